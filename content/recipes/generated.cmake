@@ -1,0 +1,54 @@
+# Generated demo data: the baked fonts, the art and the sounds are made at build
+# time by the generators under tools/ and written into the stage folder; each
+# recipe touches a stamp that the archive depends on.
+set(generated_stamp_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
+
+find_file(QUENTHIRA_FONT_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
+find_file(QUENTHIRA_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
+
+# One recipe: runs the command, then touches the stamp named after the recipe.
+function(quenthira_generate name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;DEPENDS;BYPRODUCTS")
+  set(stamp ${generated_stamp_dir}/${name}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${arg_COMMAND}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${arg_DEPENDS}
+    BYPRODUCTS ${arg_BYPRODUCTS}
+    COMMENT "Generating demo data: ${name}"
+    VERBATIM)
+  set(generated_stamps ${generated_stamps} ${stamp} PARENT_SCOPE)
+endfunction()
+
+# Fonts: one document per face and size, one glyph texture per colour.
+set(font_colours white ffffff brown 4a2a10 gold ffe9a0:c8901c)
+function(quenthira_bake_font id font pixels)
+  set(document ${QUENTHIRA_STAGE_DIR}/fonts/${id}.xui)
+  set(arguments ${font} ${pixels} ${id} ${document})
+  set(outputs ${document})
+  set(colours ${font_colours})
+  while(colours)
+    list(POP_FRONT colours colour_name colour_value)
+    set(texture ${QUENTHIRA_STAGE_DIR}/fonts/${id}_${colour_name}.png)
+    list(APPEND arguments ${texture} ${colour_value})
+    list(APPEND outputs ${texture})
+  endwhile()
+  quenthira_generate(font_${id}
+    COMMAND $<TARGET_FILE:fontbake> ${arguments}
+    DEPENDS fontbake ${font}
+    BYPRODUCTS ${outputs})
+  set(generated_stamps ${generated_stamps} PARENT_SCOPE)
+endfunction()
+
+quenthira_bake_font(sans16 ${QUENTHIRA_FONT_SANS} 16)
+quenthira_bake_font(sans24 ${QUENTHIRA_FONT_SANS} 24)
+quenthira_bake_font(bold24 ${QUENTHIRA_FONT_BOLD} 24)
+quenthira_bake_font(bold36 ${QUENTHIRA_FONT_BOLD} 36)
+
+quenthira_generate(art
+  COMMAND $<TARGET_FILE:artgen> ${QUENTHIRA_STAGE_DIR}/art
+  DEPENDS artgen)
+
+quenthira_generate(sounds
+  COMMAND $<TARGET_FILE:soundgen> ${QUENTHIRA_STAGE_DIR}/sounds ${QUENTHIRA_STAGE_DIR}/music
+  DEPENDS soundgen)

@@ -1,0 +1,159 @@
+// The generated art: every file the demo documents name is there at its size, with the
+// transparency its control relies on (clear corners, hit masks inside the visible face,
+// opaque backgrounds, separate animation frames), and the same bytes on every run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GeneratorRun.h"
+#include "TempDir.h"
+
+namespace {
+
+class ArtgenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new TempDir();
+        const TestProcessResult run = runGenerator("artgen", {dir->file("art")});
+        ASSERT_TRUE(run.exitedWith(0)) << run.err;
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    static std::string path(const std::string &name) { return dir->file("art/" + name); }
+    static RgbaPixels image(const std::string &name) { return loadPng(path(name)); }
+
+    static TempDir *dir;
+};
+
+TempDir *ArtgenTest::dir = nullptr;
+
+// Whether the image is transparent at the corners (the arrow's tip stands in the top-left one)
+// and opaque at the point.
+void expectClearCornersAndSolid(const RgbaPixels &p, bool tipTopLeft, int x, int y) {
+    if (!tipTopLeft) {
+        EXPECT_EQ(p.alpha(0, 0), 0);
+    }
+    EXPECT_EQ(p.alpha(p.width - 1, 0), 0);
+    EXPECT_EQ(p.alpha(0, p.height - 1), 0);
+    EXPECT_EQ(p.alpha(p.width - 1, p.height - 1), 0);
+    EXPECT_EQ(p.alpha(x, y), 255);
+}
+
+TEST_F(ArtgenTest, EveryPieceHasItsSizeAndClearCorners) {
+    struct Piece {
+        const char *name;
+        int width, height;
+        int solidX, solidY;  // a point that must be opaque
+    };
+    const Piece pieces[] = {
+        {"button_normal.png", 200, 48, 100, 22},     {"button_hover.png", 200, 48, 100, 22},
+        {"button_pushed.png", 200, 48, 100, 24},     {"button_disabled.png", 200, 48, 100, 22},
+        {"round_normal.png", 64, 64, 32, 31},        {"round_hover.png", 64, 64, 32, 31},
+        {"round_pushed.png", 64, 64, 32, 32},        {"round_disabled.png", 64, 64, 32, 31},
+        {"round_mask.png", 64, 64, 32, 31},          {"checkbox_off.png", 32, 32, 16, 16},
+        {"checkbox_off_over.png", 32, 32, 16, 16},   {"checkbox_on_over.png", 32, 32, 16, 16},
+        {"checkbox_on.png", 32, 32, 16, 16},         {"slider_back.png", 200, 12, 100, 6},
+        {"slider_knob.png", 20, 28, 10, 12},         {"slider_knob_over.png", 20, 28, 10, 12},
+        {"slider_knob_track.png", 20, 28, 10, 12},   {"cursor_arrow.png", 32, 32, 4, 10},
+        {"cursor_hand.png", 32, 32, 12, 8},          {"panel.png", 480, 320, 240, 160},
+    };
+    for (const Piece &piece : pieces) {
+        SCOPED_TRACE(piece.name);
+        const RgbaPixels p = image(piece.name);
+        ASSERT_TRUE(p.loaded());
+        EXPECT_EQ(p.width, piece.width);
+        EXPECT_EQ(p.height, piece.height);
+        expectClearCornersAndSolid(p, std::string(piece.name) == "cursor_arrow.png", piece.solidX, piece.solidY);
+    }
+}
+
+TEST_F(ArtgenTest, CheckedBoxesDifferFromUncheckedOnes) {
+    // The tick is the one thing that tells the states apart: its pixels must differ.
+    const RgbaPixels off = image("checkbox_off.png"), on = image("checkbox_on.png");
+    ASSERT_TRUE(off.loaded() && on.loaded());
+    int differing = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) differing += std::equal(off.at(x, y), off.at(x, y) + 4, on.at(x, y)) ? 0 : 1;
+    EXPECT_GT(differing, 40);
+}
+
+TEST_F(ArtgenTest, RoundMaskCoversOnlyTheVisibleFace) {
+    const RgbaPixels mask = image("round_mask.png");
+    ASSERT_TRUE(mask.loaded());
+    for (const char *face : {"round_normal.png", "round_hover.png", "round_disabled.png"}) {
+        const RgbaPixels p = image(face);
+        ASSERT_TRUE(p.loaded());
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (mask.alpha(x, y) == 255) {
+                    EXPECT_EQ(p.alpha(x, y), 255) << face << " at " << x << "," << y;
+                }
+    }
+    // The shadow below the face is drawn but does not take clicks.
+    EXPECT_EQ(mask.alpha(32, 62), 0);
+    EXPECT_GT(image("round_normal.png").alpha(32, 62), 0);
+}
+
+TEST_F(ArtgenTest, CursorHotspotsTouchTheShape) {
+    EXPECT_GT(image("cursor_arrow.png").alpha(1, 1), 0);
+    const RgbaPixels hand = image("cursor_hand.png");
+    int fingertip = 0;
+    for (int y = 0; y <= 2; ++y) fingertip = std::max<int>(fingertip, hand.alpha(12, y));
+    EXPECT_GT(fingertip, 0);
+}
+
+TEST_F(ArtgenTest, BackgroundsAreOpaqueScreens) {
+    for (const char *name : {"background_dusk.png", "background_forest.png"}) {
+        SCOPED_TRACE(name);
+        const RgbaPixels p = image(name);
+        ASSERT_EQ(p.width, 1024);
+        ASSERT_EQ(p.height, 768);
+        int holes = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) holes += p.alpha(x, y) == 255 ? 0 : 1;
+        EXPECT_EQ(holes, 0);
+    }
+}
+
+TEST_F(ArtgenTest, GemSheetFramesAreSeparate) {
+    const RgbaPixels p = image("gem_sheet.png");
+    ASSERT_EQ(p.width, 256);
+    ASSERT_EQ(p.height, 64);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        // Each frame has its gem in the middle and nothing on its own edges, so a frame
+        // never shows a piece of its neighbour.
+        EXPECT_EQ(p.alpha(frame * 64 + 32, 32), 255);
+        for (int i = 0; i < 64; ++i) {
+            EXPECT_EQ(p.alpha(frame * 64, i), 0);
+            EXPECT_EQ(p.alpha(frame * 64 + 63, i), 0);
+            EXPECT_EQ(p.alpha(frame * 64 + i, 0), 0);
+            EXPECT_EQ(p.alpha(frame * 64 + i, 63), 0);
+        }
+    }
+}
+
+TEST_F(ArtgenTest, SameRunGivesTheSameBytes) {
+    TempDir again;
+    const TestProcessResult run = runGenerator("artgen", {again.path()});
+    ASSERT_TRUE(run.exitedWith(0)) << run.err;
+    int files = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(again.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(readWholeFile(entry.path().string()), readWholeFile(path(name))) << name;
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+TEST(ArtgenArguments, UnwritableFolderFails) {
+    TempDir dir;
+    const std::string file = dir.write("taken", "a file, not a folder");
+    EXPECT_TRUE(runGenerator("artgen", {file}).exitedWith(1));
+    EXPECT_TRUE(runGenerator("artgen", {}).exitedWith(2));
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// The larger pictures: two 1024 x 768 backgrounds and an animated sprite sheet.
+#pragma once
+#include "rgbaImage.h"
+
+class SceneArt {
+public:
+  static constexpr int kScreenWidth = 1024;
+  static constexpr int kScreenHeight = 768;
+  static constexpr int kGemFrame = 64;
+  static constexpr int kGemFrames = 4;
+
+  // Night sky over rolling hills, with stars, a moon and fireflies.
+  static RgbaImage duskBackground();
+  // Morning sky over blue mountains and a pine forest in mist.
+  static RgbaImage forestBackground();
+  // A gem turning its sparkle, kGemFrames frames of kGemFrame x kGemFrame side by side.
+  static RgbaImage gemSheet();
+};

@@ -1,0 +1,57 @@
+// soundgen <sounds folder> <music folder>
+//
+// Synthesises the interface sounds as WAV into the first folder and the two
+// music loops as Ogg Vorbis into the second.
+#include "musicLoops.h"
+#include "oggEncoder.h"
+#include "soundEffects.h"
+#include "waveFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// Low quality keeps the archive small; the themes are simple tones.
+constexpr float kMusicQuality = 0.0f;
+
+bool makeFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) std::fprintf(stderr, "soundgen: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+  return !error;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: soundgen <sounds folder> <music folder>\n");
+    return 2;
+  }
+  const std::filesystem::path sounds(argv[1]);
+  const std::filesystem::path music(argv[2]);
+  if (!makeFolder(sounds) || !makeFolder(music)) return 1;
+
+  struct Effect {
+    const char* name;
+    std::function<SoundBuffer()> make;
+  };
+  const Effect effects[] = {{"click.wav", SoundEffects::click}, {"hover.wav", SoundEffects::hover},
+                            {"chime.wav", SoundEffects::chime}};
+  for (const Effect& effect : effects)
+    if (!WaveFile::save((sounds / effect.name).string(), effect.make())) return 1;
+
+  struct Theme {
+    const char* name;
+    std::function<SoundBuffer()> make;
+    int serial;
+  };
+  const Theme themes[] = {{"theme_calm.ogg", MusicLoops::calm, 0x51a0c41}, {"theme_lively.ogg", MusicLoops::lively, 0x51a0c42}};
+  for (const Theme& theme : themes)
+    if (!OggEncoder::save((music / theme.name).string(), theme.make(), kMusicQuality, theme.serial)) return 1;
+  return 0;
+}
