@@ -1,0 +1,69 @@
+/* The event queue the game waits on. Everything travels through SDL's own
+   queue, in the order it happened: real input (translated on the way out),
+   events the game pushes (a copy of the record rides inside an SDL event of a
+   type of our own, so the timer thread can push safely) and events that the
+   input script injects, which count as real input for the mouse and keyboard
+   state.
+
+   Events taken from SDL wait in `pending_` until the game reads them; taking
+   all that are queued at once keeps their order and lets a key-down meet the
+   text input that follows it. */
+#ifndef ZEB_EVENT_QUEUE_H
+#define ZEB_EVENT_QUEUE_H
+
+#include "zebEventTranslator.h"
+#include "zebInputState.h"
+#include "zebPlatform.h"
+
+#include <SDL.h>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
+
+class ZEB_API zebEventQueue {
+public:
+    enum class Origin { Pushed, Injected };
+
+    /* Needs SDL's event subsystem; false when SDL has no event types left. */
+    bool start();
+    void stop();
+
+    /* Any thread. False when the queue is not running or SDL refuses. */
+    bool push(const zebEvent &event, Origin origin);
+
+    /* Main thread: blocks until an event is there; false on failure. */
+    bool wait(zebEvent &event);
+    /* Main thread: action 2 removes, 1 copies, up to `count` queued events of
+       `type` into `buffer` and answers how many. */
+    int32_t poll(zebEvent *buffer, int32_t count, int32_t action, int32_t type);
+
+    void addFilter(zebEventFilterFn filter, void *user);
+    void removeFilter(zebEventFilterFn filter);
+
+    zebEventTranslator &translator() { return translator_; }
+    zebInputState &input() { return input_; }
+
+private:
+    struct Entry {
+        zebEvent event;
+        bool input; /* delivering it updates the mouse and keyboard state */
+    };
+
+    void takeQueued();
+    void accept(const SDL_Event &event);
+    void keepTranslated();
+    bool deliver(zebEvent &event);
+    bool passesFilters(const zebEvent &event) const;
+
+    std::atomic<uint32_t> pushedType_{0}, injectedType_{0};
+    std::atomic<bool> running_{false};
+    std::deque<Entry> pending_;
+    std::vector<zebEvent> scratch_;
+    std::vector<std::pair<zebEventFilterFn, void *>> filters_;
+    zebEventTranslator translator_;
+    zebInputState input_;
+};
+
+#endif

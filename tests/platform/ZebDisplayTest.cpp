@@ -1,0 +1,358 @@
+#include "TempDir.h"
+#include "zebPlatform.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CallbackLog {
+    std::vector<std::string> calls;
+    std::string title = "Quenthira";
+    int32_t width = 1024, height = 768;
+};
+
+void windowClass(void *user, zebWindowClass *record)
+{
+    static_cast<CallbackLog *>(user)->calls.push_back("class");
+    record->icon = 102;
+}
+
+void openDisplay(void *user, zebDisplaySettings *record)
+{
+    auto *log = static_cast<CallbackLog *>(user);
+    log->calls.push_back("open");
+    record->width = log->width;
+    record->height = log->height;
+    record->bitsPerPixel = 32;
+    record->flags = 2;
+    std::memset(record->title, 0, sizeof record->title);
+    std::memcpy(record->title, log->title.data(), std::min(log->title.size(), sizeof record->title));
+}
+
+SDL_Window *windowOf(zebDisplay *display)
+{
+    return static_cast<SDL_Window *>(zebSDLWINGetDisplayHWND(display));
+}
+
+class ZebDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        unsetenv("ZEB_INPUT_SCRIPT");
+        unsetenv("ZEB_FRAME_LOG");
+        ASSERT_NE(SDLInitialize(""), 0);
+        zebSDLWINSetWindowClassCallback(windowClass, &log);
+        zebSDLWINSetOpenDisplayCallback(openDisplay, &log);
+    }
+    void TearDown() override
+    {
+        SDLTerminate();
+        zebSDLWINSetWindowClassCallback(nullptr, nullptr);
+        zebSDLWINSetOpenDisplayCallback(nullptr, nullptr);
+        unsetenv("ZEB_INPUT_SCRIPT");
+        unsetenv("ZEB_FRAME_LOG");
+    }
+
+    zebEvent waitOne()
+    {
+        zebEvent event{};
+        EXPECT_EQ(zebSDLWaitEvent(&event), 1);
+        return event;
+    }
+
+    /* The next event that is not one of the window's own notices. */
+    zebEvent nextScripted()
+    {
+        for (;;) {
+            zebEvent event = waitOne();
+            if (event.type != zebEventWindowMessage || event.window.msg != zebMsgNcActivate)
+                return event;
+        }
+    }
+
+    CallbackLog log;
+};
+
+TEST_F(ZebDisplayTest, OpensAHiddenWindowOfTheCallbacksSizeAndTitle)
+{
+    log.title = "Quenthira";
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"class", "open"}));
+    EXPECT_EQ(zebSDLGetActiveDisplay(), display);
+
+    SDL_Window *window = windowOf(display);
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Quenthira");
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN);
+
+    zebImage *screen = zebSDLGetRenderTarget();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->w, 1024);
+    EXPECT_EQ(screen->h, 768);
+
+    zebSDLShowDisplay(display, 1);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+    EXPECT_EQ(zebSDLOpenDisplay(0, 0, 32, 0), display) << "a second open answers the display already open";
+}
+
+TEST_F(ZebDisplayTest, UnusableSettingsGiveTheDefaultScreenAndABoundedTitle)
+{
+    log.width = 0;
+    log.height = -5;
+    log.title = std::string(300, 'x');
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(windowOf(display), &w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(windowOf(display))), std::string(255, 'x'));
+}
+
+TEST_F(ZebDisplayTest, FlipPresentsTheScreenImage)
+{
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    zebImage *screen = zebSDLGetRenderTarget();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(zebSDLLockTexture(screen), 0);
+    for (int32_t y = 0; y < screen->h; ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(screen->pixels) + y * screen->pitch);
+        for (int32_t x = 0; x < screen->w; ++x)
+            row[x] = x < 512 ? 0xFFFF0000u : 0xFF0000FFu;
+    }
+    zebSDLUnlockTexture(screen);
+    zebSDLFlip(display);
+
+    SDL_Renderer *renderer = SDL_GetRenderer(windowOf(display));
+    ASSERT_NE(renderer, nullptr);
+    uint32_t left = 0, right = 0;
+    SDL_Rect leftPixel{10, 300, 1, 1}, rightPixel{1000, 300, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &leftPixel, SDL_PIXELFORMAT_ARGB8888, &left, 4), 0);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &rightPixel, SDL_PIXELFORMAT_ARGB8888, &right, 4), 0);
+    EXPECT_EQ(left & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(right & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(ZebDisplayTest, FullScreenAndBackKeepTheScreenAndGamePixels)
+{
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    zebSDLShowDisplay(display, 1);
+    zebImage *screen = zebSDLGetRenderTarget();
+
+    zebSDLDisplayMode(display, zebModeFullscreen);
+    EXPECT_EQ(SDL_GetWindowFlags(windowOf(display)) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_EQ(zebSDLGetRenderTarget(), screen);
+    zebSDLFlip(display);
+    zebSDLMoveMouse(512, 384);
+    int32_t x = -1, y = -1;
+    zebSDLGetMouseState(&x, &y);
+    EXPECT_EQ(x, 512);
+    EXPECT_EQ(y, 384);
+
+    zebSDLDisplayMode(display, zebModeWindow);
+    EXPECT_EQ(SDL_GetWindowFlags(windowOf(display)) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(windowOf(display), &w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    zebSDLDisplayMode(display, 7);
+    zebSDLFlip(display);
+    EXPECT_EQ(zebSDLGetRenderTarget(), screen);
+}
+
+TEST_F(ZebDisplayTest, PositionsStayInGamePixelsWhenTheWindowIsScaled)
+{
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    SDL_Window *window = windowOf(display);
+    SDL_SetWindowSize(window, 2048, 1536);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    ASSERT_EQ(w, 2048);
+
+    SDL_Event motion{};
+    motion.motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(window);
+    motion.motion.x = 1000;
+    motion.motion.y = 600;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    zebEvent event{};
+    do
+        ASSERT_EQ(zebSDLWaitEvent(&event), 1);
+    while (event.type != zebEventMouseMotion);
+    EXPECT_EQ(event.motion.x, 500);
+    EXPECT_EQ(event.motion.y, 300);
+    int32_t x = 0, y = 0;
+    zebSDLGetMouseState(&x, &y);
+    EXPECT_EQ(x, 500);
+    EXPECT_EQ(y, 300);
+}
+
+TEST_F(ZebDisplayTest, MovingTheMouseKeepsItOnTheScreen)
+{
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    const struct {
+        int32_t x, y, expectX, expectY;
+    } cases[] = {{0, 0, 0, 0}, {1023, 767, 1023, 767}, {5000, -3, 1023, 0}};
+    for (const auto &c : cases) {
+        zebSDLMoveMouse(c.x, c.y);
+        int32_t x = -1, y = -1;
+        zebSDLGetMouseState(&x, &y);
+        EXPECT_EQ(x, c.expectX);
+        EXPECT_EQ(y, c.expectY);
+    }
+    EXPECT_EQ(zebSDLGetMouseState(nullptr, nullptr), 0u);
+}
+
+TEST_F(ZebDisplayTest, ClosingForgetsTheDisplay)
+{
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    zebSDLCloseDisplay(display);
+    EXPECT_EQ(zebSDLGetActiveDisplay(), nullptr);
+    EXPECT_EQ(zebSDLWINGetDisplayHWND(display), nullptr);
+    zebSDLFlip(display);
+    zebSDLCloseDisplay(display);
+    EXPECT_NE(zebSDLOpenDisplay(0, 0, 32, 0), nullptr);
+}
+
+/* Cursor planes: a black frame around a white inside, transparent corner. */
+void cursorPlanes(uint8_t (&data)[128], uint8_t (&mask)[128])
+{
+    for (int row = 0; row < 32; ++row)
+        for (int byte = 0; byte < 4; ++byte) {
+            bool frame = row == 0 || row == 31;
+            data[row * 4 + byte] = frame ? 0xFF : (byte == 0 ? 0x80 : byte == 3 ? 0x01 : 0);
+            mask[row * 4 + byte] = 0xFF;
+        }
+    mask[0] = 0x7F;
+}
+
+TEST_F(ZebDisplayTest, CursorsAreMadeChosenAndFreed)
+{
+    ASSERT_NE(zebSDLOpenDisplay(0, 0, 32, 0), nullptr);
+    uint8_t data[128], mask[128];
+    cursorPlanes(data, mask);
+    zebCursor *arrow = zebSDLCreateCursor(data, mask, 32, 32, 0, 0);
+    zebCursor *hand = zebSDLCreateCursor(data, mask, 32, 32, 6, 0);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(zebSDLGetCursor(), nullptr);
+    zebSDLSetCursor(hand);
+    EXPECT_EQ(zebSDLGetCursor(), hand);
+    zebSDLFreeCursor(hand);
+    EXPECT_EQ(zebSDLGetCursor(), nullptr);
+    zebSDLSetCursor(hand); // freed: ignored
+    EXPECT_EQ(zebSDLGetCursor(), nullptr);
+
+    const struct {
+        const uint8_t *data, *mask;
+        int32_t w, h, hotX, hotY;
+    } refused[] = {{nullptr, mask, 32, 32, 0, 0}, {data, nullptr, 32, 32, 0, 0}, {data, mask, 30, 32, 0, 0},
+                   {data, mask, 0, 32, 0, 0},     {data, mask, 32, -1, 0, 0},    {data, mask, 32, 32, 32, 0},
+                   {data, mask, 32, 32, 0, -1}};
+    for (const auto &c : refused)
+        EXPECT_EQ(zebSDLCreateCursor(c.data, c.mask, c.w, c.h, c.hotX, c.hotY), nullptr);
+
+    zebSDLSetCursor(arrow);
+    SDLTerminate();
+    EXPECT_EQ(zebSDLGetCursor(), nullptr);
+    zebSDLSetCursor(arrow);
+    zebSDLFreeCursor(arrow); // a handle outlives the SDL cursor behind it
+}
+
+TEST_F(ZebDisplayTest, CursorVisibilityAnswersThePreviousState)
+{
+    EXPECT_EQ(zebSDLShowCursor(1), 1);
+    EXPECT_EQ(zebSDLShowCursor(0), 1);
+    EXPECT_EQ(zebSDLIsCursorVisible(), 0);
+    EXPECT_EQ(zebSDLShowCursor(-1), 0);
+    EXPECT_EQ(zebSDLIsCursorVisible(), 0);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_EQ(zebSDLShowCursor(1), 0);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+TEST_F(ZebDisplayTest, ScriptedInputArrivesAfterItsFramesAndMovesTheMouseState)
+{
+    TempDir dir;
+    std::string capture = dir.file("shot.png");
+    std::string logPath = dir.file("frames.log");
+    setenv("ZEB_INPUT_SCRIPT",
+           dir.write("input.txt", "# test\nmove 100 200\nframe 1\nclick 300 400\ntext Ab\nnonsense here\nframe 2\n"
+                                  "capture " + capture + "\nwheel down\nquit\n")
+               .c_str(),
+           1);
+    setenv("ZEB_FRAME_LOG", logPath.c_str(), 1);
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+
+    zebEvent event = nextScripted();
+    EXPECT_EQ(event.type, zebEventMouseMotion);
+    int32_t x = 0, y = 0;
+    zebSDLGetMouseState(&x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 200);
+
+    zebEvent tickEvent{};
+    tickEvent.user = {zebEventUser, 1, 0, 0};
+    zebSDLPushEvent(&tickEvent);
+    EXPECT_EQ(nextScripted().type, zebEventUser) << "nothing of frame 1 comes before flip 1";
+
+    zebSDLFlip(display);
+    EXPECT_EQ(nextScripted().type, zebEventMouseMotion);
+    event = nextScripted();
+    EXPECT_EQ(event.type, zebEventMouseButtonDown);
+    EXPECT_EQ(event.button.x, 300);
+    EXPECT_EQ(event.button.y, 400);
+    EXPECT_EQ(zebSDLGetMouseState(&x, &y), 1u);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 400);
+    EXPECT_EQ(nextScripted().type, zebEventMouseButtonUp);
+    EXPECT_EQ(zebSDLGetMouseState(nullptr, nullptr), 0u);
+
+    event = nextScripted();
+    EXPECT_EQ(event.type, zebEventKeyDown);
+    EXPECT_EQ(event.key.sym, 'a');
+    EXPECT_EQ(event.key.ch, 'A');
+    EXPECT_EQ(event.key.mod, zebModLShift);
+    int32_t keyCount = 0;
+    EXPECT_EQ(zebSDLGetKeyState(&keyCount)['a'], 1);
+    EXPECT_EQ(keyCount, 323);
+    EXPECT_EQ(zebSDLGetModState(), zebModLShift);
+    EXPECT_EQ(nextScripted().type, zebEventKeyUp);
+    EXPECT_EQ(zebSDLGetKeyState(nullptr)['a'], 0);
+    EXPECT_EQ(nextScripted().key.ch, 'b');
+    EXPECT_EQ(nextScripted().type, zebEventKeyUp);
+
+    zebSDLFlip(display);
+    event = nextScripted();
+    EXPECT_EQ(event.type, zebEventMouseButtonDown);
+    EXPECT_EQ(event.button.button, 5);
+    EXPECT_EQ(event.button.x, 300);
+    EXPECT_EQ(nextScripted().type, zebEventMouseButtonUp);
+    EXPECT_EQ(nextScripted().type, zebEventQuit);
+
+    std::string png = readWholeFile(capture);
+    ASSERT_GE(png.size(), 8u) << "the capture was not written";
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(readWholeFile(logPath).substr(0, 13), "flip 1 ticks ");
+    EXPECT_NE(readWholeFile(logPath).find("\nflip 2 ticks "), std::string::npos);
+}
+
+} // namespace
