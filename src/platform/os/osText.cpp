@@ -1,5 +1,8 @@
 #include "osText.h"
 
+#include <cstring>
+#include <locale.h>
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -50,6 +53,18 @@ char32_t decodeUtf8(std::string_view text, size_t &i) {
     return c;
 }
 
+constexpr std::u16string_view kEllipsis = u"...";
+
+bool isSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
+
+// A last component that does not fit even behind "...": its start, cut, then "...".
+std::u16string cutName(std::u16string_view name, size_t maxChars) {
+    if (maxChars <= kEllipsis.size()) return std::u16string(kEllipsis.substr(0, maxChars));
+    std::u16string out(name.substr(0, maxChars - kEllipsis.size()));
+    out += kEllipsis;
+    return out;
+}
+
 } // namespace
 
 std::string osToUtf8(std::u16string_view text) {
@@ -71,5 +86,36 @@ std::u16string osToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) appendUtf16(out, decodeUtf8(text, i));
+    return out;
+}
+
+std::u16string osErrorText(int errnum) {
+    // One C locale for the whole run; strerror_l does not depend on the process locale and is
+    // thread-safe, unlike strerror.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const char *text = cLocale ? strerror_l(errnum, cLocale) : nullptr;
+    if (!text) return u"Unknown error " + osToUtf16(std::to_string(errnum));
+    return osToUtf16(text);
+}
+
+std::u16string osCompactPath(std::u16string_view path, size_t maxChars) {
+    if (path.size() <= maxChars) return std::u16string(path);
+    size_t lastSep = path.size();
+    while (lastSep > 0 && !isSeparator(path[lastSep - 1])) --lastSep;
+    if (lastSep == 0) return cutName(path, maxChars);
+
+    // The tail keeps the separator in front of the last component: ".../name".
+    const std::u16string_view tail = path.substr(lastSep - 1);
+    if (kEllipsis.size() + tail.size() > maxChars) return cutName(path.substr(lastSep), maxChars);
+
+    // Keep whole leading components (each with its separator) while they fit before the ellipsis.
+    const size_t room = maxChars - kEllipsis.size() - tail.size();
+    size_t keep = 0;
+    for (size_t i = 0; i < lastSep - 1 && i < room; ++i) {
+        if (isSeparator(path[i])) keep = i + 1;
+    }
+    std::u16string out(path.substr(0, keep));
+    out += kEllipsis;
+    out += tail;
     return out;
 }

@@ -1,0 +1,18 @@
+// The program's entry point. The command line is not used.
+#include "osMessageBox.h"
+#include "qelExceptionCodeName.h"
+#include "qelStartup.h"
+
+int main() {
+    try {
+        qelRun();
+    } catch (...) {
+        // Anything other than the game's own Exception, which qelRun shows itself.
+        osMessageBox(u"Exception", qelExceptionCodeName(0));
+    }
+    // qelRun put qelShutdown first on the exit list, but the statics that the platform library and
+    // the audio layer build on first use come later and would be destroyed before it runs. So it
+    // runs here, while they still stand; on the exit list it then finds nothing left to do.
+    qelShutdown();
+    return 0;
+}

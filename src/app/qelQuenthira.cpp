@@ -1,0 +1,5 @@
+#include "qelQuenthira.h"
+
+qelQuenthira::qelQuenthira() = default;
+
+qelQuenthira::~qelQuenthira() = default;

@@ -1,0 +1,125 @@
+#include "qelMainLoop.h"
+
+#include "zeb.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+zebEvent eventOf(int32_t type) {
+    zebEvent event{};
+    event.type = type;
+    return event;
+}
+
+zebEvent windowMessage(int32_t msg, int32_t param) {
+    zebEvent event = eventOf(kEventWindowMessage);
+    event.window.msg = msg;
+    event.window.param = param;
+    return event;
+}
+
+const zebEvent kTick = eventOf(kEventTick), kQuit = eventOf(kEventQuit), kKey = eventOf(zebEventKeyDown);
+
+// A platform whose event queue is a list prepared by the test: waiting on an empty queue fails
+// (which ends the loop), and every flip is counted as a frame.
+struct FakePlatform {
+    static inline std::deque<zebEvent> queue;
+    static inline int flips = 0;
+
+    static int32_t wait(zebEvent *event) {
+        if (queue.empty()) return 0;
+        *event = queue.front();
+        queue.pop_front();
+        return 1;
+    }
+    static int32_t poll(zebEvent *buffer, int32_t count, int32_t action, int32_t type) {
+        EXPECT_EQ(action, zebPollGet);
+        int32_t taken = 0;
+        for (auto it = queue.begin(); it != queue.end() && taken < count;) {
+            if (it->type == type) {
+                buffer[taken++] = *it;
+                it = queue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return taken;
+    }
+    static void flip(zebDisplay *) { ++flips; }
+
+    FakePlatform(std::vector<zebEvent> events) {
+        queue.assign(events.begin(), events.end());
+        flips = 0;
+        table.zebSDLWaitEvent = wait;
+        table.zebSDLPollEvents = poll;
+        table.zebSDLFlip = flip;
+        theZebFunctionTable = &table;
+    }
+    ~FakePlatform() { theZebFunctionTable = nullptr; }
+
+    zebFunctionTable table;
+};
+
+struct LoopCase {
+    const char *what;
+    std::vector<zebEvent> events;
+    int frames;
+    bool quit;
+    size_t left;  // events still queued when the loop ended
+};
+
+std::vector<zebEvent> repeated(zebEvent first, zebEvent then, int count) {
+    std::vector<zebEvent> events{first};
+    events.insert(events.end(), count, then);
+    return events;
+}
+
+TEST(QelMainLoop, QueuedTicksNeverRunBackToBackFrames) {
+    std::vector<zebEvent> burst;
+    for (int i = 0; i < 50; ++i) burst.insert(burst.end(), {kKey, kTick});
+    const LoopCase cases[] = {
+        {"ticks behind a tick", {kTick, kTick, kTick}, 1, false, 0},
+        {"more than ten ticks behind an input event", repeated(kKey, kTick, 25), 0, false, 0},
+        {"a burst of input with ticks between", burst, 0, false, 0},
+        {"a tick queued behind input is dropped too", {kKey, kKey, kTick}, 0, false, 0},
+        {"quit drops the ticks behind it and ends at the next event", {kTick, kQuit, kTick, kKey, kKey}, 1, true, 1},
+        {"quit first", {kQuit, kKey}, 0, true, 0},
+    };
+    for (const auto &c : cases) {
+        FakePlatform platform(c.events);
+        qelApplication app;
+        qelMainLoop(app);
+        EXPECT_EQ(FakePlatform::flips, c.frames) << c.what;
+        EXPECT_EQ(app.quitRequested(), c.quit) << c.what;
+        EXPECT_EQ(FakePlatform::queue.size(), c.left) << c.what;
+    }
+}
+
+struct MessageCase {
+    const char *what;
+    zebEvent event;
+    bool fullscreen;
+};
+
+TEST(QelMainLoop, OnlyTheMaximiseCommandSwitchesToFullScreen) {
+    const MessageCase cases[] = {
+        {"maximise", windowMessage(zebMsgSysCommand, 0xF030), true},
+        {"maximise with the low bits the system sets", windowMessage(zebMsgSysCommand, 0xF032), true},
+        {"minimise", windowMessage(zebMsgSysCommand, 0xF020), false},
+        {"close from the window menu", windowMessage(zebMsgSysCommand, 0xF060), false},
+        {"maximise code under another message", windowMessage(0x111, 0xF030), false},
+        {"activation", windowMessage(zebMsgNcActivate, 1), false},
+        {"deactivation", windowMessage(zebMsgNcActivate, 0), false},
+    };
+    for (const auto &c : cases) {
+        qelApplication app;
+        qelHandleEvent(app, c.event);
+        EXPECT_EQ(app.options().fullscreen, c.fullscreen) << c.what;
+        EXPECT_FALSE(app.quitRequested()) << c.what;
+    }
+}
+
+} // namespace
