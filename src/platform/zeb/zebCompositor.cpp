@@ -1,0 +1,147 @@
+#include "zebCompositor.h"
+
+#include "zebPremultiply.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+pixman_color_t pixmanColor(uint32_t premultiplied)
+{
+    auto wide = [](uint32_t c) { return uint16_t((c & 255) * 257); };
+    return {wide(premultiplied >> 16), wide(premultiplied >> 8), wide(premultiplied), wide(premultiplied >> 24)};
+}
+
+pixman_box32_t pixmanBox(const zebBox &box)
+{
+    return {box.x0, box.y0, box.x1, box.y1};
+}
+
+// A private copy of an image's premultiplied pixels, for drawing an image into itself.
+struct zebSnapshot {
+    std::vector<uint32_t> pixels;
+    pixman_image_t *image = nullptr;
+    zebSnapshot(const zebSnapshot &) = delete;
+    zebSnapshot &operator=(const zebSnapshot &) = delete;
+    explicit zebSnapshot(zebImageData &data)
+        : pixels(data.premultiplied(), data.premultiplied() + size_t(data.image()->w) * data.image()->h)
+    {
+        image = pixman_image_create_bits(PIXMAN_a8r8g8b8, data.image()->w, data.image()->h, pixels.data(),
+                                         data.image()->w * 4);
+    }
+    ~zebSnapshot()
+    {
+        if (image)
+            pixman_image_unref(image);
+    }
+};
+} // namespace
+
+void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb)
+{
+    zebBox area = box.intersect(target.bounds());
+    if (area.empty())
+        return;
+    zebImage *image = target.image();
+    uint32_t premultiplied = zebPremultiply::toPremultiplied(argb);
+    pixman_fill(target.premultiplied(), image->w, 32, area.x0, area.y0, int(area.width()), int(area.height()),
+                premultiplied);
+    // The straight pixels take the value as given, so that it survives exactly.
+    zebPixelLayout layout(image->format);
+    std::vector<uint32_t> row(size_t(area.width()), argb);
+    for (int32_t y = area.y0; y < area.y1; ++y) {
+        uint8_t *raw = static_cast<uint8_t *>(image->pixels) + int64_t(y) * image->pitch +
+                       int64_t(area.x0) * layout.bytesPerPixel();
+        layout.packRow(row.data(), raw, int32_t(area.width()));
+    }
+    bool opaque = (argb >> 24) == 255;
+    target.markDrawn(area, opaque, opaque);
+}
+
+void zebCompositor::fill(zebImageData &target, const zebBox &box, uint32_t argb)
+{
+    zebBox area = box.intersect(target.bounds());
+    if (area.empty() || (argb >> 24) == 0)
+        return;
+    pixman_color_t color = pixmanColor(zebPremultiply::toPremultiplied(argb));
+    pixman_box32_t pbox = pixmanBox(area);
+    pixman_image_fill_boxes(PIXMAN_OP_OVER, target.pixmanImage(), &color, 1, &pbox);
+    target.markDrawn(area, true, (argb >> 24) == 255);
+}
+
+void zebCompositor::composite(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX,
+                              int32_t sourceY)
+{
+    if (dest.empty() || (quad.blend && quad.alpha == 0))
+        return;
+    bool solid = quad.sourceOpaque && quad.alpha == 255;
+    // An opaque source at full strength covers what is below: a plain copy.
+    pixman_op_t op = (quad.blend && !solid) ? PIXMAN_OP_OVER : PIXMAN_OP_SRC;
+    pixman_image_t *mask = nullptr;
+    if (quad.alpha != 255) {
+        pixman_color_t strength{0, 0, 0, uint16_t(quad.alpha * 257)};
+        mask = pixman_image_create_solid_fill(&strength);
+    }
+    pixman_image_composite32(op, quad.pixels, mask, target.pixmanImage(), sourceX, sourceY, 0, 0, dest.x0, dest.y0,
+                             int32_t(dest.width()), int32_t(dest.height()));
+    if (mask)
+        pixman_image_unref(mask);
+    target.markDrawn(dest, quad.blend || solid, solid);
+}
+
+void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData &source, const zebBox &sourceRect,
+                         const zebBox &destRect, uint8_t alpha, bool blend)
+{
+    Quad quad{clip.intersect(target.bounds()), sourceRect.intersect(source.bounds()), sourceRect, destRect,
+              source.pixmanImage(), alpha, blend, source.opaque()};
+    if (sourceRect.empty() || destRect.empty() || quad.sourceArea.empty())
+        return;
+    std::optional<zebSnapshot> snapshot;
+    if (&source == &target)
+        quad.pixels = snapshot.emplace(source).image;
+    if (!quad.pixels)
+        return;
+    if (sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height())
+        copyUnscaled(target, quad);
+    else
+        copyStretched(target, quad);
+}
+
+void zebCompositor::copyUnscaled(zebImageData &target, const Quad &quad)
+{
+    int64_t dx = int64_t(quad.destRect.x0) - quad.sourceRect.x0;
+    int64_t dy = int64_t(quad.destRect.y0) - quad.sourceRect.y0;
+    zebBox dest = quad.sourceArea.moved(dx, dy).intersect(quad.visible);
+    composite(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
+}
+
+void zebCompositor::copyStretched(zebImageData &target, const Quad &quad)
+{
+    // Destination pixel centres map back into the source rectangle.
+    const zebBox &from = quad.sourceRect, &to = quad.destRect, &area = quad.sourceArea;
+    double kx = double(to.width()) / double(from.width());
+    double ky = double(to.height()) / double(from.height());
+    auto edge = [](double v) { return int32_t(std::floor(v + 0.5)); };
+    zebBox mapped{edge(to.x0 + (double(area.x0) - from.x0) * kx), edge(to.y0 + (double(area.y0) - from.y0) * ky),
+                  edge(to.x0 + (double(area.x1) - from.x0) * kx), edge(to.y0 + (double(area.y1) - from.y0) * ky)};
+    zebBox dest = mapped.intersect(to).intersect(quad.visible);
+    // The offset into the quad goes into the transform, in source pixels, so
+    // that pixman's coordinates stay small however large the quad.
+    pixman_f_transform_t scaling;
+    pixman_f_transform_init_identity(&scaling);
+    scaling.m[0][0] = 1.0 / kx;
+    scaling.m[0][2] = from.x0 + (double(dest.x0) - to.x0) / kx;
+    scaling.m[1][1] = 1.0 / ky;
+    scaling.m[1][2] = from.y0 + (double(dest.y0) - to.y0) / ky;
+    pixman_transform_t fixed;
+    if (!pixman_transform_from_pixman_f_transform(&fixed, &scaling))
+        return;
+    pixman_image_set_transform(quad.pixels, &fixed);
+    pixman_image_set_filter(quad.pixels, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(quad.pixels, PIXMAN_REPEAT_PAD);
+    composite(target, quad, dest, 0, 0);
+    pixman_image_set_transform(quad.pixels, nullptr);
+    pixman_image_set_filter(quad.pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_repeat(quad.pixels, PIXMAN_REPEAT_NONE);
+}

@@ -1,0 +1,41 @@
+// The three kinds of quad the renderer draws, mapped onto pixman over the
+// premultiplied copies of the images. Boxes are in target pixels and already
+// clipped by the caller, except where a function says otherwise.
+#ifndef ZEB_COMPOSITOR_H
+#define ZEB_COMPOSITOR_H
+
+#include "zebBox.h"
+#include "zebImageData.h"
+
+#include <cstdint>
+
+class zebCompositor {
+public:
+    // Every pixel of `box` takes the straight value `argb` exactly, alpha included.
+    static void clear(zebImageData &target, const zebBox &box, uint32_t argb);
+    // Blends the straight colour `argb` over `box` (Porter-Duff over).
+    static void fill(zebImageData &target, const zebBox &box, uint32_t argb);
+    // Draws `sourceRect` of `source` onto `destRect`, stretched when the sizes
+    // differ, with the source's alpha scaled by `alpha`: blended over the
+    // target, or replacing it when `blend` is false. The source rectangle is
+    // clipped to the source image and the destination to `clip`.
+    static void copy(zebImageData &target, const zebBox &clip, zebImageData &source, const zebBox &sourceRect,
+                     const zebBox &destRect, uint8_t alpha, bool blend);
+
+private:
+    // One textured quad after the first clipping steps.
+    struct Quad {
+        zebBox visible;     // the clip within the target
+        zebBox sourceArea;  // the source rectangle within the source image
+        zebBox sourceRect, destRect;
+        pixman_image_t *pixels;
+        uint8_t alpha;
+        bool blend, sourceOpaque;
+    };
+    static void copyUnscaled(zebImageData &target, const Quad &quad);
+    static void copyStretched(zebImageData &target, const Quad &quad);
+    static void composite(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX,
+                          int32_t sourceY);
+};
+
+#endif

@@ -1,0 +1,17 @@
+// Image files: PNG and JPEG decoded from files read through the registered
+// file callbacks, and PNG written to disk.
+#ifndef ZEB_IMAGE_FILE_H
+#define ZEB_IMAGE_FILE_H
+
+#include "zebPlatform.h"
+
+class zebImageFile {
+public:
+    // The decoded image as 32-bit straight ARGB with reference count 1; null
+    // when the file cannot be read or decoded.
+    static zebImage *load(const char16_t *name);
+    // Writes the image's straight pixels as a PNG file; false on failure.
+    static bool savePng(zebImage *image, const char *utf8DiskPath);
+};
+
+#endif

@@ -1,0 +1,42 @@
+// Conversions between straight and premultiplied 0xAARRGGBB pixels. The
+// product rounds exactly (round(c * a / 255)), as the compositor does.
+#ifndef ZEB_PREMULTIPLY_H
+#define ZEB_PREMULTIPLY_H
+
+#include <cstdint>
+
+struct zebPremultiply {
+    static uint32_t scale(uint32_t channel, uint32_t alpha)
+    {
+        uint32_t t = channel * alpha + 128;
+        return (t + (t >> 8)) >> 8;
+    }
+
+    static uint32_t toPremultiplied(uint32_t straight)
+    {
+        uint32_t a = straight >> 24;
+        if (a == 255)
+            return straight;
+        if (a == 0)
+            return 0;
+        return a << 24 | scale((straight >> 16) & 255, a) << 16 | scale((straight >> 8) & 255, a) << 8 |
+               scale(straight & 255, a);
+    }
+
+    static uint32_t toStraight(uint32_t premultiplied)
+    {
+        uint32_t a = premultiplied >> 24;
+        if (a == 255)
+            return premultiplied;
+        if (a == 0)
+            return 0;
+        auto channel = [a](uint32_t c) {
+            uint32_t v = (c * 255 + a / 2) / a;
+            return v > 255 ? 255u : v;
+        };
+        return a << 24 | channel((premultiplied >> 16) & 255) << 16 | channel((premultiplied >> 8) & 255) << 8 |
+               channel(premultiplied & 255);
+    }
+};
+
+#endif

@@ -1,0 +1,148 @@
+// Images the library makes and wraps: their formats, pixels in caller memory
+// of every depth, locking, and the straight/premultiplied pair.
+#include "ZebImageTestKit.h"
+
+#include "zebPremultiply.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace zebTestKit;
+
+namespace {
+
+// Draws `source` over a transparent 1 x 1 target and answers the pixel.
+uint32_t drawnOverNothing(zebImage *source, int u = 0, int v = 0)
+{
+    zebImage *target = zebImageCreate(1, 1);
+    zebSDLSetRenderTarget(target);
+    zebGeometry g = quad(0, 0, 1, 1, 0xff, float(u), float(v), float(u + 1), float(v + 1));
+    zebSDLEnable(zebOptTexture | zebOptBlend);
+    zebSDLBindTexture(source);
+    zebSDLDrawGeometry(&g);
+    uint32_t pixel = read(target, 0, 0);
+    zebRendererShutdown();
+    release({target});
+    return pixel;
+}
+
+TEST(ZebImageData, NewImagesAreTransparentArgbWithCountZero)
+{
+    zebImage *image = zebSDLCreateTexture(5, 3, 32, 0xff0000, 0xff00, 0xff, 0xff000000);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->refcount, 0);
+    EXPECT_EQ(image->pitch, 20);
+    EXPECT_EQ(image->alpha, 255);
+    const zebPixelFormat &f = image->format;
+    EXPECT_EQ(f.bitsPerPixel, 32);
+    EXPECT_EQ((std::vector<int>{f.rshift, f.gshift, f.bshift, f.ashift}), (std::vector<int>{16, 8, 0, 24}));
+    EXPECT_EQ((std::vector<int>{f.rloss, f.gloss, f.bloss, f.aloss}), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(at(image, 4, 2), 0u);
+    release({image});
+
+    for (auto size : {std::pair{0, 5}, std::pair{5, 0}, std::pair{-1, 5}, std::pair{1 << 20, 1 << 20}})
+        EXPECT_EQ(zebSDLCreateTexture(size.first, size.second, 32, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
+    EXPECT_EQ(zebSDLCreateTexture(4, 4, 12, 0xf00, 0xf0, 0xf, 0), nullptr);
+}
+
+TEST(ZebImageData, ImagesWithOtherMasksAreWrittenThroughTheirShifts)
+{
+    // Bytes red, green, blue, alpha in memory, as a game makes them.
+    zebImage *image = zebSDLCreateTexture(2, 1, 32, 0xff, 0xff00, 0xff0000, 0xff000000);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ((std::vector<int>{image->format.rshift, image->format.bshift}), (std::vector<int>{0, 16}));
+    ASSERT_EQ(zebSDLLockTexture(image), 0);
+    at(image, 1, 0) = 0x80u << image->format.ashift | 0xffu << image->format.rshift;
+    zebSDLUnlockTexture(image);
+    EXPECT_EQ(drawnOverNothing(image, 1), 0x80ff0000u);
+    EXPECT_EQ(drawnOverNothing(image, 0), 0u);
+    release({image});
+}
+
+struct WrapCase {
+    const char *name;
+    int depth;
+    uint32_t rmask, gmask, bmask, amask;
+    std::vector<uint8_t> pixel; // bytes of pixel (1, 1)
+    uint32_t expected;          // as drawn over nothing
+};
+
+TEST(ZebImageData, ImagesOverCallerMemoryOfEveryDepthDraw)
+{
+    const WrapCase cases[] = {
+        {"argb32", 32, 0xff0000, 0xff00, 0xff, 0xff000000, {0x30, 0x20, 0x10, 0xff}, 0xff102030},
+        {"abgr32", 32, 0xff, 0xff00, 0xff0000, 0xff000000, {0x30, 0x20, 0x10, 0xff}, 0xff302010},
+        {"xrgb32 without alpha", 32, 0xff0000, 0xff00, 0xff, 0, {0x30, 0x20, 0x10, 0x00}, 0xff102030},
+        {"rgb24", 24, 0xff0000, 0xff00, 0xff, 0, {0x30, 0x20, 0x10}, 0xff102030},
+        {"argb4444", 16, 0x0f00, 0x00f0, 0x000f, 0xf000, {0x00, 0xff}, 0xffff0000},
+        {"rgb565", 16, 0xf800, 0x07e0, 0x001f, 0, {0x1f, 0x00}, 0xff0000ff},
+        {"alpha8", 8, 0, 0, 0, 0xff, {0xff}, 0xff000000},
+    };
+    for (const WrapCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int bytes = c.depth / 8, pitch = 3 * bytes + 5;
+        std::vector<uint8_t> memory(size_t(pitch) * 3, 0);
+        std::memcpy(memory.data() + pitch + bytes, c.pixel.data(), c.pixel.size());
+        const std::vector<uint8_t> before = memory;
+        zebImage *image =
+            zebSDLCreateTextureFrom(memory.data(), 3, 3, c.depth, pitch, c.rmask, c.gmask, c.bmask, c.amask);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->pixels, memory.data());
+        EXPECT_EQ(image->pitch, pitch);
+        EXPECT_EQ(image->refcount, 0);
+        EXPECT_EQ(drawnOverNothing(image, 1, 1), c.expected);
+        release({image});
+        EXPECT_EQ(memory, before) << "the caller's memory is left as it was";
+    }
+}
+
+TEST(ZebImageData, WrappingRefusesBadArguments)
+{
+    uint32_t memory[16] = {};
+    EXPECT_EQ(zebSDLCreateTextureFrom(nullptr, 4, 4, 32, 16, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
+    EXPECT_EQ(zebSDLCreateTextureFrom(memory, 4, 4, 32, 15, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
+    EXPECT_EQ(zebSDLCreateTextureFrom(memory, 4, 4, 32, -16, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
+    EXPECT_EQ(zebSDLCreateTextureFrom(memory, 0, 4, 32, 16, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
+    EXPECT_EQ(zebSDLCreateTextureFrom(memory, 4, 4, 7, 16, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
+}
+
+TEST(ZebImageData, UnlockRefreshesWhatIsDrawn)
+{
+    zebImage *image = filled(2, 2, 0xff0000ff);
+    EXPECT_EQ(drawnOverNothing(image, 1, 1), 0xff0000ffu);
+    ASSERT_EQ(zebSDLLockTexture(image), 0);
+    at(image, 1, 1) = 0x40ffffff;
+    zebSDLUnlockTexture(image);
+    EXPECT_EQ(drawnOverNothing(image, 1, 1), 0x40ffffffu);
+    release({image});
+}
+
+TEST(ZebImageData, LockingAfterDrawingGivesTheDrawnPixels)
+{
+    zebImage *image = filled(2, 2, 0);
+    zebSDLSetRenderTarget(image);
+    zebGeometry g = quad(0, 0, 1, 1, 0xff000080);
+    zebSDLEnable(zebOptFill);
+    zebSDLDrawGeometry(&g);
+    zebSDLDisable(zebOptFill);
+    ASSERT_EQ(zebSDLLockTexture(image), 0);
+    EXPECT_EQ(at(image, 1, 1), 0x80ff0000u);
+    // Lock and unlock with no change leave the drawn pixels as they were.
+    zebSDLUnlockTexture(image);
+    EXPECT_EQ(drawnOverNothing(image, 1, 1), 0x80ff0000u);
+    zebRendererShutdown();
+    release({image});
+}
+
+TEST(ZebImageData, PremultipliedPixelsSurviveTheWayThroughStraight)
+{
+    // Every premultiplied value comes back from its straight form, so a lock
+    // and unlock of a drawn image never changes it.
+    for (uint32_t a = 0; a <= 255; ++a)
+        for (uint32_t c = 0; c <= a; ++c) {
+            uint32_t p = a << 24 | c << 16 | (a - c) << 8 | c / 2;
+            ASSERT_EQ(zebPremultiply::toPremultiplied(zebPremultiply::toStraight(p)), p) << std::hex << p;
+        }
+}
+
+} // namespace

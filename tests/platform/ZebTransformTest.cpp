@@ -1,0 +1,109 @@
+// Rotated and scaled copies: their size, the direction of turning, exact
+// quarter turns, and refusal of scales and angles that make no image.
+#include "ZebImageTestKit.h"
+
+#include <limits>
+
+using namespace zebTestKit;
+
+namespace {
+
+struct SizeCase {
+    int w, h;
+    double degrees, scaleX, scaleY;
+    int expectedW, expectedH;
+};
+
+TEST(ZebTransform, CopyIsTheBoundingBoxRoundedUp)
+{
+    const SizeCase cases[] = {
+        {10, 20, 0, 1, 1, 10, 20},     {10, 20, 90, 1, 1, 20, 10},  {10, 20, -90, 1, 1, 20, 10},
+        {10, 20, 180, 1, 1, 10, 20},   {10, 20, 270, 1, 1, 20, 10}, {10, 20, 450, 1, 1, 20, 10},
+        {10, 10, 45, 1, 1, 15, 15},    {10, 20, 0, 2, 0.5, 20, 10}, {10, 20, 90, 2, 0.5, 10, 20},
+        {3, 3, 0, 0.1, 0.1, 1, 1},     {7, 5, 0, 1.5, 1.5, 11, 8},  {10, 20, 360, 1, 1, 10, 20},
+        {100, 50, 30, 1, 1, 112, 94},
+    };
+    for (const SizeCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.degrees << " by " << c.scaleX << ","
+                                        << c.scaleY);
+        zebImage *source = filled(c.w, c.h, 0xffff0000);
+        zebImage *copy = zebSDLTransformTexture(source, c.degrees, c.scaleX, c.scaleY, 1);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->w, c.expectedW);
+        EXPECT_EQ(copy->h, c.expectedH);
+        EXPECT_EQ(copy->refcount, 0);
+        EXPECT_EQ(copy->format.amask, 0xff000000u);
+        release({source, copy});
+    }
+}
+
+TEST(ZebTransform, RotateAndScaleAreTransformsWithOneSideFixed)
+{
+    zebImage *source = filled(10, 20, 0xffff0000);
+    zebImage *turned = zebSDLRotateTexture(source, 90, 1);
+    zebImage *scaled = zebSDLScaleTexture(source, 3, 2, 1);
+    ASSERT_NE(turned, nullptr);
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ((std::pair{turned->w, turned->h}), (std::pair{20, 10}));
+    EXPECT_EQ((std::pair{scaled->w, scaled->h}), (std::pair{30, 40}));
+    release({source, turned, scaled});
+}
+
+TEST(ZebTransform, PositiveAnglesTurnCounterClockwiseAndQuarterTurnsAreExact)
+{
+    // Red on the left, blue on the right: a quarter turn counter-clockwise
+    // puts blue on top.
+    zebImage *source = zebImageCreate(2, 1);
+    zebSDLLockTexture(source);
+    at(source, 0, 0) = 0xffff0000;
+    at(source, 1, 0) = 0x800000ff;
+    zebSDLUnlockTexture(source);
+    zebImage *copy = zebSDLRotateTexture(source, 90, 1);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ((std::pair{copy->w, copy->h}), (std::pair{1, 2}));
+    EXPECT_EQ(at(copy, 0, 0), 0x800000ffu);
+    EXPECT_EQ(at(copy, 0, 1), 0xffff0000u);
+    zebImage *back = zebSDLRotateTexture(source, -90, 0);
+    EXPECT_EQ(at(back, 0, 0), 0xffff0000u);
+    EXPECT_EQ(at(back, 0, 1), 0x800000ffu);
+    release({source, copy, back});
+}
+
+TEST(ZebTransform, SmoothScalingKeepsOpaqueEdgesOpaque)
+{
+    zebImage *source = filled(4, 4, 0xff20c040);
+    zebImage *copy = zebSDLScaleTexture(source, 2.5, 2.5, 1);
+    ASSERT_NE(copy, nullptr);
+    for (int y = 0; y < copy->h; ++y)
+        for (int x = 0; x < copy->w; ++x)
+            ASSERT_EQ(at(copy, x, y), 0xff20c040u) << x << "," << y;
+    release({source, copy});
+}
+
+TEST(ZebTransform, TurnedCopiesAreTransparentOutsideTheSource)
+{
+    zebImage *source = filled(20, 20, 0xffffffff);
+    zebImage *copy = zebSDLRotateTexture(source, 45, 1);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(at(copy, 0, 0) >> 24, 0u);
+    EXPECT_EQ(at(copy, copy->w / 2, copy->h / 2), 0xffffffffu);
+    release({source, copy});
+}
+
+TEST(ZebTransform, RefusesWhatMakesNoImage)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    zebImage *source = filled(4, 4, 0xffffffff);
+    const double bad[][3] = {
+        {0, 0, 1}, {0, 1, 0}, {0, -1, 1}, {0, nan, 1}, {0, inf, 1}, {nan, 1, 1}, {inf, 1, 1}, {0, 1e6, 1e6},
+    };
+    for (const auto &b : bad)
+        EXPECT_EQ(zebSDLTransformTexture(source, b[0], b[1], b[2], 1), nullptr)
+            << b[0] << " " << b[1] << " " << b[2];
+    EXPECT_EQ(zebSDLRotateTexture(nullptr, 90, 1), nullptr);
+    EXPECT_EQ(zebSDLScaleTexture(nullptr, 2, 2, 1), nullptr);
+    release({source});
+}
+
+} // namespace
