@@ -1,0 +1,133 @@
+// Sound files decoded from memory: WAV and Ogg Vorbis into whole effects and into streams, and bad
+// data refused without a crash.
+#include "AudioFixtures.h"
+#include "audioDecoder.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The largest level of the left channel over a range of frames.
+float peak(const std::vector<float>& frames, std::size_t from, std::size_t to) {
+  float most = 0;
+  for (std::size_t frame = from; frame < to; ++frame) most = std::max(most, std::fabs(frames[2 * frame]));
+  return most;
+}
+
+std::vector<float> readAll(audioSource& source) {
+  std::vector<float> out;
+  std::vector<float> piece(2 * 1000);
+  while (const std::size_t got = source.read(piece.data(), 1000))
+    out.insert(out.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got * 2));
+  return out;
+}
+
+TEST(AudioDecoderTest, WavBecomesStereoFloatAtItsOwnRate) {
+  struct wavCase {
+    int rate;
+    int channels;
+    int bits;
+    double left;
+    double right;
+    double tolerance;
+  };
+  const wavCase cases[] = {{44100, 1, 16, 0.5, 0.5, 1e-4},
+                           {22050, 2, 16, -0.25, 0.75, 1e-4},
+                           {11025, 1, 8, 0.5, 0.5, 1e-2},
+                           {48000, 2, 8, 0.25, -0.5, 1e-2}};
+  for (const wavCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rate << " Hz, " << c.channels << " channels, " << c.bits << " bits");
+    const auto wav = audioFixtureWav(c.rate, c.channels, c.bits, 777,
+                                     [&](std::size_t, int channel) { return channel == 0 ? c.left : c.right; });
+    const auto pcm = audioDecodeAll(wav.data(), wav.size());
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->rate, c.rate);
+    ASSERT_EQ(pcm->frameCount(), 777u);
+    EXPECT_NEAR(pcm->frames[2 * 500], c.left, c.tolerance);
+    EXPECT_NEAR(pcm->frames[2 * 500 + 1], c.channels == 1 ? c.left : c.right, c.tolerance);
+  }
+}
+
+TEST(AudioDecoderTest, OggDecodesWholeAndAsAStreamThatRewinds) {
+  const int rate = 22050;
+  const std::size_t frames = rate;  // one second
+  const auto ogg = audioFixtureOgg(rate, 2, frames, audioFixtureSine(440, 0.5, rate));
+  const auto pcm = audioDecodeAll(ogg.data(), ogg.size());
+  ASSERT_TRUE(pcm);
+  EXPECT_EQ(pcm->rate, rate);
+  EXPECT_EQ(pcm->frameCount(), frames);
+  EXPECT_NEAR(peak(pcm->frames, 1000, frames - 1000), 0.5f, 0.05f);
+
+  const auto stream = audioOpenStream(ogg);
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->rate(), rate);
+  const auto first = readAll(*stream);
+  EXPECT_EQ(first, pcm->frames);
+  stream->rewind();
+  const auto second = readAll(*stream);
+  EXPECT_EQ(second, first);
+}
+
+TEST(AudioDecoderTest, MonoOggFillsBothSides) {
+  const auto ogg = audioFixtureOgg(44100, 1, 4410, audioFixtureSine(1000, 0.4, 44100));
+  const auto pcm = audioDecodeAll(ogg.data(), ogg.size());
+  ASSERT_TRUE(pcm);
+  for (std::size_t frame : {100u, 2000u, 4000u}) EXPECT_EQ(pcm->frames[2 * frame], pcm->frames[2 * frame + 1]);
+}
+
+TEST(AudioDecoderTest, WavStreamReadsTheWholeFile) {
+  const auto wav = audioFixtureWav(44100, 1, 16, 1234, [](std::size_t, int) { return 0.25; });
+  const auto stream = audioOpenStream(wav);
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(readAll(*stream).size(), 2u * 1234);
+}
+
+TEST(AudioDecoderTest, BadDataGivesNothing) {
+  const auto wav = audioFixtureWav(44100, 1, 16, 1000, [](std::size_t, int) { return 0.1; });
+  const auto ogg = audioFixtureOgg(44100, 1, 44100, audioFixtureSine(440, 0.5, 44100));
+  auto cut = [](const std::vector<std::uint8_t>& file, std::size_t size) {
+    return std::vector<std::uint8_t>(file.begin(), file.begin() + std::min(size, file.size()));
+  };
+  auto corrupt = [](std::vector<std::uint8_t> file, std::size_t from) {
+    for (std::size_t i = from; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    return file;
+  };
+  // The Ogg's header pages alone (identification, comment and codebooks, before any audio).
+  const auto oggHeaders = audioFixtureOgg(44100, 1, 0, audioFixtureSine(440, 0.5, 44100));
+  struct badCase {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  const badCase cases[] = {
+      {"empty", {}},
+      {"noise", corrupt(std::vector<std::uint8_t>(4000), 0)},
+      {"WAV header cut", cut(wav, 30)},
+      {"WAV audio cut", cut(wav, 1000)},
+      {"RIFF but not WAVE", corrupt(wav, 8)},
+      {"WAV without frames", audioFixtureWav(44100, 1, 16, 0, [](std::size_t, int) { return 0.0; })},
+      {"WAV with a broken format", corrupt(wav, 20)},
+      {"Ogg magic only", cut(ogg, 4)},
+      {"Ogg headers cut", cut(ogg, 200)},
+      {"Ogg without audio", oggHeaders},
+      {"Ogg audio destroyed", corrupt(ogg, oggHeaders.size())},
+  };
+  for (const badCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(audioDecodeAll(c.bytes.data(), c.bytes.size()));
+    EXPECT_FALSE(audioOpenStream(c.bytes));
+  }
+}
+
+TEST(AudioDecoderTest, OggCutInTheAudioPlaysWhatIsThere) {
+  // Ten seconds span several pages; the cut leaves the first ones whole.
+  const auto ogg = audioFixtureOgg(44100, 1, 441000, audioFixtureSine(440, 0.5, 44100));
+  const auto headers = audioFixtureOgg(44100, 1, 0, audioFixtureSine(440, 0.5, 44100)).size();
+  const std::vector<std::uint8_t> half(ogg.begin(), ogg.begin() + (headers + ogg.size()) / 2);
+  const auto pcm = audioDecodeAll(half.data(), half.size());
+  ASSERT_TRUE(pcm);
+  EXPECT_GT(pcm->frameCount(), 0u);
+  EXPECT_LT(pcm->frameCount(), 441000u);
+}
+
+}  // namespace
