@@ -1,0 +1,46 @@
+#include "xmlConfigParser.h"
+
+#include "xmlNumber.h"
+
+bool xmlConfigParser::load(std::u16string_view path) { return parseFile(path, true); }
+
+void xmlConfigParser::startElement(const std::u16string &name, const xmlAttributes &attributes) {
+    current_ = xmlConfigElement{name, {}, attributes};
+}
+
+void xmlConfigParser::endElement(const std::u16string &name) {
+    if (name != u"xui") values_[current_.name] = current_.text;
+}
+
+void xmlConfigParser::characters(const char16_t *text, int32_t length) { current_.text.append(text, length); }
+
+const std::u16string *xmlConfigParser::find(std::u16string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+bool xmlConfigParser::getString(std::u16string_view key, std::u16string &out) const {
+    const std::u16string *value = find(key);
+    if (value) out = *value;
+    return value;
+}
+
+bool xmlConfigParser::getInt(std::u16string_view key, int32_t &out) const {
+    const std::u16string *value = find(key);
+    if (value) out = xmlParseInt(*value);
+    return value;
+}
+
+bool xmlConfigParser::getFloat(std::u16string_view key, float &out) const {
+    const std::u16string *value = find(key);
+    if (value) out = static_cast<float>(xmlParseDouble(*value));
+    return value;
+}
+
+bool xmlConfigParser::getBool(std::u16string_view key, bool &out) const {
+    const std::u16string *value = find(key);
+    if (!value) return false;
+    const bool leadingDigit = !value->empty() && value->front() >= u'0' && value->front() <= u'9';
+    out = leadingDigit ? xmlParseInt(*value) == 1 : *value == u"true";
+    return true;
+}

@@ -1,0 +1,11 @@
+// Number reading for texts from XML files, in the C locale whatever the process locale.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// Base 10: leading blanks and one sign, then digits up to the first other character; 0 without
+// digits; beyond the int32 range the value saturates.
+int32_t xmlParseInt(std::u16string_view text);
+// A decimal floating-point number (leading blanks, sign, digits, '.', exponent, inf, nan) up to
+// the first character that does not fit; 0 without one.
+double xmlParseDouble(std::u16string_view text);

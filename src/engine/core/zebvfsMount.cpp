@@ -1,0 +1,135 @@
+#include "zebvfsMount.h"
+
+#include <new>
+#include <vector>
+
+#include "IOException.h"
+#include "OutOfMemoryException.h"
+#include "osText.h"
+#include "zebvfsHandle.h"
+#include "zebvfsLzma.h"
+
+namespace {
+
+// Every entry of the table: seven 32-bit fields, then the name.
+constexpr int64_t kEntryFields = 28;
+// A packed entry's stream starts with 5 property bytes and the 8-byte unpacked size.
+constexpr int32_t kLzmaHeader = 13;
+
+int32_t readInt32(const uint8_t *bytes) {
+    return static_cast<int32_t>(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+                                uint32_t(bytes[3]) << 24);
+}
+
+// Archive names compare after lowering A to Z; every other code unit stays.
+std::u16string lowerAscii(std::u16string_view text) {
+    std::u16string lower(text);
+    for (char16_t &c : lower) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    return lower;
+}
+
+// A directory mount opens only paths below its folder: relative, without a ".." component.
+bool staysInFolder(std::u16string_view path) {
+    if (path.empty() || path.front() == u'/' || path.front() == u'\\') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of(u"/\\", start);
+        if (end == std::u16string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == u"..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool readExactly(FILE *file, void *out, size_t count) { return std::fread(out, 1, count, file) == count; }
+
+// An entry whose stored bytes lie inside the file and whose fields make sense.
+bool plausible(const zebvfsEntry &entry, int64_t dataBase, int64_t fileSize) {
+    if (entry.offset < 0 || entry.size < 0 || entry.packedSize < 0) return false;
+    if (entry.packed() && entry.packedSize < kLzmaHeader) return false;
+    return dataBase + entry.offset + entry.packedSize <= fileSize;
+}
+
+} // namespace
+
+zebvfsMount::zebvfsMount(int32_t kind, std::u16string name) : kind_(kind), name_(std::move(name)) {}
+
+zebvfsMount::~zebvfsMount() {
+    if (file_) std::fclose(file_);
+}
+
+void zebvfsMount::readArchive(const std::string &diskPath) {
+    entries_.clear();
+    dataBase_ = 4;
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(diskPath.c_str(), "rb");
+    if (!file_ || std::fseek(file_, 0, SEEK_END) != 0) return;
+    const int64_t fileSize = ftello(file_);
+    if (fileSize < 0 || std::fseek(file_, 0, SEEK_SET) != 0 || !readTable(fileSize)) entries_.clear();
+}
+
+// Reads the table from the start of the file. A table that runs past the end of the file
+// rejects the archive (false); an entry whose data does not fit is left out.
+bool zebvfsMount::readTable(int64_t fileSize) {
+    uint8_t countBytes[4];
+    if (!readExactly(file_, countBytes, sizeof countBytes)) return false;
+    const int32_t count = readInt32(countBytes);
+    int64_t position = 4;
+    std::vector<std::pair<std::u16string, zebvfsEntry>> table;
+    for (int32_t i = 0; i < count; ++i) {
+        uint8_t fields[kEntryFields];
+        if (position + kEntryFields > fileSize || !readExactly(file_, fields, sizeof fields)) return false;
+        const int32_t nameLength = readInt32(fields + 24);
+        const int64_t nameBytes = 2 * ((int64_t(nameLength) + 1) & ~int64_t(1));
+        if (nameLength < 0 || position + kEntryFields + nameBytes > fileSize) return false;
+        std::vector<uint8_t> raw(static_cast<size_t>(nameBytes));
+        if (!readExactly(file_, raw.data(), raw.size())) return false;
+        std::u16string name(static_cast<size_t>(nameLength), u'\0');
+        for (int32_t k = 0; k < nameLength; ++k) name[k] = static_cast<char16_t>(raw[2 * k] | raw[2 * k + 1] << 8);
+        table.emplace_back(lowerAscii(name), zebvfsEntry{readInt32(fields), readInt32(fields + 8), readInt32(fields + 12)});
+        position += kEntryFields + nameBytes;
+    }
+    dataBase_ = position;
+    for (auto &[name, entry] : table) {
+        // The first of two names that differ only in case wins.
+        if (plausible(entry, dataBase_, fileSize)) entries_.try_emplace(std::move(name), entry);
+    }
+    return true;
+}
+
+zebvfsHandle *zebvfsMount::open(std::u16string_view path, std::u16string_view mode) const {
+    return kind_ == kDirectory ? openFile(path, mode) : openEntry(path);
+}
+
+zebvfsHandle *zebvfsMount::openFile(std::u16string_view path, std::u16string_view mode) const {
+    FILE *stream = staysInFolder(path) ? std::fopen(osToUtf8(path).c_str(), osToUtf8(mode).c_str()) : nullptr;
+    return zebvfsHandle::forStream(stream);
+}
+
+bool zebvfsMount::readStored(const zebvfsEntry &entry, uint8_t *out, int32_t count) const {
+    return file_ && fseeko(file_, dataBase_ + entry.offset, SEEK_SET) == 0 && readExactly(file_, out, count);
+}
+
+zebvfsHandle *zebvfsMount::openEntry(std::u16string_view path) const {
+    const std::u16string name = lowerAscii(path);
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) throw IOException(u"zebvfs", __LINE__, name);
+    const zebvfsEntry &entry = found->second;
+
+    std::vector<uint8_t> stored;
+    try {
+        stored.resize(entry.packedSize);
+    } catch (const std::bad_alloc &) {
+        throw OutOfMemoryException(u"zebvfs", __LINE__);
+    }
+    // A short read means the file changed under the mount: the entry cannot be read.
+    if (!readStored(entry, stored.data(), entry.packedSize)) throw IOException(u"zebvfs", __LINE__, name);
+    if (!entry.packed()) return zebvfsHandle::forData(std::move(stored));
+    try {
+        return zebvfsHandle::forData(zebvfsDecodeLzma(stored.data(), stored.size(), entry.size));
+    } catch (const std::bad_alloc &) {
+        return zebvfsHandle::forData({});
+    }
+}

@@ -1,0 +1,49 @@
+// One mounted name of the virtual file system: a directory (loose files below the current
+// directory) or a resource archive (one file holding every data file, some LZMA-packed).
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "zebvfsEntry.h"
+
+class zebvfsHandle;
+
+class zebvfsMount {
+public:
+    enum : int32_t { kDirectory = 1, kArchive = 2 };
+
+    zebvfsMount(int32_t kind, std::u16string name);
+    ~zebvfsMount();
+    zebvfsMount(const zebvfsMount &) = delete;
+    zebvfsMount &operator=(const zebvfsMount &) = delete;
+
+    int32_t kind() const { return kind_; }
+    const std::u16string &name() const { return name_; }
+
+    // Archive mounts: reads the entry table of the archive file and keeps the file open. A file
+    // that is missing or whose table does not fit in it leaves the table empty.
+    void readArchive(const std::string &diskPath);
+    // Lower-cased entry name -> entry, in name order.
+    const std::map<std::u16string, zebvfsEntry> &entries() const { return entries_; }
+    int64_t dataBase() const { return dataBase_; }
+
+    // Opens a path of this mount. Directory mounts: a handle without a stream when the file is
+    // missing or the path leaves the folder. Archive mounts: throws IOException (the lower-cased
+    // path) for a name that is not in the table or cannot be read.
+    zebvfsHandle *open(std::u16string_view path, std::u16string_view mode) const;
+
+private:
+    zebvfsHandle *openFile(std::u16string_view path, std::u16string_view mode) const;
+    zebvfsHandle *openEntry(std::u16string_view path) const;
+    bool readTable(int64_t fileSize);
+    bool readStored(const zebvfsEntry &entry, uint8_t *out, int32_t count) const;
+
+    int32_t kind_;
+    std::u16string name_;
+    std::map<std::u16string, zebvfsEntry> entries_;
+    int64_t dataBase_ = 4;
+    FILE *file_ = nullptr;
+};
