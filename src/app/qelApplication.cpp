@@ -1,5 +1,6 @@
 #include "qelApplication.h"
 
+#include "xuiDeleteLater.h"
 #include "zeb.h"
 
 qelApplication::qelApplication() = default;
@@ -18,7 +19,11 @@ bool qelApplication::start() { return true; }
 
 void qelApplication::handleInput(const xuiEvent &) {}
 
-void qelApplication::tick() { zebFlip(m_display); }
+void qelApplication::tick() {
+    zebFlip(m_display);
+    // Nodes unloaded while a traversal walked them are deleted once the frame is over.
+    xuiDeleteDeferred();
+}
 
 void qelApplication::savePlayer(bool) {}
 

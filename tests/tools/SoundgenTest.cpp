@@ -111,11 +111,11 @@ TEST_F(SoundgenTest, EffectsAreCleanPcmWaves) {
         EXPECT_GT(peak, 3277);
         EXPECT_LT(peak, 32767);
 
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wavFormat;
         Uint8 *data = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &data, &length), nullptr) << SDL_GetError();
-        EXPECT_EQ(spec.freq, 44100);
+        ASSERT_NE(SDL_LoadWAV(path.c_str(), &wavFormat, &data, &length), nullptr) << SDL_GetError();
+        EXPECT_EQ(wavFormat.freq, 44100);
         EXPECT_EQ(length, samples.size() * 2);
         SDL_FreeWAV(data);
     }

@@ -40,15 +40,15 @@ std::shared_ptr<const audioPcm> decodeWav(const std::uint8_t* data, std::size_t 
   if (size > static_cast<std::size_t>(INT_MAX) || !wavChunksFit(data, size)) return nullptr;
   SDL_RWops* reader = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!reader) return nullptr;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* wav = nullptr;
   Uint32 wavLength = 0;
-  if (!SDL_LoadWAV_RW(reader, 1, &spec, &wav, &wavLength)) return nullptr;
+  if (!SDL_LoadWAV_RW(reader, 1, &wavFormat, &wav, &wavLength)) return nullptr;
 
   std::shared_ptr<audioPcm> pcm;
   SDL_AudioCVT convert{};
   if (wavLength > 0 &&
-      SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec.freq) >= 0 &&
+      SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, wavFormat.freq) >= 0 &&
       convert.len_mult > 0 && wavLength <= static_cast<Uint32>(INT_MAX / convert.len_mult)) {
     std::vector<Uint8> work(static_cast<std::size_t>(wavLength) * convert.len_mult);
     std::memcpy(work.data(), wav, wavLength);
@@ -59,7 +59,7 @@ std::shared_ptr<const audioPcm> decodeWav(const std::uint8_t* data, std::size_t 
       const std::size_t frames = bytes / (2 * sizeof(float));
       if (frames > 0) {
         pcm = std::make_shared<audioPcm>();
-        pcm->rate = spec.freq;
+        pcm->rate = wavFormat.freq;
         pcm->frames.resize(frames * 2);
         std::memcpy(pcm->frames.data(), work.data(), frames * 2 * sizeof(float));
       }

@@ -1,0 +1,174 @@
+#include "xuiContainer.h"
+
+#include <algorithm>
+#include <utility>
+
+xuiContainer::xuiContainer(int32_t kind) : xuiControl(kind) {}
+
+xuiContainer::~xuiContainer() {
+    std::vector<xuiControl *> children = std::move(m_children);
+    m_children.clear();
+    for (xuiControl *child : children) delete child;
+    std::vector<xuiNode *> held = std::move(m_held);
+    m_held.clear();
+    for (xuiNode *node : held) delete node;
+}
+
+void xuiContainer::layoutToChildren() {
+    if (!m_layoutDirty || !anyFitFlag()) return;
+    m_layoutDirty = false;
+    xuiRect b;
+    for (xuiControl *child : m_children) b.unite(child->getRect(false));
+    const xuiRect r = rect();
+    const int32_t x = m_fit[0] == 1 ? 0 : r.x;
+    const int32_t y = m_fit[1] == 1 ? 0 : r.y;
+    const int32_t w = m_fit[2] == 1 ? xuiSaturate(std::max<int64_t>(b.right(), 0)) : r.w;
+    const int32_t h = m_fit[3] == 1 ? xuiSaturate(std::max<int64_t>(b.bottom(), 0)) : r.h;
+    setRect(x, y, w, h, true);
+}
+
+xuiRect xuiContainer::getRect(bool absolute) {
+    layoutToChildren();
+    return xuiControl::getRect(absolute);
+}
+
+void xuiContainer::setRect(int32_t x, int32_t y, int32_t w, int32_t h, bool notify) {
+    const xuiRect old = rect();
+    const bool moved = old.x != x || old.y != y;
+    // A container that moves takes its children with it: its old area is redrawn too.
+    if (moved) invalidate();
+    storeRect(x, y, w, h);
+    if (notify) notifyRectChanged();
+    if (moved) invalidate();
+}
+
+void xuiContainer::update(float dt) {
+    if (m_fadeDuration <= 0.0f) return;
+    m_fadeDelay -= dt;
+    if (m_fadeDelay > 0.0f) return;
+    m_fadeDelay = 0.0f;
+    m_fadeElapsed += dt;
+    const float t = std::min(m_fadeElapsed / m_fadeDuration, 1.0f);
+    const float a = std::clamp(m_alpha + (m_fadeTarget - m_alpha) * t, 0.0f, 1.0f);
+    if (m_fadeElapsed >= m_fadeDuration) {
+        m_fadeDuration = 0.0f;
+        m_fadeElapsed = 0.0f;
+        setAlpha(m_fadeTarget);
+    } else {
+        setAlpha(a);
+    }
+}
+
+void xuiContainer::applyParentAlpha(float alpha) {
+    setAlpha(alpha);
+    invalidate();
+}
+
+void xuiContainer::childRectChanged(xuiControl *, int32_t, int32_t, int32_t, int32_t) {
+    if (anyFitFlag()) m_layoutDirty = true;
+}
+
+void xuiContainer::renderOverlay(xuiDrawContext &) {}
+
+void xuiContainer::setAlpha(float alpha) {
+    m_alpha = alpha;
+    const std::vector<xuiControl *> children = m_children;
+    for (xuiControl *child : children) child->applyParentAlpha(alpha);
+    invalidate();
+}
+
+void xuiContainer::fadeTo(float target, float duration, float delay) {
+    m_fadeTarget = target;
+    m_fadeDuration = duration;
+    m_fadeElapsed = 0.0f;
+    m_fadeDelay = delay;
+}
+
+void xuiContainer::childInserted(xuiControl *, int) {}
+void xuiContainer::childAdded(xuiControl *) {}
+void xuiContainer::childRemoved(xuiControl *) {}
+void xuiContainer::childrenCleared() {}
+
+void xuiContainer::addChild(xuiControl *child) {
+    m_children.push_back(child);
+    child->setParent(this);
+    childAdded(child);
+}
+
+void xuiContainer::insertChild(xuiControl *child, int index) {
+    if (index < 0) return;
+    if (index < childCount())
+        m_children.insert(m_children.begin() + index, child);
+    else
+        m_children.push_back(child);
+    child->setParent(this);
+    childInserted(child, index);
+}
+
+void xuiContainer::removeChild(xuiControl *child) {
+    if (indexOf(child) < 0) return;
+    removeChildAt(indexOf(child));
+    childRemoved(child);
+}
+
+xuiControl *xuiContainer::removeChildAt(int index) {
+    xuiControl *child = childAt(index);
+    if (!child) return nullptr;
+    child->invalidate();
+    m_children.erase(m_children.begin() + index);
+    child->setParent(nullptr);
+    return child;
+}
+
+void xuiContainer::removeAllChildren() {
+    const std::vector<xuiControl *> children = m_children;
+    for (xuiControl *child : children) {
+        child->invalidate();
+        child->setParent(nullptr);
+    }
+    m_children.clear();
+    childrenCleared();
+}
+
+void xuiContainer::replaceChild(xuiControl *oldChild, xuiControl *newChild) {
+    const int i = indexOf(oldChild);
+    if (i < 0) return;
+    oldChild->invalidate();
+    m_children[i] = newChild;
+    oldChild->setParent(nullptr);
+    childRemoved(oldChild);
+    newChild->setParent(this);
+    childAdded(newChild);
+}
+
+void xuiContainer::swapChildren(int i, int j) {
+    if (i < 0 || j < 0 || i >= childCount() || j >= childCount()) return;
+    std::swap(m_children[i], m_children[j]);
+}
+
+void xuiContainer::bringToFront(int index) {
+    if (index < 0 || index >= childCount()) return;
+    std::rotate(m_children.begin() + index, m_children.begin() + index + 1, m_children.end());
+}
+
+void xuiContainer::sendToBack(int index) {
+    if (index < 0 || index >= childCount()) return;
+    std::rotate(m_children.begin(), m_children.begin() + index, m_children.begin() + index + 1);
+}
+
+int xuiContainer::indexOf(const xuiControl *child) const {
+    const auto it = std::find(m_children.begin(), m_children.end(), child);
+    return it == m_children.end() ? -1 : static_cast<int>(it - m_children.begin());
+}
+
+xuiControl *xuiContainer::childAt(int index) const {
+    return index >= 0 && index < childCount() ? m_children[index] : nullptr;
+}
+
+void xuiContainer::setFitFlag(int index, int32_t value) {
+    if (index >= 0 && index < 4) m_fit[index] = value;
+}
+
+bool xuiContainer::anyFitFlag() const { return std::any_of(std::begin(m_fit), std::end(m_fit), [](int32_t f) { return f == 1; }); }
+
+void xuiContainer::holdNode(xuiNode *node) { m_held.push_back(node); }

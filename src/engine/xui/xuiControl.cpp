@@ -1,0 +1,131 @@
+#include "xuiControl.h"
+
+
+#include "xuiContainer.h"
+#include "xuiDocument.h"
+#include "xuiDrawContext.h"
+
+xuiControl::xuiControl(int32_t kind) : xuiNode(kind) {}
+
+xuiControl::xuiControl(const xuiControl &other)
+    : xuiNode(other), m_rect(other.m_rect), m_absolute(other.m_absolute), m_document(other.m_document),
+      m_clip(other.m_clip) {}
+
+void xuiControl::flagsChanged(int32_t) { invalidate(); }
+
+xuiPoint xuiControl::containerOffset() const {
+    int64_t dx = 0, dy = 0;
+    for (xuiNode *a = parent(); a; a = a->parent()) {
+        if (!a->isKindOf(kKindContainer)) continue;
+        const xuiRect r = static_cast<xuiControl *>(a)->getRect(false);
+        dx += r.x;
+        dy += r.y;
+    }
+    return {xuiSaturate(dx), xuiSaturate(dy)};
+}
+
+xuiRect xuiControl::getRect(bool absolute) {
+    if (!absolute) return m_rect;
+    m_absolute = rectToAbsolute(m_rect);
+    return m_absolute;
+}
+
+xuiRect xuiControl::rectToAbsolute(const xuiRect &rect) const {
+    const xuiPoint d = containerOffset();
+    return xuiRect::fromEdges(int64_t(rect.x) + d.x, int64_t(rect.y) + d.y, rect.right() + d.x,
+                              rect.bottom() + d.y);
+}
+
+xuiRectList xuiControl::listToAbsolute(const xuiRectList &list) const {
+    const xuiPoint d = containerOffset();
+    xuiRectList moved = list;
+    moved.offset(d.x, d.y);
+    return moved;
+}
+
+xuiRectList xuiControl::listToLocal(const xuiRectList &list) const {
+    const xuiPoint d = containerOffset();
+    xuiRectList moved = list;
+    moved.offset(-d.x, -d.y);
+    return moved;
+}
+
+void xuiControl::setRect(int32_t x, int32_t y, int32_t w, int32_t h, bool notify) {
+    invalidate();
+    m_rect = {x, y, w, h};
+    if (notify) notifyRectChanged();
+    invalidate();
+}
+
+void xuiControl::update(float) {}
+
+void xuiControl::render(xuiDrawContext &) {}
+
+bool xuiControl::handleEvent(const xuiEvent &) { return false; }
+
+void xuiControl::rectChanged(int32_t, int32_t, int32_t, int32_t) {}
+
+void xuiControl::applyParentAlpha(float) {}
+
+void xuiControl::setPosition(int32_t x, int32_t y) {
+    invalidate();
+    m_rect.x = x;
+    m_rect.y = y;
+    notifyRectChanged();
+    invalidate();
+}
+
+void xuiControl::setSize(int32_t w, int32_t h) {
+    invalidate();
+    m_rect.w = w;
+    m_rect.h = h;
+    notifyRectChanged();
+    invalidate();
+}
+
+void xuiControl::notifyRectChanged() {
+    const xuiRect r = m_rect;
+    if (parent() && parent()->isKindOf(kKindContainer))
+        static_cast<xuiContainer *>(parent())->childRectChanged(this, r.x, r.y, r.w, r.h);
+    rectChanged(r.x, r.y, r.w, r.h);
+}
+
+void xuiControl::invalidate(const xuiRect &rect) {
+    const xuiRect r = xuiRect::intersection(rect, m_rect);
+    if (r.isEmpty()) return;
+    if (xuiDocument *document = findDocument()) document->invalidate(rectToAbsolute(r));
+}
+
+xuiDocument *xuiControl::findDocument() {
+    m_document = nullptr;
+    xuiNode *top = parent();
+    if (!top) return nullptr;
+    while (top->parent()) top = top->parent();
+    if (top->isKindOf(kKindDocument)) m_document = static_cast<xuiDocument *>(top);
+    return m_document;
+}
+
+void xuiControl::addDirtyRects(const xuiRectList &list) {
+    xuiRectList clipped;
+    clipped.append(getRect(false));
+    list.intersectInto(clipped);
+    if (!clipped.isEmpty()) m_dirty.addAll(clipped);
+}
+
+void xuiControl::renderDirty(xuiDrawContext &context) {
+    const xuiRectList rects = m_dirty;
+    for (const xuiRect &r : rects) {
+        if (m_clip) {
+            context.pushClip();
+            context.setClip(r);
+        }
+        render(context);
+        if (m_clip) {
+            context.popClip();
+            // Put the surroundings' clip back on the platform, so that a following control
+            // drawn without a clip of its own is not cut to this control's rectangle.
+            context.applyClip();
+        }
+    }
+    m_dirty.clear();
+}

@@ -1,0 +1,75 @@
+// A node with a rectangle in its parent's space: everything drawn, updated or clicked.
+// Changes report the affected area to the document at the root of the control's tree.
+#pragma once
+#include "xuiNode.h"
+#include "xuiPoint.h"
+#include "xuiRectList.h"
+
+class xuiDocument;
+class xuiDrawContext;
+struct xuiEvent;
+
+class xuiControl : public xuiNode {
+public:
+    explicit xuiControl(int32_t kind = kKindControl);
+    // Node part, rect, absolute rect, document and clip copied; no dirty rects.
+    xuiControl(const xuiControl &other);
+    ~xuiControl() override = default;
+
+    // Invalidates the control's own rect.
+    void flagsChanged(int32_t flags) override;
+
+    // absolute = false: the rect itself; true: moved by the positions of every container ancestor.
+    virtual xuiRect getRect(bool absolute);
+    // Invalidates the old rect, stores, notifies the parent when asked, invalidates the new rect.
+    virtual void setRect(int32_t x, int32_t y, int32_t w, int32_t h, bool notify);
+    virtual void update(float dt);
+    virtual void render(xuiDrawContext &context);
+    // Answers whether the event was consumed.
+    virtual bool handleEvent(const xuiEvent &event);
+    virtual void rectChanged(int32_t x, int32_t y, int32_t w, int32_t h);
+    // The alpha an enclosing container passes down (images, labels, buttons, containers take it).
+    virtual void applyParentAlpha(float alpha);
+    // The control a "use" node stands for; null for every other control.
+    virtual xuiControl *useTarget() const { return nullptr; }
+
+    const xuiRect &rect() const { return m_rect; }
+    xuiRect rectToAbsolute(const xuiRect &rect) const;
+    xuiRectList listToAbsolute(const xuiRectList &list) const;
+    xuiRectList listToLocal(const xuiRectList &list) const;
+
+    void setPosition(int32_t x, int32_t y);
+    void setPositionPoint(xuiPoint p) { setPosition(p.x, p.y); }
+    void setSize(int32_t w, int32_t h);
+    void setSizePoint(xuiPoint p) { setSize(p.x, p.y); }
+    xuiPoint getSize() const { return {m_rect.w, m_rect.h}; }
+    void notifyRectChanged();
+
+    // rect (parent space) ∩ own rect goes to the document's dirty region, in screen space.
+    void invalidate(const xuiRect &rect);
+    void invalidate() { invalidate(m_rect); }
+    xuiDocument *findDocument();
+
+    void setClip(bool clip) { m_clip = clip; }
+    bool clip() const { return m_clip; }
+
+    // Dirty-rect helpers of the render passes (lists in parent space).
+    void addDirtyRects(const xuiRectList &list);
+    void renderDirty(xuiDrawContext &context);
+    xuiRectList dirtyRects() const { return m_dirty; }
+    void clearDirtyRects() { m_dirty.clear(); }
+
+protected:
+    // Stores the rect without any invalidation or notification.
+    void storeRect(int32_t x, int32_t y, int32_t w, int32_t h) { m_rect = {x, y, w, h}; }
+
+private:
+    // Sum of the positions of the container ancestors.
+    xuiPoint containerOffset() const;
+
+    xuiRect m_rect;
+    xuiRect m_absolute;
+    xuiRectList m_dirty;
+    xuiDocument *m_document = nullptr;
+    bool m_clip = true;
+};

@@ -1,0 +1,84 @@
+// The drawing state carried through the tree: origin with a stack, clip with a stack, fill
+// colour and the text state, drawn into one target texture through the platform library.
+// Every drawing call switches the platform's render target to the context's target and back.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "xuiPoint.h"
+#include "xuiRect.h"
+
+class xuiFont;
+class xuiTexture;
+
+class xuiDrawContext {
+public:
+    explicit xuiDrawContext(xuiTexture *target);
+
+    void setFont(xuiFont *font) { m_font = font; }
+    xuiFont *font() const { return m_font; }
+    void setHAlign(int32_t align) { m_hAlign = align; }
+    int32_t hAlign() const { return m_hAlign; }
+    void setVAlign(int32_t align) { m_vAlign = align; }
+    int32_t vAlign() const { return m_vAlign; }
+    void setTextAlpha(int32_t alpha) { m_textAlpha = alpha; }
+    int32_t textAlpha() const { return m_textAlpha; }
+    void setColor(int32_t red, int32_t green, int32_t blue);
+    void setColorAlpha(int32_t alpha) { m_alpha = alpha; }
+
+    xuiTexture *target() const { return m_target; }
+    xuiPoint origin() const { return m_origin; }
+    const xuiRect &clipRect() const { return m_clip; }
+    bool clipEmpty() const { return m_clipEmpty; }
+    void toTarget(float &x, float &y) const;
+
+    void applyClip();
+    // clip = clip ∩ rect (relative to the origin); an empty rect changes nothing.
+    void setClip(const xuiRect &rect);
+    void setClipRect(const xuiRect &rect);
+    void pushClip();
+    void popClip();
+    void pushOrigin();
+    // Moves the origin; the clip stays at the same place on the target and is applied.
+    void translate(int32_t dx, int32_t dy);
+    void popOrigin();
+
+    // Writes one raw 32-bit value over the rectangle, alpha included (not subject to the clip).
+    void clearRect(const xuiRect &rect, uint32_t value);
+    // Blends the context colour over the rectangle.
+    void fillRect(const xuiRect &rect);
+    // Copies the source rectangle of the texture unscaled to (dx, dy), with its per-pixel alpha
+    // scaled by its overall alpha byte.
+    void drawTexture(const xuiRect &source, const xuiTexture *texture, int32_t dx, int32_t dy);
+
+    int32_t textWidth(std::u16string_view text) const;
+    int32_t stringWidth(std::u16string_view text) const { return textWidth(text); }
+    // Adds the line's width and the glyph height to the caller's variables.
+    void measureText(std::u16string_view text, int32_t &width, int32_t &height) const;
+    void drawString(std::u16string_view text, int32_t x, int32_t y);
+    // Several lines: backslash n breaks the line, backslash h and two digits breaks it that many
+    // pixels down.
+    void drawText(std::u16string_view text, int32_t x, int32_t y);
+    const std::vector<int32_t> &lineWidths(std::u16string_view text, int32_t &maxHeight);
+
+private:
+    int32_t glyphX(char16_t previous, char16_t c, int32_t x) const;
+    int32_t alignedX(int32_t x0, int32_t width) const;
+    void applyTextAlpha();
+    // Places and draws one glyph after `previous`; answers the pen position after it.
+    int32_t drawGlyph(char16_t previous, char16_t c, int32_t x, int32_t y);
+
+    std::vector<xuiPoint> m_originStack;
+    xuiPoint m_origin;
+    xuiFont *m_font = nullptr;
+    int32_t m_hAlign = 0;
+    int32_t m_vAlign = 1;
+    int32_t m_textAlpha = 255;
+    std::vector<int32_t> m_lineWidths;
+    std::vector<xuiRect> m_clipStack;
+    xuiRect m_clip;
+    bool m_clipEmpty = true;
+    int32_t m_red = 0, m_green = 0, m_blue = 0, m_alpha = 255;
+    xuiTexture *m_target;
+};

@@ -1,0 +1,37 @@
+#include "xuiEventTraversal.h"
+
+#include "xuiContainer.h"
+#include "xuiGroup.h"
+
+void xuiEventTraversal::apply(xuiNode *root) {
+    if (m_event.type == xuiEventNone || !root) return;
+    visit(root);
+}
+
+bool xuiEventTraversal::visit(xuiNode *node) {
+    if (!node->hasFlags(kNodeFlagTraverse | kNodeFlagEvents)) return true;
+    // No document step: a document is a group here.
+    if (node->isKindOf(kKindContainer)) return visitContainer(static_cast<xuiContainer *>(node));
+    if (node->isKindOf(kKindControl)) return visitControl(static_cast<xuiControl *>(node));
+    if (node->isKindOf(kKindGroup)) return visitGroup(static_cast<xuiGroup *>(node));
+    return true;
+}
+
+bool xuiEventTraversal::visitControl(xuiControl *control) {
+    return !control->handleEvent(xuiEventTranslate(m_event, m_offset));
+}
+
+bool xuiEventTraversal::visitContainer(xuiContainer *container) {
+    if (!visitControl(container)) return false;
+    m_offsetStack.push_back(m_offset);
+    const xuiRect pos = container->getRect(false);
+    // Positions wrap modulo 65536 anyway, so the offset may wrap too.
+    m_offset.x = static_cast<int32_t>(static_cast<uint32_t>(m_offset.x) - static_cast<uint32_t>(pos.x));
+    m_offset.y = static_cast<int32_t>(static_cast<uint32_t>(m_offset.y) - static_cast<uint32_t>(pos.y));
+    if (!visitChildren(container, true)) return false;
+    m_offset = m_offsetStack.back();
+    m_offsetStack.pop_back();
+    return true;
+}
+
+bool xuiEventTraversal::visitGroup(xuiGroup *group) { return visitChildren(group, true); }

@@ -1,0 +1,227 @@
+#include "xuiImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Exception.h"
+#include "xuiDrawContext.h"
+#include "xuiRandom.h"
+#include "xuiTexture.h"
+#include "zeb.h"
+
+namespace {
+// Most animation steps one update may take; a frame time tiny against the frame's duration
+// (from document data) would otherwise keep the loop running for ever.
+constexpr int kMaxStepsPerUpdate = 4096;
+
+float clampUnit(float a) {
+    if (!(a >= 0.0f)) return 0.0f;  // NaN too
+    return std::min(a, 1.0f);
+}
+}  // namespace
+
+xuiImage::xuiImage(int32_t kind) : xuiControl(kind) {}
+
+xuiImage::xuiImage(const xuiImage &other)
+    : xuiControl(other), m_texture(other.m_texture), m_alpha(other.m_alpha), m_fadeTarget(other.m_fadeTarget),
+      m_fadeDuration(other.m_fadeDuration), m_fadeElapsed(other.m_fadeElapsed), m_fadeDelay(other.m_fadeDelay),
+      m_frameTime(other.m_frameTime), m_angle(other.m_angle), m_scaleX(other.m_scaleX), m_scaleY(other.m_scaleY),
+      m_frameOriginX(other.m_frameOriginX), m_frameOriginY(other.m_frameOriginY), m_frameWidth(other.m_frameWidth),
+      m_frameHeight(other.m_frameHeight), m_frameCount(other.m_frameCount), m_playCount(other.m_playCount),
+      m_frame(other.m_frame), m_direction(other.m_direction), m_playType(other.m_playType) {
+    if (other.m_transformed) setRotation(m_angle);
+}
+
+xuiImage::~xuiImage() = default;
+
+void xuiImage::animationCycleEnded() {}
+
+void xuiImage::frameAdvanced() {}
+
+void xuiImage::applyParentAlpha(float alpha) {
+    setAlpha(alpha);
+    invalidate();
+}
+
+void xuiImage::setTexture(xuiTexture *texture) {
+    m_texture = texture;
+    updateFrameCount();
+    // A transformed copy of the previous texture must not stay in use.
+    if (m_transformed || isTransformed()) setRotation(m_angle);
+    invalidate();
+}
+
+void xuiImage::setFrameSize(int32_t w, int32_t h) {
+    m_frameWidth = w;
+    m_frameHeight = h;
+    updateFrameCount();
+    invalidate();
+}
+
+void xuiImage::setFrameOrigin(int32_t x, int32_t y) {
+    m_frameOriginX = x;
+    m_frameOriginY = y;
+    invalidate();
+}
+
+void xuiImage::setFrame(int32_t n) {
+    m_frame = n == -1 ? xuiRandomIndex(m_frameCount) : n;
+    invalidate();
+}
+
+void xuiImage::updateFrameCount() {
+    m_frameCount = 0;
+    if (!m_texture) return;
+    if (m_frameWidth <= 0 || m_frameHeight <= 0) {
+        m_frameWidth = m_texture->width();
+        m_frameHeight = m_texture->height();
+        if (m_frameWidth <= 0 || m_frameHeight <= 0) return;
+    }
+    const int64_t columns = (int64_t(m_texture->width()) - m_frameOriginX) / m_frameWidth;
+    const int64_t rows = (int64_t(m_texture->height()) - m_frameOriginY) / m_frameHeight;
+    if (columns <= 0 || rows <= 0) return;
+    m_frameCount = static_cast<int32_t>(std::min<int64_t>(columns * rows, std::numeric_limits<int32_t>::max()));
+}
+
+void xuiImage::setAlpha(float alpha) {
+    if (alpha != m_alpha) invalidate();
+    m_alpha = clampUnit(alpha);
+    applyAlphaByte();
+}
+
+void xuiImage::applyAlphaByte() {
+    const int32_t byte = std::clamp(static_cast<int32_t>(m_alpha * 255.0f), 0, 255);
+    if (m_texture) m_texture->setAlpha(byte, 1);
+    if (m_transformed) m_transformed->setAlpha(byte, 1);
+}
+
+void xuiImage::fadeTo(float target, float duration, float delay) {
+    m_fadeTarget = target;
+    m_fadeDuration = duration;
+    m_fadeElapsed = 0.0f;
+    m_fadeDelay = delay;
+}
+
+bool xuiImage::isTransformed() const { return m_angle != 0.0f || m_scaleX != 1.0f || m_scaleY != 1.0f; }
+
+void xuiImage::setRotation(float angle) {
+    m_angle = angle;
+    // Without rotation and scaling no copy is used; an old one would answer hit tests and sizes.
+    m_transformed.reset();
+    if (!isTransformed() || !m_texture || !m_texture->image()) return;
+    zebImage *source = m_texture->image();
+    zebImage *made;
+    if (m_angle != 0.0f && (m_scaleX != 1.0f || m_scaleY != 1.0f))
+        made = zebTransformTexture(source, m_angle, m_scaleX, m_scaleY);
+    else if (m_angle != 0.0f)
+        made = zebRotateTexture(source, m_angle);
+    else
+        made = zebScaleTexture(source, m_scaleX, m_scaleY);
+    if (!made) return;
+    m_transformed = std::make_unique<xuiTexture>(made);
+    applyAlphaByte();
+}
+
+int32_t xuiImage::textureWidth() const {
+    if (m_transformed) return m_transformed->width();
+    return m_texture ? m_texture->width() : 0;
+}
+
+int32_t xuiImage::textureHeight() const {
+    if (m_transformed) return m_transformed->height();
+    return m_texture ? m_texture->height() : 0;
+}
+
+bool xuiImage::hitTest(const xuiRect &r, int32_t x, int32_t y) const {
+    const xuiTexture *tested = m_transformed ? m_transformed.get() : m_texture;
+    if (!tested) return false;
+    if (x < r.x || x >= r.right() || y < r.y || y >= r.bottom()) return false;
+    return tested->getPixel(static_cast<int32_t>(int64_t(x) - r.x), static_cast<int32_t>(int64_t(y) - r.y)) != 0;
+}
+
+void xuiImage::update(float dt) {
+    if (m_fadeDuration > 0.0f) {
+        m_fadeDelay -= dt;
+        if (m_fadeDelay <= 0.0f) {
+            m_fadeDelay = 0.0f;
+            m_fadeElapsed += dt;
+            const float t = std::min(m_fadeElapsed / m_fadeDuration, 1.0f);
+            float a = clampUnit(m_alpha + (m_fadeTarget - m_alpha) * t);
+            if (m_fadeElapsed >= m_fadeDuration) {
+                a = m_fadeTarget;
+                m_fadeDuration = 0.0f;
+                m_fadeElapsed = 0.0f;
+            }
+            setAlpha(a);
+        }
+    }
+    if (m_frameCount < 1 || !(m_frameTime > 0.0f)) return;
+    m_frameTimer += dt;
+    int steps = 0;
+    while (m_frameTimer >= m_frameTime) {
+        if (++steps > kMaxStepsPerUpdate) {
+            m_frameTimer = std::fmod(m_frameTimer, m_frameTime);
+            break;
+        }
+        m_frameTimer -= m_frameTime;
+        step();
+    }
+}
+
+// Counts one finished cycle; answers true when the play count has run out.
+bool xuiImage::finishCycle() {
+    if (m_playCount == -1) return false;
+    --m_playCount;
+    return m_playCount <= 0;
+}
+
+void xuiImage::step() {
+    if (m_frameCount < 2 || m_playType == kPlayStop) return;
+    m_frame += m_direction == 0 ? 1 : -1;
+    if (m_playType == kPlayRepeat && (m_frame >= m_frameCount || m_frame < 0)) {
+        animationCycleEnded();
+        m_frame = m_frame < 0 ? m_frameCount - 1 : 0;
+        if (finishCycle()) m_playType = kPlayStop;
+    } else if (m_playType == kPlayBounce && (m_frame >= m_frameCount || m_frame < 0)) {
+        const bool atEnd = m_frame >= m_frameCount;
+        m_frame = atEnd ? m_frameCount - 1 : 0;
+        m_direction = atEnd ? 1 : 0;
+        if (finishCycle()) {
+            animationCycleEnded();
+            m_playType = kPlayStop;
+        }
+    }
+    // Single shot, and any other play type, stops at the end it reaches.
+    if (m_frame >= m_frameCount || m_frame < 0) {
+        animationCycleEnded();
+        m_frame = m_direction == 0 ? m_frameCount - 1 : 0;
+        m_playType = kPlayStop;
+    }
+    if (m_playType != kPlayStop) frameAdvanced();
+    invalidate();
+}
+
+void xuiImage::render(xuiDrawContext &context) {
+    // A texture whose image failed to load draws nothing.
+    if (!m_texture || !m_texture->image() || m_frameWidth < 1 || m_frameHeight < 1) return;
+    const int32_t columns = m_texture->width() / m_frameWidth;
+    if (columns < 1) throw Exception(u"xuiImage", 526, u"bad texture width");
+    const int64_t row = m_frame / columns, column = m_frame % columns;
+    const int32_t sx = xuiSaturate(column * m_frameWidth + m_frameOriginX);
+    const int32_t sy = xuiSaturate(m_frameOriginY + row * m_frameHeight);
+    const xuiTexture *drawn;
+    xuiRect source;
+    if ((m_angle != 0.0f && m_angle != 360.0f) || m_scaleX != 1.0f || m_scaleY != 1.0f) {
+        if (!m_transformed) return;
+        drawn = m_transformed.get();
+        source = {sx, sy, m_transformed->width(), m_transformed->height()};
+    } else {
+        drawn = m_texture;
+        source = {sx, sy, xuiSaturate(int64_t(m_frameWidth) - m_frameOriginX), m_frameHeight};
+    }
+    // The texture may be shared with other images: draw with this image's own alpha.
+    applyAlphaByte();
+    const xuiRect r = rect();
+    context.drawTexture(source, drawn, xuiSaturate(int64_t(r.x) + m_frameOriginX), xuiSaturate(int64_t(r.y) + m_frameOriginY));
+}

@@ -1,0 +1,99 @@
+// A control that shows a texture, or one frame of a grid of frames in it, animated at a fixed
+// frame time (repeat, bounce or single shot), faded in alpha, optionally rotated and scaled
+// through a transformed copy that the platform makes.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include "xuiControl.h"
+
+class xuiTexture;
+
+enum : int32_t {
+    kPlayStop = 0,
+    kPlayRepeat = 1,
+    kPlayBounce = 2,
+    kPlaySingleShot = 4,
+};
+
+class xuiImage : public xuiControl {
+public:
+    explicit xuiImage(int32_t kind = kKindImage);
+    // Copies every field; the frame timer restarts at 0 and the transformed copy is rebuilt.
+    xuiImage(const xuiImage &other);
+    ~xuiImage() override;
+
+    void update(float dt) override;
+    void render(xuiDrawContext &context) override;
+    void applyParentAlpha(float alpha) override;
+    virtual void animationCycleEnded();
+    virtual void frameAdvanced();
+
+    void setTexture(xuiTexture *texture);
+    xuiTexture *texture() const { return m_texture; }
+    // The transformed copy, null when none was made.
+    xuiTexture *transformed() const { return m_transformed.get(); }
+    void setFrameSize(int32_t w, int32_t h);
+    void setFrameOrigin(int32_t x, int32_t y);
+    // -1 picks a random frame below the frame count.
+    void setFrame(int32_t n);
+    int32_t frame() const { return m_frame; }
+    void setFrameTime(float seconds) { m_frameTime = seconds; }
+    float frameTime() const { return m_frameTime; }
+    float frameTimer() const { return m_frameTimer; }
+    void setPlayCount(int32_t n) { m_playCount = n; }
+    int32_t playCount() const { return m_playCount; }
+    void setPlayType(int32_t type) { m_playType = type; }
+    int32_t playType() const { return m_playType; }
+    void setDirection(int32_t direction) { m_direction = direction; }
+    int32_t direction() const { return m_direction; }
+    int32_t frameCount() const { return m_frameCount; }
+    int32_t frameWidth() const { return m_frameWidth; }
+    int32_t frameHeight() const { return m_frameHeight; }
+    void updateFrameCount();
+
+    void setAlpha(float alpha);
+    float alpha() const { return m_alpha; }
+    void fadeTo(float target, float duration, float delay);
+
+    void setScale(float scaleX, float scaleY) { m_scaleX = scaleX; m_scaleY = scaleY; }
+    float scaleX() const { return m_scaleX; }
+    float scaleY() const { return m_scaleY; }
+    float angle() const { return m_angle; }
+    // Stores the angle and rebuilds the transformed copy from the angle and scales; with no
+    // rotation and unit scales the copy is dropped.
+    void setRotation(float angle);
+
+    int32_t textureWidth() const;
+    int32_t textureHeight() const;
+    // Inside rect and a non-transparent texture pixel at the point.
+    bool hitTest(const xuiRect &rect, int32_t x, int32_t y) const;
+    bool containsPoint(int32_t x, int32_t y) const { return hitTest(rect(), x, y); }
+
+private:
+    void step();
+    bool finishCycle();
+    void applyAlphaByte();
+    bool isTransformed() const;
+
+    std::unique_ptr<xuiTexture> m_transformed;
+    xuiTexture *m_texture = nullptr;
+    float m_alpha = 1.0f;
+    float m_fadeTarget = 1.0f;
+    float m_fadeDuration = 0.0f;
+    float m_fadeElapsed = 0.0f;
+    float m_fadeDelay = 0.0f;
+    float m_frameTime = 0.0f;
+    float m_frameTimer = 0.0f;
+    float m_angle = 0.0f;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
+    int32_t m_frameOriginX = 0;
+    int32_t m_frameOriginY = 0;
+    int32_t m_frameWidth = 0;
+    int32_t m_frameHeight = 0;
+    int32_t m_frameCount = 0;
+    int32_t m_playCount = -1;
+    int32_t m_frame = 0;
+    int32_t m_direction = 0;
+    int32_t m_playType = kPlayRepeat;
+};

@@ -1,0 +1,27 @@
+#include "xuiInheritingTraversal.h"
+
+#include "xuiDocument.h"
+
+void xuiInheritingTraversal::apply(xuiNode *root) {
+    m_update = true;
+    m_render = true;
+    m_document = nullptr;
+    if (root) visit(root);
+}
+
+bool xuiInheritingTraversal::visit(xuiNode *node) {
+    const bool savedUpdate = m_update;
+    const bool savedRender = m_render;
+    if (!(node->flags() & kNodeFlagUpdate)) m_update = false;
+    if (!(node->flags() & kNodeFlagRender)) m_render = false;
+    bool goOn = true;
+    if (node->flags() & kNodeFlagTraverse) goOn = dispatch(node);
+    m_update = savedUpdate;
+    m_render = savedRender;
+    return goOn;
+}
+
+bool xuiInheritingTraversal::visitDocument(xuiDocument *document) {
+    if (!m_document) m_document = document;
+    return visitGroup(document);
+}

@@ -1,0 +1,54 @@
+#include "xuiRenderingTraversal.h"
+
+#include "xuiContainer.h"
+#include "xuiDocument.h"
+#include "xuiDrawContext.h"
+
+void xuiRenderingTraversal::apply(xuiNode *root) {
+    m_document = nullptr;
+    if (!root) return;
+    visit(root);
+    if (m_document) m_document->clearDirty();
+}
+
+bool xuiRenderingTraversal::visit(xuiNode *node) {
+    if (!node->hasFlags(kNodeFlagTraverse | kNodeFlagRender)) return true;
+    return dispatch(node);
+}
+
+bool xuiRenderingTraversal::visitControl(xuiControl *control) {
+    if (m_document) {
+        const xuiRectList region = m_document->clipRegion(control->getRect(true));
+        if (!region.isEmpty()) control->addDirtyRects(control->listToLocal(region));
+    }
+    control->renderDirty(m_context);
+    return true;
+}
+
+bool xuiRenderingTraversal::visitContainer(xuiContainer *container) {
+    visitControl(container);
+    const xuiRect pos = container->getRect(false);
+    m_context.pushOrigin();
+    m_context.translate(pos.x, pos.y);
+    visitChildren(container, false);
+    m_context.popOrigin();
+    if (!m_document) return true;
+    const xuiRectList region = container->listToLocal(m_document->clipRegion(container->getRect(true)));
+    for (const xuiRect &r : region) {
+        if (container->clip()) {
+            m_context.pushClip();
+            m_context.setClip(r);
+        }
+        container->renderOverlay(m_context);
+        if (container->clip()) {
+            m_context.popClip();
+            m_context.applyClip();
+        }
+    }
+    return true;
+}
+
+bool xuiRenderingTraversal::visitDocument(xuiDocument *document) {
+    if (!m_document) m_document = document;
+    return visitGroup(document);
+}

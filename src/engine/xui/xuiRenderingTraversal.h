@@ -1,0 +1,23 @@
+// Redraws the dirty region of the first document met: each control once per dirty rectangle
+// that touches it, containers before their children and their overlay after them; the region
+// is emptied afterwards.
+#pragma once
+#include "xuiTraversal.h"
+
+class xuiDrawContext;
+
+class xuiRenderingTraversal : public xuiTraversal {
+public:
+    explicit xuiRenderingTraversal(xuiDrawContext &context) : m_context(context) {}
+    void apply(xuiNode *root) override;
+
+protected:
+    bool visit(xuiNode *node) override;
+    bool visitContainer(xuiContainer *container) override;
+    bool visitControl(xuiControl *control) override;
+    bool visitDocument(xuiDocument *document) override;
+
+private:
+    xuiDrawContext &m_context;
+    xuiDocument *m_document = nullptr;
+};

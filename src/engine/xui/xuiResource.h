@@ -1,0 +1,10 @@
+// Base of the loaded assets (textures, fonts, sounds, music): a control that is traversed but
+// never updated, drawn or given events, and found by id.
+#pragma once
+#include "xuiControl.h"
+
+class xuiResource : public xuiControl {
+public:
+    explicit xuiResource(int32_t kind);
+    ~xuiResource() override = default;
+};

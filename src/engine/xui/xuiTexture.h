@@ -1,0 +1,37 @@
+// One platform image with a reference count shared with the platform library: the last holder
+// frees it. Reads a pixel's alpha for per-pixel hit tests and sets the image's overall alpha.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "xuiResource.h"
+#include "zebPlatform.h"
+
+class xuiTexture : public xuiResource {
+public:
+    // Keeps the image (may be null) and adds one reference to it.
+    explicit xuiTexture(zebImage *image = nullptr);
+    xuiTexture(const xuiTexture &) = delete;
+    // Drops this holder's reference; the platform frees the image when none is left.
+    ~xuiTexture() override;
+
+    zebImage *image() const { return m_image; }
+    int32_t width() const { return m_image ? m_image->w : 0; }
+    int32_t height() const { return m_image ? m_image->h : 0; }
+    // The image's overall alpha byte, 255 without an image.
+    uint8_t alpha() const { return m_image ? m_image->alpha : 255; }
+
+    // Loads the image from a file through the platform (and so through the virtual file system);
+    // the loaded image is kept without adding a reference. A failed load leaves no image.
+    void load(const std::u16string &path);
+    // Makes an ARGB image of the given size (keeps an image of exactly that size).
+    void create(int32_t width, int32_t height);
+    // Alpha 0..255 of the pixel at (x, y); 0 also stands for outside or no image.
+    uint8_t getPixel(int32_t x, int32_t y) const;
+    // mode 1: overall alpha = value clamped to 0..255; mode 0: 255; other modes nothing.
+    void setAlpha(int32_t value, int32_t mode);
+
+private:
+    void release();
+
+    zebImage *m_image = nullptr;
+};

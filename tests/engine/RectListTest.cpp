@@ -1,0 +1,188 @@
+// Rectangles, the disjoint rectangle list and the document's dirty region.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <vector>
+
+#include "xuiDocument.h"
+#include "xuiRectList.h"
+#include "XuiPrinters.h"
+
+namespace {
+xuiRectList listOf(std::initializer_list<xuiRect> rects) {
+    xuiRectList list;
+    for (const xuiRect &r : rects) list.append(r);
+    return list;
+}
+
+std::vector<xuiRect> rectsOf(const xuiRectList &list) { return list.rects(); }
+
+struct AddCase {
+    const char *name;
+    std::vector<xuiRect> before;
+    xuiRect added;
+    std::vector<xuiRect> after;
+};
+
+TEST(RectList, AddMergesCutsAndKeepsOrder) {
+    const AddCase cases[] = {
+        {"empty rect adds nothing", {{0, 0, 10, 10}}, {5, 5, 0, 3}, {{0, 0, 10, 10}}},
+        {"covered rect adds nothing", {{0, 0, 50, 50}}, {10, 10, 20, 20}, {{0, 0, 50, 50}}},
+        {"same columns, touching below", {{0, 0, 100, 10}}, {0, 10, 100, 10}, {{0, 0, 100, 20}}},
+        {"first row below the bottom edge", {{0, 0, 100, 20}}, {0, 20, 100, 5}, {{0, 0, 100, 25}}},
+        {"one row gap does not merge", {{0, 0, 100, 20}}, {0, 21, 100, 5}, {{0, 0, 100, 20}, {0, 21, 100, 5}}},
+        {"same rows, touching right", {{0, 0, 10, 30}}, {10, 0, 5, 30}, {{0, 0, 15, 30}}},
+        {"between two columns", {{0, 0, 10, 50}, {40, 0, 10, 50}}, {20, 20, 10, 10},
+         {{0, 0, 10, 50}, {40, 0, 10, 50}, {20, 20, 10, 10}}},
+        {"cut into bands", {{0, 0, 30, 30}}, {10, 10, 30, 10},
+         {{0, 0, 10, 30}, {10, 0, 20, 10}, {10, 20, 20, 10}, {10, 10, 30, 10}}},
+        {"merge cascades", {{0, 0, 10, 10}, {0, 20, 10, 10}}, {0, 10, 10, 10}, {{0, 0, 10, 30}}},
+    };
+    for (const AddCase &c : cases) {
+        xuiRectList list;
+        for (const xuiRect &r : c.before) list.append(r);
+        list.add(c.added);
+        EXPECT_EQ(rectsOf(list), c.after) << c.name;
+    }
+}
+
+TEST(RectList, ClampTable) {
+    const struct {
+        xuiRect in;
+        std::vector<xuiRect> out;
+    } cases[] = {
+        {{-10, 5, 30, 30}, {{0, 5, 20, 30}}},
+        {{1000, 700, 50, 100}, {{1000, 700, 24, 68}}},
+        {{1030, 0, 10, 10}, {}},
+        {{-40, 0, 30, 10}, {}},
+        {{INT_MAX - 5, 0, INT_MAX, 10}, {}},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {}},
+        {{-5, -5, INT_MAX, INT_MAX}, {{0, 0, 1024, 768}}},
+    };
+    for (const auto &c : cases) {
+        xuiRectList list = listOf({c.in, {1, 1, 1, 1}});
+        list.clamp();
+        std::vector<xuiRect> expected = c.out;
+        expected.push_back({1, 1, 1, 1});
+        EXPECT_EQ(rectsOf(list), expected) << c.in.x << "," << c.in.y << "," << c.in.w << "," << c.in.h;
+    }
+}
+
+TEST(Rect, IntersectUniteInsideAndHugeEdges) {
+    EXPECT_EQ(xuiRect::intersection({3, 4, 5, 6}, {0, 0, 0, 9}), xuiRect(0, 0, 0, 0));
+    EXPECT_EQ(xuiRect::intersection({0, 0, 10, 10}, {20, 20, 5, 5}), xuiRect(20, 20, 0, 0));
+    EXPECT_EQ(xuiRect::intersection({0, 0, 10, 10}, {5, -5, 10, 10}), xuiRect(5, 0, 5, 5));
+    EXPECT_FALSE(xuiRect(0, 0, 1, 1).isInside({0, 0, 0, 0}));
+    EXPECT_TRUE(xuiRect(5, 5, 0, 0).isInside({0, 0, 10, 10}));
+    xuiRect u{0, 0, 0, 0};
+    u.unite({5, 5, 2, 2});
+    EXPECT_EQ(u, xuiRect(5, 5, 2, 2));
+    u.unite({-1, 10, 1, 1});
+    EXPECT_EQ(u, xuiRect(-1, 5, 8, 6));
+    // Edges beyond 32 bits neither wrap nor intersect wrongly.
+    EXPECT_FALSE(xuiRect(INT_MAX - 1, 0, INT_MAX, 10).intersects({0, 0, 100, 100}));
+    EXPECT_TRUE(xuiRect(INT_MAX - 1, 0, INT_MAX, 10).intersects({INT_MAX - 1, 0, 1, 1}));
+    xuiRect big{INT_MIN, 0, 10, 10};
+    big.unite({INT_MAX - 10, 0, 10, 10});
+    EXPECT_EQ(big.x, INT_MIN);
+    EXPECT_EQ(big.w, INT_MAX);
+}
+
+TEST(Document, DirtyRegionOperations) {
+    xuiDocument document;
+    EXPECT_FALSE(document.isDirty());
+    document.invalidate({-5, -5, 10, 10});
+    EXPECT_EQ(rectsOf(document.region()), (std::vector<xuiRect>{{0, 0, 5, 5}}));
+    document.invalidate({2000, 0, 10, 10});
+    EXPECT_EQ(document.region().size(), 1u);
+    document.clearDirty();
+    document.invalidate({0, 0, 100, 100});
+    EXPECT_EQ(rectsOf(document.clipRegion({50, 50, 100, 100})), (std::vector<xuiRect>{{50, 50, 50, 50}}));
+    document.addRegion(listOf({{1020, 760, 10, 10}, {-3, 0, 4, 4}}));
+    EXPECT_EQ(rectsOf(document.region()), (std::vector<xuiRect>{{0, 0, 100, 100}, {1020, 760, 4, 8}}));
+    document.invalidateAll();
+    EXPECT_EQ(rectsOf(document.region()), (std::vector<xuiRect>{{0, 0, 1024, 768}}));
+    document.clearDirty();
+    EXPECT_FALSE(document.isDirty());
+}
+
+TEST(RectList, ClipAndIntersectIntoAppendWithoutMerging) {
+    const xuiRectList list = listOf({{0, 0, 10, 10}, {10, 0, 10, 10}, {50, 50, 5, 5}});
+    EXPECT_EQ(rectsOf(list.clippedCopy({5, 0, 10, 5})), (std::vector<xuiRect>{{5, 0, 5, 5}, {10, 0, 5, 5}}));
+    xuiRectList target = listOf({{0, 0, 100, 100}, {8, 8, 4, 4}});
+    list.intersectInto(target);
+    EXPECT_EQ(rectsOf(target), (std::vector<xuiRect>{{0, 0, 10, 10}, {10, 0, 10, 10}, {50, 50, 5, 5}, {8, 8, 2, 2},
+                                                      {10, 8, 2, 2}}));
+}
+
+// Random adds on a small grid against a bitmap: the list stays pairwise disjoint, holds no
+// empty rectangle and covers exactly the union of what was added; the document's region also
+// stays inside the screen. The grid's cell (0, 0) is the pixel (originX, originY).
+struct Grid {
+    static constexpr int kSize = 24;
+    int originX = 0, originY = 0;
+    bool cells[kSize][kSize] = {};
+
+    void paint(const xuiRect &r) {
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (x + originX >= r.x && x + originX < r.right() && y + originY >= r.y && y + originY < r.bottom())
+                    cells[y][x] = true;
+    }
+
+    void expectExactCover(const xuiRectList &list, const std::string &where) const {
+        int counts[kSize][kSize] = {};
+        for (const xuiRect &r : list) {
+            ASSERT_FALSE(r.isEmpty()) << where;
+            for (int y = r.y; y < r.bottom(); ++y)
+                for (int x = r.x; x < r.right(); ++x) {
+                    const int cx = x - originX, cy = y - originY;
+                    ASSERT_TRUE(cx >= 0 && cy >= 0 && cx < kSize && cy < kSize) << where;
+                    ++counts[cy][cx];
+                }
+        }
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                ASSERT_LE(counts[y][x], 1) << where << " overlap at " << x << "," << y;
+                ASSERT_EQ(counts[y][x] == 1, cells[y][x]) << where << " cover at " << x << "," << y;
+            }
+    }
+};
+
+TEST(RectList, RandomAddsMatchABitmap) {
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> pos(0, Grid::kSize - 2), size(-1, 9);
+    for (int round = 0; round < 400; ++round) {
+        xuiRectList list;
+        Grid grid;
+        for (int i = 0; i < 1 + round % 12; ++i) {
+            const xuiRect r = xuiRect::intersection({pos(random), pos(random), size(random), size(random)},
+                                                    {0, 0, Grid::kSize, Grid::kSize});
+            list.add(r);
+            grid.paint(r);
+            grid.expectExactCover(list, "round " + std::to_string(round) + " add " + std::to_string(i));
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+TEST(RectList, RandomInvalidationsAtTheScreenCornerStayClamped) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pos(0, Grid::kSize - 1), size(-2, 12);
+    for (int round = 0; round < 200; ++round) {
+        xuiDocument document;
+        Grid grid;
+        grid.originX = 1012;  // the grid straddles the bottom-right corner of the screen
+        grid.originY = 756;
+        for (int i = 0; i < 1 + round % 10; ++i) {
+            const xuiRect r{grid.originX + pos(random), grid.originY + pos(random), size(random), size(random)};
+            document.invalidate(r);
+            grid.paint(xuiRect::intersection(r, xuiRectList::kScreenBounds));
+            for (const xuiRect &d : document.region()) ASSERT_TRUE(d.isInside(xuiRectList::kScreenBounds));
+            grid.expectExactCover(document.region(), "round " + std::to_string(round));
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+}  // namespace
