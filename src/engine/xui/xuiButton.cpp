@@ -1,0 +1,234 @@
+#include "xuiButton.h"
+
+#include <algorithm>
+
+#include "xuiDrawContext.h"
+#include "xuiEvent.h"
+#include "xuiSFX.h"
+#include "xuiTexture.h"
+#include "xuiTruncate.h"
+
+namespace {
+
+constexpr uint8_t kLeftButton = 1;
+constexpr uint8_t kLeftHeld = 1;  // bit of the motion's button mask
+
+void playSound(xuiSFX *sound)
+{
+    if (sound)
+        sound->play();
+}
+
+bool validSlot(int index)
+{
+    return index >= 0 && index < xuiButton::kSlotCount;
+}
+
+} // namespace
+
+void xuiButton::setState(int32_t state)
+{
+    m_state = state;
+    m_captionAlpha = state == kButtonDisabled ? 0.6f : 1.0f;
+    invalidate();
+}
+
+bool xuiButton::updateCursor(xuiCursor *)
+{
+    return false;
+}
+
+void xuiButton::click() {}
+
+void xuiButton::setTexture(xuiTexture *texture, int index)
+{
+    if (!validSlot(index))
+        return;
+    m_textures[index] = texture;
+    invalidate();
+}
+
+xuiTexture *xuiButton::textureAt(int index) const
+{
+    return validSlot(index) ? m_textures[index] : nullptr;
+}
+
+void xuiButton::setStateFont(int index, xuiFont *font)
+{
+    if (!validSlot(index))
+        return;
+    m_stateFonts[index] = font;
+    invalidate();
+}
+
+xuiFont *xuiButton::stateFont(int index) const
+{
+    return validSlot(index) ? m_stateFonts[index] : nullptr;
+}
+
+void xuiButton::setStateCaptionOffset(int index, int32_t x, int32_t y)
+{
+    if (!validSlot(index))
+        return;
+    m_stateOffsets[index] = {x, y};
+    invalidate();
+}
+
+xuiPoint xuiButton::stateCaptionOffset(int index) const
+{
+    return validSlot(index) ? m_stateOffsets[index] : xuiPoint();
+}
+
+void xuiButton::setCaptionOffset(int32_t x, int32_t y)
+{
+    m_captionOffset = {x, y};
+    invalidate();
+}
+
+void xuiButton::setCaptionAlpha(float alpha)
+{
+    m_captionAlpha = alpha;
+    invalidate();
+}
+
+void xuiButton::setAlpha(float alpha)
+{
+    m_textureAlpha = alpha;
+    const int32_t byte = std::clamp(xuiTruncate(alpha * 255.0f), 0, 255);
+    for (int i = 0; i < kButtonMaskSlot; ++i) {
+        if (m_textures[i])
+            m_textures[i]->setAlpha(byte, 1);
+    }
+    invalidate();
+}
+
+void xuiButton::applyParentAlpha(float alpha)
+{
+    m_captionAlpha = alpha;
+    invalidate();
+    setAlpha(alpha);
+    invalidate();
+}
+
+void xuiButton::fadeTo(float target, float duration, float delay)
+{
+    m_fadeStart = m_textureAlpha;
+    m_fadeTarget = target;
+    m_fadeDuration = duration;
+    m_fadeElapsed = 0.0f;
+    m_fadeDelay = delay;
+}
+
+bool xuiButton::containsPoint(int32_t x, int32_t y) const
+{
+    const xuiRect &r = rect();
+    if (x < r.x || int64_t(x) >= r.right() || y < r.y || int64_t(y) >= r.bottom())
+        return false;
+    const xuiTexture *mask = m_textures[kButtonMaskSlot];
+    return !mask || mask->getPixel(x - r.x, y - r.y) != 0;
+}
+
+void xuiButton::render(xuiDrawContext &context)
+{
+    const xuiRect &r = rect();
+    const bool knownState = validSlot(m_state);
+    if (knownState && m_textures[m_state])
+        context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], r.x, r.y);
+    xuiFont *stateFont = knownState ? m_stateFonts[m_state] : nullptr;
+    context.setFont(stateFont ? stateFont : m_font);
+    context.setHAlign(1);
+    context.setVAlign(2);
+    xuiPoint point(r.w / 2 + r.x - 1, r.h / 2 + r.y - 1);
+    if (knownState) {
+        point.x += m_stateOffsets[m_state].x;
+        point.y += m_stateOffsets[m_state].y;
+    }
+    point.x += m_captionOffset.x;
+    point.y += m_captionOffset.y;
+    context.setTextAlpha(xuiTruncate(m_captionAlpha * 255.0f));
+    if (!m_caption.empty())
+        context.drawText(m_caption, point.x, point.y);
+    if (m_clickPending)
+        m_clickReady = true;
+}
+
+void xuiButton::update(float)
+{
+    if (!m_clickReady)
+        return;
+    m_clickReady = false;
+    m_clickPending = false;
+    click();
+}
+
+void xuiButton::enterState(int32_t state)
+{
+    m_state = state;
+    invalidate();
+}
+
+bool xuiButton::handleMotion(const xuiEvent &event)
+{
+    const bool inside = containsPoint(event.x, event.y);
+    if (event.buttonMask & kLeftHeld) {
+        if (m_state == kButtonPushedOutside && inside) {
+            enterState(kButtonPushed);
+            return true;
+        }
+        if (m_state == kButtonPushed && !inside) {
+            enterState(kButtonNormal);
+            return true;
+        }
+        return false;
+    }
+    if (m_state == kButtonNormal && inside) {
+        enterState(kButtonHover);
+        playSound(m_rolloverSound);
+        return true;
+    }
+    if (m_state == kButtonHover && !inside) {
+        enterState(kButtonNormal);
+        return true;
+    }
+    return false;
+}
+
+bool xuiButton::handleButtonUp(const xuiEvent &event)
+{
+    const bool inside = containsPoint(event.x, event.y);
+    if (m_state == kButtonPushed) {
+        enterState(inside ? kButtonHover : kButtonNormal);
+        if (inside)
+            m_clickPending = true;
+        return true;
+    }
+    if (inside) {
+        enterState(kButtonHover);
+        return true;
+    }
+    if (m_state == kButtonNormal)
+        return false;
+    enterState(kButtonNormal);
+    return true;
+}
+
+bool xuiButton::handleEvent(const xuiEvent &event)
+{
+    if (m_state == kButtonDisabled)
+        return false;
+    switch (event.type) {
+    case xuiEventMouseMotion:
+        return handleMotion(event);
+    case xuiEventMouseButtonDown:
+        if (event.button == kLeftButton && m_state == kButtonHover && containsPoint(event.x, event.y)) {
+            enterState(kButtonPushed);
+            playSound(m_pressSound);
+            return true;
+        }
+        return false;
+    case xuiEventMouseButtonUp:
+        return event.button == kLeftButton && handleButtonUp(event);
+    default:
+        return false;
+    }
+}

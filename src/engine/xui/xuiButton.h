@@ -1,0 +1,96 @@
+// The push button: a texture per state, an optional caption in a state font at a
+// state offset, press and rollover sounds, and an optional mask whose opaque
+// pixels alone are clickable. A click is delivered by the update that follows the
+// rendering pass which drew the released state.
+#pragma once
+#include <string>
+#include "xuiControl.h"
+
+class xuiCursor;
+class xuiFont;
+class xuiSFX;
+class xuiTexture;
+
+enum : int32_t {
+    kButtonNormal = 0,
+    kButtonHover = 1,
+    kButtonPushed = 2,
+    kButtonPushedOutside = 3,
+    kButtonDisabled = 4,
+    kButtonMaskSlot = 5,  // texture slot of the hit mask
+};
+
+class xuiButton : public xuiControl {
+public:
+    static constexpr int kSlotCount = 6;
+
+    xuiButton() : xuiButton(kKindButton) {}
+    explicit xuiButton(int32_t kind) : xuiControl(kind) {}
+
+    void update(float dt) override;
+    void render(xuiDrawContext &context) override;
+    bool handleEvent(const xuiEvent &event) override;
+    void applyParentAlpha(float alpha) override;
+
+    // Stores the state; the caption alpha becomes 0.6 when disabled, else 1.
+    virtual void setState(int32_t state);
+    // Chooses the pointer shape over the button; the engine's button does not.
+    virtual bool updateCursor(xuiCursor *cursor);
+    virtual void click();
+
+    int32_t state() const { return m_state; }
+    void setCaption(const std::u16string &caption) { m_caption = caption; }
+    const std::u16string &caption() const { return m_caption; }
+    // index 0 to 5 (5 the hit mask); others are ignored.
+    void setTexture(xuiTexture *texture, int index);
+    xuiTexture *textureAt(int index) const;
+    void setStateFont(int index, xuiFont *font);
+    xuiFont *stateFont(int index) const;
+    void setFont(xuiFont *font) { m_font = font; }
+    xuiFont *font() const { return m_font; }
+    void setStateCaptionOffset(int index, int32_t x, int32_t y);
+    xuiPoint stateCaptionOffset(int index) const;
+    void setCaptionOffset(int32_t x, int32_t y);
+    xuiPoint captionOffset() const { return m_captionOffset; }
+    void setCaptionAlpha(float alpha);
+    float captionAlpha() const { return m_captionAlpha; }
+    // Texture alpha: the alpha byte of the state textures (not the mask).
+    void setAlpha(float alpha);
+    float alpha() const { return m_textureAlpha; }
+    void fadeTo(float target, float duration, float delay);
+    void setPressSound(xuiSFX *sound) { m_pressSound = sound; }
+    xuiSFX *pressSound() const { return m_pressSound; }
+    void setRolloverSound(xuiSFX *sound) { m_rolloverSound = sound; }
+    xuiSFX *rolloverSound() const { return m_rolloverSound; }
+
+    // (x, y) in the parent's space: inside the rect, and on an opaque mask pixel when
+    // there is a mask.
+    bool containsPoint(int32_t x, int32_t y) const;
+    bool clickPending() const { return m_clickPending; }
+
+protected:
+    float m_fadeStart = 1.0f;
+    float m_fadeTarget = 1.0f;
+    float m_fadeDuration = 0.0f;
+    float m_fadeElapsed = 0.0f;
+    float m_fadeDelay = 0.0f;
+
+private:
+    bool handleMotion(const xuiEvent &event);
+    bool handleButtonUp(const xuiEvent &event);
+    void enterState(int32_t state);
+
+    std::u16string m_caption;
+    int32_t m_state = kButtonNormal;
+    xuiSFX *m_pressSound = nullptr;     // not owned
+    xuiSFX *m_rolloverSound = nullptr;  // not owned
+    xuiTexture *m_textures[kSlotCount] = {};  // textures, fonts and sounds are not owned
+    xuiPoint m_captionOffset;
+    float m_textureAlpha = 1.0f;
+    float m_captionAlpha = 1.0f;
+    bool m_clickPending = false;
+    bool m_clickReady = false;
+    xuiFont *m_font = nullptr;
+    xuiFont *m_stateFonts[kSlotCount] = {};
+    xuiPoint m_stateOffsets[kSlotCount];
+};

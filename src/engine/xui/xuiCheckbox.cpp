@@ -1,0 +1,107 @@
+#include "xuiCheckbox.h"
+
+#include "xuiDrawContext.h"
+#include "xuiEvent.h"
+#include "xuiSFX.h"
+
+namespace {
+
+bool validState(int index)
+{
+    return index >= 0 && index < xuiCheckbox::kStateCount;
+}
+
+void playSound(xuiSFX *sound)
+{
+    if (sound)
+        sound->play();
+}
+
+} // namespace
+
+void xuiCheckbox::setState(int32_t state)
+{
+    m_state = state;
+    invalidate();
+}
+
+void xuiCheckbox::setTexture(xuiTexture *texture, int index)
+{
+    if (!validState(index))
+        return;
+    m_textures[index] = texture;
+    invalidate();
+}
+
+xuiTexture *xuiCheckbox::textureAt(int index) const
+{
+    return validState(index) ? m_textures[index] : nullptr;
+}
+
+void xuiCheckbox::setStateOffset(int index, int32_t x, int32_t y)
+{
+    if (validState(index))
+        m_offsets[index] = {x, y};
+}
+
+xuiPoint xuiCheckbox::stateOffset(int index) const
+{
+    return validState(index) ? m_offsets[index] : xuiPoint();
+}
+
+void xuiCheckbox::setHitArea(const xuiRect &area)
+{
+    m_hitArea = area;
+    m_customHitArea = true;
+}
+
+void xuiCheckbox::rectChanged(int32_t, int32_t, int32_t w, int32_t h)
+{
+    if (!m_customHitArea)
+        m_hitArea = {0, 0, w, h};
+}
+
+bool xuiCheckbox::inside(int32_t px, int32_t py) const
+{
+    const int64_t left = int64_t(rect().x) + m_hitArea.x;
+    const int64_t top = int64_t(rect().y) + m_hitArea.y;
+    return left <= px && px < left + m_hitArea.w && top <= py && py < top + m_hitArea.h;
+}
+
+void xuiCheckbox::render(xuiDrawContext &context)
+{
+    if (!validState(m_state) || !m_textures[m_state])
+        return;
+    const xuiRect &r = rect();
+    context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], r.x + m_offsets[m_state].x,
+                        r.y + m_offsets[m_state].y);
+}
+
+bool xuiCheckbox::handleEvent(const xuiEvent &event)
+{
+    if (event.type == xuiEventMouseMotion) {
+        if (inside(event.x, event.y)) {
+            if (m_state == kCheckboxOff)
+                setState(kCheckboxOffOver);
+            else if (m_state == kCheckboxOn)
+                setState(kCheckboxOnOver);
+            return true;
+        }
+        if (m_state == kCheckboxOffOver)
+            setState(kCheckboxOff);
+        else if (m_state == kCheckboxOnOver)
+            setState(kCheckboxOn);
+        return false;
+    }
+    if (event.type == xuiEventMouseButtonDown && event.button == 1 && inside(event.x, event.y)) {
+        if (m_state == kCheckboxOff || m_state == kCheckboxOffOver) {
+            playSound(m_onSound);
+            setState(kCheckboxOn);
+        } else if (m_state == kCheckboxOnOver || m_state == kCheckboxOn) {
+            setState(kCheckboxOff);
+        }
+        playSound(m_clickSound);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,53 @@
+// A two-valued box drawn from four textures: off, off under the pointer, on under
+// the pointer, on. A press inside its hit area switches it.
+#pragma once
+#include "xuiControl.h"
+
+class xuiSFX;
+class xuiTexture;
+
+enum : int32_t {
+    kCheckboxOff = 0,
+    kCheckboxOffOver = 1,
+    kCheckboxOnOver = 2,
+    kCheckboxOn = 3,
+};
+
+class xuiCheckbox : public xuiControl {
+public:
+    static constexpr int kStateCount = 4;
+
+    xuiCheckbox() : xuiControl(kKindCheckbox) {}
+
+    void render(xuiDrawContext &context) override;
+    bool handleEvent(const xuiEvent &event) override;
+    // Without a hit area of its own the box is clickable over its whole size.
+    void rectChanged(int32_t x, int32_t y, int32_t w, int32_t h) override;
+
+    void setState(int32_t state);
+    int32_t state() const { return m_state; }
+    bool isOn() const { return m_state == kCheckboxOn || m_state == kCheckboxOnOver; }
+    void setTexture(xuiTexture *texture, int index);
+    xuiTexture *textureAt(int index) const;
+    void setClickSound(xuiSFX *sound) { m_clickSound = sound; }
+    void setOnSound(xuiSFX *sound) { m_onSound = sound; }
+    xuiSFX *clickSound() const { return m_clickSound; }
+    xuiSFX *onSound() const { return m_onSound; }
+    void setStateOffset(int index, int32_t x, int32_t y);
+    xuiPoint stateOffset(int index) const;
+    // The hit area, relative to the box's position; marks it as the box's own.
+    void setHitArea(const xuiRect &area);
+    const xuiRect &hitArea() const { return m_hitArea; }
+    bool customHitArea() const { return m_customHitArea; }
+
+private:
+    bool inside(int32_t px, int32_t py) const;
+
+    int32_t m_state = kCheckboxOff;
+    xuiTexture *m_textures[kStateCount] = {};
+    xuiSFX *m_clickSound = nullptr;
+    xuiSFX *m_onSound = nullptr;
+    bool m_customHitArea = false;
+    xuiRect m_hitArea;
+    xuiPoint m_offsets[kStateCount];
+};

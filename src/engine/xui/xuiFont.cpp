@@ -1,0 +1,147 @@
+#include "xuiFont.h"
+
+#include <memory>
+#include <set>
+
+#include "xuiDocument.h"
+#include "xuiDrawContext.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiTexture.h"
+#include "xuiTruncate.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+
+namespace {
+
+// Font documents being read, so that a document whose font names the document
+// itself (directly or through others) is refused instead of read without end.
+std::set<std::u16string> &fontDocumentsOpen()
+{
+    static std::set<std::u16string> open;
+    return open;
+}
+
+// Archive names are looked up lower-cased (A to Z only).
+std::u16string lowered(const std::u16string &path)
+{
+    std::u16string result = path;
+    for (char16_t &c : result) {
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+    }
+    return result;
+}
+
+} // namespace
+
+xuiFont::xuiFont() : xuiResource(kKindFont) {}
+
+void xuiFont::addCharInfo(const xuiCharInfo &info)
+{
+    m_glyphs.try_emplace(info.character, info);
+}
+
+void xuiFont::addKern(const xuiKern &kern)
+{
+    m_kerns.try_emplace(pairKey(kern.first, kern.second), kern);
+}
+
+const xuiCharInfo *xuiFont::glyph(char16_t c) const
+{
+    auto it = m_glyphs.find(c);
+    return it == m_glyphs.end() ? nullptr : &it->second;
+}
+
+float xuiFont::kerning(char16_t previous, char16_t current) const
+{
+    auto it = m_kerns.find(pairKey(previous, current));
+    return it == m_kerns.end() ? 0.0f : it->second.spacing;
+}
+
+int32_t xuiFont::charXAdjust(char16_t c) const
+{
+    const xuiCharInfo *info = glyph(c);
+    return info ? info->xadj : 0;
+}
+
+int32_t xuiFont::charAdvance(char16_t c, bool applySpacing) const
+{
+    if (!m_texture)
+        return 0;
+    const float factor = applySpacing ? m_spacing : 1.0f;
+    if (c == u' ')
+        return xuiTruncate(float(m_spaceWidth) * factor);
+    const xuiCharInfo *info = glyph(c);
+    return info ? xuiTruncate(float(info->width) * factor) : 0;
+}
+
+void xuiFont::charSize(char16_t c, bool applySpacing, int32_t &width, int32_t &height) const
+{
+    if (!m_texture)
+        return;
+    const float factor = applySpacing ? m_spacing : 1.0f;
+    if (c == u' ') {
+        width = xuiTruncate(float(m_spaceWidth) * factor);
+        return;
+    }
+    const xuiCharInfo *info = glyph(c);
+    if (!info)
+        return;
+    width = xuiTruncate(float(info->width) * factor);
+    height = m_texture->height();
+}
+
+void xuiFont::drawGlyph(xuiDrawContext &context, char16_t c, int32_t x, int32_t y, int32_t lineHeight,
+                        int32_t verticalMode) const
+{
+    if (!m_texture || c == u' ')
+        return;
+    const xuiCharInfo *info = glyph(c);
+    if (!info)
+        return;
+    int64_t top = y;
+    switch (verticalMode) {
+    case 0: top = int64_t(y) - lineHeight; break;
+    case 1: top = int64_t(y) + m_baseline - lineHeight; break;
+    case 2: top = int64_t(y) - lineHeight / 2; break;
+    default: break;
+    }
+    const xuiRect source(info->x, info->y, info->width, lineHeight);
+    context.drawTexture(source, m_texture, x, static_cast<int32_t>(top));
+}
+
+void xuiFont::takeMetricsAndTables(const xuiFont &loaded)
+{
+    m_spacing = loaded.m_spacing;
+    m_spaceWidth = loaded.m_spaceWidth;
+    m_baseline = loaded.m_baseline;
+    m_height = loaded.m_height;
+    if (&loaded != this) {
+        m_glyphs = loaded.m_glyphs;
+        m_kerns = loaded.m_kerns;
+    }
+}
+
+bool xuiFont::load(const std::u16string &path)
+{
+    const std::u16string key = lowered(path);
+    auto [entry, fresh] = fontDocumentsOpen().insert(key);
+    if (!fresh)
+        return false;  // this document is already being read further up
+    bool found = false;
+    try {
+        xuiXMLParser parser;
+        parser.addExtension(new xuicmnXMLExtension());
+        std::unique_ptr<xuiDocument> document(parser.load(path));
+        auto *loaded = static_cast<xuiFont *>(xuiNodeSearchTraversal::findFirst(document.get(), kKindFont));
+        if (loaded) {
+            takeMetricsAndTables(*loaded);
+            found = true;
+        }
+    } catch (...) {
+        fontDocumentsOpen().erase(entry);
+        throw;
+    }
+    fontDocumentsOpen().erase(entry);
+    return found;
+}

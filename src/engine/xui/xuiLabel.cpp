@@ -1,0 +1,99 @@
+#include "xuiLabel.h"
+
+#include <algorithm>
+
+#include "xuiDrawContext.h"
+#include "xuiTruncate.h"
+
+void xuiLabel::setCaption(const std::u16string &caption)
+{
+    m_caption = caption;
+    invalidate();
+}
+
+void xuiLabel::setFont(xuiFont *font)
+{
+    m_font = font;
+    invalidate();
+}
+
+void xuiLabel::setHAlign(int32_t align)
+{
+    m_hAlign = align;
+    invalidate();
+}
+
+void xuiLabel::setVAlign(int32_t align)
+{
+    m_vAlign = align;
+    invalidate();
+}
+
+void xuiLabel::setTextAlpha(float alpha)
+{
+    if (alpha == m_textAlpha)
+        return;
+    m_textAlpha = std::clamp(alpha, 0.0f, 1.0f);
+    invalidate();
+}
+
+void xuiLabel::fadeText(float target, float duration, float delay)
+{
+    if (target == m_textAlpha)
+        return;
+    m_fadeTarget = target;
+    m_fadeFinished = false;
+    m_fadeDuration = duration;
+    m_fadeDelay = delay;
+    m_fadeElapsed = 0.0f;
+    invalidate();
+}
+
+void xuiLabel::applyParentAlpha(float alpha)
+{
+    setTextAlpha(alpha);
+    invalidate();
+}
+
+void xuiLabel::update(float dt)
+{
+    if (!(m_fadeDuration > 0.0f))
+        return;
+    m_fadeDelay -= dt;
+    if (m_fadeDelay > 0.0f)
+        return;
+    m_fadeDelay = 0.0f;
+    m_fadeElapsed += dt;
+    if (m_fadeElapsed >= m_fadeDuration) {
+        setTextAlpha(m_fadeTarget);
+        m_fadeFinished = true;
+        m_fadeTarget = m_textAlpha;
+        m_fadeDuration = 0.0f;
+        m_fadeElapsed = 0.0f;
+        return;
+    }
+    setTextAlpha(m_textAlpha + dt / (m_fadeDuration - m_fadeElapsed) * (m_fadeTarget - m_textAlpha));
+}
+
+void xuiLabel::render(xuiDrawContext &context)
+{
+    const xuiRect &r = rect();
+    context.setFont(m_font);
+    context.setHAlign(m_hAlign);
+    int32_t x = 0;
+    switch (m_hAlign) {
+    case 0: x = r.x; break;
+    case 1: x = xuiTruncate(double(r.w) * 0.5 + r.x - 1); break;
+    case 2: x = r.x + r.w - 3; break;
+    default: break;
+    }
+    int32_t y = 0;
+    switch (m_vAlign) {
+    case 0: context.setVAlign(3); y = r.y; break;
+    case 1: context.setVAlign(2); y = r.y + r.h / 2 - 1; break;
+    case 2: context.setVAlign(0); y = r.y + r.h - 1; break;
+    default: break;
+    }
+    context.setTextAlpha(xuiTruncate(m_textAlpha * 255.0f));
+    context.drawText(m_caption, x, y);
+}

@@ -1,0 +1,45 @@
+// One caption in a bitmap font, aligned inside the label's rectangle, with a text
+// alpha that can be faded over time. Several lines through the text escapes.
+#pragma once
+#include <string>
+#include "xuiControl.h"
+
+class xuiFont;
+
+class xuiLabel : public xuiControl {
+public:
+    xuiLabel() : xuiControl(kKindLabel) {}
+    xuiLabel(const xuiLabel &other) = default;
+
+    void update(float dt) override;
+    void render(xuiDrawContext &context) override;
+    void applyParentAlpha(float alpha) override;
+
+    void setCaption(const std::u16string &caption);
+    const std::u16string &caption() const { return m_caption; }
+    void setFont(xuiFont *font);
+    xuiFont *font() const { return m_font; }
+    // 0 left, 1 centre, 2 right.
+    void setHAlign(int32_t align);
+    int32_t hAlign() const { return m_hAlign; }
+    // 0 top, 1 middle, 2 bottom.
+    void setVAlign(int32_t align);
+    int32_t vAlign() const { return m_vAlign; }
+    void setTextAlpha(float alpha);
+    float textAlpha() const { return m_textAlpha; }
+    void fadeText(float target, float duration, float delay);
+    bool fadeFinished() const { return m_fadeFinished; }
+    float fadeTarget() const { return m_fadeTarget; }
+
+private:
+    std::u16string m_caption;
+    xuiFont *m_font = nullptr;  // not owned
+    int32_t m_hAlign = 0;
+    int32_t m_vAlign = 1;
+    float m_textAlpha = 1.0f;
+    float m_fadeTarget = 1.0f;
+    float m_fadeDuration = 0.0f;
+    float m_fadeDelay = 0.0f;
+    float m_fadeElapsed = 0.0f;
+    bool m_fadeFinished = true;
+};

@@ -1,0 +1,3 @@
+#include "xuiMusicLock.h"
+
+std::recursive_mutex theMusicLock;

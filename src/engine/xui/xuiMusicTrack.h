@@ -1,0 +1,14 @@
+// One named entry of the music player's list: the looping stream it plays.
+#pragma once
+#include <string>
+#include "xuiResource.h"
+
+class xuiAudioStream;
+
+class xuiMusicTrack : public xuiResource {
+public:
+    xuiMusicTrack() : xuiResource(kKindMusicTrack) {}
+
+    std::u16string name;
+    xuiAudioStream *stream = nullptr;  // not owned
+};

@@ -1,0 +1,69 @@
+// A horizontal knob dragged along a back texture, mapping its position to an
+// integer value, smoothly or in steps. The value hook tells subclasses of drags.
+#pragma once
+#include "xuiControl.h"
+
+class xuiSFX;
+class xuiTexture;
+
+enum : int32_t {
+    kSliderSmooth = 0,
+    kSliderDiscrete = 1,
+    kKnobNormal = 0,
+    kKnobOver = 1,
+    kKnobDragged = 2,
+};
+
+class xuiSlider : public xuiControl {
+public:
+    static constexpr int kKnobStateCount = 3;
+
+    xuiSlider() : xuiSlider(kKindSlider) {}
+    explicit xuiSlider(int32_t kind) : xuiControl(kind) {}
+
+    void render(xuiDrawContext &context) override;
+    bool handleEvent(const xuiEvent &event) override;
+    virtual void valueChanged() {}
+
+    // Clamps to the range and places the knob (needs the back and the current knob texture).
+    void setValue(int32_t value);
+    int32_t value() const { return m_value; }
+    void setRange(int32_t minimum, int32_t maximum);
+    int32_t minimum() const { return m_minimum; }
+    int32_t maximum() const { return m_maximum; }
+    void setType(int32_t type);
+    int32_t type() const { return m_type; }
+    void setBackTexture(xuiTexture *texture);
+    xuiTexture *backTexture() const { return m_back; }
+    void setKnobTexture(xuiTexture *texture, int knobState);
+    xuiTexture *knobTexture(int knobState) const;
+    void setKnobOffset(int32_t x, int32_t y) { m_knobOffset = {x, y}; }
+    void setBackOffset(int32_t x, int32_t y) { m_backOffset = {x, y}; }
+    void setClickSound(xuiSFX *sound) { m_clickSound = sound; }
+    xuiSFX *clickSound() const { return m_clickSound; }
+    int32_t knobState() const { return m_knobState; }
+    int32_t knobPosition() const { return m_knobPosition; }
+    xuiRect knobRect() const;
+
+    // Truncation toward zero, plus one when the fraction is at least 0.5.
+    static int32_t rounded(double value);
+
+private:
+    int32_t range() const { return int32_t(int64_t(m_maximum) - m_minimum); }
+    int32_t backWidth() const;
+    void drag(int32_t pointerX);
+    void setKnobState(int32_t state);
+
+    int32_t m_type = kSliderSmooth;
+    int32_t m_minimum = 0;
+    int32_t m_maximum = 0;
+    int32_t m_value = 0;
+    xuiTexture *m_back = nullptr;
+    xuiTexture *m_knobs[kKnobStateCount] = {};
+    int32_t m_knobState = kKnobNormal;
+    int32_t m_knobPosition = 0;
+    int32_t m_grabOffset = 0;
+    xuiSFX *m_clickSound = nullptr;
+    xuiPoint m_knobOffset;
+    xuiPoint m_backOffset;
+};

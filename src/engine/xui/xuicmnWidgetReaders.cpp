@@ -1,0 +1,258 @@
+// The common extension's readers of labels, buttons, checkboxes, sliders, cursors,
+// fonts and their glyphs, sounds, music and uses.
+#include <algorithm>
+#include <initializer_list>
+
+#include "xmlAttributes.h"
+#include "xuiAudioStream.h"
+#include "xuiButton.h"
+#include "xuiCharInfo.h"
+#include "xuiCheckbox.h"
+#include "xuiCursor.h"
+#include "xuiCursorShape.h"
+#include "xuiFont.h"
+#include "xuiKern.h"
+#include "xuiLabel.h"
+#include "xuiMusicPlayer.h"
+#include "xuiMusicTrack.h"
+#include "xuiSFX.h"
+#include "xuiSlider.h"
+#include "xuiTexture.h"
+#include "xuiUse.h"
+#include "xuiXMLNodeCache.h"
+#include "xuicmnXMLExtension.h"
+
+namespace {
+
+using Ext = xuicmnXMLExtension;
+
+// A missing "w" or "h" becomes the largest width or height among the textures' images.
+void sizeToTextures(xuiControl *control, const xmlAttributes &attributes,
+                    std::initializer_list<const xuiTexture *> textures)
+{
+    if (attributes.has(u"w") && attributes.has(u"h"))
+        return;
+    int32_t w = 0, h = 0;
+    for (const xuiTexture *texture : textures) {
+        if (texture) {
+            w = std::max(w, texture->width());
+            h = std::max(h, texture->height());
+        }
+    }
+    const xuiRect r = control->rect();
+    control->setRect(r.x, r.y, attributes.has(u"w") ? r.w : w, attributes.has(u"h") ? r.h : h, true);
+}
+
+// The first character of the value, 0 when it is empty.
+char16_t readChar(const xmlAttributes &attributes, std::u16string_view name)
+{
+    const std::u16string value = attributes.value(name);
+    return value.empty() ? u'\0' : value[0];
+}
+
+// 1 for the middle word, 2 for the end word; the start word and any other value give 0.
+int32_t readAlignment(const xmlAttributes &attributes, std::u16string_view name, std::u16string_view middle,
+                      std::u16string_view end)
+{
+    const std::u16string value = attributes.value(name);
+    return value == middle ? 1 : value == end ? 2 : 0;
+}
+
+xuiTexture *texture(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
+{
+    return Ext::readReferenceAs<xuiTexture>(attributes, name, cache, kKindTexture);
+}
+
+xuiFont *font(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
+{
+    return Ext::readReferenceAs<xuiFont>(attributes, name, cache, kKindFont);
+}
+
+xuiSFX *sound(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
+{
+    return Ext::readReferenceAs<xuiSFX>(attributes, name, cache, kKindSFX);
+}
+
+} // namespace
+
+void xuicmnXMLExtension::readAudioStream(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                         const xuiXMLNodeCache &)
+{
+    static_cast<xuiAudioStream *>(node)->load(attributes.value(u"uri"));
+}
+
+void xuicmnXMLExtension::readButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                    const xuiXMLNodeCache &cache)
+{
+    auto *button = static_cast<xuiButton *>(node);
+    xuiTexture *hover = texture(attributes, u"texhover", cache);
+    button->setTexture(texture(attributes, u"texnormal", cache), kButtonNormal);
+    button->setTexture(hover, kButtonHover);
+    button->setTexture(hover, kButtonPushedOutside);
+    button->setTexture(texture(attributes, u"texpushed", cache), kButtonPushed);
+    button->setTexture(texture(attributes, u"texdisabled", cache), kButtonDisabled);
+    button->setTexture(texture(attributes, u"texalpha", cache), kButtonMaskSlot);
+    button->setPressSound(sound(attributes, u"sfx", cache));
+    button->setRolloverSound(sound(attributes, u"sfxrollover", cache));
+
+    button->setCaption(attributes.value(u"caption"));
+    xuiFont *hoverFont = font(attributes, u"fonthover", cache);
+    button->setFont(font(attributes, u"font", cache));
+    button->setStateFont(kButtonNormal, font(attributes, u"fontnormal", cache));
+    button->setStateFont(kButtonHover, hoverFont);
+    button->setStateFont(kButtonPushedOutside, hoverFont);
+    button->setStateFont(kButtonPushed, font(attributes, u"fontpushed", cache));
+    button->setStateFont(kButtonDisabled, font(attributes, u"fontdisabled", cache));
+    button->setStateCaptionOffset(kButtonHover, readInt(attributes, u"overcaptionoffsetx"),
+                                  readInt(attributes, u"overcaptionoffsety"));
+    button->setStateCaptionOffset(kButtonPushed, readInt(attributes, u"captionoffsetx"),
+                                  readInt(attributes, u"captionoffsety"));
+    button->setCaptionOffset(readInt(attributes, u"globalcaptionoffsetx"), readInt(attributes, u"globalcaptionoffsety"));
+    button->setCaptionAlpha(1.0f - readFloat(attributes, u"alphatext"));
+    if (attributes.value(u"disabled") == u"true")
+        button->setState(kButtonDisabled);
+
+    sizeToTextures(button, attributes,
+                   {button->textureAt(0), button->textureAt(1), button->textureAt(2), button->textureAt(3),
+                    button->textureAt(4), button->textureAt(5)});
+}
+
+void xuicmnXMLExtension::readCheckbox(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                      const xuiXMLNodeCache &cache)
+{
+    auto *box = static_cast<xuiCheckbox *>(node);
+    box->setTexture(texture(attributes, u"texoff", cache), kCheckboxOff);
+    box->setTexture(texture(attributes, u"texon", cache), kCheckboxOn);
+    box->setTexture(texture(attributes, u"texoffover", cache), kCheckboxOffOver);
+    box->setTexture(texture(attributes, u"texonover", cache), kCheckboxOnOver);
+    box->setClickSound(sound(attributes, u"sfx", cache));
+    box->setOnSound(sound(attributes, u"sfxon", cache));
+    box->setStateOffset(kCheckboxOn, readInt(attributes, u"onoffsetx"), readInt(attributes, u"onoffsety"));
+    box->setStateOffset(kCheckboxOff, readInt(attributes, u"offoffsetx"), readInt(attributes, u"offoffsety"));
+    sizeToTextures(box, attributes, {box->textureAt(0), box->textureAt(1), box->textureAt(2), box->textureAt(3)});
+    // A box without a hit area of its own stays clickable over its whole size.
+    if (attributes.has(u"hx") || attributes.has(u"hy") || attributes.has(u"hw") || attributes.has(u"hh"))
+        box->setHitArea(xuiRect(readInt(attributes, u"hx"), readInt(attributes, u"hy"), readInt(attributes, u"hw"),
+                                readInt(attributes, u"hh")));
+}
+
+void xuicmnXMLExtension::readCursor(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                    const xuiXMLNodeCache &)
+{
+    m_cursor = static_cast<xuiCursor *>(node);
+    m_cursor->setShape(attributes.value(u"shape"));
+}
+
+void xuicmnXMLExtension::readCursorShape(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                         const xuiXMLNodeCache &cache)
+{
+    auto *shape = static_cast<xuiCursorShape *>(node);
+    shape->name = attributes.value(u"name");
+    shape->texture = texture(attributes, u"tex", cache);
+    shape->hotspotX = readInt(attributes, u"hotspotx");
+    shape->hotspotY = readInt(attributes, u"hotspoty");
+    if (m_cursor)
+        m_cursor->addShape(shape->name, xuiPoint(shape->hotspotX, shape->hotspotY), shape->texture);
+}
+
+void xuicmnXMLExtension::readKern(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                  const xuiXMLNodeCache &cache)
+{
+    auto *kern = static_cast<xuiKern *>(node);
+    kern->first = readChar(attributes, u"char1");
+    kern->second = readChar(attributes, u"char2");
+    kern->spacing = readFloat(attributes, u"spacing");
+    if (xuiFont *target = font(attributes, u"font", cache))
+        target->addKern(*kern);
+    clearUpdateRenderEvents(node);
+}
+
+void xuicmnXMLExtension::readCharInfo(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                      const xuiXMLNodeCache &cache)
+{
+    auto *info = static_cast<xuiCharInfo *>(node);
+    info->character = readChar(attributes, u"char");
+    info->x = readInt(attributes, u"x");
+    info->y = readInt(attributes, u"y");
+    info->offset = readInt(attributes, u"offset");
+    info->width = readInt(attributes, u"width");
+    info->xadj = readInt(attributes, u"xadj");
+    if (xuiFont *target = font(attributes, u"font", cache))
+        target->addCharInfo(*info);
+    clearUpdateRenderEvents(node);
+}
+
+void xuicmnXMLExtension::readLabel(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                   const xuiXMLNodeCache &cache)
+{
+    clearEvents(node);
+    auto *label = static_cast<xuiLabel *>(node);
+    label->setCaption(attributes.value(u"caption"));
+    label->setFont(font(attributes, u"font", cache));
+    label->setHAlign(readAlignment(attributes, u"halign", u"center", u"right"));
+    label->setVAlign(readAlignment(attributes, u"valign", u"middle", u"bottom"));
+    label->setTextAlpha(1.0f - readFloat(attributes, u"textalpha"));
+}
+
+void xuicmnXMLExtension::readSlider(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                    const xuiXMLNodeCache &cache)
+{
+    auto *slider = static_cast<xuiSlider *>(node);
+    slider->setType(attributes.value(u"type") == u"discrete" ? kSliderDiscrete : kSliderSmooth);
+    slider->setRange(readInt(attributes, u"min"), readInt(attributes, u"max"));
+    slider->setBackTexture(texture(attributes, u"texback", cache));
+    slider->setKnobTexture(texture(attributes, u"texnob", cache), kKnobNormal);
+    slider->setKnobTexture(texture(attributes, u"texnobtrack", cache), kKnobDragged);
+    slider->setKnobTexture(texture(attributes, u"texnobover", cache), kKnobOver);
+    slider->setValue(readInt(attributes, u"value"));
+    slider->setClickSound(sound(attributes, u"clicknobsfx", cache));
+    slider->setKnobOffset(readInt(attributes, u"noboffsetx"), readInt(attributes, u"noboffsety"));
+    slider->setBackOffset(readInt(attributes, u"backoffsetx"), readInt(attributes, u"backoffsety"));
+    sizeToTextures(slider, attributes, {slider->backTexture(), slider->knobTexture(kKnobNormal)});
+}
+
+void xuicmnXMLExtension::readFont(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                  const xuiXMLNodeCache &cache)
+{
+    auto *target = static_cast<xuiFont *>(node);
+    target->setTexture(texture(attributes, u"tex", cache));
+    target->setBaseline(readInt(attributes, u"baseline"));
+    target->setSpacing(attributes.has(u"spacing") ? readFloat(attributes, u"spacing") : 1.0f);
+    target->setSpaceWidth(readInt(attributes, u"spacewidth"));
+    target->setHeight(readInt(attributes, u"height"));
+    if (attributes.has(u"uri"))
+        target->load(attributes.value(u"uri"));
+}
+
+void xuicmnXMLExtension::readMusicPlayer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                         const xuiXMLNodeCache &)
+{
+    m_musicPlayer = static_cast<xuiMusicPlayer *>(node);
+    m_musicPlayer->crossfadeInterval = readFloat(attributes, u"crossfadeinterval");
+    m_musicPlayer->fadeInInterval = readFloat(attributes, u"fadeininterval");
+    m_musicPlayer->fadeOutInterval = readFloat(attributes, u"fadeoutinterval");
+}
+
+void xuicmnXMLExtension::readMusicTrack(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                        const xuiXMLNodeCache &cache)
+{
+    auto *track = static_cast<xuiMusicTrack *>(node);
+    track->name = attributes.value(u"name");
+    track->stream = readReferenceAs<xuiAudioStream>(attributes, u"audiostream", cache, kKindAudioStream);
+    if (m_musicPlayer)
+        m_musicPlayer->addTrack(track);
+}
+
+void xuicmnXMLExtension::readSFX(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &)
+{
+    clearEvents(node);
+    auto *effect = static_cast<xuiSFX *>(node);
+    effect->setLoop(attributes.value(u"loop") == u"true");
+    effect->load(attributes.value(u"uri"));
+}
+
+void xuicmnXMLExtension::readUse(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                 const xuiXMLNodeCache &cache)
+{
+    static_cast<xuiUse *>(node)->setTarget(readReferenceAs<xuiControl>(attributes, u"control", cache, kKindControl));
+}

@@ -1,0 +1,237 @@
+// The common extension's readers of widgets, fonts, sounds and music: attributes
+// reach the nodes, and broken values, missing references and odd orders load
+// without a crash. Documents are read from disk; their art comes from the packed
+// demo archive through the real platform library.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "RecordingAudio.h"
+#include "TempDir.h"
+#include "osText.h"
+#include "xuiAudioStream.h"
+#include "xuiButton.h"
+#include "xuiCheckbox.h"
+#include "xuiCursor.h"
+#include "xuiCursorShape.h"
+#include "xuiDocument.h"
+#include "xuiEvent.h"
+#include "xuiFont.h"
+#include "xuiLabel.h"
+#include "xuiMusicPlayer.h"
+#include "xuiMusicTrack.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiSFX.h"
+#include "xuiSlider.h"
+#include "xuiTexture.h"
+#include "xuiUse.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+#include "zeb.h"
+#include "zebvfs.h"
+
+namespace {
+
+class CommonReadersTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        zebBind();
+        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
+        zebvfsSetDefaultMount(u"archive");
+    }
+    static void TearDownTestSuite()
+    {
+        zebvfsUnmount(u"archive");
+        zebUnbind();
+    }
+
+    void load(const std::string &body)
+    {
+        const std::string path = dir.write("doc.xui", "<xui>" + body + "</xui>");
+        xuiXMLParser parser;
+        parser.addExtension(new xuicmnXMLExtension());
+        document.reset(parser.load(osToUtf16(path)));
+        ASSERT_TRUE(document);
+    }
+    template <class T>
+    T *find(int32_t kind, const std::u16string &id)
+    {
+        return static_cast<T *>(xuiNodeSearchTraversal::findById(document.get(), kind, id));
+    }
+
+    RecordingAudio audio;
+    TempDir dir;
+    std::unique_ptr<xuiDocument> document;
+};
+
+const char *kTextures = R"(
+  <texture id="normal" uri="art/round_normal.png"/>
+  <texture id="hover" uri="art/button_hover.png"/>
+  <texture id="mask" uri="art/round_mask.png"/>
+  <texture id="off" uri="art/checkbox_off.png"/>
+  <texture id="on" uri="art/checkbox_on.png"/>
+  <texture id="back" uri="art/slider_back.png"/>
+  <texture id="knob" uri="art/slider_knob.png"/>
+  <texture id="arrow" uri="art/cursor_arrow.png"/>
+  <texture id="ft" uri="fonts/sans16_white.png"/>
+  <font id="font" tex="ft" uri="fonts/sans16.xui"/>
+  <sfx id="click" uri="sounds/click.wav"/>
+  <sfx id="loop" uri="sounds/hover.wav" loop="true"/>
+  <sfx id="nosound" uri="sounds/none.wav"/>
+  <audiostream id="calm" uri="music/theme_calm.ogg"/>
+)";
+
+TEST_F(CommonReadersTest, AttributesReachTheirNodes)
+{
+    load(std::string(kTextures) + R"(
+      <button id="b" x="5" y="6" texnormal="normal" texhover="hover" texalpha="mask" sfx="click" sfxrollover="loop"
+              caption="Go" font="font" fonthover="font" captionoffsety="2" overcaptionoffsetx="1"
+              globalcaptionoffsetx="-3" alphatext="0.25"/>
+      <button id="fixed" w="10" texnormal="normal" texhover="hover" disabled="true"/>
+      <checkbox id="c" texoff="off" texon="on" sfx="click" sfxon="loop" onoffsetx="2" offoffsety="-1"/>
+      <checkbox id="hit" texoff="off" hx="4" hy="4" hw="8" hh="8"/>
+      <slider id="s" type="discrete" min="0" max="4" value="2" texback="back" texnob="knob" texnobtrack="knob"
+              texnobover="knob" clicknobsfx="click" backoffsety="8"/>
+      <slider id="smooth" type="Discrete" max="10" value="99"/>
+      <label id="l" caption="Hello" font="font" halign="center" valign="bottom"/>
+      <label id="plain" caption="x" halign="middle"/>
+      <label id="hidden" textalpha="1"/>
+      <cursor id="cursor" shape="hand"/>
+      <cursorshape id="shape" name="arrow" tex="arrow" hotspotx="1" hotspoty="2"/>
+      <musicplayer id="player" fadeininterval="1.5" fadeoutinterval="0.5" crossfadeinterval="2"/>
+      <musictrack id="t1" name="calm" audiostream="calm"/>
+      <use id="u" control="l"/>
+    )");
+    auto *b = find<xuiButton>(kKindButton, u"b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->rect(), xuiRect(5, 6, 200, 64));  // widest and tallest of the textures, mask included
+    EXPECT_EQ(b->textureAt(kButtonHover), b->textureAt(kButtonPushedOutside));
+    EXPECT_NE(b->textureAt(kButtonMaskSlot), nullptr);
+    EXPECT_EQ(b->textureAt(kButtonPushed), nullptr);
+    EXPECT_EQ(b->pressSound(), find<xuiSFX>(kKindSFX, u"click"));
+    EXPECT_EQ(b->caption(), u"Go");
+    EXPECT_EQ(b->stateFont(kButtonPushedOutside), find<xuiFont>(kKindFont, u"font"));
+    EXPECT_EQ(b->stateCaptionOffset(kButtonPushed), xuiPoint(0, 2));
+    EXPECT_EQ(b->stateCaptionOffset(kButtonHover), xuiPoint(1, 0));
+    EXPECT_EQ(b->captionOffset(), xuiPoint(-3, 0));
+    EXPECT_FLOAT_EQ(b->captionAlpha(), 0.75f);
+    EXPECT_EQ(b->state(), kButtonNormal);
+    auto *fixed = find<xuiButton>(kKindButton, u"fixed");
+    EXPECT_EQ(fixed->rect(), xuiRect(0, 0, 10, 64));
+    EXPECT_EQ(fixed->state(), kButtonDisabled);
+
+    auto *c = find<xuiCheckbox>(kKindCheckbox, u"c");
+    EXPECT_EQ(c->rect(), xuiRect(0, 0, 32, 32));
+    EXPECT_EQ(c->hitArea(), xuiRect(0, 0, 32, 32));  // no hit attributes: the whole box
+    EXPECT_EQ(c->stateOffset(kCheckboxOn), xuiPoint(2, 0));
+    EXPECT_EQ(c->stateOffset(kCheckboxOff), xuiPoint(0, -1));
+    EXPECT_EQ(c->onSound(), find<xuiSFX>(kKindSFX, u"loop"));
+    EXPECT_EQ(find<xuiCheckbox>(kKindCheckbox, u"hit")->hitArea(), xuiRect(4, 4, 8, 8));
+
+    auto *s = find<xuiSlider>(kKindSlider, u"s");
+    EXPECT_EQ(s->type(), kSliderDiscrete);
+    EXPECT_EQ(s->value(), 2);
+    EXPECT_EQ(s->knobPosition(), 90);
+    EXPECT_EQ(s->rect(), xuiRect(0, 0, 200, 28));
+    auto *smooth = find<xuiSlider>(kKindSlider, u"smooth");
+    EXPECT_EQ(smooth->type(), kSliderSmooth);
+    EXPECT_EQ(smooth->value(), 0);  // no textures: the value is not set
+    EXPECT_EQ(smooth->rect(), xuiRect(0, 0, 0, 0));
+
+    auto *l = find<xuiLabel>(kKindLabel, u"l");
+    EXPECT_EQ(l->caption(), u"Hello");
+    EXPECT_EQ(l->hAlign(), 1);
+    EXPECT_EQ(l->vAlign(), 2);
+    EXPECT_FLOAT_EQ(l->textAlpha(), 1.0f);
+    EXPECT_FALSE(l->hasFlags(kNodeFlagEvents));
+    auto *plain = find<xuiLabel>(kKindLabel, u"plain");
+    EXPECT_EQ(plain->hAlign(), 0);
+    EXPECT_EQ(plain->vAlign(), 0);
+    EXPECT_FLOAT_EQ(find<xuiLabel>(kKindLabel, u"hidden")->textAlpha(), 0.0f);
+
+    auto *cursor = static_cast<xuiCursor *>(xuiNodeSearchTraversal::findFirst(document.get(), kKindCursor));
+    ASSERT_EQ(cursor->shapes().size(), 1u);
+    EXPECT_EQ(cursor->shapes()[0].name, u"arrow");
+    EXPECT_EQ(cursor->shapes()[0].hotspotY, 2);
+    EXPECT_NE(cursor->shapes()[0].texture, nullptr);
+
+    auto *player = find<xuiMusicPlayer>(kKindMusicPlayer, u"player");
+    EXPECT_FLOAT_EQ(player->fadeInInterval, 1.5f);
+    EXPECT_FLOAT_EQ(player->crossfadeInterval, 2.0f);
+    ASSERT_EQ(player->tracks().size(), 1u);
+    EXPECT_EQ(player->tracks()[0]->stream, find<xuiAudioStream>(kKindAudioStream, u"calm"));
+    EXPECT_NE(player->tracks()[0]->stream->channel(), 0u);
+
+    EXPECT_EQ(find<xuiUse>(kKindUse, u"u")->target(), l);
+
+    EXPECT_NE(find<xuiSFX>(kKindSFX, u"click")->sample(), 0u);
+    EXPECT_TRUE(find<xuiSFX>(kKindSFX, u"loop")->loop());
+    EXPECT_EQ(find<xuiSFX>(kKindSFX, u"nosound")->sample(), 0u);
+    bool loopFlags = false;
+    for (const std::string &call : audio.takeCalls())
+        loopFlags |= call.rfind("SampleLoad", 0) == 0 && call.substr(call.size() - 8) == "80020004";
+    EXPECT_TRUE(loopFlags);
+}
+
+TEST_F(CommonReadersTest, BrokenValuesAndReferencesLoadWithDefaults)
+{
+    load(std::string(kTextures) + R"(
+      <musictrack id="early" name="calm" audiostream="calm"/>
+      <button id="b" texnormal="nothing" texhover="click" sfx="normal" font="" caption="@missing" alphatext="x"
+              captionoffsetx="99999999999999999999" w="-5" h="abc"/>
+      <checkbox id="c" texoff="on" hw="-10" hh="1e9"/>
+      <slider id="s" min="10" max="10" value="10" texback="knob" texnob="knob"/>
+      <slider id="inverted" min="50" max="0" value="20" texback="back" texnob="knob" texnobtrack="knob"/>
+      <label id="l" font="click" caption="" valign="MIDDLE" textalpha="-3"/>
+      <cursorshape id="orphan" name="hand" tex="hover"/>
+      <musicplayer id="player"/>
+      <musictrack id="t" name="" audiostream="click"/>
+      <use id="u" control="font"/>
+      <use id="self" control="self"/>
+      <charinfo char="" font="font" width="abc"/>
+      <kerninfo char1="A" font="missing"/>
+      <image id="i" tex="normal"/>
+    )");
+    auto *b = find<xuiButton>(kKindButton, u"b");
+    EXPECT_EQ(b->textureAt(kButtonNormal), nullptr);
+    EXPECT_EQ(b->textureAt(kButtonHover), nullptr);  // an sfx is no texture
+    EXPECT_EQ(b->pressSound(), nullptr);
+    EXPECT_EQ(b->caption(), u"@missing");
+    EXPECT_FLOAT_EQ(b->captionAlpha(), 1.0f);
+    EXPECT_EQ(b->captionOffset().x, 0);
+    EXPECT_EQ(b->stateCaptionOffset(kButtonPushed).x, INT32_MAX);
+    EXPECT_EQ(b->rect().w, -5);
+    EXPECT_EQ(b->rect().h, 0);
+
+    auto *c = find<xuiCheckbox>(kKindCheckbox, u"c");
+    EXPECT_EQ(c->hitArea(), xuiRect(0, 0, -10, 1));
+    xuiEvent press;
+    press.type = xuiEventMouseButtonDown;
+    press.button = 1;
+    EXPECT_FALSE(c->handleEvent(press));  // a hit area without width takes no click
+
+    auto *s = find<xuiSlider>(kKindSlider, u"s");
+    EXPECT_EQ(s->value(), 10);
+    EXPECT_EQ(s->knobPosition(), 0);
+    auto *inverted = find<xuiSlider>(kKindSlider, u"inverted");
+    EXPECT_EQ(inverted->value(), 50);
+
+    auto *l = find<xuiLabel>(kKindLabel, u"l");
+    EXPECT_EQ(l->font(), nullptr);
+    EXPECT_EQ(l->vAlign(), 0);
+    EXPECT_FLOAT_EQ(l->textAlpha(), 1.0f);
+
+    auto *player = find<xuiMusicPlayer>(kKindMusicPlayer, u"player");
+    ASSERT_EQ(player->tracks().size(), 1u);  // the track before the player belongs to none
+    EXPECT_EQ(player->tracks()[0]->stream, nullptr);
+    player->play(u"");  // a track without a stream: nothing to fade
+    EXPECT_EQ(find<xuiUse>(kKindUse, u"u")->target(), nullptr);
+    EXPECT_EQ(find<xuiUse>(kKindUse, u"self")->getRect(true), xuiRect());
+
+    auto *font = find<xuiFont>(kKindFont, u"font");
+    ASSERT_NE(font->glyph(u'\0'), nullptr);
+    EXPECT_EQ(font->glyph(u'\0')->width, 0);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// A use showing a node that lives elsewhere, and the dialog's kind and hooks.
+#include <gtest/gtest.h>
+
+#include "WidgetFixtures.h"
+#include "xuiButton.h"
+#include "xuiContainer.h"
+#include "xuiDialog.h"
+#include "xuiDocument.h"
+#include "xuiImage.h"
+#include "xuiPickingTraversal.h"
+#include "xuiUse.h"
+
+namespace {
+
+TEST(UseTest, WithoutATargetItIsEmptyAndInert)
+{
+    RecordingPlatform platform;
+    TargetContext target;
+    xuiUse use;
+    EXPECT_EQ(use.getRect(true), xuiRect());
+    EXPECT_FALSE(use.handleEvent(mouseDown(1, 1)));
+    use.update(0.1f);
+    use.render(target.context);
+    EXPECT_TRUE(platform.quads.empty());
+}
+
+TEST(UseTest, AnImageTargetIsDrawnWhereItStandsAndMovesWithIt)
+{
+    RecordingPlatform platform;
+    TestImage picture(16, 16);
+    xuiTexture texture(picture.get());
+    xuiImage image;
+    image.setTexture(&texture);
+    image.setRect(30, 40, 16, 16, false);
+    xuiUse use;
+    use.setTarget(&image);
+    EXPECT_EQ(use.getRect(false), xuiRect(30, 40, 16, 16));
+    TargetContext target;
+    target.context.pushOrigin();
+    target.context.translate(100, 0);  // the use's parent space
+    use.render(target.context);
+    image.setPosition(31, 40);
+    use.render(target.context);
+    auto quads = platform.quadsOf(picture.get());
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].x(), 130);
+    EXPECT_EQ(quads[1].x(), 131);
+}
+
+TEST(UseTest, ItsScreenRectangleIsTheTargetsRectangleWhereTheUseStands)
+{
+    xuiDocument document;
+    auto *image = new xuiImage;
+    image->setRect(30, 40, 16, 16, false);
+    document.addChild(image);
+    auto *holder = new xuiContainer;
+    holder->setFitFlag(0, 0);
+    holder->setRect(500, 0, 0, 0, false);
+    auto *use = new xuiUse;
+    use->setTarget(image);
+    holder->addChild(use);
+    document.addChild(holder);
+    EXPECT_EQ(use->getRect(false), xuiRect(30, 40, 16, 16));
+    EXPECT_EQ(use->getRect(true), xuiRect(530, 40, 16, 16));
+}
+
+TEST(UseTest, EventsReachTheUsedContainersControlsButAreReportedUnconsumed)
+{
+    auto *panel = new xuiContainer;
+    auto *button = new xuiButton;
+    button->setRect(10, 10, 20, 20, false);
+    panel->addChild(button);
+    xuiDocument document;
+    document.addChild(panel);
+    xuiUse use;
+    use.setTarget(panel);
+    EXPECT_FALSE(use.handleEvent(mouseMotion(15, 15)));
+    EXPECT_EQ(button->state(), kButtonHover);
+
+    // A plain control target answers for itself.
+    xuiButton single;
+    single.setRect(0, 0, 10, 10, false);
+    use.setTarget(&single);
+    EXPECT_TRUE(use.handleEvent(mouseMotion(5, 5)));
+}
+
+TEST(UseTest, PickingGivesTheTargetsControlNeverTheUse)
+{
+    auto *panel = new xuiContainer;
+    auto *button = new xuiButton;
+    button->setRect(10, 10, 20, 20, false);
+    panel->addChild(button);
+    xuiDocument document;
+    document.addChild(panel);
+    auto *use = new xuiUse;
+    use->setTarget(panel);
+    document.addChild(use);
+    xuiPickingTraversal picking;
+    EXPECT_EQ(picking.pick(&document, 15, 15, -1), button);
+}
+
+TEST(UseTest, ACycleOfUsesEndsInsteadOfRecursing)
+{
+    RecordingPlatform platform;
+    TargetContext target;
+    xuiUse first, second;
+    first.setTarget(&second);
+    second.setTarget(&first);
+    EXPECT_EQ(first.getRect(true), xuiRect());
+    EXPECT_FALSE(first.handleEvent(mouseDown(0, 0)));
+    first.update(0.1f);
+    first.render(target.context);
+
+    // A container holding a use of itself.
+    xuiDocument document;
+    auto *panel = new xuiContainer;
+    document.addChild(panel);
+    auto *self = new xuiUse;
+    panel->addChild(self);
+    self->setTarget(panel);
+    self->update(0.1f);
+    self->render(target.context);
+    EXPECT_FALSE(self->handleEvent(mouseDown(0, 0)));
+}
+
+TEST(UseTest, UpdatesAContainerTargetsWholeSubtree)
+{
+    struct Counting : xuiControl {
+        void update(float) override { ++updates; }
+        int updates = 0;
+    };
+    xuiContainer panel;
+    auto *inner = new xuiContainer;
+    auto *leaf = new Counting;
+    inner->addChild(leaf);
+    panel.addChild(inner);
+    xuiUse use;
+    use.setTarget(&panel);
+    use.update(0.1f);
+    EXPECT_EQ(leaf->updates, 1);
+    inner->setFlag(kNodeFlagUpdate, false);
+    use.update(0.1f);
+    EXPECT_EQ(leaf->updates, 1);
+}
+
+TEST(DialogTest, KindIsOutsideTheEngineFamiliesAndHooksAreEmpty)
+{
+    xuiDialog dialog;
+    EXPECT_EQ(dialog.kind(), 197);
+    EXPECT_FALSE(dialog.isKindOf(kKindControl));
+    EXPECT_FALSE(dialog.isKindOf(kKindContainer));
+    EXPECT_FALSE(dialog.isKindOf(kKindDialog));  // a subclass answers its own kinds
+    dialog.activate();
+    dialog.deactivate();
+    EXPECT_EQ(dialog.frontNode(), nullptr);
+    EXPECT_EQ(dialog.backNode(), nullptr);
+}
+
+} // namespace
