@@ -85,11 +85,7 @@ void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha)
     zebImage *target = imageOf([](int) { return 0xff204080u; });
     zebImage *source = imageOf(pixel);
     zebImage *previous = zebSDLSetRenderTarget(target);
-    zebGeometry quad{};
-    quad.kind = 4;
-    quad.v[0].color = alpha;
-    quad.v[1].x = quad.v[1].u = width;
-    quad.v[1].y = quad.v[1].v = height;
+    const zebGeometry quad = zebQuad(0, 0, width, height, alpha, 0, 0, width, height);
     zebSDLEnable(zebOptTexture | zebOptBlend);
     zebSDLBindTexture(source);
     for (auto _ : state) {

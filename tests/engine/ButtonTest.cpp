@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "ArchiveFixture.h"
+#include "CountingButton.h"
 #include "RecordingAudio.h"
 #include "WidgetFixtures.h"
 #include "xuiButton.h"
 #include "xuiSFX.h"
 
 namespace {
-
-class CountingButton : public xuiButton {
-public:
-    void click() override { ++clicks; }
-    int clicks = 0;
-};
 
 // One step: an event and what the button must answer and become.
 struct Step {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "PackedArchiveTest.h"
 #include "RecordingAudio.h"
 #include "TempDir.h"
 #include "osText.h"
@@ -28,24 +29,11 @@
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 #include "zeb.h"
-#include "zebvfs.h"
 
 namespace {
 
-class CommonReadersTest : public ::testing::Test {
+class CommonReadersTest : public PackedArchiveTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        zebBind();
-        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
-        zebvfsSetDefaultMount(u"archive");
-    }
-    static void TearDownTestSuite()
-    {
-        zebvfsUnmount(u"archive");
-        zebUnbind();
-    }
-
     void load(const std::string &body)
     {
         const std::string path = dir.write("doc.xui", "<xui>" + body + "</xui>");

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ArchiveFixture.h"
-#include "TempDir.h"
+#include "HalfRedPng.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiFrame.h"
@@ -67,21 +67,6 @@ T *byId(xuiNode *root, int32_t kind, const std::u16string &id) {
     return static_cast<T *>(xuiNodeSearchTraversal::findById(root, kind, id));
 }
 
-// A 4 x 2 PNG with an opaque left half, written by the platform library.
-std::string pngBytes() {
-    zebImage *image = zebCreateTexture(4, 2);
-    auto *pixels = static_cast<uint32_t *>(image->pixels);
-    zebLockTexture(image);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) pixels[y * image->pitch / 4 + x] = x < 2 ? 0xffff0000u : 0u;
-    zebUnlockTexture(image);
-    TempDir dir;
-    const std::string path = dir.file("t.png");
-    zebSaveTexture(image, osToUtf16(path).c_str());
-    zebFreeTexture(image);
-    return readWholeFile(path);
-}
-
 const char *const kFixture = R"X(<?xml version="1.0" encoding="UTF-8"?>
 <xui id="root">
   <texture id="sheet" uri="sheet.png" flags="traverse,events"/>
@@ -106,7 +91,7 @@ protected:
 };
 
 TEST_F(DocumentLoadTest, BuildsTheTreeAndResolvesReferencesInPhaseOne) {
-    ArchiveFixture archive({{u"doc.xui", kFixture}, {u"sheet.png", pngBytes()}});
+    ArchiveFixture archive({{u"doc.xui", kFixture}, {u"sheet.png", halfRedPng()}});
     std::unique_ptr<xuiDocument> document(loadDocument(u"doc.xui"));
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->id(), u"root");
@@ -188,7 +173,7 @@ TEST_F(DocumentLoadTest, FailuresGiveNullAndKeepNothing) {
 }
 
 TEST_F(DocumentLoadTest, LoadingAndUnloadingRepeatedlyKeepsNothing) {
-    ArchiveFixture archive({{u"doc.xui", kFixture}, {u"sheet.png", pngBytes()}});
+    ArchiveFixture archive({{u"doc.xui", kFixture}, {u"sheet.png", halfRedPng()}});
     for (int i = 0; i < 10; ++i) {
         std::unique_ptr<xuiDocument> document(loadDocument(u"doc.xui"));
         ASSERT_NE(document, nullptr);

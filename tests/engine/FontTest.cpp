@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ArchiveFixture.h"
+#include "PackedArchiveTest.h"
 #include "TempDir.h"
 #include "WidgetFixtures.h"
 #include "osText.h"
@@ -166,20 +167,7 @@ TEST(FontTest, GlyphsArePlacedByTheVerticalMode)
 }
 
 // The demo font baked into the packed archive, through the real platform library.
-class BakedFontTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        zebBind();
-        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
-        zebvfsSetDefaultMount(u"archive");
-    }
-    static void TearDownTestSuite()
-    {
-        zebvfsUnmount(u"archive");
-        zebUnbind();
-    }
-};
+class BakedFontTest : public PackedArchiveTest {};
 
 TEST_F(BakedFontTest, EveryPrintableGlyphLiesInsideItsTexture)
 {

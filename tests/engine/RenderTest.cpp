@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ArchiveFixture.h"
-#include "TempDir.h"
+#include "HalfRedPng.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
 #include "xuiFrame.h"
@@ -28,21 +28,6 @@ void expectColour(uint32_t actual, uint32_t expected, const char *where) {
         const int a = (actual >> shift) & 0xff, e = (expected >> shift) & 0xff;
         EXPECT_NEAR(a, e, 2) << where << std::hex << " actual 0x" << actual << " expected 0x" << expected;
     }
-}
-
-// A 4 x 2 PNG: the left half opaque red, the right half transparent.
-std::string halfRedPng() {
-    zebImage *image = zebCreateTexture(4, 2);
-    zebLockTexture(image);
-    auto *pixels = static_cast<uint32_t *>(image->pixels);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) pixels[y * image->pitch / 4 + x] = x < 2 ? 0xffff0000u : 0u;
-    zebUnlockTexture(image);
-    TempDir dir;
-    const std::string path = dir.file("red.png");
-    zebSaveTexture(image, osToUtf16(path).c_str());
-    zebFreeTexture(image);
-    return readWholeFile(path);
 }
 
 const char *const kScene = R"X(<xui>

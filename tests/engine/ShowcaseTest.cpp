@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "CountingButton.h"
+#include "PackedArchiveTest.h"
 #include "audioLayer.h"
 #include "osText.h"
 #include "xuiAudioStream.h"
@@ -31,15 +33,8 @@
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 #include "zeb.h"
-#include "zebvfs.h"
 
 namespace {
-
-class CountingButton : public xuiButton {
-public:
-    void click() override { ++clicks; }
-    int clicks = 0;
-};
 
 // The common vocabulary, with buttons that count their clicks.
 class CountingExtension : public xuicmnXMLExtension {
@@ -52,21 +47,18 @@ public:
 
 using Pixels = std::vector<uint32_t>;
 
-class ShowcaseTest : public ::testing::Test {
+class ShowcaseTest : public PackedArchiveTest {
 protected:
     static void SetUpTestSuite()
     {
-        zebBind();
+        PackedArchiveTest::SetUpTestSuite();
         zebStart();
         BASS_Init(audioNoSoundDevice, 44100, 0, nullptr, nullptr);
-        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
-        zebvfsSetDefaultMount(u"archive");
     }
     static void TearDownTestSuite()
     {
-        zebvfsUnmount(u"archive");
         BASS_Free();
-        zebUnbind();
+        PackedArchiveTest::TearDownTestSuite();
     }
 
     void SetUp() override

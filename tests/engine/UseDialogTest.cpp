@@ -12,6 +12,20 @@
 
 namespace {
 
+// A document holding a panel whose one button covers (10, 10)-(30, 30).
+struct PanelWithButton {
+    PanelWithButton()
+    {
+        button->setRect(10, 10, 20, 20, false);
+        panel->addChild(button);
+        document.addChild(panel);
+    }
+
+    xuiDocument document;
+    xuiContainer *panel = new xuiContainer;
+    xuiButton *button = new xuiButton;
+};
+
 TEST(UseTest, WithoutATargetItIsEmptyAndInert)
 {
     RecordingPlatform platform;
@@ -66,16 +80,11 @@ TEST(UseTest, ItsScreenRectangleIsTheTargetsRectangleWhereTheUseStands)
 
 TEST(UseTest, EventsReachTheUsedContainersControlsButAreReportedUnconsumed)
 {
-    auto *panel = new xuiContainer;
-    auto *button = new xuiButton;
-    button->setRect(10, 10, 20, 20, false);
-    panel->addChild(button);
-    xuiDocument document;
-    document.addChild(panel);
+    PanelWithButton scene;
     xuiUse use;
-    use.setTarget(panel);
+    use.setTarget(scene.panel);
     EXPECT_FALSE(use.handleEvent(mouseMotion(15, 15)));
-    EXPECT_EQ(button->state(), kButtonHover);
+    EXPECT_EQ(scene.button->state(), kButtonHover);
 
     // A plain control target answers for itself.
     xuiButton single;
@@ -86,17 +95,12 @@ TEST(UseTest, EventsReachTheUsedContainersControlsButAreReportedUnconsumed)
 
 TEST(UseTest, PickingGivesTheTargetsControlNeverTheUse)
 {
-    auto *panel = new xuiContainer;
-    auto *button = new xuiButton;
-    button->setRect(10, 10, 20, 20, false);
-    panel->addChild(button);
-    xuiDocument document;
-    document.addChild(panel);
+    PanelWithButton scene;
     auto *use = new xuiUse;
-    use->setTarget(panel);
-    document.addChild(use);
+    use->setTarget(scene.panel);
+    scene.document.addChild(use);
     xuiPickingTraversal picking;
-    EXPECT_EQ(picking.pick(&document, 15, 15, -1), button);
+    EXPECT_EQ(picking.pick(&scene.document, 15, 15, -1), scene.button);
 }
 
 TEST(UseTest, ACycleOfUsesEndsInsteadOfRecursing)

@@ -1,22 +1,17 @@
-#include <unistd.h>
-
-#include <climits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ArgumentException.h"
+#include "DataFolderTest.h"
 #include "Exception.h"
-#include "TempDir.h"
 #include "osText.h"
 #include "xmlParser.h"
 #include "zebvfs.h"
 #include "zpackWriter.h"
 
 namespace {
-
-std::vector<uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
 // Writes every event down as a line of text; an element named "boom" throws.
 class RecordingParser : public xmlParser {
@@ -48,18 +43,16 @@ const std::string kEntityDocument = R"(<?xml version="1.0"?>
 <r>&inArchive;&onDisk;&viaMount;&upward;&missing;</r>)";
 
 // A data folder as the current directory with loose files, and an archive as the default mount.
-class XmlParserTest : public ::testing::Test {
+class XmlParserTest : public DataFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
-        dir_.makeDir("data");
+        ASSERT_NO_FATAL_FAILURE(DataFolderTest::SetUp());
         const std::string secret = dir_.write("secret.xml", "<secret/>");
         dir_.write("outside.xml", "<outside/>");
         dir_.write("data/doc.xml", "<disk/>");
         dir_.write("data/loose.xml", "<loose/>");
         dir_.write("data/nomount:doc.xml", "<colon/>");
         dir_.write("data/empty.xml", "");
-        ASSERT_EQ(chdir(dir_.file("data").c_str()), 0);
 
         std::string entities = kEntityDocument;
         entities.replace(entities.find("DISKPATH"), 8, secret);
@@ -69,19 +62,8 @@ protected:
         writer.add(u"loop.xml", bytesOf("<!DOCTYPE r [<!ENTITY loop SYSTEM \"parts/loop.xml\">]><r>&loop;</r>"));
         writer.add(u"parts/inner.xml", bytesOf("<inner/>"));
         writer.add(u"parts/loop.xml", bytesOf("<again>&loop;</again>"));
-        ASSERT_TRUE(writer.write("Quenthira5.z"));
-        zebvfsAddMount(zebvfsCreateDirectoryMount(u"std"));
-        zebvfsMountArchive(u"archive", u"Quenthira5.z");
-        zebvfsSetDefaultMount(u"archive");
+        mount(writer);
     }
-    void TearDown() override {
-        zebvfsUnmount(u"std");
-        zebvfsUnmount(u"archive");
-        ASSERT_EQ(chdir(saved_), 0);
-    }
-
-    TempDir dir_;
-    char saved_[PATH_MAX];
 };
 
 TEST_F(XmlParserTest, PathsRouteToDiskOrTheFileSystem) {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "IOException.h"
+#include "VfsOpenForReading.h"
 #include "TempDir.h"
 #include "osText.h"
 #include "zebvfs.h"
@@ -45,15 +45,11 @@ size_t packedStart(const Bytes &bytes) { return kDataBase + getInt(bytes, kEntry
 
 // nullopt: the open throws IOException.
 std::optional<std::string> contents(std::u16string_view name) {
-    zebvfsHandle *handle;
-    try {
-        handle = zebvfsOpen(name, u"rb");
-    } catch (const IOException &) {
-        return std::nullopt;
-    }
-    if (!handle) return std::string("<null>");
-    std::string bytes(reinterpret_cast<const char *>(zebvfsData(handle)), static_cast<size_t>(zebvfsSize(handle)));
-    zebvfsClose(handle);
+    const std::optional<zebvfsHandle *> handle = vfsOpenForReading(name);
+    if (!handle) return std::nullopt;
+    if (!*handle) return std::string("<null>");
+    std::string bytes(reinterpret_cast<const char *>(zebvfsData(*handle)), static_cast<size_t>(zebvfsSize(*handle)));
+    zebvfsClose(*handle);
     return bytes;
 }
 

@@ -1,6 +1,3 @@
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -8,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "DataFolderTest.h"
 #include "IOException.h"
-#include "TempDir.h"
+#include "VfsOpenForReading.h"
 #include "osText.h"
 #include "zebvfs.h"
 #include "zpackWriter.h"
 
 namespace {
-
-std::vector<uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
 std::string repeated(std::string_view piece, int times) {
     std::string text;
@@ -27,32 +23,27 @@ std::string repeated(std::string_view piece, int times) {
 // What a name opens to: its bytes, or nullopt when the open throws IOException. "null" opens
 // are checked separately.
 std::optional<std::string> contents(std::u16string_view name) {
-    zebvfsHandle *handle;
-    try {
-        handle = zebvfsOpen(name, u"rb");
-    } catch (const IOException &) {
-        return std::nullopt;
-    }
-    EXPECT_NE(handle, nullptr) << osToUtf8(name);
+    const std::optional<zebvfsHandle *> handle = vfsOpenForReading(name);
+    if (!handle) return std::nullopt;
+    EXPECT_NE(*handle, nullptr) << osToUtf8(name);
     std::string bytes;
     char chunk[256];
-    for (int32_t got; (got = zebvfsRead(chunk, 1, sizeof chunk, handle)) > 0;) bytes.append(chunk, got);
-    zebvfsClose(handle);
+    for (int32_t got; (got = zebvfsRead(chunk, 1, sizeof chunk, *handle)) > 0;) bytes.append(chunk, got);
+    zebvfsClose(*handle);
     return bytes;
 }
 
 const std::string kDocument = repeated("<image id=\"a\" x=\"1\" y=\"2\"/>\n", 200);
 
 // A data folder as the current directory, holding an archive and loose files.
-class Zebvfs : public ::testing::Test {
+class Zebvfs : public DataFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
+        ASSERT_NO_FATAL_FAILURE(DataFolderTest::SetUp());
         dir_.makeDir("data/sub");
         dir_.write("outside.xml", "outside");
         dir_.write("data/loose.xml", "loose");
         dir_.write("data/sub/deep.xml", "deep");
-        ASSERT_EQ(chdir(dir_.file("data").c_str()), 0);
 
         zpackWriter writer;
         writer.add(u"Levels/A.XUI", bytesOf(kDocument), zpackWriter::Packing::kPacked);
@@ -63,18 +54,12 @@ protected:
         writer.add(u"empty.bin", {});
         writer.add(u"emptypacked.bin", {}, zpackWriter::Packing::kPacked);
         writer.add(u"six.bin", bytesOf("abcdef"));
-        ASSERT_TRUE(writer.write("Quenthira5.z"));
-        zebvfsAddMount(zebvfsCreateDirectoryMount(u"std"));
-        zebvfsMountArchive(u"archive", u"Quenthira5.z");
-        zebvfsSetDefaultMount(u"archive");
+        mount(writer);
     }
     void TearDown() override {
-        for (const char16_t *name : {u"std", u"archive", u"other"}) zebvfsUnmount(name);
-        ASSERT_EQ(chdir(saved_), 0);
+        zebvfsUnmount(u"other");
+        DataFolderTest::TearDown();
     }
-
-    TempDir dir_;
-    char saved_[PATH_MAX];
 };
 
 TEST_F(Zebvfs, NamesResolveToTheirMount) {

@@ -16,7 +16,7 @@ uint32_t drawnOverNothing(zebImage *source, int u = 0, int v = 0)
 {
     zebImage *target = zebImageCreate(1, 1);
     zebSDLSetRenderTarget(target);
-    zebGeometry g = quad(0, 0, 1, 1, 0xff, float(u), float(v), float(u + 1), float(v + 1));
+    zebGeometry g = zebQuad(0, 0, 1, 1, 0xff, float(u), float(v), float(u + 1), float(v + 1));
     zebSDLEnable(zebOptTexture | zebOptBlend);
     zebSDLBindTexture(source);
     zebSDLDrawGeometry(&g);
@@ -121,10 +121,7 @@ TEST(ZebImageData, LockingAfterDrawingGivesTheDrawnPixels)
 {
     zebImage *image = filled(2, 2, 0);
     zebSDLSetRenderTarget(image);
-    zebGeometry g = quad(0, 0, 1, 1, 0xff000080);
-    zebSDLEnable(zebOptFill);
-    zebSDLDrawGeometry(&g);
-    zebSDLDisable(zebOptFill);
+    drawFill(0, 0, 1, 1, 0xff000080);
     ASSERT_EQ(zebSDLLockTexture(image), 0);
     EXPECT_EQ(at(image, 1, 1), 0x80ff0000u);
     // Lock and unlock with no change leave the drawn pixels as they were.

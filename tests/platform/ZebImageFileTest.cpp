@@ -135,7 +135,7 @@ TEST_F(ZebImageFile, LoadsAPngWithItsAlphaThroughTheCallbacks)
     // What was loaded is what is drawn.
     zebImage *target = filled(2, 2, 0);
     zebSDLSetRenderTarget(target);
-    zebGeometry g = quad(0, 0, 2, 2, 0xff, 0, 0, 2, 2);
+    zebGeometry g = zebQuad(0, 0, 2, 2, 0xff, 0, 0, 2, 2);
     zebSDLEnable(zebOptTexture | zebOptBlend);
     zebSDLBindTexture(image);
     zebSDLDrawGeometry(&g);
@@ -220,10 +220,7 @@ TEST_F(ZebImageFile, SavingATargetWritesWhatWasDrawn)
     TempDir dir;
     zebImage *image = filled(2, 2, 0xff0000ff);
     zebSDLSetRenderTarget(image);
-    zebGeometry g = quad(0, 0, 0, 0, 0xff000080);
-    zebSDLEnable(zebOptFill);
-    zebSDLDrawGeometry(&g);
-    zebSDLDisable(zebOptFill);
+    drawFill(0, 0, 0, 0, 0xff000080);
     std::string path = dir.file("target.png");
     ASSERT_TRUE(zebImageSavePng(image, path.c_str()));
     SDL_Surface *loaded = IMG_Load(path.c_str());

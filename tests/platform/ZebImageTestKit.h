@@ -1,5 +1,5 @@
-// Small helpers for the platform library's drawing tests: quads, images with
-// known pixels and reading pixels back.
+// Small helpers for the platform library's drawing tests: images with
+// known pixels, fills and reading pixels back.
 #pragma once
 
 #include "zebPlatform.h"
@@ -10,25 +10,6 @@
 #include <initializer_list>
 
 namespace zebTestKit {
-
-// A quad from (x0, y0) to (x1, y1) with source (u0, v0)-(u1, v1) and the
-// colour of vertex 0.
-inline zebGeometry quad(float x0, float y0, float x1, float y1, uint32_t color, float u0 = 0, float v0 = 0,
-                        float u1 = 0, float v1 = 0)
-{
-    zebGeometry g{};
-    g.kind = 4;
-    g.v[0].x = x0;
-    g.v[0].y = y0;
-    g.v[0].u = u0;
-    g.v[0].v = v0;
-    g.v[0].color = color;
-    g.v[1].x = x1;
-    g.v[1].y = y1;
-    g.v[1].u = u1;
-    g.v[1].v = v1;
-    return g;
-}
 
 inline uint32_t &at(zebImage *image, int x, int y)
 {
@@ -59,6 +40,15 @@ inline zebImage *filled(int w, int h, uint32_t fill)
             at(image, x, y) = fill;
     zebSDLUnlockTexture(image);
     return image;
+}
+
+// An untextured fill from (x0, y0) to (x1, y1), corners inclusive, on the current target.
+inline void drawFill(float x0, float y0, float x1, float y1, uint32_t rgba)
+{
+    zebGeometry g = zebQuad(x0, y0, x1, y1, rgba);
+    zebSDLEnable(zebOptFill);
+    zebSDLDrawGeometry(&g);
+    zebSDLDisable(zebOptFill);
 }
 
 // Frees images that tests made, whatever their count.

@@ -31,27 +31,35 @@ protected:
     // The drawing context's three calls: clear, fill and textured quad.
     void clearRect(float x0, float y0, float x1, float y1, uint32_t value)
     {
-        zebGeometry g = quad(x0, y0, x1, y1, value);
+        zebGeometry g = zebQuad(x0, y0, x1, y1, value);
         zebSDLEnable(zebOptClear);
         zebSDLDrawGeometry(&g);
         zebSDLDisable(zebOptClear);
     }
     void fillRect(float x0, float y0, float x1, float y1, uint32_t rgba)
     {
-        zebGeometry g = quad(x0, y0, x1, y1, rgba);
         zebSDLDisable(zebOptBlend);
-        zebSDLEnable(zebOptFill);
-        zebSDLDrawGeometry(&g);
-        zebSDLDisable(zebOptFill);
+        drawFill(x0, y0, x1, y1, rgba);
         zebSDLEnable(zebOptBlend);
     }
     void drawTexture(zebImage *image, float u0, float v0, float u1, float v1, float x, float y, uint8_t alpha)
     {
-        zebGeometry g = quad(x, y, x + (u1 - u0), y + (v1 - v0), alpha, u0, v0, u1, v1);
+        zebGeometry g = zebQuad(x, y, x + (u1 - u0), y + (v1 - v0), alpha, u0, v0, u1, v1);
         zebSDLEnable(zebOptTexture);
         zebSDLBindTexture(image);
         zebSDLDrawGeometry(&g);
         zebSDLBindTexture(nullptr);
+    }
+    // A 4 x 4 opaque image whose pixel (x, y) carries x in red and y in green.
+    static zebImage *gradient()
+    {
+        zebImage *image = zebImageCreate(4, 4);
+        zebSDLLockTexture(image);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                at(image, x, y) = 0xff000000 | uint32_t(x << 16 | y << 8);
+        zebSDLUnlockTexture(image);
+        return image;
     }
     // Pixels of the target that differ from `outside` lie exactly in the box.
     void expectOnlyInside(int x0, int y0, int x1, int y1, uint32_t inside, uint32_t outside)
@@ -139,12 +147,7 @@ TEST_F(ZebRenderer, BlendsOverIncludingTheTargetAlpha)
 
 TEST_F(ZebRenderer, TexturedQuadCopiesTheSourceRectangleUnscaled)
 {
-    texture = zebImageCreate(4, 4);
-    zebSDLLockTexture(texture);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            at(texture, x, y) = 0xff000000 | uint32_t(x << 16 | y << 8);
-    zebSDLUnlockTexture(texture);
+    texture = gradient();
     drawTexture(texture, 1, 2, 3, 4, 5, 0, 0xff);
     EXPECT_EQ(read(target, 5, 0), 0xff010200u);
     EXPECT_EQ(read(target, 6, 1), 0xff020300u);
@@ -154,12 +157,7 @@ TEST_F(ZebRenderer, TexturedQuadCopiesTheSourceRectangleUnscaled)
 
 TEST_F(ZebRenderer, SourceIsClippedToTheImageAndDestinationToTheClip)
 {
-    texture = zebImageCreate(4, 4);
-    zebSDLLockTexture(texture);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            at(texture, x, y) = 0xff000000 | uint32_t(x << 16 | y << 8);
-    zebSDLUnlockTexture(texture);
+    texture = gradient();
 
     // Source (-2, -2)-(2, 2): only its part inside the image lands, in place.
     drawTexture(texture, -2, -2, 2, 2, 0, 0, 0xff);
@@ -186,7 +184,7 @@ TEST_F(ZebRenderer, DifferentSizesStretchTheSource)
     at(texture, 0, 1) = opaqueBlue;
     at(texture, 1, 1) = 0xffffffff;
     zebSDLUnlockTexture(texture);
-    zebGeometry g = quad(1, 1, 5, 5, 0xff, 0, 0, 2, 2);
+    zebGeometry g = zebQuad(1, 1, 5, 5, 0xff, 0, 0, 2, 2);
     zebSDLEnable(zebOptTexture);
     zebSDLBindTexture(texture);
     zebSDLDrawGeometry(&g);
@@ -210,14 +208,14 @@ TEST_F(ZebRenderer, OptionBitsChooseTheKindOfQuad)
     // Texturing disabled, nothing else: the quad takes its colour (how a
     // texture of a new size is reset).
     zebSDLDisable(zebOptTexture);
-    zebGeometry g = quad(0, 0, 8, 8, 0x11223344);
+    zebGeometry g = zebQuad(0, 0, 8, 8, 0x11223344);
     zebSDLDrawGeometry(&g);
     expectOnlyInside(0, 0, 8, 8, 0x11223344, 0);
 
     // Texturing with no texture bound draws nothing.
     zebSDLEnable(zebOptTexture);
     zebSDLBindTexture(nullptr);
-    g = quad(0, 0, 8, 8, 0xff, 0, 0, 8, 8);
+    g = zebQuad(0, 0, 8, 8, 0xff, 0, 0, 8, 8);
     zebSDLDrawGeometry(&g);
     expectOnlyInside(0, 0, 8, 8, 0x11223344, 0);
 }
@@ -236,15 +234,15 @@ TEST_F(ZebRenderer, BadQuadsDrawNothing)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     texture = filled(4, 4, opaqueRed);
-    zebGeometry wrongKind = quad(0, 0, 8, 8, 0xffffffff);
+    zebGeometry wrongKind = zebQuad(0, 0, 8, 8, 0xffffffff);
     wrongKind.kind = 3;
     const zebGeometry quads[] = {
         wrongKind,
-        quad(6, 6, 2, 2, 0xffffffff),     // corners swapped
-        quad(nan, nan, nan, nan, 0xffffffff),
-        quad(-inf, -inf, -inf, -inf, 0xffffffff),
-        quad(1e30f, 1e30f, 2e30f, 2e30f, 0xffffffff),
-        quad(20, 20, 40, 40, 0xffffffff), // outside the target
+        zebQuad(6, 6, 2, 2, 0xffffffff),        // corners swapped
+        zebQuad(nan, nan, nan, nan, 0xffffffff),
+        zebQuad(-inf, -inf, -inf, -inf, 0xffffffff),
+        zebQuad(1e30f, 1e30f, 2e30f, 2e30f, 0xffffffff),
+        zebQuad(20, 20, 40, 40, 0xffffffff),    // outside the target
     };
     for (uint32_t option : {uint32_t(zebOptClear), uint32_t(zebOptFill), uint32_t(zebOptTexture)}) {
         zebSDLEnable(option);
@@ -267,13 +265,13 @@ TEST_F(ZebRenderer, HugeQuadsAreClippedNotWrapped)
     clearRect(-far, -far, far, far, opaqueRed);
     expectOnlyInside(0, 0, 8, 8, opaqueRed, 0);
     texture = filled(4, 4, 0xff00ff00);
-    zebGeometry g = quad(-far, -far, far, far, 0xff, 0, 0, 4, 4);
+    zebGeometry g = zebQuad(-far, -far, far, far, 0xff, 0, 0, 4, 4);
     zebSDLEnable(zebOptTexture);
     zebSDLBindTexture(texture);
     zebSDLDrawGeometry(&g);
     expectOnlyInside(0, 0, 8, 8, 0xff00ff00, 0);
     // Unscaled, with the source far from the destination.
-    g = quad(-far, 0, -far + 4, 4, 0xff, 1e9f, 0, 1e9f + 4, 4);
+    g = zebQuad(-far, 0, -far + 4, 4, 0xff, 1e9f, 0, 1e9f + 4, 4);
     zebSDLDrawGeometry(&g);
     expectOnlyInside(0, 0, 8, 8, 0xff00ff00, 0);
 }
@@ -343,7 +341,7 @@ TEST_F(ZebRenderer, FreeingTheTargetOrBoundTextureIsSafe)
     zebSDLBindTexture(capture);
     zebSDLFreeTexture(capture);
     EXPECT_EQ(zebSDLGetRenderTarget(), screen);
-    zebGeometry g = quad(0, 0, 4, 4, 0xff, 0, 0, 4, 4);
+    zebGeometry g = zebQuad(0, 0, 4, 4, 0xff, 0, 0, 4, 4);
     zebSDLEnable(zebOptTexture);
     zebSDLDrawGeometry(&g);
     EXPECT_EQ(read(screen, 0, 0), 0u);
@@ -370,7 +368,7 @@ TEST_F(ZebRenderer, EntryPointsAreHarmlessWithoutATarget)
     zebRendererShutdown();
     zebSDLSetRenderTarget(nullptr);
     EXPECT_EQ(zebSDLGetRenderTarget(), nullptr);
-    zebGeometry g = quad(0, 0, 4, 4, 0xffffffff);
+    zebGeometry g = zebQuad(0, 0, 4, 4, 0xffffffff);
     zebSDLDrawGeometry(&g);
     zebSDLDrawGeometries(&g, 1);
     zebSDLSetClipRect(0, 0, 1, 1);

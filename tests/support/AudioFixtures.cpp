@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
-#include <vorbis/vorbisenc.h>
+#include <string>
+
+#include "oggEncoder.h"
 
 namespace {
 
@@ -14,11 +16,6 @@ void put(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, in
 
 void putTag(std::vector<std::uint8_t>& out, std::size_t at, const char* tag) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(tag[i]);
-}
-
-void appendPage(std::vector<std::uint8_t>& out, const ogg_page& page) {
-  out.insert(out.end(), page.header, page.header + page.header_len);
-  out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
 }  // namespace
@@ -60,57 +57,13 @@ std::vector<std::uint8_t> audioFixtureWav(int rate, int channels, int bitsPerSam
 
 std::vector<std::uint8_t> audioFixtureOgg(int rate, int channels, std::size_t frames,
                                           const audioFixtureSignal& signal) {
-  vorbis_info info;
-  vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, channels, rate, 0.4f) != 0) throw std::runtime_error("vorbis_encode_init_vbr");
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 1);
-
-  std::vector<std::uint8_t> out;
-  ogg_packet header, commentHeader, codeHeader;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentHeader);
-  ogg_stream_packetin(&stream, &codeHeader);
-  ogg_page page;
-  while (ogg_stream_flush(&stream, &page) != 0) appendPage(out, page);
-
-  constexpr std::size_t piece = 1024;
-  for (std::size_t done = 0;;) {
-    const std::size_t count = std::min(piece, frames - done);
-    if (count > 0) {
-      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-      for (std::size_t i = 0; i < count; ++i)
-        for (int channel = 0; channel < channels; ++channel)
-          buffer[channel][i] = static_cast<float>(signal(done + i, channel));
-    }
-    vorbis_analysis_wrote(&dsp, static_cast<int>(count));
-    done += count;
-    ogg_packet packet;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page) != 0) appendPage(out, page);
-      }
-    }
-    if (count == 0) break;
-  }
-  while (ogg_stream_flush(&stream, &page) != 0) appendPage(out, page);
-
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
-  return out;
+  const auto sample = [&](std::int64_t frame, int channel) {
+    return static_cast<float>(signal(static_cast<std::size_t>(frame), channel));
+  };
+  std::string bytes;
+  if (!OggEncoder::encode(rate, channels, static_cast<std::int64_t>(frames), sample, 0.4f, 1, bytes))
+    throw std::runtime_error("vorbis_encode_init_vbr");
+  return {bytes.begin(), bytes.end()};
 }
 
 audioFixtureSignal audioFixtureSine(double frequency, double amplitude, int rate) {

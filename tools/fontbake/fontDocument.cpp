@@ -1,8 +1,8 @@
 #include "fontDocument.h"
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
+
+#include "writeWholeFile.h"
 
 namespace {
 
@@ -40,12 +40,5 @@ std::string FontDocument::text() const {
 }
 
 bool FontDocument::save(const std::string& path) const {
-  std::ofstream file(path, std::ios::binary);
-  file << text();
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return false;
-  }
-  return true;
+  return writeWholeFile(path, text());
 }

@@ -6,12 +6,14 @@
 #include "oggEncoder.h"
 #include "soundEffects.h"
 #include "waveFile.h"
+#include "writeWholeFile.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,17 @@ bool makeFolder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, error);
   if (error) std::fprintf(stderr, "soundgen: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
   return !error;
+}
+
+bool saveOgg(const std::string& path, const SoundBuffer& sound, int serial) {
+  const std::vector<float>& samples = sound.samples();
+  const int channels = sound.channels();
+  const auto sample = [&](std::int64_t frame, int channel) {
+    return samples[static_cast<std::size_t>(frame * channels + channel)];
+  };
+  std::string bytes;
+  return OggEncoder::encode(SoundBuffer::kRate, channels, sound.frames(), sample, kMusicQuality, serial, bytes) &&
+         writeWholeFile(path, bytes);
 }
 
 }  // namespace
@@ -52,6 +65,6 @@ int main(int argc, char** argv) {
   };
   const Theme themes[] = {{"theme_calm.ogg", MusicLoops::calm, 0x51a0c41}, {"theme_lively.ogg", MusicLoops::lively, 0x51a0c42}};
   for (const Theme& theme : themes)
-    if (!OggEncoder::save((music / theme.name).string(), theme.make(), kMusicQuality, theme.serial)) return 1;
+    if (!saveOgg((music / theme.name).string(), theme.make(), theme.serial)) return 1;
   return 0;
 }

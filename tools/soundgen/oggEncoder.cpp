@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -56,10 +55,10 @@ void drain(EncoderState& s, std::string& out) {
 
 }  // namespace
 
-bool OggEncoder::save(const std::string& path, const SoundBuffer& sound, float quality, int serial) {
+bool OggEncoder::encode(int rate, int channels, std::int64_t frames, const Sample& sample, float quality, int serial,
+                        std::string& out) {
   EncoderState s;
-  const int channels = sound.channels();
-  if (vorbis_encode_init_vbr(&s.info, channels, SoundBuffer::kRate, quality) != 0) {
+  if (vorbis_encode_init_vbr(&s.info, channels, rate, quality) != 0) {
     std::fprintf(stderr, "the Vorbis encoder refuses quality %g\n", quality);
     return false;
   }
@@ -68,7 +67,7 @@ bool OggEncoder::save(const std::string& path, const SoundBuffer& sound, float q
   ogg_stream_init(&s.stream, serial);
   s.started = true;
 
-  std::string out;
+  out.clear();
   ogg_packet header, commentHeader, codeHeader;
   vorbis_analysis_headerout(&s.dsp, &s.comment, &header, &commentHeader, &codeHeader);
   ogg_stream_packetin(&s.stream, &header);
@@ -77,27 +76,17 @@ bool OggEncoder::save(const std::string& path, const SoundBuffer& sound, float q
   ogg_page page;
   while (ogg_stream_flush(&s.stream, &page)) writePage(out, page);
 
-  const std::vector<float>& samples = sound.samples();
-  const std::int64_t frames = sound.frames();
   constexpr std::int64_t kChunk = 1024;
   for (std::int64_t at = 0; at < frames; at += kChunk) {
     const int count = static_cast<int>(std::min(kChunk, frames - at));
     float** buffer = vorbis_analysis_buffer(&s.dsp, count);
     for (int i = 0; i < count; ++i)
-      for (int c = 0; c < channels; ++c) buffer[c][i] = samples[static_cast<std::size_t>((at + i) * channels + c)];
+      for (int c = 0; c < channels; ++c) buffer[c][i] = sample(at + i, c);
     vorbis_analysis_wrote(&s.dsp, count);
     drain(s, out);
   }
   vorbis_analysis_wrote(&s.dsp, 0);
   drain(s, out);
   while (ogg_stream_flush(&s.stream, &page)) writePage(out, page);
-
-  std::ofstream file(path, std::ios::binary);
-  file.write(out.data(), static_cast<std::streamsize>(out.size()));
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return false;
-  }
   return true;
 }

@@ -1,7 +1,6 @@
 #include "waveFile.h"
 
-#include <cstdio>
-#include <fstream>
+#include "writeWholeFile.h"
 
 namespace {
 
@@ -36,12 +35,5 @@ bool WaveFile::save(const std::string& path, const SoundBuffer& sound) {
   put32(out, dataBytes);
   for (std::int16_t s : pcm) put16(out, static_cast<std::uint16_t>(s));
 
-  std::ofstream file(path, std::ios::binary);
-  file.write(out.data(), static_cast<std::streamsize>(out.size()));
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return false;
-  }
-  return true;
+  return writeWholeFile(path, out);
 }

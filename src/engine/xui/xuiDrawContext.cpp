@@ -17,20 +17,16 @@ zebImage *imageOf(const xuiTexture *texture) { return texture ? texture->image()
 // The low byte of a character, the way the escapes are recognised.
 char16_t lowByte(std::u16string_view text, size_t i) { return i < text.size() ? char16_t(text[i] & 0xFF) : 0; }
 
-zebGeometry quad(float x0, float y0, float u0, float v0, uint32_t colour, float x1, float y1, float u1, float v1) {
-    zebGeometry g{};
-    g.kind = 4;
-    g.v[0].x = x0;
-    g.v[0].y = y0;
-    g.v[0].u = u0;
-    g.v[0].v = v0;
-    g.v[0].color = colour;
-    g.v[1].x = x1;
-    g.v[1].y = y1;
-    g.v[1].u = u1;
-    g.v[1].v = v1;
-    return g;
+// The letter of a line break escape at i: 'n' for "\n", 'h' for "\h" and two digits; 0 for none.
+char16_t lineBreakAt(std::u16string_view text, size_t i) {
+    if (text[i] != u'\\') return 0;
+    const char16_t next = lowByte(text, i + 1);
+    return next == u'n' || next == u'h' ? next : 0;
 }
+
+// How many characters follow the backslash of a line break escape.
+size_t lineBreakTail(char16_t letter) { return letter == u'n' ? 1 : 3; }
+
 }  // namespace
 
 xuiDrawContext::xuiDrawContext(xuiTexture *target)
@@ -97,9 +93,9 @@ void xuiDrawContext::popOrigin() {
 void xuiDrawContext::clearRect(const xuiRect &rect, uint32_t value) {
     const float x0 = static_cast<float>(int64_t(m_origin.x) + rect.x);
     const float y0 = static_cast<float>(int64_t(m_origin.y) + rect.y);
-    const zebGeometry g = quad(x0, y0, 0, 0, value, x0 + static_cast<float>(rect.w), y0 + static_cast<float>(rect.h),
-                               static_cast<float>(m_target ? m_target->width() : 0),
-                               static_cast<float>(m_target ? m_target->height() : 0));
+    const zebGeometry g = zebQuad(x0, y0, x0 + static_cast<float>(rect.w), y0 + static_cast<float>(rect.h), value, 0, 0,
+                                  static_cast<float>(m_target ? m_target->width() : 0),
+                                  static_cast<float>(m_target ? m_target->height() : 0));
     zebImage *previous = zebSetRenderTarget(imageOf(m_target));
     zebEnable(zebOptClear);
     zebDrawGeometry(&g);
@@ -115,8 +111,8 @@ void xuiDrawContext::fillRect(const xuiRect &rect) {
     const float y0 = static_cast<float>(int64_t(m_origin.y) + rect.y);
     const float targetW = static_cast<float>(m_target ? m_target->width() : 0);
     const float targetH = static_cast<float>(m_target ? m_target->height() : 0);
-    const zebGeometry g = quad(x0, y0, 0, 0, colour, x0 + static_cast<float>(int64_t(rect.w) - 1),
-                               y0 + static_cast<float>(int64_t(rect.h) - 1), targetW, targetH);
+    const zebGeometry g = zebQuad(x0, y0, x0 + static_cast<float>(int64_t(rect.w) - 1),
+                                  y0 + static_cast<float>(int64_t(rect.h) - 1), colour, 0, 0, targetW, targetH);
     zebImage *previous = zebSetRenderTarget(imageOf(m_target));
     zebDisable(zebOptBlend);
     zebEnable(zebOptFill);
@@ -133,7 +129,7 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
     const float y0 = static_cast<float>(int64_t(m_origin.y) + dy);
     const float sx = static_cast<float>(source.x), sy = static_cast<float>(source.y);
     const float sw = static_cast<float>(source.w), sh = static_cast<float>(source.h);
-    const zebGeometry g = quad(x0, y0, sx, sy, texture->alpha(), x0 + sw, y0 + sh, sx + sw, sy + sh);
+    const zebGeometry g = zebQuad(x0, y0, x0 + sw, y0 + sh, texture->alpha(), sx, sy, sx + sw, sy + sh);
     zebEnable(zebOptTexture);
     zebBindTexture(image);
     zebImage *previous = zebSetRenderTarget(imageOf(m_target));
@@ -157,14 +153,19 @@ void xuiDrawContext::measureText(std::u16string_view text, int32_t &width, int32
     if (!m_font) return;
     char16_t previous = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        width = glyphX(previous, c, width);
-        width = xuiSaturate(int64_t(width) + m_font->charAdvance(c, i + 1 < text.size()));
-        int32_t glyphW = 0, glyphH = 0;
-        m_font->charSize(c, false, glyphW, glyphH);
-        height = std::max(height, glyphH);
-        previous = c;
+        measureGlyph(text, i, previous, width, height);
+        previous = text[i];
     }
+}
+
+void xuiDrawContext::measureGlyph(std::u16string_view text, size_t i, char16_t previous, int32_t &width,
+                                  int32_t &height) const {
+    const char16_t c = text[i];
+    width = glyphX(previous, c, width);
+    width = xuiSaturate(int64_t(width) + m_font->charAdvance(c, i + 1 < text.size()));
+    int32_t glyphW = 0, glyphH = 0;
+    m_font->charSize(c, false, glyphW, glyphH);
+    height = std::max(height, glyphH);
 }
 
 const std::vector<int32_t> &xuiDrawContext::lineWidths(std::u16string_view text, int32_t &maxHeight) {
@@ -174,22 +175,14 @@ const std::vector<int32_t> &xuiDrawContext::lineWidths(std::u16string_view text,
     char16_t previous = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c == u'\\') {
-            const char16_t next = lowByte(text, i + 1);
-            if (next == u'n' || next == u'h') {
-                ++line;
-                m_lineWidths.push_back(0);
-                i += next == u'n' ? 1 : 3;
-                continue;
-            }
+        if (const char16_t letter = lineBreakAt(text, i)) {
+            ++line;
+            m_lineWidths.push_back(0);
+            i += lineBreakTail(letter);
+            continue;
         }
         if (!m_font) continue;
-        int32_t &entry = m_lineWidths[line];
-        entry = glyphX(previous, c, entry);
-        entry = xuiSaturate(int64_t(entry) + m_font->charAdvance(c, i + 1 < text.size()));
-        int32_t glyphW = 0, glyphH = 0;
-        m_font->charSize(c, false, glyphW, glyphH);
-        maxHeight = std::max(maxHeight, glyphH);
+        measureGlyph(text, i, previous, m_lineWidths[line], maxHeight);
         previous = c;
     }
     return m_lineWidths;
@@ -216,22 +209,19 @@ void xuiDrawContext::drawText(std::u16string_view text, int32_t x, int32_t y) {
     char16_t previous = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c == u'\\') {
-            const char16_t next = lowByte(text, i + 1);
-            if (next == u'n' || next == u'h') {
-                int32_t down = m_font->height() * 3 / 4;
-                if (next == u'h') {
-                    // The two characters after the h, read as a decimal number.
-                    const char digits[3] = {static_cast<char>(lowByte(text, i + 2)),
-                                            static_cast<char>(lowByte(text, i + 3)), 0};
-                    down = static_cast<int32_t>(std::strtol(digits, nullptr, 10));
-                }
-                ++line;
-                y = xuiSaturate(int64_t(y) + down);
-                x = alignedX(x0, line < widths.size() ? widths[line] : 0);
-                i += next == u'n' ? 1 : 3;
-                continue;
+        if (const char16_t letter = lineBreakAt(text, i)) {
+            int32_t down = m_font->height() * 3 / 4;
+            if (letter == u'h') {
+                // The two characters after the h, read as a decimal number.
+                const char digits[3] = {static_cast<char>(lowByte(text, i + 2)),
+                                        static_cast<char>(lowByte(text, i + 3)), 0};
+                down = static_cast<int32_t>(std::strtol(digits, nullptr, 10));
             }
+            ++line;
+            y = xuiSaturate(int64_t(y) + down);
+            x = alignedX(x0, line < widths.size() ? widths[line] : 0);
+            i += lineBreakTail(letter);
+            continue;
         }
         x = drawGlyph(previous, c, x, y);
         previous = c;

@@ -64,6 +64,8 @@ public:
 
 private:
     int32_t glyphX(char16_t previous, char16_t c, int32_t x) const;
+    // Moves width past character i of text (which follows previous) and raises height to its glyph's.
+    void measureGlyph(std::u16string_view text, size_t i, char16_t previous, int32_t &width, int32_t &height) const;
     int32_t alignedX(int32_t x0, int32_t width) const;
     void applyTextAlpha();
     // Places and draws one glyph after `previous`; answers the pen position after it.

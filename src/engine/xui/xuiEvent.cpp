@@ -1,5 +1,17 @@
 #include "xuiEvent.h"
 
+namespace {
+
+// The fields mouse and joystick button records have in common.
+template <class Record>
+void copyButton(xuiEvent &event, const Record &record) {
+    event.which = record.which;
+    event.button = record.button;
+    event.state = record.state;
+}
+
+}  // namespace
+
 xuiEvent::xuiEvent(const zebEvent &platform) {
     switch (platform.type) {
     case zebEventKeyDown:
@@ -23,9 +35,7 @@ xuiEvent::xuiEvent(const zebEvent &platform) {
     case zebEventMouseButtonDown:
     case zebEventMouseButtonUp:
         type = platform.type == zebEventMouseButtonDown ? xuiEventMouseButtonDown : xuiEventMouseButtonUp;
-        which = platform.button.which;
-        button = platform.button.button;
-        state = platform.button.state;
+        copyButton(*this, platform.button);
         x = platform.button.x;
         y = platform.button.y;
         break;
@@ -38,9 +48,7 @@ xuiEvent::xuiEvent(const zebEvent &platform) {
     case zebEventJoyButtonDown:
     case zebEventJoyButtonUp:
         type = platform.type == zebEventJoyButtonDown ? xuiEventJoyButtonDown : xuiEventJoyButtonUp;
-        which = platform.jbutton.which;
-        button = platform.jbutton.button;
-        state = platform.jbutton.state;
+        copyButton(*this, platform.jbutton);
         break;
     default:
         break;

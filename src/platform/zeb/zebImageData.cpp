@@ -14,6 +14,19 @@ std::unordered_set<const zebImage *> &liveImages()
     static auto *images = new std::unordered_set<const zebImage *>;
     return *images;
 }
+
+// A new opaque image record over the given pixels; the library's own state is not attached yet.
+zebImage *newRecord(void *pixels, int32_t w, int32_t h, int32_t pitch, const zebPixelFormat &format)
+{
+    auto *image = new zebImage{};
+    image->w = w;
+    image->h = h;
+    image->format = format;
+    image->alpha = 255;
+    image->pitch = pitch;
+    image->pixels = pixels;
+    return image;
+}
 } // namespace
 
 bool zebImageData::sizeAllowed(int64_t w, int64_t h)
@@ -28,13 +41,7 @@ zebImage *zebImageData::create(int32_t w, int32_t h, const zebPixelFormat &forma
     int64_t pitch = (int64_t(w) * (format.bitsPerPixel / 8) + 3) & ~int64_t(3);
     try {
         std::vector<uint8_t> pixels(size_t(pitch * h), 0);
-        auto *image = new zebImage{};
-        image->w = w;
-        image->h = h;
-        image->format = format;
-        image->alpha = 255;
-        image->pitch = int32_t(pitch);
-        image->pixels = pixels.data();
+        zebImage *image = newRecord(pixels.data(), w, h, int32_t(pitch), format);
         zebImage *made = adopt(image, std::move(pixels));
         // Zero bits are transparent black only when the format has alpha and
         // stores 32-bit ARGB; any other format converts them.
@@ -52,14 +59,7 @@ zebImage *zebImageData::wrap(void *pixels, int32_t w, int32_t h, int32_t pitch, 
         int64_t(pitch) < int64_t(w) * (format.bitsPerPixel / 8))
         return nullptr;
     try {
-        auto *image = new zebImage{};
-        image->w = w;
-        image->h = h;
-        image->format = format;
-        image->alpha = 255;
-        image->pitch = pitch;
-        image->pixels = pixels;
-        zebImage *made = adopt(image, {});
+        zebImage *made = adopt(newRecord(pixels, w, h, pitch, format), {});
         if (made)
             of(made)->refreshPremultiplied();
         return made;

@@ -245,6 +245,26 @@ ZEB_API void zebSDLRemoveTimer(int32_t id);                                     
 
 #ifdef __cplusplus
 }
+
+/* A quad from (x0, y0) to (x1, y1) sampling (u0, v0)-(u1, v1), with the
+   colour of vertex 0 (vertex 1's colour stays 0). */
+inline zebGeometry zebQuad(float x0, float y0, float x1, float y1, uint32_t color, float u0 = 0, float v0 = 0,
+                           float u1 = 0, float v1 = 0)
+{
+    zebGeometry g{};
+    g.kind = 4;
+    g.v[0].x = x0;
+    g.v[0].y = y0;
+    g.v[0].u = u0;
+    g.v[0].v = v0;
+    g.v[0].color = color;
+    g.v[1].x = x1;
+    g.v[1].y = y1;
+    g.v[1].u = u1;
+    g.v[1].v = v1;
+    return g;
+}
+
 static_assert(sizeof(zebPixelFormat) == 28, "pixel format is 28 bytes");
 static_assert(sizeof(zebGeometry) == 76, "geometry record is 76 bytes");
 static_assert(offsetof(zebKeyEvent, sym) == 8 && offsetof(zebKeyEvent, mod) == 12 && offsetof(zebKeyEvent, ch) == 16);

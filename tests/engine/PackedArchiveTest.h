@@ -1,0 +1,25 @@
+// Header-only test base: binds the real platform library and mounts the game's
+// packed archive as the default mount "archive" for the whole suite.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "osText.h"
+#include "zeb.h"
+#include "zebvfs.h"
+
+class PackedArchiveTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        zebBind();
+        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
+        zebvfsSetDefaultMount(u"archive");
+    }
+    static void TearDownTestSuite()
+    {
+        zebvfsUnmount(u"archive");
+        zebUnbind();
+    }
+};
