@@ -9,6 +9,7 @@
 #include "PackedArchiveTest.h"
 #include "RecordingAudio.h"
 #include "TempDir.h"
+#include "WidgetFixtures.h"
 #include "osText.h"
 #include "xuiAudioStream.h"
 #include "xuiButton.h"
@@ -220,6 +221,45 @@ TEST_F(CommonReadersTest, BrokenValuesAndReferencesLoadWithDefaults)
     auto *font = find<xuiFont>(kKindFont, u"font");
     ASSERT_NE(font->glyph(u'\0'), nullptr);
     EXPECT_EQ(font->glyph(u'\0')->width, 0);
+}
+
+// Document numbers at the ends of the 32-bit range: the positions a widget draws at
+// saturate there instead of overflowing (the sanitizer build stops on an overflow).
+TEST_F(CommonReadersTest, ExtremeNumbersDrawAtTheEdgeOfTheRange)
+{
+    load(std::string(kTextures) + R"(
+      <label id="right" x="2147483647" y="2147483647" w="100" h="100" caption="A" font="font" halign="right"
+             valign="bottom"/>
+      <label id="middle" y="2147483647" h="100" caption="A" font="font" valign="middle"/>
+      <button id="button" x="2147483647" y="-2147483648" w="100" h="40" caption="A" font="font"
+              globalcaptionoffsetx="2147483647" globalcaptionoffsety="-2147483648"/>
+      <checkbox id="box" x="2147483647" y="-2147483648" texoff="off" offoffsetx="5" offoffsety="-5"/>
+      <slider id="slider" x="-2147483648" texback="back" texnob="knob" backoffsetx="-1"
+              noboffsetx="-2147483648"/>
+      <cursor id="cursor"/>
+      <cursorshape name="arrow" tex="arrow" hotspotx="-99999999999" hotspoty="-2147483648"/>
+    )");
+    // Each control's quads land at the far end of the range: sign of x and of y (0: not checked).
+    struct Case { int32_t kind; const char16_t *id; int xSign, ySign; };
+    const Case cases[] = {
+        {kKindLabel, u"right", 1, 1},     {kKindLabel, u"middle", 0, 1}, {kKindButton, u"button", 1, -1},
+        {kKindCheckbox, u"box", 1, -1},   {kKindSlider, u"slider", -1, 0},
+    };
+    constexpr float kFar = 2.0e9f;
+    for (const Case &c : cases) {
+        RecordingPlatform platform;
+        TargetContext target;
+        auto *control = find<xuiControl>(c.kind, c.id);
+        ASSERT_NE(control, nullptr);
+        control->render(target.context);
+        ASSERT_FALSE(platform.quads.empty()) << osToUtf8(c.id);
+        for (const RecordedQuad &quad : platform.quads) {
+            EXPECT_GE(quad.x() * float(c.xSign), c.xSign ? kFar : 0.0f) << osToUtf8(c.id);
+            EXPECT_GE(quad.y() * float(c.ySign), c.ySign ? kFar : 0.0f) << osToUtf8(c.id);
+        }
+    }
+    auto *cursor = static_cast<xuiCursor *>(xuiNodeSearchTraversal::findFirst(document.get(), kKindCursor));
+    EXPECT_EQ(cursor->hotspotAdjusted(5, 5), xuiPoint(INT32_MAX, INT32_MAX));
 }
 
 } // namespace

@@ -185,6 +185,34 @@ TEST_F(MusicPlayerTest, SwitchAfterACompletedPauseFadesTheNewTrackIn)
     expectState(track(1), nullptr, nullptr);
 }
 
+TEST_F(MusicPlayerTest, PauseAndResumeDuringASwitchLeaveTheOutgoingTrackFadingToItsStop)
+{
+    playA();
+    player.play(u"b");
+    audio.takeCalls();
+    player.fadeOutCurrent();
+    player.fadeInCurrent();
+    EXPECT_TRUE(audio.takeCalls().empty());  // the slide to silence and stop runs on
+    audio.fireSlideEnd(channel(0));
+    EXPECT_EQ(audio.takeCalls(), fadeInCalls(1));
+    audio.fireSlideEnd(channel(1));
+    expectState(track(1), nullptr, nullptr);
+}
+
+// A document is deleted node by node: a slide end arriving after the next track's
+// stream is gone must not reach that stream.
+TEST_F(MusicPlayerTest, ASwitchWhoseNextStreamIsDeletedGoesNoFurther)
+{
+    playA();
+    player.play(u"b");
+    audio.takeCalls();
+    streams[1].reset();
+    audio.takeCalls();
+    audio.fireSlideEnd(channel(0));
+    EXPECT_TRUE(audio.takeCalls().empty());
+    expectState(nullptr, track(1), nullptr);
+}
+
 TEST_F(MusicPlayerTest, ATrackWhoseFileIsMissingDoesNotStallTheSwitching)
 {
     playA();

@@ -165,6 +165,15 @@ void xuiAudioStream::syncTrampoline(audioHandle, audioHandle, uint32_t, void *us
         handler(owner, stream);
 }
 
+bool xuiAudioStream::isLive(const xuiAudioStream *stream)
+{
+    if (!stream)
+        return false;
+    std::lock_guard lock(theMusicLock);
+    const auto &streams = liveStreams();
+    return std::find(streams.begin(), streams.end(), stream) != streams.end();
+}
+
 void xuiAudioStream::disarmAll(const xuiMusicPlayer *owner)
 {
     std::lock_guard lock(theMusicLock);

@@ -40,6 +40,8 @@ public:
 
     // The procedure given to the audio layer's slide-end sync (user = the stream).
     static void syncTrampoline(audioHandle sync, audioHandle channel, uint32_t data, void *user);
+    // Whether the stream exists (not yet deleted).
+    static bool isLive(const xuiAudioStream *stream);
     // Disarms every live stream whose handler was armed for owner (an owner going away).
     static void disarmAll(const xuiMusicPlayer *owner);
 

@@ -138,13 +138,13 @@ void xuiButton::render(xuiDrawContext &context)
     context.setFont(stateFont ? stateFont : m_font);
     context.setHAlign(1);
     context.setVAlign(2);
-    xuiPoint point(r.w / 2 + r.x - 1, r.h / 2 + r.y - 1);
+    int64_t x = int64_t(r.w / 2) + r.x - 1 + m_captionOffset.x;
+    int64_t y = int64_t(r.h / 2) + r.y - 1 + m_captionOffset.y;
     if (knownState) {
-        point.x += m_stateOffsets[m_state].x;
-        point.y += m_stateOffsets[m_state].y;
+        x += m_stateOffsets[m_state].x;
+        y += m_stateOffsets[m_state].y;
     }
-    point.x += m_captionOffset.x;
-    point.y += m_captionOffset.y;
+    const xuiPoint point(xuiSaturate(x), xuiSaturate(y));
     context.setTextAlpha(xuiTruncate(m_captionAlpha * 255.0f));
     if (!m_caption.empty())
         context.drawText(m_caption, point.x, point.y);

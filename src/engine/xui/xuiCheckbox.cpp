@@ -73,8 +73,9 @@ void xuiCheckbox::render(xuiDrawContext &context)
     if (!validState(m_state) || !m_textures[m_state])
         return;
     const xuiRect &r = rect();
-    context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], r.x + m_offsets[m_state].x,
-                        r.y + m_offsets[m_state].y);
+    const xuiPoint offset = m_offsets[m_state];
+    context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], xuiSaturate(int64_t(r.x) + offset.x),
+                        xuiSaturate(int64_t(r.y) + offset.y));
 }
 
 bool xuiCheckbox::handleEvent(const xuiEvent &event)

@@ -71,7 +71,7 @@ xuiPoint xuiCursor::hotspotAdjusted(int32_t x, int32_t y) const
     if (!validShape())
         return {x, y};
     const Shape &shape = m_shapes[size_t(m_currentShape)];
-    return {x - shape.hotspotX, y - shape.hotspotY};
+    return {xuiSaturate(int64_t(x) - shape.hotspotX), xuiSaturate(int64_t(y) - shape.hotspotY)};
 }
 
 void xuiCursor::update(float)

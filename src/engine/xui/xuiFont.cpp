@@ -107,7 +107,7 @@ void xuiFont::drawGlyph(xuiDrawContext &context, char16_t c, int32_t x, int32_t 
     default: break;
     }
     const xuiRect source(info->x, info->y, info->width, lineHeight);
-    context.drawTexture(source, m_texture, x, static_cast<int32_t>(top));
+    context.drawTexture(source, m_texture, x, xuiSaturate(top));
 }
 
 void xuiFont::takeMetricsAndTables(const xuiFont &loaded)

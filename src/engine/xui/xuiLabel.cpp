@@ -84,14 +84,14 @@ void xuiLabel::render(xuiDrawContext &context)
     switch (m_hAlign) {
     case 0: x = r.x; break;
     case 1: x = xuiTruncate(double(r.w) * 0.5 + r.x - 1); break;
-    case 2: x = r.x + r.w - 3; break;
+    case 2: x = xuiSaturate(r.right() - 3); break;
     default: break;
     }
     int32_t y = 0;
     switch (m_vAlign) {
     case 0: context.setVAlign(3); y = r.y; break;
-    case 1: context.setVAlign(2); y = r.y + r.h / 2 - 1; break;
-    case 2: context.setVAlign(0); y = r.y + r.h - 1; break;
+    case 1: context.setVAlign(2); y = xuiSaturate(int64_t(r.y) + r.h / 2 - 1); break;
+    case 2: context.setVAlign(0); y = xuiSaturate(r.bottom() - 1); break;
     default: break;
     }
     context.setTextAlpha(xuiTruncate(m_textAlpha * 255.0f));

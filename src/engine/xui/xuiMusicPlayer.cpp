@@ -49,17 +49,25 @@ xuiMusicTrack *xuiMusicPlayer::fadingOutTrack() const
     return m_fadingOut;
 }
 
+// The track's stream, or null when it has none or it is already deleted: a document is
+// deleted node by node, and a slide end that arrives in between must not reach a
+// stream that is gone.
+xuiAudioStream *xuiMusicPlayer::streamOf(const xuiMusicTrack *track)
+{
+    return track && xuiAudioStream::isLive(track->stream) ? track->stream : nullptr;
+}
+
 void xuiMusicPlayer::startFadeIn(xuiMusicTrack *track)
 {
-    if (track && track->stream)
-        track->stream->fadeIn(0.0f, 1.0f, fadeInInterval, this);
+    if (xuiAudioStream *stream = streamOf(track))
+        stream->fadeIn(0.0f, 1.0f, fadeInInterval, this);
 }
 
 void xuiMusicPlayer::startFadeOut(xuiMusicTrack *track)
 {
     m_fadingOut = track;
-    if (track && track->stream)
-        track->stream->fadeOut(this, fadeOutInterval);
+    if (xuiAudioStream *stream = streamOf(track))
+        stream->fadeOut(this, fadeOutInterval);
 }
 
 void xuiMusicPlayer::play(const std::u16string &name)
@@ -90,18 +98,29 @@ void xuiMusicPlayer::fadeOutTrack(xuiMusicTrack *track)
         startFadeOut(track);
 }
 
+// A current track that is fading out is left alone: its slide to silence must run
+// on to its end, which stops it and lets the switch go on. Pausing it would replace
+// that slide (the track would never stop), and resuming it would bring it back to
+// full volume beside the track that follows.
+bool xuiMusicPlayer::currentIsFadingOut() const
+{
+    return m_current && m_current == m_fadingOut;
+}
+
 void xuiMusicPlayer::fadeOutCurrent()
 {
     std::lock_guard lock(theMusicLock);
-    if (m_current && m_current->stream)
-        m_current->stream->slideVolume(&pauseWhenSilent, 0.0f, fadeOutInterval, this);
+    xuiAudioStream *stream = streamOf(m_current);
+    if (stream && !currentIsFadingOut())
+        stream->slideVolume(&pauseWhenSilent, 0.0f, fadeOutInterval, this);
 }
 
 void xuiMusicPlayer::fadeInCurrent()
 {
     std::lock_guard lock(theMusicLock);
-    if (m_current && m_current->stream)
-        m_current->stream->fade(0.0f, 1.0f, fadeInInterval);
+    xuiAudioStream *stream = streamOf(m_current);
+    if (stream && !currentIsFadingOut())
+        stream->fade(0.0f, 1.0f, fadeInInterval);
 }
 
 void xuiMusicPlayer::fadeInFinished(xuiMusicPlayer *player, xuiAudioStream *)
@@ -124,6 +143,6 @@ void xuiMusicPlayer::fadeOutFinished(xuiMusicPlayer *player, xuiAudioStream *)
 
 void xuiMusicPlayer::pauseWhenSilent(xuiMusicPlayer *player, xuiAudioStream *)
 {
-    if (player->m_current && player->m_current->stream)
-        player->m_current->stream->pause();
+    if (xuiAudioStream *stream = streamOf(player->m_current))
+        stream->pause();
 }

@@ -22,9 +22,9 @@ public:
     void queueTrack(xuiMusicTrack *track);
     // Fades the track out (when no track fades out yet).
     void fadeOutTrack(xuiMusicTrack *track);
-    // Pause: the current track slides to silence and is paused there.
+    // Pause: the current track slides to silence and is paused there (not while it fades out).
     void fadeOutCurrent();
-    // Resume: the current track fades in from where it was paused.
+    // Resume: the current track fades in from where it was paused (not while it fades out).
     void fadeInCurrent();
 
     xuiMusicTrack *track(const std::u16string &name) const;
@@ -43,8 +43,10 @@ public:
     static void pauseWhenSilent(xuiMusicPlayer *player, xuiAudioStream *stream);
 
 private:
+    static xuiAudioStream *streamOf(const xuiMusicTrack *track);
     void startFadeIn(xuiMusicTrack *track);
     void startFadeOut(xuiMusicTrack *track);
+    bool currentIsFadingOut() const;
 
     std::vector<xuiMusicTrack *> m_tracks;  // not owned
     xuiMusicTrack *m_current = nullptr;

@@ -108,12 +108,14 @@ void xuiSlider::render(xuiDrawContext &context)
 {
     const xuiRect &r = rect();
     if (m_back)
-        context.drawTexture(xuiRect(0, 0, r.w, r.h), m_back, r.x + m_backOffset.x, r.y + m_backOffset.y);
+        context.drawTexture(xuiRect(0, 0, r.w, r.h), m_back, xuiSaturate(int64_t(r.x) + m_backOffset.x),
+                            xuiSaturate(int64_t(r.y) + m_backOffset.y));
     const xuiTexture *knob = knobTexture(m_knobState);
     if (!knob)
         return;
     const xuiRect k = knobRect();
-    context.drawTexture(xuiRect(0, 0, k.w, k.h), knob, m_knobOffset.x + k.x, m_knobOffset.y + k.y);
+    context.drawTexture(xuiRect(0, 0, k.w, k.h), knob, xuiSaturate(int64_t(m_knobOffset.x) + k.x),
+                        xuiSaturate(int64_t(m_knobOffset.y) + k.y));
 }
 
 bool xuiSlider::handleEvent(const xuiEvent &event)
