@@ -141,6 +141,10 @@ TEST_F(Zpack, Errors) {
     dir.write("dupes/sub/a.PNG", "2");
     dir.makeDir("slash");
     dir.write("slash/a\\b.xml", "x");
+    // A count that promises an entry the file does not hold, and a packed archive cut short.
+    dir.write("lying.z", std::string("\x01\x00\x00\x00", 4));
+    const std::string packed = readWholeFile(pack());
+    dir.write("cut.z", packed.substr(0, packed.size() - 10));
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -153,6 +157,9 @@ TEST_F(Zpack, Errors) {
         {{"pack", dir.file("stage"), dir.file("no/such/folder/a.z")}, 1, "cannot write"},
         {{"list", dir.file("missing.z")}, 1, "no such archive"},
         {{"extract", dir.file("missing.z"), dir.file("x")}, 1, "no such archive"},
+        {{"list", dir.file("lying.z")}, 1, "damaged archive"},
+        {{"list", dir.file("cut.z")}, 1, "damaged archive"},
+        {{"extract", dir.file("cut.z"), dir.file("x")}, 1, "damaged archive"},
         {{}, 2, "usage"},
         {{"pack", dir.file("stage")}, 2, "usage"},
         {{"unpack", "a", "b"}, 2, "usage"},

@@ -66,7 +66,9 @@ int pack(const fs::path &folder, const std::string &archive) {
 const zebvfsMount &mountArchive(const std::string &archive) {
     if (!fs::is_regular_file(archive)) throw std::runtime_error("no such archive: " + archive);
     zebvfsMountArchive(kMount, osToUtf16(archive));
-    return *zebvfsFindMount(kMount);
+    const zebvfsMount &mount = *zebvfsFindMount(kMount);
+    if (mount.damaged()) throw std::runtime_error("damaged archive table: " + archive);
+    return mount;
 }
 
 int list(const std::string &archive) {

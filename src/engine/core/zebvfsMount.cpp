@@ -63,11 +63,15 @@ zebvfsMount::~zebvfsMount() {
 void zebvfsMount::readArchive(const std::string &diskPath) {
     entries_.clear();
     dataBase_ = 4;
+    damaged_ = false;
     if (file_) std::fclose(file_);
     file_ = std::fopen(diskPath.c_str(), "rb");
     if (!file_ || std::fseek(file_, 0, SEEK_END) != 0) return;
     const int64_t fileSize = ftello(file_);
-    if (fileSize < 0 || std::fseek(file_, 0, SEEK_SET) != 0 || !readTable(fileSize)) entries_.clear();
+    if (fileSize < 0 || std::fseek(file_, 0, SEEK_SET) != 0 || !readTable(fileSize)) {
+        entries_.clear();
+        damaged_ = true;
+    }
 }
 
 // Reads the table from the start of the file. A table that runs past the end of the file
@@ -94,7 +98,11 @@ bool zebvfsMount::readTable(int64_t fileSize) {
     dataBase_ = position;
     for (auto &[name, entry] : table) {
         // The first of two names that differ only in case wins.
-        if (plausible(entry, dataBase_, fileSize)) entries_.try_emplace(std::move(name), entry);
+        if (plausible(entry, dataBase_, fileSize)) {
+            entries_.try_emplace(std::move(name), entry);
+        } else {
+            damaged_ = true;
+        }
     }
     return true;
 }

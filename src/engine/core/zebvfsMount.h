@@ -28,6 +28,8 @@ public:
     void readArchive(const std::string &diskPath);
     // Lower-cased entry name -> entry, in name order.
     const std::map<std::u16string, zebvfsEntry> &entries() const { return entries_; }
+    // True when the archive's table was rejected or an entry was left out of it.
+    bool damaged() const { return damaged_; }
     int64_t dataBase() const { return dataBase_; }
 
     // Opens a path of this mount. Directory mounts: a handle without a stream when the file is
@@ -46,4 +48,5 @@ private:
     std::map<std::u16string, zebvfsEntry> entries_;
     int64_t dataBase_ = 4;
     FILE *file_ = nullptr;
+    bool damaged_ = false;
 };
