@@ -179,27 +179,42 @@ TEST_F(ZebDisplayTest, PositionsStayInGamePixelsWhenTheWindowIsScaled)
     zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
     ASSERT_NE(display, nullptr);
     SDL_Window *window = windowOf(display);
-    SDL_SetWindowSize(window, 2048, 1536);
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    ASSERT_EQ(w, 2048);
+    // A window of another shape than the screen (as full screen on a wide
+    // desktop) shows the picture with bars; points on a bar stay on the edge.
+    const struct {
+        int windowW, windowH;
+        int32_t x, y;
+        uint16_t expectX, expectY;
+    } cases[] = {
+        {2048, 1536, 1000, 600, 500, 300},
+        {2048, 1000, 1024, 500, 512, 384},
+        {2048, 1000, 100, 999, 0, 767},
+        {2048, 1000, 2000, 0, 1023, 0},
+    };
+    for (const auto &c : cases) {
+        SDL_SetWindowSize(window, c.windowW, c.windowH);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        ASSERT_EQ(w, c.windowW);
+        ASSERT_EQ(h, c.windowH);
 
-    SDL_Event motion{};
-    motion.motion.type = SDL_MOUSEMOTION;
-    motion.motion.windowID = SDL_GetWindowID(window);
-    motion.motion.x = 1000;
-    motion.motion.y = 600;
-    ASSERT_EQ(SDL_PushEvent(&motion), 1);
-    zebEvent event{};
-    do
-        ASSERT_EQ(zebSDLWaitEvent(&event), 1);
-    while (event.type != zebEventMouseMotion);
-    EXPECT_EQ(event.motion.x, 500);
-    EXPECT_EQ(event.motion.y, 300);
-    int32_t x = 0, y = 0;
-    zebSDLGetMouseState(&x, &y);
-    EXPECT_EQ(x, 500);
-    EXPECT_EQ(y, 300);
+        SDL_Event motion{};
+        motion.motion.type = SDL_MOUSEMOTION;
+        motion.motion.windowID = SDL_GetWindowID(window);
+        motion.motion.x = c.x;
+        motion.motion.y = c.y;
+        ASSERT_EQ(SDL_PushEvent(&motion), 1);
+        zebEvent event{};
+        do
+            ASSERT_EQ(zebSDLWaitEvent(&event), 1);
+        while (event.type != zebEventMouseMotion);
+        EXPECT_EQ(event.motion.x, c.expectX) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+        EXPECT_EQ(event.motion.y, c.expectY) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+        int32_t x = 0, y = 0;
+        zebSDLGetMouseState(&x, &y);
+        EXPECT_EQ(x, c.expectX);
+        EXPECT_EQ(y, c.expectY);
+    }
 }
 
 TEST_F(ZebDisplayTest, MovingTheMouseKeepsItOnTheScreen)

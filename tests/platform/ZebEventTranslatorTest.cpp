@@ -163,6 +163,9 @@ TEST_F(ZebEventTranslatorTest, TextTypesLatin1AndDropsTheRest)
          {{2, 'x', 0, 'x'}, {2, 'y', 0, 'y'}, {3, 'y', 0, 0}}},
         {"malformed text types nothing", {textEvent("\xFF\xC3")}, {}},
         {"keypad digit", {keyEvent(SDL_KEYDOWN, SDLK_KP_7), textEvent("7")}, {{2, 263, 0, '7'}}},
+        {"shifted digit keeps its key and types the symbol",
+         {keyEvent(SDL_KEYDOWN, SDLK_1, KMOD_RSHIFT), textEvent("!")},
+         {{2, '1', 2, '!'}}},
     };
     for (const auto &c : cases) {
         translator.reset();
