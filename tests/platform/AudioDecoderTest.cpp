@@ -103,7 +103,6 @@ TEST(AudioDecoderTest, BadDataGivesNothing) {
       {"empty", {}},
       {"noise", corrupt(std::vector<std::uint8_t>(4000), 0)},
       {"WAV header cut", cut(wav, 30)},
-      {"WAV audio cut", cut(wav, 1000)},
       {"RIFF but not WAVE", corrupt(wav, 8)},
       {"WAV without frames", audioFixtureWav(44100, 1, 16, 0, [](std::size_t, int) { return 0.0; })},
       {"WAV with a broken format", corrupt(wav, 20)},
@@ -116,6 +115,50 @@ TEST(AudioDecoderTest, BadDataGivesNothing) {
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(audioDecodeAll(c.bytes.data(), c.bytes.size()));
     EXPECT_FALSE(audioOpenStream(c.bytes));
+  }
+}
+
+TEST(AudioDecoderTest, WavDataChunkClaimingMoreThanTheFilePlaysTheBytesPresent) {
+  // Stereo 16-bit: four bytes a frame, a ramp that tells the frames apart.
+  const auto ramp = [](std::size_t frame, int channel) { return (channel ? -1.0 : 1.0) * double(frame % 100) / 200; };
+  const auto whole = audioFixtureWav(22050, 2, 16, 1000, ramp);
+  constexpr std::size_t header = 44;
+  auto claiming = [&](std::uint32_t riff, std::uint32_t data, std::size_t bytes) {
+    std::vector<std::uint8_t> file(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(bytes));
+    for (int i = 0; i < 4; ++i) {
+      file[4 + i] = static_cast<std::uint8_t>(riff >> (8 * i));
+      file[40 + i] = static_cast<std::uint8_t>(data >> (8 * i));
+    }
+    return file;
+  };
+  struct claimCase {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::size_t frames;
+  };
+  const claimCase cases[] = {
+      {"written to a pipe", claiming(0xffffffff, 0xffffffff, whole.size()), 1000},
+      {"cut inside a frame", claiming(36 + 4000, 4000, header + 4 * 600 + 3), 600},
+      {"cut after the header", claiming(36 + 4000, 4000, header), 0},
+  };
+  for (const claimCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto pcm = audioDecodeAll(c.bytes.data(), c.bytes.size());
+    const auto stream = audioOpenStream(c.bytes);
+    if (c.frames == 0) {
+      EXPECT_FALSE(pcm);
+      EXPECT_FALSE(stream);
+      continue;
+    }
+    ASSERT_TRUE(pcm);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(pcm->rate, 22050);
+    ASSERT_EQ(pcm->frameCount(), c.frames);
+    EXPECT_EQ(readAll(*stream), pcm->frames);
+    for (std::size_t frame : {std::size_t{0}, std::size_t{57}, c.frames - 1}) {
+      EXPECT_NEAR(pcm->frames[2 * frame], ramp(frame, 0), 1e-4) << frame;
+      EXPECT_NEAR(pcm->frames[2 * frame + 1], ramp(frame, 1), 1e-4) << frame;
+    }
   }
 }
 

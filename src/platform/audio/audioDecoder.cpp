@@ -22,23 +22,40 @@ std::uint32_t little32(const std::uint8_t* at) {
   return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
-// Whether every chunk up to the audio lies inside the file. SDL would first allocate what a chunk
-// claims, so a few bytes could ask for gigabytes; a file cut short is refused here.
-bool wavChunksFit(const std::uint8_t* data, std::size_t size) {
-  if (!startsWith(data, size, "RIFF") || size < 12 || std::memcmp(data + 8, "WAVE", 4) != 0) return false;
+void putLittle32(std::uint8_t* at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// The file as SDL is to read it, or null when it is no WAV or a chunk before the audio runs past the end
+// (SDL would first allocate what a chunk claims, so a few bytes could ask for gigabytes). A data chunk
+// that claims more than the file holds (a file written to a pipe claims 0xFFFFFFFF, a file cut short what
+// it meant to hold) is shown to SDL in a copy that claims only the bytes present.
+const std::uint8_t* wavWithinFile(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& copy) {
+  if (!startsWith(data, size, "RIFF") || size < 12 || std::memcmp(data + 8, "WAVE", 4) != 0) return nullptr;
   for (std::size_t at = 12; at + 8 <= size;) {
     const std::size_t length = little32(data + at + 4);
-    if (length > size - at - 8) return false;
-    if (std::memcmp(data + at, "data", 4) == 0) return true;
+    const std::size_t present = size - at - 8;
+    const bool audio = std::memcmp(data + at, "data", 4) == 0;
+    if (length > present) {
+      if (!audio) return nullptr;
+      copy.assign(data, data + size);
+      putLittle32(copy.data() + 4, static_cast<std::uint32_t>(size - 8));
+      putLittle32(copy.data() + at + 4, static_cast<std::uint32_t>(present));
+      return copy.data();
+    }
+    if (audio) return data;
     at += 8 + length + (length & 1);
   }
-  return false;
+  return nullptr;
 }
 
 // The audio of a WAV file as stereo float at its own rate (SDL reads the container and the codecs).
 std::shared_ptr<const audioPcm> decodeWav(const std::uint8_t* data, std::size_t size) {
-  if (size > static_cast<std::size_t>(INT_MAX) || !wavChunksFit(data, size)) return nullptr;
-  SDL_RWops* reader = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (size > static_cast<std::size_t>(INT_MAX)) return nullptr;
+  std::vector<std::uint8_t> copy;
+  const std::uint8_t* file = wavWithinFile(data, size, copy);
+  if (!file) return nullptr;
+  SDL_RWops* reader = SDL_RWFromConstMem(file, static_cast<int>(size));
   if (!reader) return nullptr;
   SDL_AudioSpec wavFormat{};
   Uint8* wav = nullptr;
