@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "xuiContainer.h"
+#include "xuiDialog.h"
 #include "xuiDocument.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
@@ -58,6 +59,47 @@ TEST(Node, FamilyTable) {
     EXPECT_FALSE(xuiTexture().isKindOf(kKindControl));
     EXPECT_TRUE(xuiDocument().isKindOf(kKindGroup));
     EXPECT_FALSE(xuiGroup().isKindOf(kKindDocument));
+}
+
+// A game-style class: its own kind stored in the node, answering it and the control family.
+class ScoreLike : public xuiControl {
+public:
+    static constexpr int32_t kKind = 214;
+    ScoreLike() : xuiControl(kKind) {}
+    bool isKindOf(int32_t kind) const override { return answersKinds(kind, {kKind, kKindControl}); }
+};
+
+constexpr int32_t kDuplicated[] = {101, 102, 101};
+constexpr int32_t kGameLike[] = {101, 102, 222};
+static_assert(!xuiKindsUnique(kDuplicated));
+static_assert(xuiKindsUnique(kGameLike, kEngineKinds));
+static_assert(!xuiKindsUnique(kGameLike, kGameLike));
+
+TEST(Node, ListedKindsThenTheFamilyTable) {
+    ScoreLike score;
+    EXPECT_TRUE(score.isKindOf(214));
+    EXPECT_TRUE(score.isKindOf(kKindControl));
+    EXPECT_FALSE(score.isKindOf(kKindContainer));
+    EXPECT_FALSE(score.isKindOf(kKindNode));  // the family table asks for own kind 1
+    EXPECT_FALSE(score.isKindOf(215));
+}
+
+TEST(Node, CheckedCastFollowsTheKindTest) {
+    xuiContainer container;
+    xuiTexture texture;
+    ScoreLike score;
+    xuiDialog dialog;  // kind 197 without an override answers nothing: a game subclass answers it
+    EXPECT_EQ(xuiCast<xuiContainer>(&container), &container);
+    EXPECT_EQ(xuiCast<xuiControl>(&container), &container);
+    EXPECT_EQ(xuiCast<xuiControl>(&texture), nullptr);
+    EXPECT_EQ(xuiCast<xuiControl>(&score), &score);
+    EXPECT_EQ(xuiCast<ScoreLike>(&score), &score);
+    EXPECT_EQ(xuiCast<ScoreLike>(static_cast<xuiNode *>(&container)), nullptr);
+    EXPECT_EQ(xuiCast<xuiContainer>(&dialog), nullptr);
+    EXPECT_EQ(xuiCast<xuiDialog>(&dialog), nullptr);
+    EXPECT_EQ(xuiCast<xuiControl>(static_cast<xuiNode *>(nullptr)), nullptr);
+    const xuiNode &constant = texture;
+    EXPECT_EQ(xuiCast<xuiTexture>(&constant), &texture);
 }
 
 TEST(Node, FlagsCopyAndHook) {

@@ -11,6 +11,7 @@ class zebvfsHandle;
 
 class xuiAudioStream : public xuiResource {
 public:
+    static constexpr int32_t kKind = kKindAudioStream;
     // An end handler: the player it was armed for, and the stream.
     using Handler = void (*)(xuiMusicPlayer *owner, xuiAudioStream *stream);
 

@@ -22,6 +22,7 @@ enum : int32_t {
 
 class xuiButton : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindButton;
     static constexpr int kSlotCount = 6;
 
     xuiButton() : xuiButton(kKindButton) {}

@@ -5,6 +5,7 @@
 
 class xuiCharInfo : public xuiNode {
 public:
+    static constexpr int32_t kKind = kKindCharInfo;
     xuiCharInfo() : xuiNode(kKindCharInfo) {}
     xuiCharInfo(const xuiCharInfo &other) = default;
 

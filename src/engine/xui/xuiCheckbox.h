@@ -15,6 +15,7 @@ enum : int32_t {
 
 class xuiCheckbox : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindCheckbox;
     static constexpr int kStateCount = 4;
 
     xuiCheckbox() : xuiControl(kKindCheckbox) {}

@@ -5,6 +5,11 @@
 
 xuiContainer::xuiContainer(int32_t kind) : xuiControl(kind) {}
 
+xuiControl *xuiContainer::asChild(xuiNode *node) {
+    if (xuiContainer *container = xuiCast<xuiContainer>(node)) return container;
+    return xuiCast<xuiControl>(node);
+}
+
 xuiContainer::~xuiContainer() {
     std::vector<xuiControl *> children = std::move(m_children);
     m_children.clear();

@@ -6,6 +6,7 @@
 
 class xuiContainer : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindContainer;
     explicit xuiContainer(int32_t kind = kKindContainer);
     ~xuiContainer() override;  // deletes the children in list order, then the held nodes
 
@@ -47,6 +48,10 @@ public:
 
     void setFitFlag(int index, int32_t value);
     bool anyFitFlag() const;
+
+    // The node as a child a container lists: any control or any container, else null (a
+    // resource under a container is held, not listed).
+    static xuiControl *asChild(xuiNode *node);
 
     // A node that lives under the container without being one of its children (a texture,
     // font or sound declared inside it): owned and deleted with the container.

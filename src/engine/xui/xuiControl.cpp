@@ -16,8 +16,9 @@ void xuiControl::flagsChanged(int32_t) { invalidate(); }
 xuiPoint xuiControl::containerOffset() const {
     int64_t dx = 0, dy = 0;
     for (xuiNode *a = parent(); a; a = a->parent()) {
-        if (!a->isKindOf(kKindContainer)) continue;
-        const xuiRect r = static_cast<xuiControl *>(a)->getRect(false);
+        auto *container = xuiCast<xuiContainer>(a);
+        if (!container) continue;
+        const xuiRect r = container->getRect(false);
         dx += r.x;
         dy += r.y;
     }
@@ -85,8 +86,7 @@ void xuiControl::setSize(int32_t w, int32_t h) {
 
 void xuiControl::notifyRectChanged() {
     const xuiRect r = m_rect;
-    if (parent() && parent()->isKindOf(kKindContainer))
-        static_cast<xuiContainer *>(parent())->childRectChanged(this, r.x, r.y, r.w, r.h);
+    if (auto *container = xuiCast<xuiContainer>(parent())) container->childRectChanged(this, r.x, r.y, r.w, r.h);
     rectChanged(r.x, r.y, r.w, r.h);
 }
 
@@ -101,7 +101,7 @@ xuiDocument *xuiControl::findDocument() {
     xuiNode *top = parent();
     if (!top) return nullptr;
     while (top->parent()) top = top->parent();
-    if (top->isKindOf(kKindDocument)) m_document = static_cast<xuiDocument *>(top);
+    m_document = xuiCast<xuiDocument>(top);
     return m_document;
 }
 

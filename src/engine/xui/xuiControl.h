@@ -11,6 +11,7 @@ struct xuiEvent;
 
 class xuiControl : public xuiNode {
 public:
+    static constexpr int32_t kKind = kKindControl;
     explicit xuiControl(int32_t kind = kKindControl);
     // Node part, rect, absolute rect, document and clip copied; no dirty rects.
     xuiControl(const xuiControl &other);

@@ -12,6 +12,7 @@ class xuiTexture;
 
 class xuiCursor : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindCursor;
     struct Shape {
         std::u16string name;
         xuiTexture *texture = nullptr;  // not owned

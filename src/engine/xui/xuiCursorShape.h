@@ -7,6 +7,7 @@ class xuiTexture;
 
 class xuiCursorShape : public xuiNode {
 public:
+    static constexpr int32_t kKind = kKindCursorShape;
     xuiCursorShape() : xuiNode(kKindCursorShape) {}
 
     std::u16string name;

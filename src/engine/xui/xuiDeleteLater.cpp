@@ -15,12 +15,10 @@ std::vector<xuiNode *> &pendingNodes() {
 void detach(xuiNode *node) {
     xuiNode *parent = node->parent();
     if (!parent) return;
-    if (parent->isKindOf(kKindContainer)) {
-        auto *container = static_cast<xuiContainer *>(parent);
-        if (node->isKindOf(kKindControl) || node->isKindOf(kKindContainer))
-            container->removeChild(static_cast<xuiControl *>(node));
-    } else if (parent->isKindOf(kKindGroup)) {
-        static_cast<xuiGroup *>(parent)->removeChild(node);
+    if (auto *container = xuiCast<xuiContainer>(parent)) {
+        if (xuiControl *child = xuiContainer::asChild(node)) container->removeChild(child);
+    } else if (auto *group = xuiCast<xuiGroup>(parent)) {
+        group->removeChild(node);
     }
 }
 }  // namespace

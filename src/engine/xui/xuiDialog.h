@@ -5,6 +5,7 @@
 
 class xuiDialog : public xuiContainer {
 public:
+    static constexpr int32_t kKind = kKindDialog;
     xuiDialog() : xuiContainer(kKindDialog) {}
 
     virtual void activate() {}

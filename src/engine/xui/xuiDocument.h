@@ -6,6 +6,7 @@
 
 class xuiDocument : public xuiGroup {
 public:
+    static constexpr int32_t kKind = kKindDocument;
     xuiDocument() : xuiGroup(kKindDocument) {}
 
     void invalidate(const xuiRect &rect);

@@ -11,9 +11,9 @@ void xuiEventTraversal::apply(xuiNode *root) {
 bool xuiEventTraversal::visit(xuiNode *node) {
     if (!node->hasFlags(kNodeFlagTraverse | kNodeFlagEvents)) return true;
     // No document step: a document is a group here.
-    if (node->isKindOf(kKindContainer)) return visitContainer(static_cast<xuiContainer *>(node));
-    if (node->isKindOf(kKindControl)) return visitControl(static_cast<xuiControl *>(node));
-    if (node->isKindOf(kKindGroup)) return visitGroup(static_cast<xuiGroup *>(node));
+    if (auto *container = xuiCast<xuiContainer>(node)) return visitContainer(container);
+    if (auto *control = xuiCast<xuiControl>(node)) return visitControl(control);
+    if (auto *group = xuiCast<xuiGroup>(node)) return visitGroup(group);
     return true;
 }
 

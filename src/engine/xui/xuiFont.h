@@ -12,6 +12,7 @@ class xuiTexture;
 
 class xuiFont : public xuiResource {
 public:
+    static constexpr int32_t kKind = kKindFont;
     xuiFont();
 
     // Copies; a character (or pair) already present keeps its first entry.

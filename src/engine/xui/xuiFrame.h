@@ -5,6 +5,7 @@
 
 class xuiFrame : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindFrame;
     xuiFrame() : xuiControl(kKindFrame) {}
 
     void update(float dt) override;

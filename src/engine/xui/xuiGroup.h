@@ -5,6 +5,7 @@
 
 class xuiGroup : public xuiNode {
 public:
+    static constexpr int32_t kKind = kKindGroup;
     xuiGroup() : xuiNode(kKindGroup) {}
     ~xuiGroup() override;  // deletes every child in list order
 

@@ -17,6 +17,7 @@ enum : int32_t {
 
 class xuiImage : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindImage;
     explicit xuiImage(int32_t kind = kKindImage);
     // Copies every field; the frame timer restarts at 0 and the transformed copy is rebuilt.
     xuiImage(const xuiImage &other);

@@ -5,6 +5,7 @@
 
 class xuiKern : public xuiNode {
 public:
+    static constexpr int32_t kKind = kKindKern;
     xuiKern() : xuiNode(kKindKern) {}
     xuiKern(const xuiKern &other) = default;
 

@@ -8,6 +8,7 @@ class xuiFont;
 
 class xuiLabel : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindLabel;
     xuiLabel() : xuiControl(kKindLabel) {}
     xuiLabel(const xuiLabel &other) = default;
 

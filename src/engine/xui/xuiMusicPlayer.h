@@ -13,6 +13,7 @@ class xuiMusicTrack;
 
 class xuiMusicPlayer : public xuiResource {
 public:
+    static constexpr int32_t kKind = kKindMusicPlayer;
     xuiMusicPlayer();
     ~xuiMusicPlayer() override;
 

@@ -7,6 +7,7 @@ class xuiAudioStream;
 
 class xuiMusicTrack : public xuiResource {
 public:
+    static constexpr int32_t kKind = kKindMusicTrack;
     xuiMusicTrack() : xuiResource(kKindMusicTrack) {}
 
     std::u16string name;

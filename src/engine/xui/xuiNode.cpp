@@ -13,13 +13,13 @@ bool xuiNode::kindMatches(int32_t own, int32_t asked) {
     case kKindControl:
         return (own >= kKindControl && own <= kKindContainer) || (own >= kKindFrame && own <= kKindCursor);
     case kKindContainer:
-        return own == kKindContainer || own == 6;
+        return own == kKindContainer || own == kKindSecondContainer;
     case kKindGroup:
         return own == kKindGroup || own == kKindDocument;
     case kKindResource:
         return own >= kKindResource && own <= kKindTexture;
     default:
-        if (asked <= 0 || asked == 6 || asked > kKindTexture) return false;
+        if (asked <= 0 || asked == kKindSecondContainer || asked > kKindTexture) return false;
         return own == asked;
     }
 }

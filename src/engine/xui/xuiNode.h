@@ -1,36 +1,12 @@
 // Base of every scene-graph node: a kind fixed by the concrete class, a parent link, four flag
 // bits the traversals obey, and a text id by which the loader and the game find nodes.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
-// Node kinds of the engine (game classes use 101 to 222).
-enum : int32_t {
-    kKindNode = 1,
-    kKindControl = 2,
-    kKindButton = 3,
-    kKindCheckbox = 4,
-    kKindContainer = 5,
-    kKindFrame = 7,
-    kKindImage = 8,
-    kKindLabel = 9,
-    kKindSlider = 10,
-    kKindUse = 11,
-    kKindCursor = 12,
-    kKindCursorShape = 13,
-    kKindGroup = 14,
-    kKindDocument = 15,
-    kKindKern = 16,
-    kKindCharInfo = 17,
-    kKindResource = 18,
-    kKindAudioStream = 19,
-    kKindFont = 20,
-    kKindMusicPlayer = 21,
-    kKindMusicTrack = 22,
-    kKindSFX = 23,
-    kKindTexture = 24,
-    kKindDialog = 197,
-};
+#include "xuiKind.h"
 
 enum : int32_t {
     kNodeFlagTraverse = 1,
@@ -70,9 +46,28 @@ public:
     // Replaces the whole word, then calls flagsChanged.
     void setFlags(int32_t flags);
 
+protected:
+    // The body of an isKindOf override: true for the kinds the class lists, every other kind
+    // asked of the engine's family table, e.g. `return answersKinds(kind, {kKindScore, kKindControl});`.
+    bool answersKinds(int32_t asked, std::initializer_list<int32_t> own) const {
+        return std::find(own.begin(), own.end(), asked) != own.end() || xuiNode::isKindOf(asked);
+    }
+
 private:
     int32_t m_kind;
     xuiNode *m_parent = nullptr;
     int32_t m_flags = kNodeFlagsAll;
     std::u16string m_id;
 };
+
+// The node as a T when it answers T::kKind, else null: the one downcast after a kind test, so
+// the test and the class it implies cannot drift apart. Every node class declares kKind, the
+// kind that all its nodes answer (its own, or its family's).
+template <class T>
+T *xuiCast(xuiNode *node) {
+    return node && node->isKindOf(T::kKind) ? static_cast<T *>(node) : nullptr;
+}
+template <class T>
+const T *xuiCast(const xuiNode *node) {
+    return node && node->isKindOf(T::kKind) ? static_cast<const T *>(node) : nullptr;
+}

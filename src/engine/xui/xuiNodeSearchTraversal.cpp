@@ -26,11 +26,11 @@ bool xuiNodeSearchTraversal::search(xuiNode *node, Query &query) {
             break;
         }
     }
-    if (node->isKindOf(kKindContainer)) {
-        for (xuiControl *child : static_cast<xuiContainer *>(node)->children())
+    if (auto *container = xuiCast<xuiContainer>(node)) {
+        for (xuiControl *child : container->children())
             if (child && search(child, query)) return true;
-    } else if (node->isKindOf(kKindGroup)) {
-        for (xuiNode *child : static_cast<xuiGroup *>(node)->children())
+    } else if (auto *group = xuiCast<xuiGroup>(node)) {
+        for (xuiNode *child : group->children())
             if (child && search(child, query)) return true;
     }
     return false;

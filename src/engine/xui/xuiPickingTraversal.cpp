@@ -5,6 +5,7 @@
 #include "xuiContainer.h"
 #include "xuiGroup.h"
 #include "xuiTraversal.h"
+#include "xuiUse.h"
 
 xuiNode *xuiPickingTraversal::pick(xuiNode *root, int32_t x, int32_t y, int32_t depthLimit) {
     if (!root) return nullptr;
@@ -16,8 +17,8 @@ xuiNode *xuiPickingTraversal::pick(xuiNode *root, int32_t x, int32_t y, int32_t 
 xuiNode *xuiPickingTraversal::visit(xuiNode *node, int32_t x, int32_t y, int32_t depth) {
     if (!node->hasFlags(kNodeFlagTraverse | kNodeFlagRender)) return nullptr;
     if (m_depthLimit != -1 && depth >= m_depthLimit) return nullptr;
-    if (node->isKindOf(kKindUse)) {
-        xuiControl *target = static_cast<xuiControl *>(node)->useTarget();
+    if (auto *use = xuiCast<xuiUse>(node)) {
+        xuiControl *target = use->useTarget();
         // A use that is already being expanded (a use showing its own ancestor) stops here.
         if (!target || std::find(m_usesOpen.begin(), m_usesOpen.end(), node) != m_usesOpen.end()) return nullptr;
         m_usesOpen.push_back(node);
@@ -25,9 +26,9 @@ xuiNode *xuiPickingTraversal::visit(xuiNode *node, int32_t x, int32_t y, int32_t
         m_usesOpen.pop_back();
         return hit;
     }
-    if (node->isKindOf(kKindContainer)) return visitContainer(static_cast<xuiContainer *>(node), x, y, depth);
-    if (node->isKindOf(kKindControl)) return visitControl(static_cast<xuiControl *>(node), x, y);
-    if (node->isKindOf(kKindGroup)) return visitGroup(static_cast<xuiGroup *>(node), x, y, depth);
+    if (auto *container = xuiCast<xuiContainer>(node)) return visitContainer(container, x, y, depth);
+    if (auto *control = xuiCast<xuiControl>(node)) return visitControl(control, x, y);
+    if (auto *group = xuiCast<xuiGroup>(node)) return visitGroup(group, x, y, depth);
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 class xuiResource : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindResource;
     explicit xuiResource(int32_t kind);
     ~xuiResource() override = default;
 };

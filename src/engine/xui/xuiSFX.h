@@ -7,6 +7,7 @@
 
 class xuiSFX : public xuiResource {
 public:
+    static constexpr int32_t kKind = kKindSFX;
     xuiSFX();
     ~xuiSFX() override;
 

@@ -16,6 +16,7 @@ enum : int32_t {
 
 class xuiSlider : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindSlider;
     static constexpr int kKnobStateCount = 3;
 
     xuiSlider() : xuiSlider(kKindSlider) {}

@@ -8,6 +8,7 @@
 
 class xuiTexture : public xuiResource {
 public:
+    static constexpr int32_t kKind = kKindTexture;
     // Keeps the image (may be null) and adds one reference to it.
     explicit xuiTexture(zebImage *image = nullptr);
     xuiTexture(const xuiTexture &) = delete;

@@ -6,10 +6,10 @@
 void xuiTraversal::apply(xuiNode *) {}
 
 bool xuiTraversal::dispatch(xuiNode *node) {
-    if (node->isKindOf(kKindContainer)) return visitContainer(static_cast<xuiContainer *>(node));
-    if (node->isKindOf(kKindControl)) return visitControl(static_cast<xuiControl *>(node));
-    if (node->isKindOf(kKindDocument)) return visitDocument(static_cast<xuiDocument *>(node));
-    if (node->isKindOf(kKindGroup)) return visitGroup(static_cast<xuiGroup *>(node));
+    if (auto *container = xuiCast<xuiContainer>(node)) return visitContainer(container);
+    if (auto *control = xuiCast<xuiControl>(node)) return visitControl(control);
+    if (auto *document = xuiCast<xuiDocument>(node)) return visitDocument(document);
+    if (auto *group = xuiCast<xuiGroup>(node)) return visitGroup(group);
     return true;
 }
 

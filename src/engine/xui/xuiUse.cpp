@@ -57,8 +57,8 @@ void xuiUse::render(xuiDrawContext &context)
         return;
     xuiRectList area;
     area.add(target->getRect(false));
-    if (target->isKindOf(kKindContainer)) {
-        for (xuiControl *child : static_cast<xuiContainer *>(target)->children())
+    if (auto *container = xuiCast<xuiContainer>(target)) {
+        for (xuiControl *child : container->children())
             child->addDirtyRects(area);
         target->addDirtyRects(area);
         xuiRenderingTraversal traversal(context);

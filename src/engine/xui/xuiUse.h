@@ -7,6 +7,7 @@
 
 class xuiUse : public xuiControl {
 public:
+    static constexpr int32_t kKind = kKindUse;
     xuiUse() : xuiControl(kKindUse) {}
 
     xuiControl *target() const { return m_target; }

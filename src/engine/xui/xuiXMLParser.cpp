@@ -86,9 +86,9 @@ xuiDocument *xuiXMLParser::load(const std::u16string &path) {
     const auto owned = std::find_if(m_topLevel.begin(), m_topLevel.end(),
                                     [root](const std::unique_ptr<xuiNode> &n) { return n.get() == root; });
     xuiDocument *document = nullptr;
-    if (parsed && root && owned != m_topLevel.end() && root->isKindOf(kKindDocument)) {
+    if (parsed && owned != m_topLevel.end() && xuiCast<xuiDocument>(root)) {
         owned->release();
-        document = static_cast<xuiDocument *>(root);
+        document = xuiCast<xuiDocument>(root);
     }
     reset();
     return document;
@@ -124,14 +124,13 @@ void xuiXMLParser::adopt(xuiNode *parent, xuiNode *node) {
         return;
     }
     node->setParent(parent);
-    if (parent->isKindOf(kKindContainer)) {
-        auto *container = static_cast<xuiContainer *>(parent);
-        if (node->isKindOf(kKindControl) || node->isKindOf(kKindContainer))
-            container->addChild(static_cast<xuiControl *>(node));
+    if (auto *container = xuiCast<xuiContainer>(parent)) {
+        if (xuiControl *child = xuiContainer::asChild(node))
+            container->addChild(child);
         else
             container->holdNode(node);  // a resource under a container: not one of its children
-    } else if (parent->isKindOf(kKindGroup)) {
-        static_cast<xuiGroup *>(parent)->addChild(node);
+    } else if (auto *group = xuiCast<xuiGroup>(parent)) {
+        group->addChild(node);
     }
 }
 
@@ -140,15 +139,13 @@ void xuiXMLParser::attachElement(const std::u16string &prefix, xuiNode *parent, 
     node->setId(attributes.value(u"id"));
     if (!node->id().empty()) m_cache.add(node->id(), node);
     if (attributes.has(u"flags")) node->setFlags(parseFlags(attributes.value(u"flags")));
-    if (node->isKindOf(kKindContainer)) {
-        auto *container = static_cast<xuiContainer *>(node);
+    if (auto *container = xuiCast<xuiContainer>(node)) {
         if (attributes.has(u"alpha")) container->setAlpha(static_cast<float>(xmlParseDouble(attributes.value(u"alpha"))));
         const char16_t *const edges[4] = {u"x", u"y", u"w", u"h"};
         for (int i = 0; i < 4; ++i) container->setFitFlag(i, attributes.value(edges[i]).empty() ? 1 : 0);
         m_stack.push_back(node);
     }
-    if (node->isKindOf(kKindControl)) {
-        auto *control = static_cast<xuiControl *>(node);
+    if (auto *control = xuiCast<xuiControl>(node)) {
         control->setRect(xmlParseInt(attributes.value(u"x")), xmlParseInt(attributes.value(u"y")),
                          xmlParseInt(attributes.value(u"w")), xmlParseInt(attributes.value(u"h")), true);
         if (attributes.has(u"clip")) control->setClip(attributes.value(u"clip") == u"true");
@@ -174,13 +171,11 @@ void xuiXMLParser::endElement(const std::u16string &) {
     const OpenElement open = m_open.back();
     m_open.pop_back();
     if (!open.node) return;
-    if (open.node->isKindOf(kKindContainer)) {
+    if (auto *container = xuiCast<xuiContainer>(open.node)) {
         // The container's alpha reaches the children read since its start.
         const auto record = m_records.find(open.node);
-        if (record != m_records.end() && record->second.attributes.has(u"alpha")) {
-            auto *container = static_cast<xuiContainer *>(open.node);
+        if (record != m_records.end() && record->second.attributes.has(u"alpha"))
             container->setAlpha(container->getAlpha());
-        }
     }
     if (!open.pushed || m_stack.empty()) return;
     xuiNode *closed = m_stack.back();
@@ -200,12 +195,12 @@ void xuiXMLParser::phase1(xuiNode *node) {
         splitName(record->second.name, prefix, localName);
         attributePass(prefix, node->parent(), node, record->second.attributes, 1);
     }
-    if (node->isKindOf(kKindContainer)) {
-        const std::vector<xuiControl *> children = static_cast<xuiContainer *>(node)->children();
+    if (auto *container = xuiCast<xuiContainer>(node)) {
+        const std::vector<xuiControl *> children = container->children();
         for (xuiControl *child : children)
             if (child) phase1(child);
-    } else if (node->isKindOf(kKindGroup)) {
-        const std::vector<xuiNode *> children = static_cast<xuiGroup *>(node)->children();
+    } else if (auto *group = xuiCast<xuiGroup>(node)) {
+        const std::vector<xuiNode *> children = group->children();
         for (xuiNode *child : children)
             if (child) phase1(child);
     }

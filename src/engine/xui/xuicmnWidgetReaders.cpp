@@ -60,17 +60,17 @@ int32_t readAlignment(const xmlAttributes &attributes, std::u16string_view name,
 
 xuiTexture *texture(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
 {
-    return Ext::readReferenceAs<xuiTexture>(attributes, name, cache, kKindTexture);
+    return Ext::readReferenceAs<xuiTexture>(attributes, name, cache);
 }
 
 xuiFont *font(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
 {
-    return Ext::readReferenceAs<xuiFont>(attributes, name, cache, kKindFont);
+    return Ext::readReferenceAs<xuiFont>(attributes, name, cache);
 }
 
 xuiSFX *sound(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
 {
-    return Ext::readReferenceAs<xuiSFX>(attributes, name, cache, kKindSFX);
+    return Ext::readReferenceAs<xuiSFX>(attributes, name, cache);
 }
 
 } // namespace
@@ -78,13 +78,13 @@ xuiSFX *sound(const xmlAttributes &attributes, std::u16string_view name, const x
 void xuicmnXMLExtension::readAudioStream(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                          const xuiXMLNodeCache &)
 {
-    static_cast<xuiAudioStream *>(node)->load(attributes.value(u"uri"));
+    xuiCast<xuiAudioStream>(node)->load(attributes.value(u"uri"));
 }
 
 void xuicmnXMLExtension::readButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                     const xuiXMLNodeCache &cache)
 {
-    auto *button = static_cast<xuiButton *>(node);
+    auto *button = xuiCast<xuiButton>(node);
     xuiTexture *hover = texture(attributes, u"texhover", cache);
     button->setTexture(texture(attributes, u"texnormal", cache), kButtonNormal);
     button->setTexture(hover, kButtonHover);
@@ -120,7 +120,7 @@ void xuicmnXMLExtension::readButton(xuiNode *, xuiNode *node, const xmlAttribute
 void xuicmnXMLExtension::readCheckbox(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                       const xuiXMLNodeCache &cache)
 {
-    auto *box = static_cast<xuiCheckbox *>(node);
+    auto *box = xuiCast<xuiCheckbox>(node);
     box->setTexture(texture(attributes, u"texoff", cache), kCheckboxOff);
     box->setTexture(texture(attributes, u"texon", cache), kCheckboxOn);
     box->setTexture(texture(attributes, u"texoffover", cache), kCheckboxOffOver);
@@ -139,14 +139,14 @@ void xuicmnXMLExtension::readCheckbox(xuiNode *, xuiNode *node, const xmlAttribu
 void xuicmnXMLExtension::readCursor(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                     const xuiXMLNodeCache &)
 {
-    m_cursor = static_cast<xuiCursor *>(node);
+    m_cursor = xuiCast<xuiCursor>(node);
     m_cursor->setShape(attributes.value(u"shape"));
 }
 
 void xuicmnXMLExtension::readCursorShape(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                          const xuiXMLNodeCache &cache)
 {
-    auto *shape = static_cast<xuiCursorShape *>(node);
+    auto *shape = xuiCast<xuiCursorShape>(node);
     shape->name = attributes.value(u"name");
     shape->texture = texture(attributes, u"tex", cache);
     shape->hotspotX = readInt(attributes, u"hotspotx");
@@ -158,7 +158,7 @@ void xuicmnXMLExtension::readCursorShape(xuiNode *, xuiNode *node, const xmlAttr
 void xuicmnXMLExtension::readKern(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                   const xuiXMLNodeCache &cache)
 {
-    auto *kern = static_cast<xuiKern *>(node);
+    auto *kern = xuiCast<xuiKern>(node);
     kern->first = readChar(attributes, u"char1");
     kern->second = readChar(attributes, u"char2");
     kern->spacing = readFloat(attributes, u"spacing");
@@ -170,7 +170,7 @@ void xuicmnXMLExtension::readKern(xuiNode *, xuiNode *node, const xmlAttributes 
 void xuicmnXMLExtension::readCharInfo(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                       const xuiXMLNodeCache &cache)
 {
-    auto *info = static_cast<xuiCharInfo *>(node);
+    auto *info = xuiCast<xuiCharInfo>(node);
     info->character = readChar(attributes, u"char");
     info->x = readInt(attributes, u"x");
     info->y = readInt(attributes, u"y");
@@ -186,7 +186,7 @@ void xuicmnXMLExtension::readLabel(xuiNode *, xuiNode *node, const xmlAttributes
                                    const xuiXMLNodeCache &cache)
 {
     clearEvents(node);
-    auto *label = static_cast<xuiLabel *>(node);
+    auto *label = xuiCast<xuiLabel>(node);
     label->setCaption(attributes.value(u"caption"));
     label->setFont(font(attributes, u"font", cache));
     label->setHAlign(readAlignment(attributes, u"halign", u"center", u"right"));
@@ -197,7 +197,7 @@ void xuicmnXMLExtension::readLabel(xuiNode *, xuiNode *node, const xmlAttributes
 void xuicmnXMLExtension::readSlider(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                     const xuiXMLNodeCache &cache)
 {
-    auto *slider = static_cast<xuiSlider *>(node);
+    auto *slider = xuiCast<xuiSlider>(node);
     slider->setType(attributes.value(u"type") == u"discrete" ? kSliderDiscrete : kSliderSmooth);
     slider->setRange(readInt(attributes, u"min"), readInt(attributes, u"max"));
     slider->setBackTexture(texture(attributes, u"texback", cache));
@@ -214,7 +214,7 @@ void xuicmnXMLExtension::readSlider(xuiNode *, xuiNode *node, const xmlAttribute
 void xuicmnXMLExtension::readFont(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                   const xuiXMLNodeCache &cache)
 {
-    auto *target = static_cast<xuiFont *>(node);
+    auto *target = xuiCast<xuiFont>(node);
     target->setTexture(texture(attributes, u"tex", cache));
     target->setBaseline(readInt(attributes, u"baseline"));
     target->setSpacing(attributes.has(u"spacing") ? readFloat(attributes, u"spacing") : 1.0f);
@@ -227,7 +227,7 @@ void xuicmnXMLExtension::readFont(xuiNode *, xuiNode *node, const xmlAttributes 
 void xuicmnXMLExtension::readMusicPlayer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                          const xuiXMLNodeCache &)
 {
-    m_musicPlayer = static_cast<xuiMusicPlayer *>(node);
+    m_musicPlayer = xuiCast<xuiMusicPlayer>(node);
     m_musicPlayer->crossfadeInterval = readFloat(attributes, u"crossfadeinterval");
     m_musicPlayer->fadeInInterval = readFloat(attributes, u"fadeininterval");
     m_musicPlayer->fadeOutInterval = readFloat(attributes, u"fadeoutinterval");
@@ -236,9 +236,9 @@ void xuicmnXMLExtension::readMusicPlayer(xuiNode *, xuiNode *node, const xmlAttr
 void xuicmnXMLExtension::readMusicTrack(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                         const xuiXMLNodeCache &cache)
 {
-    auto *track = static_cast<xuiMusicTrack *>(node);
+    auto *track = xuiCast<xuiMusicTrack>(node);
     track->name = attributes.value(u"name");
-    track->stream = readReferenceAs<xuiAudioStream>(attributes, u"audiostream", cache, kKindAudioStream);
+    track->stream = readReferenceAs<xuiAudioStream>(attributes, u"audiostream", cache);
     if (m_musicPlayer)
         m_musicPlayer->addTrack(track);
 }
@@ -246,7 +246,7 @@ void xuicmnXMLExtension::readMusicTrack(xuiNode *, xuiNode *node, const xmlAttri
 void xuicmnXMLExtension::readSFX(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &)
 {
     clearEvents(node);
-    auto *effect = static_cast<xuiSFX *>(node);
+    auto *effect = xuiCast<xuiSFX>(node);
     effect->setLoop(attributes.value(u"loop") == u"true");
     effect->load(attributes.value(u"uri"));
 }
@@ -254,5 +254,5 @@ void xuicmnXMLExtension::readSFX(xuiNode *, xuiNode *node, const xmlAttributes &
 void xuicmnXMLExtension::readUse(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                  const xuiXMLNodeCache &cache)
 {
-    static_cast<xuiUse *>(node)->setTarget(readReferenceAs<xuiControl>(attributes, u"control", cache, kKindControl));
+    xuiCast<xuiUse>(node)->setTarget(readReferenceAs<xuiControl>(attributes, u"control", cache));
 }

@@ -173,13 +173,13 @@ void xuicmnXMLExtension::clearUpdateRenderEvents(xuiNode *node) {
 void xuicmnXMLExtension::readTexture(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                      const xuiXMLNodeCache &) {
     clearEvents(node);
-    if (attributes.has(u"uri")) static_cast<xuiTexture *>(node)->load(attributes.value(u"uri"));
+    if (attributes.has(u"uri")) xuiCast<xuiTexture>(node)->load(attributes.value(u"uri"));
 }
 
 void xuicmnXMLExtension::readFrame(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                    const xuiXMLNodeCache &) {
     clearEvents(node);
-    auto *frame = static_cast<xuiFrame *>(node);
+    auto *frame = xuiCast<xuiFrame>(node);
     int32_t c[4] = {0, 0, 0, 0};
     const std::u16string color = attributes.value(u"color");
     if (scanIntegers(color, u" rgba ( %d , %d , %d , %d )", c) != 4) scanIntegers(color, u" rgb ( %d , %d , %d )", c);
@@ -191,8 +191,8 @@ void xuicmnXMLExtension::readFrame(xuiNode *, xuiNode *node, const xmlAttributes
 void xuicmnXMLExtension::readImage(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                    const xuiXMLNodeCache &cache) {
     clearEvents(node);
-    auto *image = static_cast<xuiImage *>(node);
-    image->setTexture(readReferenceAs<xuiTexture>(attributes, u"tex", cache, kKindTexture));
+    auto *image = xuiCast<xuiImage>(node);
+    image->setTexture(readReferenceAs<xuiTexture>(attributes, u"tex", cache));
     if (attributes.has(u"framew") && attributes.has(u"frameh"))
         image->setFrameSize(readInt(attributes, u"framew"), readInt(attributes, u"frameh"));
     if (attributes.has(u"framedur")) image->setFrameTime(readFloat(attributes, u"framedur"));

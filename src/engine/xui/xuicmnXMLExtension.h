@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "xuiNode.h"
 #include "xuiXMLExtension.h"
 
 class xuiCursor;
 class xuiMusicPlayer;
-class xuiNode;
 class xuiXMLNodeCache;
 class xmlAttributes;
 
@@ -35,10 +35,11 @@ public:
     // The node whose id is the value, kept only when it answers isKindOf(kind).
     static xuiNode *readReference(const xmlAttributes &attributes, std::u16string_view name,
                                   const xuiXMLNodeCache &cache, int32_t kind);
+    // The same for a node of class T (answering T::kKind).
     template <class T>
     static T *readReferenceAs(const xmlAttributes &attributes, std::u16string_view name,
-                              const xuiXMLNodeCache &cache, int32_t kind) {
-        return static_cast<T *>(readReference(attributes, name, cache, kind));
+                              const xuiXMLNodeCache &cache) {
+        return xuiCast<T>(readReference(attributes, name, cache, T::kKind));
     }
     // Removes the events bit whatever a "flags" attribute said.
     static void clearEvents(xuiNode *node);
