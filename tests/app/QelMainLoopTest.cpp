@@ -1,8 +1,9 @@
 #include "qelMainLoop.h"
 
+#include "RecordingPlatform.h"
 #include "zeb.h"
 
-#include <deque>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -22,46 +23,6 @@ zebEvent windowMessage(int32_t msg, int32_t param) {
 }
 
 const zebEvent kTick = eventOf(kEventTick), kQuit = eventOf(kEventQuit), kKey = eventOf(zebEventKeyDown);
-
-// A platform whose event queue is a list prepared by the test: waiting on an empty queue fails
-// (which ends the loop), and every flip is counted as a frame.
-struct FakePlatform {
-    static inline std::deque<zebEvent> queue;
-    static inline int flips = 0;
-
-    static int32_t wait(zebEvent *event) {
-        if (queue.empty()) return 0;
-        *event = queue.front();
-        queue.pop_front();
-        return 1;
-    }
-    static int32_t poll(zebEvent *buffer, int32_t count, int32_t action, int32_t type) {
-        EXPECT_EQ(action, zebPollGet);
-        int32_t taken = 0;
-        for (auto it = queue.begin(); it != queue.end() && taken < count;) {
-            if (it->type == type) {
-                buffer[taken++] = *it;
-                it = queue.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        return taken;
-    }
-    static void flip(zebDisplay *) { ++flips; }
-
-    FakePlatform(std::vector<zebEvent> events) {
-        queue.assign(events.begin(), events.end());
-        flips = 0;
-        table.zebSDLWaitEvent = wait;
-        table.zebSDLPollEvents = poll;
-        table.zebSDLFlip = flip;
-        theZebFunctionTable = &table;
-    }
-    ~FakePlatform() { theZebFunctionTable = nullptr; }
-
-    zebFunctionTable table;
-};
 
 struct LoopCase {
     const char *what;
@@ -89,12 +50,19 @@ TEST(QelMainLoop, QueuedTicksNeverRunBackToBackFrames) {
         {"quit first", {kQuit, kKey}, 0, true, 0},
     };
     for (const auto &c : cases) {
-        FakePlatform platform(c.events);
+        // Waiting on the emptied queue fails, which ends the loop; every flip is a frame.
+        RecordingPlatform platform;
+        platform.events.assign(c.events.begin(), c.events.end());
         qelApplication app;
         qelMainLoop(app);
-        EXPECT_EQ(FakePlatform::flips, c.frames) << c.what;
+        EXPECT_EQ(platform.callsTo("Flip"), size_t(c.frames)) << c.what;
         EXPECT_EQ(app.quitRequested(), c.quit) << c.what;
-        EXPECT_EQ(FakePlatform::queue.size(), c.left) << c.what;
+        EXPECT_EQ(platform.events.size(), c.left) << c.what;
+        for (const std::string &call : platform.calls) {
+            if (call.starts_with("PollEvents")) {
+                EXPECT_EQ(call, "PollEvents ptr 10 2 24") << c.what;
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "qelStartup.h"
 
+#include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "qelGlobals.h"
 #include "zeb.h"
@@ -21,45 +22,21 @@ TEST(QelShutdown, ToleratesEveryStepThatNeverRan) {
     EXPECT_EQ(theInstanceLock.state(), osInstanceLock::State::Unlocked);
 }
 
-// A platform that writes down the calls the shutdown makes.
-struct ShutdownPlatform {
-    static inline std::vector<std::string> calls;
-    static inline zebImage screen{};
-
-    ShutdownPlatform() {
-        calls.clear();
-        screen = zebImage{};
-        table.zebSDLRemoveTimer = [](int32_t id) { calls.push_back("RemoveTimer " + std::to_string(id)); };
-        table.zebSDLGetRenderTarget = [] { return &screen; };
-        table.zebSDLFreeTexture = [](zebImage *image) {
-            calls.push_back(std::string("FreeTexture ") + (image == &screen ? "screen" : "other"));
-        };
-        table.zebSDLShowCursor = [](int32_t show) {
-            calls.push_back("ShowCursor " + std::to_string(show));
-            return 1;
-        };
-        table.SDLTerminate = [] { calls.push_back("Terminate"); };
-        theZebFunctionTable = &table;
-    }
-    ~ShutdownPlatform() { theZebFunctionTable = nullptr; }
-
-    zebFunctionTable table;
-};
-
 // Timer first, then the documents (the screen texture with them), the cursor, the mounts, the
 // platform library and last the instance lock.
 TEST(QelShutdown, UndoesTheStartUpInOrder) {
     TempDir dir;
     ASSERT_EQ(theInstanceLock.acquire("Quenthira", dir.path()), osInstanceLock::State::Acquired);
-    ShutdownPlatform platform;
+    RecordingPlatform platform;
     theTickTimer = 42;
     theApplication.takeScreenTexture();
     for (const char16_t *name : {u"res", u"std", u"archive"}) zebvfsAddMount(zebvfsCreateDirectoryMount(name));
     zebvfsSetDefaultMount(u"archive");
+    platform.calls.clear();
 
     qelShutdown();
 
-    EXPECT_EQ(ShutdownPlatform::calls,
+    EXPECT_EQ(platform.calls,
               (std::vector<std::string>{"RemoveTimer 42", "FreeTexture screen", "ShowCursor 0", "Terminate"}));
     EXPECT_EQ(theTickTimer, 0);
     EXPECT_EQ(theApplication.screenTexture(), nullptr);

@@ -80,7 +80,7 @@ TEST(CursorTest, MakesThreePlatformCursorsAndChoosesThemByExactName)
             EXPECT_EQ(platform.cursorsSet.back(), c.chosen);
         }
     }
-    EXPECT_EQ(platform.freedCursors, 3);
+    EXPECT_EQ(platform.callsTo("FreeCursor"), 3u);
 }
 
 TEST(CursorTest, WithoutThePlatformItStaysAtTheOriginAndHasNoCursors)
@@ -137,7 +137,7 @@ TEST(CursorTest, WithoutShapesItMovesAndDrawsNothing)
     cursor.render(target.context);
     EXPECT_TRUE(platform.quads.empty());
     cursor.show();
-    EXPECT_EQ(platform.showCursorCalls, 1);
+    EXPECT_EQ(platform.callsTo("ShowCursor"), 1u);
 }
 
 } // namespace
