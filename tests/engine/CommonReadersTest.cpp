@@ -71,6 +71,36 @@ const char *kTextures = R"(
   <audiostream id="calm" uri="music/theme_calm.ogg"/>
 )";
 
+// Each element name: the kind of the node it creates (0: none) and what kindOfElement answers.
+TEST(CommonVocabulary, NamesCreateTheirKinds)
+{
+    struct Case {
+        const char16_t *name;
+        int32_t created;
+        int32_t named;
+    };
+    const Case cases[] = {
+        {u"xui", kKindDocument, kKindDocument},          {u"audiostream", kKindAudioStream, 0},
+        {u"container", kKindContainer, kKindContainer},  {u"cursor", kKindCursor, 0},
+        {u"cursorshape", kKindCursorShape, 0},           {u"group", kKindGroup, kKindGroup},
+        {u"button", kKindButton, kKindButton},           {u"checkbox", kKindCheckbox, kKindCheckbox},
+        {u"frame", kKindFrame, kKindFrame},              {u"image", kKindImage, kKindImage},
+        {u"charinfo", kKindCharInfo, 0},                 {u"kerninfo", kKindKern, 0},
+        {u"label", kKindLabel, kKindLabel},              {u"slider", kKindSlider, kKindSlider},
+        {u"font", kKindFont, kKindFont},                 {u"musicplayer", kKindMusicPlayer, 0},
+        {u"musictrack", kKindMusicTrack, 0},             {u"sfx", kKindSFX, kKindSFX},
+        {u"texture", kKindTexture, kKindTexture},        {u"use", kKindUse, kKindUse},
+        {u"clock", 0, kKindNode},                        {u"Image", 0, 0},
+        {u"image ", 0, 0},                               {u"", 0, 0},
+    };
+    xuicmnXMLExtension extension;
+    for (const Case &c : cases) {
+        const std::unique_ptr<xuiNode> node(extension.createElement(c.name));
+        EXPECT_EQ(node ? node->kind() : 0, c.created) << osToUtf8(c.name);
+        EXPECT_EQ(extension.kindOfElement(c.name), c.named) << osToUtf8(c.name);
+    }
+}
+
 TEST_F(CommonReadersTest, AttributesReachTheirNodes)
 {
     load(std::string(kTextures) + R"(

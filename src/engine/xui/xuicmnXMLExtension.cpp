@@ -28,48 +28,6 @@
 #include "xuiXMLNodeCache.h"
 
 namespace {
-struct ElementFactory {
-    std::u16string_view name;
-    xuiNode *(*create)();
-};
-
-// The elements this vocabulary creates, in order of test. "clock" creates nothing.
-const ElementFactory kElements[] = {
-    {u"xui", [] { return static_cast<xuiNode *>(new xuiDocument); }},
-    {u"audiostream", [] { return static_cast<xuiNode *>(new xuiAudioStream); }},
-    {u"container", [] { return static_cast<xuiNode *>(new xuiContainer); }},
-    {u"cursor", [] { return static_cast<xuiNode *>(new xuiCursor); }},
-    {u"cursorshape", [] { return static_cast<xuiNode *>(new xuiCursorShape); }},
-    {u"group", [] { return static_cast<xuiNode *>(new xuiGroup); }},
-    {u"button", [] { return static_cast<xuiNode *>(new xuiButton); }},
-    {u"checkbox", [] { return static_cast<xuiNode *>(new xuiCheckbox); }},
-    {u"frame", [] { return static_cast<xuiNode *>(new xuiFrame); }},
-    {u"image", [] { return static_cast<xuiNode *>(new xuiImage); }},
-    {u"charinfo", [] { return static_cast<xuiNode *>(new xuiCharInfo); }},
-    {u"kerninfo", [] { return static_cast<xuiNode *>(new xuiKern); }},
-    {u"label", [] { return static_cast<xuiNode *>(new xuiLabel); }},
-    {u"slider", [] { return static_cast<xuiNode *>(new xuiSlider); }},
-    {u"font", [] { return static_cast<xuiNode *>(new xuiFont); }},
-    {u"musicplayer", [] { return static_cast<xuiNode *>(new xuiMusicPlayer); }},
-    {u"musictrack", [] { return static_cast<xuiNode *>(new xuiMusicTrack); }},
-    {u"sfx", [] { return static_cast<xuiNode *>(new xuiSFX); }},
-    {u"texture", [] { return static_cast<xuiNode *>(new xuiTexture); }},
-    {u"use", [] { return static_cast<xuiNode *>(new xuiUse); }},
-};
-
-struct ElementKind {
-    std::u16string_view name;
-    int32_t kind;
-};
-
-// What kindOfElement answers, in order of test; every other name gives 0.
-const ElementKind kElementKinds[] = {
-    {u"xui", kKindDocument}, {u"container", kKindContainer}, {u"group", kKindGroup},   {u"clock", kKindNode},
-    {u"button", kKindButton}, {u"checkbox", kKindCheckbox},  {u"frame", kKindFrame},   {u"image", kKindImage},
-    {u"label", kKindLabel},   {u"slider", kKindSlider},      {u"font", kKindFont},     {u"sfx", kKindSFX},
-    {u"texture", kKindTexture}, {u"use", kKindUse},
-};
-
 // A small scanf-style matcher for texts like " rgba ( %d , %d , %d , %d )": a blank in the
 // pattern skips any white space, %d reads a signed decimal integer (saturating), any other
 // character must match. Answers the number of integers read before the first mismatch.
@@ -99,53 +57,46 @@ int scanIntegers(std::u16string_view text, std::u16string_view pattern, int32_t 
 }
 }  // namespace
 
-xuiNode *xuicmnXMLExtension::createElement(const std::u16string &localName) {
-    for (const ElementFactory &element : kElements)
-        if (element.name == localName) return element.create();
-    return nullptr;
+const xuiElementTable<xuicmnXMLExtension> &xuicmnXMLExtension::elements() {
+    using Ext = xuicmnXMLExtension;
+    // In dispatch order. "clock" is a name with a kind and nothing to create; its row stands
+    // first so that a plain node (kind 1) ends the dispatch. Documents, containers and groups
+    // last: they have no reader here (the parser reads their attributes while attaching).
+    static constexpr xuiElement<Ext> kRows[] = {
+        {u"clock", kKindNode, nullptr, 0, nullptr, true},
+        {u"audiostream", kKindAudioStream, xuiCreateNode<xuiAudioStream>, 1, &Ext::readAudioStream, false},
+        {u"button", kKindButton, xuiCreateNode<xuiButton>, 1, &Ext::readButton, true},
+        {u"checkbox", kKindCheckbox, xuiCreateNode<xuiCheckbox>, 1, &Ext::readCheckbox, true},
+        {u"cursor", kKindCursor, xuiCreateNode<xuiCursor>, 1, &Ext::readCursor, false},
+        {u"cursorshape", kKindCursorShape, xuiCreateNode<xuiCursorShape>, 1, &Ext::readCursorShape, false},
+        {u"frame", kKindFrame, xuiCreateNode<xuiFrame>, 1, &Ext::readFrame, true},
+        {u"image", kKindImage, xuiCreateNode<xuiImage>, 1, &Ext::readImage, true},
+        {u"kerninfo", kKindKern, xuiCreateNode<xuiKern>, 1, &Ext::readKern, false},
+        {u"charinfo", kKindCharInfo, xuiCreateNode<xuiCharInfo>, 1, &Ext::readCharInfo, false},
+        {u"label", kKindLabel, xuiCreateNode<xuiLabel>, 0, &Ext::readLabel, true},
+        {u"slider", kKindSlider, xuiCreateNode<xuiSlider>, 1, &Ext::readSlider, true},
+        {u"font", kKindFont, xuiCreateNode<xuiFont>, 0, &Ext::readFont, true},
+        {u"musicplayer", kKindMusicPlayer, xuiCreateNode<xuiMusicPlayer>, 1, &Ext::readMusicPlayer, false},
+        {u"musictrack", kKindMusicTrack, xuiCreateNode<xuiMusicTrack>, 1, &Ext::readMusicTrack, false},
+        {u"sfx", kKindSFX, xuiCreateNode<xuiSFX>, 1, &Ext::readSFX, true},
+        {u"texture", kKindTexture, xuiCreateNode<xuiTexture>, 0, &Ext::readTexture, true},
+        {u"use", kKindUse, xuiCreateNode<xuiUse>, 1, &Ext::readUse, true},
+        {u"xui", kKindDocument, xuiCreateNode<xuiDocument>, 0, nullptr, true},
+        {u"container", kKindContainer, xuiCreateNode<xuiContainer>, 0, nullptr, true},
+        {u"group", kKindGroup, xuiCreateNode<xuiGroup>, 0, nullptr, true},
+    };
+    static constexpr xuiElementTable<Ext> kTable{kRows};
+    static_assert(kTable.namesUnique());
+    return kTable;
 }
 
-int32_t xuicmnXMLExtension::kindOfElement(const std::u16string &localName) {
-    for (const ElementKind &element : kElementKinds)
-        if (element.name == localName) return element.kind;
-    return 0;
-}
+xuiNode *xuicmnXMLExtension::createElement(const std::u16string &localName) { return elements().create(localName); }
+
+int32_t xuicmnXMLExtension::kindOfElement(const std::u16string &localName) { return elements().kindOf(localName); }
 
 void xuicmnXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes,
                                          xuiXMLNodeCache &cache, int32_t phase) {
-    struct KindReader {
-        int32_t kind;
-        int32_t phase;
-        Reader read;  // null: nothing to read
-    };
-    // The attribute readers in dispatch order: the first kind the node answers decides, and its
-    // reader runs in its one phase. Full order: 1, 19, 3, 4, 12, 13, 7, 8, 16, 17, 9, 10, 20, 21,
-    // 22, 23, 24, 11.
-    static const KindReader kReaders[] = {
-        {kKindNode, 0, nullptr},
-        {kKindAudioStream, 1, &xuicmnXMLExtension::readAudioStream},
-        {kKindButton, 1, &xuicmnXMLExtension::readButton},
-        {kKindCheckbox, 1, &xuicmnXMLExtension::readCheckbox},
-        {kKindCursor, 1, &xuicmnXMLExtension::readCursor},
-        {kKindCursorShape, 1, &xuicmnXMLExtension::readCursorShape},
-        {kKindFrame, 1, &xuicmnXMLExtension::readFrame},
-        {kKindImage, 1, &xuicmnXMLExtension::readImage},
-        {kKindKern, 1, &xuicmnXMLExtension::readKern},
-        {kKindCharInfo, 1, &xuicmnXMLExtension::readCharInfo},
-        {kKindLabel, 0, &xuicmnXMLExtension::readLabel},
-        {kKindSlider, 1, &xuicmnXMLExtension::readSlider},
-        {kKindFont, 0, &xuicmnXMLExtension::readFont},
-        {kKindMusicPlayer, 1, &xuicmnXMLExtension::readMusicPlayer},
-        {kKindMusicTrack, 1, &xuicmnXMLExtension::readMusicTrack},
-        {kKindSFX, 1, &xuicmnXMLExtension::readSFX},
-        {kKindTexture, 0, &xuicmnXMLExtension::readTexture},
-        {kKindUse, 1, &xuicmnXMLExtension::readUse},
-    };
-    for (const KindReader &reader : kReaders) {
-        if (!node->isKindOf(reader.kind)) continue;
-        if (reader.read && reader.phase == phase) (this->*reader.read)(parent, node, attributes, cache);
-        return;
-    }
+    elements().readAttributes(*this, parent, node, attributes, cache, phase);
 }
 
 int32_t xuicmnXMLExtension::readInt(const xmlAttributes &attributes, std::u16string_view name) {

@@ -3,13 +3,14 @@
 // runs first for every game element, reading the attributes of the first engine kind (in the
 // dispatch order) that the node answers.
 //
-// Each element has one reader (a member function) and one row in each of the tables in the
-// source file: the element names, the kinds of element names, and the readers in dispatch order.
+// Each element is one row of the table in elements() (name, kind, creation, reader and its
+// phase) and, when it has attributes of its own, one reader (a member function).
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "xuiElementTable.h"
 #include "xuiNode.h"
 #include "xuiXMLExtension.h"
 
@@ -46,10 +47,9 @@ public:
     // Removes the update, render and events bits.
     static void clearUpdateRenderEvents(xuiNode *node);
 
-    // One reader: (parent, node, attributes, cache).
-    using Reader = void (xuicmnXMLExtension::*)(xuiNode *, xuiNode *, const xmlAttributes &, const xuiXMLNodeCache &);
-
 private:
+    static const xuiElementTable<xuicmnXMLExtension> &elements();
+
     void readTexture(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
     void readFrame(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
     void readImage(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
