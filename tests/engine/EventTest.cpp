@@ -2,84 +2,68 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "xuiEvent.h"
 
 namespace {
-zebEvent platformOfType(int32_t type) {
+// The converted event as text: its type, then every field that is not 0, in declaration order.
+std::string describe(const xuiEvent &e) {
+    static const char *const types[] = {"None", "KeyDown", "KeyUp", "MouseMotion", "MouseButtonDown",
+                                        "MouseButtonUp", "JoyAxis", "JoyButtonDown", "JoyButtonUp"};
+    std::string text = e.type >= 0 && e.type < int32_t(std::size(types)) ? types[e.type] : std::to_string(e.type);
+    const std::pair<const char *, int32_t> fields[] = {
+        {"which", e.which}, {"state", e.state}, {"buttonMask", e.buttonMask}, {"button", e.button},
+        {"axis", e.axis},   {"character", e.character}, {"key", e.key},      {"modifiers", e.modifiers},
+        {"x", e.x},         {"y", e.y},         {"dx", e.dx},                {"dy", e.dy},
+        {"value", e.value},
+    };
+    for (const auto &[name, value] : fields) {
+        if (value != 0) text += std::string(" ") + name + " " + std::to_string(value);
+    }
+    return text;
+}
+
+// A platform record of a type that carries no input, every byte after the type set.
+zebEvent noInput(int32_t type) {
     zebEvent e;
-    std::memset(&e, 0, sizeof e);
+    std::memset(e.raw, 0x5a, sizeof e.raw);
     e.type = type;
     return e;
 }
 
 TEST(Event, ConversionTable) {
-    zebEvent key = platformOfType(zebEventKeyDown);
-    key.key.which = 2;
-    key.key.state = 1;
-    key.key.sym = 276;
-    key.key.mod = 1;
-    key.key.ch = 0;
-    const xuiEvent k = xuiConvertEvent(key);
-    EXPECT_EQ(k.type, xuiEventKeyDown);
-    EXPECT_EQ(k.which, 2);
-    EXPECT_EQ(k.state, 1);
-    EXPECT_EQ(k.key, 276);
-    EXPECT_EQ(k.modifiers, 1);
-    EXPECT_EQ(k.character, 0);
-    key.type = zebEventKeyUp;
-    key.key.ch = 'a';
-    EXPECT_EQ(xuiConvertEvent(key).type, xuiEventKeyUp);
-    EXPECT_EQ(xuiConvertEvent(key).character, 'a');
-
-    zebEvent motion = platformOfType(zebEventMouseMotion);
-    motion.motion.state = 1;
-    motion.motion.x = 1000;
-    motion.motion.y = 700;
-    motion.motion.xrel = -3;
-    motion.motion.yrel = 4;
-    const xuiEvent m = xuiConvertEvent(motion);
-    EXPECT_EQ(m.type, xuiEventMouseMotion);
-    EXPECT_EQ(m.buttonMask, 1);
-    EXPECT_EQ(m.x, 1000);
-    EXPECT_EQ(m.y, 700);
-    EXPECT_EQ(m.dx, -3);
-    EXPECT_EQ(m.dy, 4);
-
-    zebEvent button = platformOfType(zebEventMouseButtonUp);
-    button.button.button = 3;
-    button.button.state = 0;
-    button.button.x = 12;
-    button.button.y = 34;
-    const xuiEvent b = xuiConvertEvent(button);
-    EXPECT_EQ(b.type, xuiEventMouseButtonUp);
-    EXPECT_EQ(b.button, 3);
-    EXPECT_EQ(b.x, 12);
-    EXPECT_EQ(b.y, 34);
-
-    zebEvent axis = platformOfType(zebEventJoyAxis);
-    axis.jaxis.axis = 1;
-    axis.jaxis.value = -20000;
-    const xuiEvent a = xuiConvertEvent(axis);
-    EXPECT_EQ(a.type, xuiEventJoyAxis);
-    EXPECT_EQ(a.axis, 1);
-    EXPECT_EQ(a.value, -20000);
-
-    zebEvent joyButton = platformOfType(zebEventJoyButtonDown);
-    joyButton.jbutton.button = 5;
-    joyButton.jbutton.state = 1;
-    EXPECT_EQ(xuiConvertEvent(joyButton).type, xuiEventJoyButtonDown);
-    EXPECT_EQ(xuiConvertEvent(joyButton).button, 5);
-
-    // Quit, window messages, ticks, joystick balls (8) and hats (9) are no input.
-    for (int32_t type : {0, 1, 8, 9, int(zebEventQuit), int(zebEventWindowMessage), int(zebEventUser), 99}) {
-        zebEvent other = platformOfType(type);
-        std::memset(other.raw + 4, 0x5a, sizeof other.raw - 4);
-        const xuiEvent none = xuiConvertEvent(other);
-        EXPECT_EQ(none.type, xuiEventNone) << type;
-        EXPECT_EQ(none.x, 0) << type;
-        EXPECT_EQ(none.key, 0) << type;
-    }
+    struct Case {
+        const char *what;
+        zebEvent platform;
+        std::string converted;
+    };
+    const Case cases[] = {
+        {"key down", zebEvent{.key = {zebEventKeyDown, 2, 1, 0, 0, 276, 1, 0}},
+         "KeyDown which 2 state 1 key 276 modifiers 1"},
+        {"key up with its character", zebEvent{.key = {zebEventKeyUp, 2, 1, 0, 0, 276, 1, 'a'}},
+         "KeyUp which 2 state 1 character 97 key 276 modifiers 1"},
+        {"mouse motion", zebEvent{.motion = {zebEventMouseMotion, 0, 1, 1000, 700, -3, 4}},
+         "MouseMotion buttonMask 1 x 1000 y 700 dx -3 dy 4"},
+        {"mouse button up", zebEvent{.button = {zebEventMouseButtonUp, 0, 3, 0, 0, 12, 34}},
+         "MouseButtonUp button 3 x 12 y 34"},
+        {"joystick axis", zebEvent{.jaxis = {zebEventJoyAxis, 0, 1, -20000}}, "JoyAxis axis 1 value -20000"},
+        {"joystick button down", zebEvent{.jbutton = {zebEventJoyButtonDown, 0, 5, 1}},
+         "JoyButtonDown state 1 button 5"},
+        // Quit, window messages, ticks, joystick balls (8) and hats (9) are no input.
+        {"type 0", noInput(0), "None"},
+        {"type 1", noInput(1), "None"},
+        {"joystick ball", noInput(8), "None"},
+        {"joystick hat", noInput(9), "None"},
+        {"quit", noInput(zebEventQuit), "None"},
+        {"window message", noInput(zebEventWindowMessage), "None"},
+        {"tick", noInput(zebEventUser), "None"},
+        {"unknown type", noInput(99), "None"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(describe(xuiConvertEvent(c.platform)), c.converted) << c.what;
 }
 
 TEST(Event, TranslateWrapsPositionsOnly) {
