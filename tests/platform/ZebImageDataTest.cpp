@@ -99,11 +99,22 @@ TEST(ZebImageData, ImagesOverCallerMemoryOfEveryDepthDraw)
 TEST(ZebImageData, WrappingRefusesBadArguments)
 {
     uint32_t memory[16] = {};
-    EXPECT_EQ(zebSDLCreateTextureFrom(nullptr, 4, 4, 32, 16, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
-    EXPECT_EQ(zebSDLCreateTextureFrom(memory, 4, 4, 32, 15, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
-    EXPECT_EQ(zebSDLCreateTextureFrom(memory, 4, 4, 32, -16, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
-    EXPECT_EQ(zebSDLCreateTextureFrom(memory, 0, 4, 32, 16, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
-    EXPECT_EQ(zebSDLCreateTextureFrom(memory, 4, 4, 7, 16, 0xff0000, 0xff00, 0xff, 0xff000000), nullptr);
+    const struct {
+        const char *what;
+        void *pixels;
+        int32_t w, depth, pitch;
+    } cases[] = {
+        {"no memory", nullptr, 4, 32, 16},
+        {"pitch below a row", memory, 4, 32, 15},
+        {"negative pitch", memory, 4, 32, -16},
+        {"no width", memory, 0, 32, 16},
+        {"depth that is no pixel format", memory, 4, 7, 16},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(zebSDLCreateTextureFrom(c.pixels, c.w, 4, c.depth, c.pitch, 0xff0000, 0xff00, 0xff, 0xff000000),
+                  nullptr)
+            << c.what;
+    }
 }
 
 TEST(ZebImageData, UnlockRefreshesWhatIsDrawn)
