@@ -11,6 +11,7 @@
 #include "TempDir.h"
 #include "osText.h"
 #include "zebvfs.h"
+#include "zebvfsLzma.h"
 #include "zpackWriter.h"
 
 namespace {
@@ -97,7 +98,11 @@ TEST(ZebvfsCorruption, DamageGivesAnErrorOrAnEmptyEntry) {
         {"table size smaller than the stream", [](Bytes &b) { setInt(b, kEntry1 + kSize, 100); }, kStored, kPacked.substr(0, 100)},
         {"table size larger than the stream", [](Bytes &b) { setInt(b, kEntry1 + kSize, getInt(b, kEntry1 + kSize) + 999); },
          kStored, kPacked},
-        {"table size huge", [](Bytes &b) { setInt(b, kEntry1 + kSize, 0x7fffffff); }, kStored, kPacked},
+        // Past the most one entry may unpack to, the table's size is not even tried.
+        {"table size at the entry cap", [](Bytes &b) { setInt(b, kEntry1 + kSize, zebvfsMaxUnpackedSize); }, kStored, kPacked},
+        {"table size just over the entry cap", [](Bytes &b) { setInt(b, kEntry1 + kSize, zebvfsMaxUnpackedSize + 1); },
+         kStored, ""},
+        {"table size huge", [](Bytes &b) { setInt(b, kEntry1 + kSize, 0x7fffffff); }, kStored, ""},
         {"bad properties byte", [](Bytes &b) { b[packedStart(b)] = 0xff; }, kStored, ""},
         {"dictionary beyond the memory limit", [](Bytes &b) { setInt(b, packedStart(b) + 1, -1); }, kStored, ""},
         {"header size zero",

@@ -15,7 +15,7 @@ zebvfsHandle *zebvfsHandle::forStream(FILE *stream) {
     return handle;
 }
 
-zebvfsHandle *zebvfsHandle::forData(std::vector<uint8_t> data) {
+zebvfsHandle *zebvfsHandle::forData(zebvfsBlock data) {
     auto *handle = new zebvfsHandle(zebvfsMount::kArchive);
     handle->data_ = std::move(data);
     return handle;
@@ -23,7 +23,7 @@ zebvfsHandle *zebvfsHandle::forData(std::vector<uint8_t> data) {
 
 int32_t zebvfsHandle::size() const { return static_cast<int32_t>(data_.size()); }
 
-const uint8_t *zebvfsHandle::data() const { return data_.empty() ? nullptr : data_.data(); }
+const uint8_t *zebvfsHandle::data() const { return data_.data(); }
 
 int32_t zebvfsHandle::read(void *buffer, int32_t itemSize, int32_t itemCount) {
     if (kind_ == zebvfsMount::kDirectory) {

@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
-#include <vector>
+
+#include "zebvfsBlock.h"
 
 class zebvfsHandle {
 public:
@@ -15,7 +16,7 @@ public:
     // Directory handles: the stream (null when the file could not be opened).
     static zebvfsHandle *forStream(FILE *stream);
     // Archive handles: the entry's bytes.
-    static zebvfsHandle *forData(std::vector<uint8_t> data);
+    static zebvfsHandle *forData(zebvfsBlock data);
 
     int32_t kind() const { return kind_; }
     // The stream operations, shaped like the C library's.
@@ -33,6 +34,6 @@ public:
 private:
     int32_t kind_;
     FILE *stream_ = nullptr;
-    std::vector<uint8_t> data_;
+    zebvfsBlock data_;
     int32_t position_ = 0;
 };

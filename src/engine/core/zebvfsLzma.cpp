@@ -8,38 +8,31 @@ namespace {
 
 // Enough for every dictionary the packer writes; a header asking for more is damaged.
 constexpr uint64_t kMemoryLimit = uint64_t(256) << 20;
-// The output grows as it is produced, so a table that lies about the size costs nothing.
-constexpr size_t kFirstChunk = size_t(1) << 20;
 
 } // namespace
 
-std::vector<uint8_t> zebvfsDecodeLzma(const uint8_t *stream, size_t streamSize, size_t outLimit) {
-    std::vector<uint8_t> out;
-    lzma_stream decoder = LZMA_STREAM_INIT;
-    if (outLimit == 0 || lzma_alone_decoder(&decoder, kMemoryLimit) != LZMA_OK) return out;
-
-    // One byte of room past the limit lets the decoder reach the stream's end and check it.
+zebvfsBlock zebvfsDecodeLzma(const uint8_t *stream, size_t streamSize, size_t outLimit) {
+    if (outLimit == 0 || outLimit > zebvfsMaxUnpackedSize) return {};
+    // One block for the whole output: one byte of room past the limit lets the decoder reach the
+    // stream's end and check it. A table that lies about the size costs only untouched pages.
     const size_t room = outLimit + 1;
-    out.resize(std::min(room, std::max(kFirstChunk, streamSize * 4)));
+    zebvfsBlock out(room);
+    lzma_stream decoder = LZMA_STREAM_INIT;
+    if (lzma_alone_decoder(&decoder, kMemoryLimit) != LZMA_OK) return {};
     decoder.next_in = stream;
     decoder.avail_in = streamSize;
     decoder.next_out = out.data();
-    decoder.avail_out = out.size();
+    decoder.avail_out = room;
     lzma_ret result;
-    for (;;) {
+    do {
         result = lzma_code(&decoder, LZMA_FINISH);
-        if (result != LZMA_OK || decoder.avail_out != 0 || out.size() == room) break;
-        const size_t produced = out.size();
-        out.resize(std::min(room, produced * 2));
-        decoder.next_out = out.data() + produced;
-        decoder.avail_out = out.size() - produced;
-    }
-    const size_t produced = out.size() - decoder.avail_out;
+    } while (result == LZMA_OK && decoder.avail_out != 0 && decoder.avail_in != 0);
+    const size_t produced = room - decoder.avail_out;
     lzma_end(&decoder);
 
     // Complete: the stream ended and checked out, or it goes on past the limit, every byte up to
     // the limit decoded.
     const bool complete = result == LZMA_STREAM_END || (result == LZMA_OK && produced == room);
-    out.resize(complete ? std::min(produced, outLimit) : 0);
+    out.shrink(complete ? std::min(produced, outLimit) : 0);
     return out;
 }

@@ -126,15 +126,16 @@ zebvfsHandle *zebvfsMount::openEntry(std::u16string_view path) const {
     if (found == entries_.end()) throw IOException(u"zebvfs", __LINE__, name);
     const zebvfsEntry &entry = found->second;
 
-    std::vector<uint8_t> stored;
+    zebvfsBlock stored;
     try {
-        stored.resize(entry.packedSize);
+        stored = zebvfsBlock(entry.packedSize);
     } catch (const std::bad_alloc &) {
         throw OutOfMemoryException(u"zebvfs", __LINE__);
     }
     // A short read means the file changed under the mount: the entry cannot be read.
     if (!readStored(entry, stored.data(), entry.packedSize)) throw IOException(u"zebvfs", __LINE__, name);
     if (!entry.packed()) return zebvfsHandle::forData(std::move(stored));
+    // No memory for the output, or more than one entry may unpack to: an empty entry.
     try {
         return zebvfsHandle::forData(zebvfsDecodeLzma(stored.data(), stored.size(), entry.size));
     } catch (const std::bad_alloc &) {

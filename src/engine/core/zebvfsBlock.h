@@ -1,0 +1,28 @@
+// An archive entry's bytes in memory. The block comes from malloc, so that an unpacked entry can
+// be decoded into one block as large as its table says and then shrunk in place to what the
+// stream produced: the bytes are never copied, and pages the decoder never writes cost nothing.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+class zebvfsBlock {
+public:
+    zebvfsBlock() = default;
+    // A block of size bytes, not cleared. Throws std::bad_alloc when there is no memory for it.
+    explicit zebvfsBlock(size_t size);
+
+    uint8_t *data() const { return data_.get(); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // Keeps the first size bytes (no more than the block holds).
+    void shrink(size_t size);
+
+private:
+    struct Free {
+        void operator()(uint8_t *bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<uint8_t, Free> data_;
+    size_t size_ = 0;
+};
