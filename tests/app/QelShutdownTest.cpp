@@ -26,7 +26,7 @@ TEST(QelShutdown, ToleratesEveryStepThatNeverRan) {
 // platform library and last the instance lock.
 TEST(QelShutdown, UndoesTheStartUpInOrder) {
     TempDir dir;
-    ASSERT_EQ(theInstanceLock.acquire("Quenthira", dir.path()), osInstanceLock::State::Acquired);
+    ASSERT_EQ(theInstanceLock.acquireIn("Quenthira", dir.path()), osInstanceLock::State::Acquired);
     RecordingPlatform platform;
     theTickTimer = 42;
     theApplication.takeScreenTexture();
@@ -45,7 +45,7 @@ TEST(QelShutdown, UndoesTheStartUpInOrder) {
     EXPECT_EQ(theZebFunctionTable, nullptr);
     EXPECT_EQ(theInstanceLock.state(), osInstanceLock::State::Unlocked);
     osInstanceLock next;
-    EXPECT_EQ(next.acquire("Quenthira", dir.path()), osInstanceLock::State::Acquired);
+    EXPECT_EQ(next.acquireIn("Quenthira", dir.path()), osInstanceLock::State::Acquired);
 }
 
 } // namespace

@@ -1,25 +1,12 @@
 #include "osPaths.h"
 
+#include "ScopedEnv.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <optional>
 #include <unistd.h>
 
 namespace {
-
-// Sets or unsets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const char *value) : m_name(name) {
-        if (const char *old = std::getenv(name)) m_old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
-};
 
 struct FolderCase {
     const char *xdg;
@@ -41,16 +28,22 @@ TEST(OsPaths, UserDataFolderFollowsXdgAndFallsBackToHome) {
     }
 }
 
-TEST(OsPaths, RuntimeFolderPrefersXdgThenTmpdirThenTmp) {
-    const FolderCase cases[] = {
-        {"/run/user/1000", "/var/tmp", "/run/user/1000"},
-        {nullptr, "/var/tmp/", "/var/tmp"},
-        {"relative", "also-relative", "/tmp"},
-        {nullptr, nullptr, "/tmp"},
+// Cases: XDG_RUNTIME_DIR, TMPDIR, the runtime folder and the temporary folder.
+TEST(OsPaths, RuntimeFolderIsXdgOnlyAndTempFolderIsTmpdirThenTmp) {
+    struct Case {
+        const char *xdg, *tmpdir, *runtime, *temp;
+    };
+    const Case cases[] = {
+        {"/run/user/1000", "/var/tmp", "/run/user/1000", "/var/tmp"},
+        {"/run/user/1000/", nullptr, "/run/user/1000", "/tmp"},
+        {nullptr, "/var/tmp/", "", "/var/tmp"},
+        {"relative", "also-relative", "", "/tmp"},
+        {nullptr, nullptr, "", "/tmp"},
     };
     for (const auto &c : cases) {
-        ScopedEnv xdg("XDG_RUNTIME_DIR", c.xdg), tmp("TMPDIR", c.home);
-        EXPECT_EQ(osRuntimeFolder(), c.expected);
+        ScopedEnv xdg("XDG_RUNTIME_DIR", c.xdg), tmp("TMPDIR", c.tmpdir);
+        EXPECT_EQ(osRuntimeFolder(), c.runtime) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(osTempFolder(), c.temp) << (c.tmpdir ? c.tmpdir : "(unset)");
     }
 }
 

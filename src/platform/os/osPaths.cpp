@@ -1,7 +1,6 @@
 #include "osPaths.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -45,10 +44,9 @@ std::string osUserDataFolder() {
     return home + ".local/share";
 }
 
-std::string osRuntimeFolder() {
-    for (const char *name : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
-        std::string folder = absoluteFolderFromEnv(name);
-        if (!folder.empty()) return folder;
-    }
-    return "/tmp";
+std::string osRuntimeFolder() { return absoluteFolderFromEnv("XDG_RUNTIME_DIR"); }
+
+std::string osTempFolder() {
+    std::string folder = absoluteFolderFromEnv("TMPDIR");
+    return folder.empty() ? "/tmp" : folder;
 }
