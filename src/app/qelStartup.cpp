@@ -1,6 +1,7 @@
 #include "qelStartup.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -36,13 +37,26 @@ void shutdownStep(Step step) noexcept {
 
 void atExitShutdown() { qelShutdown(); }
 
+constexpr const char16_t *kArchiveName = u"Quenthira5.z";
+
+// The game goes on with an empty table, so nothing would show why the screen stays blank.
+void reportUnreadableArchive(const std::u16string &path) {
+    const std::string &problem = zebvfsFindMount(u"archive")->problem();
+    if (!problem.empty())
+        std::fprintf(stderr, "Quenthira: cannot read the resource archive %s: %s\n", osToUtf8(path).c_str(), problem.c_str());
+}
+
 uint32_t volumeSetting(int32_t volume) { return static_cast<uint32_t>(std::clamp(volume, 0, 100)); }
 
 } // namespace
 
 int qelRun() {
     std::atexit(atExitShutdown);
-    if (theInstanceLock.acquire(osToUtf8(theProductTitle)) == osInstanceLock::State::HeldElsewhere) return 0;
+    const osInstanceLock::State lock = theInstanceLock.acquire(osToUtf8(theProductTitle));
+    if (lock == osInstanceLock::State::HeldElsewhere) return 0;
+    if (lock == osInstanceLock::State::Unavailable)
+        std::fprintf(stderr, "Quenthira: no private folder for the instance lock (%s); running without the single-instance guard\n",
+                     theInstanceLock.problem().c_str());
     theApplication.options().productTitle = theProductTitle;
     osInstallQuitSignals();
     try {
@@ -70,8 +84,9 @@ bool qelInitPaths() {
     theApplication.setFolders(executableFolder, dataFolder);
     wynSetCurrentDirectory(dataFolder);
     zebvfsAddMount(zebvfsCreateDirectoryMount(u"std"));
-    zebvfsMountArchive(u"archive", u"Quenthira5.z");
+    zebvfsMountArchive(u"archive", kArchiveName);
     zebvfsSetDefaultMount(u"archive");
+    reportUnreadableArchive(wynJoin(dataFolder, kArchiveName));
     // The build's version stands for both the file and the product version.
     const std::u16string version = osVersionText(osProgramVersion());
     theApplication.setFileVersion(version);

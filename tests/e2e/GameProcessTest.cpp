@@ -3,7 +3,14 @@
 #include "TestProcess.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
@@ -21,11 +28,24 @@ size_t countLines(const std::string &path) {
     return lines;
 }
 
+// Root ignores file permissions: runs that depend on them drop that privilege (setpriv).
+enum class Permissions { kAsUser, kHonoured };
+
+std::string launcher(const std::string &program, Permissions permissions) {
+    return permissions == Permissions::kHonoured && geteuid() == 0 ? "/usr/bin/setpriv" : program;
+}
+std::vector<std::string> launcherArgs(const std::string &program, Permissions permissions) {
+    if (launcher(program, permissions) == program) return {};
+    return {"--bounding-set=-dac_override,-dac_read_search", "--", program};
+}
+
 // One game run with its own user folder, runtime folder (and so its own instance lock) and logs.
 class GameRun {
 public:
-    explicit GameRun(const TempDir &home, const std::string &name, const std::string &program = kGame)
-        : m_frameLog(home.file(name + "-frames.log")), m_process(program) {
+    explicit GameRun(const TempDir &home, const std::string &name, const std::string &program = kGame,
+                     Permissions permissions = Permissions::kAsUser)
+        : m_frameLog(home.file(name + "-frames.log")),
+          m_process(launcher(program, permissions), launcherArgs(program, permissions)) {
         m_process.setEnv("SDL_VIDEODRIVER", "offscreen")
             .setEnv("SDL_AUDIODRIVER", "dummy")
             .setEnv("XDG_DATA_HOME", home.makeDir("data"))
@@ -124,6 +144,130 @@ TEST(GameProcess, ACopyKilledHardLeavesNoLockBehind) {
     next.script(home, "frame 3\nquit\n").start();
     EXPECT_TRUE(next.process().wait().exitedWith(0));
     EXPECT_GE(next.frames(), 3u);
+}
+
+// A game folder of its own: the executable copied (its folder decides the data folder), the
+// platform library beside it, and an empty data folder.
+std::string gameFolder(const TempDir &home) {
+    const std::string folder = home.makeDir("game");
+    std::filesystem::copy_file(kGame, folder + "/quenthira");
+    std::filesystem::permissions(folder + "/quenthira", std::filesystem::perms::owner_all);
+    std::filesystem::create_symlink(std::string(QUENTHIRA_BIN_DIR) + "/libzeb.so", folder + "/libzeb.so");
+    home.makeDir("game/data");
+    return folder;
+}
+
+// The game goes on with an empty table, but says which archive it could not read; a pipe in the
+// archive's place must not hang the start (nor keep the quit signals from working).
+TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
+    const std::string shipped = readWholeFile(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z");
+    ASSERT_GT(shipped.size(), 100u);
+    struct Case {
+        const char *what;
+        std::function<void(const std::string &)> make;
+        const char *problem;
+        Permissions permissions;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string &) {}, "No such file or directory", Permissions::kAsUser},
+        {"empty", [](const std::string &p) { std::ofstream{p}; }, "damaged archive table", Permissions::kAsUser},
+        {"cut short", [&](const std::string &p) { std::ofstream(p, std::ios::binary) << shipped.substr(0, shipped.size() - 100); },
+         "damaged archive table", Permissions::kAsUser},
+        {"unreadable",
+         [&](const std::string &p) {
+             std::ofstream(p, std::ios::binary) << shipped;
+             std::filesystem::permissions(p, std::filesystem::perms::none);
+         },
+         "Permission denied", Permissions::kHonoured},
+        {"a pipe", [](const std::string &p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file", Permissions::kAsUser},
+        {"a folder", [](const std::string &p) { std::filesystem::create_directory(p); }, "not a regular file", Permissions::kAsUser},
+    };
+    for (const Case &c : cases) {
+        TempDir home;
+        const std::string folder = gameFolder(home);
+        const std::string archive = folder + "/data/Quenthira5.z";
+        c.make(archive);
+        GameRun game(home, "game", folder + "/quenthira", c.permissions);
+        game.script(home, "frame 3\nquit\n").start();
+        const TestProcessResult result = game.process().wait(10s);
+        EXPECT_TRUE(result.exitedWith(0)) << c.what << ": code " << result.exitCode << " signal " << result.signal
+                                          << (result.timedOut ? " (timed out)" : "") << "\n" << result.err;
+        EXPECT_GE(game.frames(), 3u) << c.what;
+        EXPECT_NE(result.err.find("Quenthira: cannot read the resource archive " + archive + ": " + c.problem + "\n"),
+                  std::string::npos)
+            << c.what << ": " << result.err;
+    }
+}
+
+// Without $XDG_RUNTIME_DIR the lock lives in a folder of the user's own in $TMPDIR: another user
+// holding the shared name there no longer keeps the game from starting, and the guard still works.
+TEST(GameProcess, WithoutARuntimeFolderTheGuardUsesAPrivateFolder) {
+    TempDir home;
+    const std::string temp = home.makeDir("tmp");
+    const int squatter = open((temp + "/Quenthira.lock").c_str(), O_RDWR | O_CREAT, 0666);
+    ASSERT_EQ(flock(squatter, LOCK_EX | LOCK_NB), 0);
+
+    GameRun first(home, "first");
+    first.process().unsetEnv("XDG_RUNTIME_DIR").setEnv("TMPDIR", temp);
+    first.start();
+    ASSERT_TRUE(first.waitForFrames(3)) << first.process().errSoFar();
+    EXPECT_EQ(first.process().errSoFar(), "");
+
+    GameRun second(home, "second");
+    second.process().unsetEnv("XDG_RUNTIME_DIR").setEnv("TMPDIR", temp);
+    second.start();
+    const TestProcessResult result = second.process().wait(5s);
+    EXPECT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << " signal " << result.signal;
+    EXPECT_FALSE(second.logExists()) << "the second copy opened a display";
+
+    first.process().sendSignal(SIGTERM);
+    EXPECT_TRUE(first.process().wait(10s).exitedWith(0));
+    close(squatter);
+}
+
+// A read-only runtime folder: the lock goes to the private folder in $TMPDIR (or, when the lock
+// file is already there, is taken on it read-only), so a second copy is still refused.
+TEST(GameProcess, AReadOnlyRuntimeFolderKeepsTheGuard) {
+    for (const bool lockFileThere : {false, true}) {
+        TempDir home;
+        const std::string run = home.makeDir("ro-run");
+        if (lockFileThere) home.write("ro-run/Quenthira.lock", "");
+        std::filesystem::permissions(run, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        const std::string temp = home.makeDir("tmp");
+        auto copy = [&](const std::string &name) {
+            auto game = std::make_unique<GameRun>(home, name, kGame, Permissions::kHonoured);
+            game->process().setEnv("XDG_RUNTIME_DIR", run).setEnv("TMPDIR", temp);
+            return game;
+        };
+        auto first = copy("first");
+        first->start();
+        ASSERT_TRUE(first->waitForFrames(3)) << first->process().errSoFar();
+        EXPECT_EQ(first->process().errSoFar(), "") << lockFileThere;
+
+        auto second = copy("second");
+        second->start();
+        const TestProcessResult result = second->process().wait(5s);
+        EXPECT_TRUE(result.exitedWith(0)) << lockFileThere << ": code " << result.exitCode;
+        EXPECT_FALSE(second->logExists()) << lockFileThere << ": the second copy opened a display";
+        first->process().sendSignal(SIGTERM);
+        EXPECT_TRUE(first->process().wait(10s).exitedWith(0));
+    }
+}
+
+// When no private folder can hold the lock the game says so and runs without the guard.
+TEST(GameProcess, NoPrivateFolderForTheLockIsSaidAndTheGameStillRuns) {
+    TempDir home;
+    const std::string temp = home.makeDir("tmp");
+    const std::string own = home.makeDir("tmp/Quenthira-" + std::to_string(geteuid()));
+    std::filesystem::permissions(own, std::filesystem::perms::all);
+    GameRun game(home, "game");
+    game.process().unsetEnv("XDG_RUNTIME_DIR").setEnv("TMPDIR", temp);
+    game.script(home, "frame 3\nquit\n").start();
+    const TestProcessResult result = game.process().wait();
+    EXPECT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << " signal " << result.signal;
+    EXPECT_GE(game.frames(), 3u);
+    EXPECT_EQ(result.err, "Quenthira: no private folder for the instance lock (" + own +
+                              ": writable by other users); running without the single-instance guard\n");
 }
 
 TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoad) {

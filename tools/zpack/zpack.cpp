@@ -67,7 +67,7 @@ const zebvfsMount &mountArchive(const std::string &archive) {
     if (!fs::is_regular_file(archive)) throw std::runtime_error("no such archive: " + archive);
     zebvfsMountArchive(kMount, osToUtf16(archive));
     const zebvfsMount &mount = *zebvfsFindMount(kMount);
-    if (mount.damaged()) throw std::runtime_error("damaged archive table: " + archive);
+    if (!mount.problem().empty()) throw std::runtime_error(mount.problem() + ": " + archive);
     return mount;
 }
 

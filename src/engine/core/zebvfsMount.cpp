@@ -1,7 +1,13 @@
 #include "zebvfsMount.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "IOException.h"
 #include "OutOfMemoryException.h"
@@ -11,6 +17,7 @@
 
 namespace {
 
+constexpr const char *kDamaged = "damaged archive table";
 // Every entry of the table: seven 32-bit fields, then the name.
 constexpr int64_t kEntryFields = 28;
 // A packed entry's stream starts with 5 property bytes and the 8-byte unpacked size.
@@ -63,15 +70,37 @@ zebvfsMount::~zebvfsMount() {
 void zebvfsMount::readArchive(const std::string &diskPath) {
     entries_.clear();
     dataBase_ = 4;
-    damaged_ = false;
-    if (file_) std::fclose(file_);
-    file_ = std::fopen(diskPath.c_str(), "rb");
-    if (!file_ || std::fseek(file_, 0, SEEK_END) != 0) return;
+    problem_.clear();
+    if (!openArchive(diskPath)) return;
+    if (std::fseek(file_, 0, SEEK_END) != 0) {
+        problem_ = std::strerror(errno);
+        return;
+    }
     const int64_t fileSize = ftello(file_);
     if (fileSize < 0 || std::fseek(file_, 0, SEEK_SET) != 0 || !readTable(fileSize)) {
         entries_.clear();
-        damaged_ = true;
+        problem_ = kDamaged;
     }
+}
+
+// Opens the archive file for reading. The open does not block, so that a pipe or device in the
+// archive's place cannot hang the start; anything but a regular file is refused.
+bool zebvfsMount::openArchive(const std::string &diskPath) {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    const int fd = ::open(diskPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        problem_ = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        problem_ = "not a regular file";
+    } else if (!(file_ = fdopen(fd, "rb"))) {
+        problem_ = std::strerror(errno);
+    } else {
+        return true;
+    }
+    if (fd >= 0) close(fd);
+    return false;
 }
 
 // Reads the table from the start of the file. A table that runs past the end of the file
@@ -101,7 +130,7 @@ bool zebvfsMount::readTable(int64_t fileSize) {
         if (plausible(entry, dataBase_, fileSize)) {
             entries_.try_emplace(std::move(name), entry);
         } else {
-            damaged_ = true;
+            problem_ = kDamaged;
         }
     }
     return true;

@@ -24,12 +24,15 @@ public:
     const std::u16string &name() const { return name_; }
 
     // Archive mounts: reads the entry table of the archive file and keeps the file open. A file
-    // that is missing or whose table does not fit in it leaves the table empty.
+    // that is missing, cannot be read, is not a regular file (a pipe would block the open) or
+    // whose table does not fit in it leaves the table empty.
     void readArchive(const std::string &diskPath);
     // Lower-cased entry name -> entry, in name order.
     const std::map<std::u16string, zebvfsEntry> &entries() const { return entries_; }
-    // True when the archive's table was rejected or an entry was left out of it.
-    bool damaged() const { return damaged_; }
+    // Why the archive could not be read whole: the system's error text, "not a regular file",
+    // or "damaged archive table" when the table was rejected or an entry left out of it. Empty
+    // when every entry was read.
+    const std::string &problem() const { return problem_; }
     int64_t dataBase() const { return dataBase_; }
 
     // Opens a path of this mount. Directory mounts: a handle without a stream when the file is
@@ -40,6 +43,7 @@ public:
 private:
     zebvfsHandle *openFile(std::u16string_view path, std::u16string_view mode) const;
     zebvfsHandle *openEntry(std::u16string_view path) const;
+    bool openArchive(const std::string &diskPath);
     bool readTable(int64_t fileSize);
     bool readStored(const zebvfsEntry &entry, uint8_t *out, int32_t count) const;
 
@@ -48,5 +52,5 @@ private:
     std::map<std::u16string, zebvfsEntry> entries_;
     int64_t dataBase_ = 4;
     FILE *file_ = nullptr;
-    bool damaged_ = false;
+    std::string problem_;
 };
