@@ -118,6 +118,14 @@ TEST(AudioDecoderTest, BadDataGivesNothing) {
   }
 }
 
+// The cap of 2^24 frames holds for WAV as for Ogg: one frame more is refused before it is converted
+// (8-bit mono would grow eightfold as stereo float).
+TEST(AudioDecoderTest, WavLongerThanTheDecodedCapGivesNothing) {
+  const auto wav = audioFixtureWav(8000, 1, 8, (std::size_t{1} << 24) + 1, [](std::size_t, int) { return 0.0; });
+  EXPECT_FALSE(audioDecodeAll(wav.data(), wav.size()));
+  EXPECT_FALSE(audioOpenStream(wav));
+}
+
 TEST(AudioDecoderTest, WavDataChunkClaimingMoreThanTheFilePlaysTheBytesPresent) {
   // Stereo 16-bit: four bytes a frame, a ramp that tells the frames apart.
   const auto ramp = [](std::size_t frame, int channel) { return (channel ? -1.0 : 1.0) * double(frame % 100) / 200; };

@@ -7,8 +7,8 @@
 
 namespace {
 
-// An effect decodes to at most this many frames (about six minutes at 44100 Hz), so that a small
-// compressed file cannot ask for gigabytes.
+// A sound decoded whole (an Ogg or WAV effect, a WAV stream) has at most this many frames (about six
+// minutes at 44100 Hz, 128 MiB as stereo float), so that a file cannot ask for gigabytes.
 constexpr std::size_t maxDecodedFrames = std::size_t{1} << 24;
 
 bool startsWith(const std::uint8_t* data, std::size_t size, const char* magic) {
@@ -49,6 +49,12 @@ const std::uint8_t* wavWithinFile(const std::uint8_t* data, std::size_t size, st
   return nullptr;
 }
 
+// Whether the audio SDL read stays within the cap, checked before the conversion multiplies it.
+bool withinDecodedCap(const SDL_AudioSpec& format, Uint32 length) {
+  const std::size_t frameBytes = std::size_t{SDL_AUDIO_BITSIZE(format.format)} / 8 * format.channels;
+  return frameBytes > 0 && length / frameBytes <= maxDecodedFrames;
+}
+
 // The audio of a WAV file as stereo float at its own rate (SDL reads the container and the codecs).
 std::shared_ptr<const audioPcm> decodeWav(const std::uint8_t* data, std::size_t size) {
   if (size > static_cast<std::size_t>(INT_MAX)) return nullptr;
@@ -64,7 +70,7 @@ std::shared_ptr<const audioPcm> decodeWav(const std::uint8_t* data, std::size_t 
 
   std::shared_ptr<audioPcm> pcm;
   SDL_AudioCVT convert{};
-  if (wavLength > 0 &&
+  if (wavLength > 0 && withinDecodedCap(wavFormat, wavLength) &&
       SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, wavFormat.freq) >= 0 &&
       convert.len_mult > 0 && wavLength <= static_cast<Uint32>(INT_MAX / convert.len_mult)) {
     std::vector<Uint8> work(static_cast<std::size_t>(wavLength) * convert.len_mult);
