@@ -15,6 +15,20 @@ float peak(const std::vector<float>& frames, std::size_t from, std::size_t to) {
   return most;
 }
 
+// The root mean square of one channel (0 left, 1 right) over a range of frames.
+double rms(const std::vector<float>& frames, int channel, std::size_t from, std::size_t to) {
+  double sum = 0;
+  for (std::size_t frame = from; frame < to; ++frame) sum += double(frames[2 * frame + channel]) * frames[2 * frame + channel];
+  return std::sqrt(sum / double(to - from));
+}
+
+// The frequency of the left channel over a range of frames at rate, from its rising zero crossings.
+double frequency(const std::vector<float>& frames, int rate, std::size_t from, std::size_t to) {
+  int rises = 0;
+  for (std::size_t frame = from + 1; frame < to; ++frame) rises += frames[2 * (frame - 1)] < 0 && frames[2 * frame] >= 0;
+  return rises * double(rate) / double(to - from);
+}
+
 std::vector<float> readAll(audioSource& source) {
   std::vector<float> out;
   std::vector<float> piece(2 * 1000);
@@ -74,6 +88,90 @@ TEST(AudioDecoderTest, MonoOggFillsBothSides) {
   const auto pcm = audioDecodeAll(ogg.data(), ogg.size());
   ASSERT_TRUE(pcm);
   for (std::size_t frame : {100u, 2000u, 4000u}) EXPECT_EQ(pcm->frames[2 * frame], pcm->frames[2 * frame + 1]);
+}
+
+TEST(AudioDecoderTest, OggWithMoreChannelsMixesDownByTheFormatsChannelOrder) {
+  enum place { left, right, both, nowhere };
+  struct layoutCase {
+    int channels;
+    std::vector<place> places;  // each channel's place in the file, in the order the format defines
+  };
+  const layoutCase cases[] = {
+      {3, {left, both, right}},                    // left, centre, right
+      {4, {left, right, left, right}},             // front left and right, rear left and right
+      {5, {left, both, right, left, right}},       // front left, centre, front right, rear left and right
+      {6, {left, both, right, left, right, nowhere}},           // and the low-frequency channel
+      {7, {left, both, right, left, right, both, nowhere}},     // side left and right, rear centre, LFE
+      {8, {left, both, right, left, right, left, right, nowhere}},  // sides, rears, LFE
+  };
+  const int rate = 22050;
+  const std::size_t frames = rate / 4;
+  const auto sine = audioFixtureSine(440, 0.5, rate);
+  for (const layoutCase& c : cases) {
+    for (int sounding = 0; sounding < c.channels; ++sounding) {
+      SCOPED_TRACE(::testing::Message() << c.channels << " channels, sound in channel " << sounding);
+      const auto ogg = audioFixtureOgg(rate, c.channels, frames,
+                                       [&](std::size_t frame, int channel) { return channel == sounding ? sine(frame, 0) : 0.0; });
+      const auto pcm = audioDecodeAll(ogg.data(), ogg.size());
+      ASSERT_TRUE(pcm);
+      ASSERT_EQ(pcm->frameCount(), frames);
+      const double l = rms(pcm->frames, 0, 1000, frames - 1000);
+      const double r = rms(pcm->frames, 1, 1000, frames - 1000);
+      switch (c.places[sounding]) {
+        case left:
+          EXPECT_GT(l, 0.05);
+          EXPECT_LT(r, 0.1 * l);
+          break;
+        case right:
+          EXPECT_GT(r, 0.05);
+          EXPECT_LT(l, 0.1 * r);
+          break;
+        case both:
+          EXPECT_GT(l, 0.05);
+          EXPECT_NEAR(r, l, 0.1 * l);
+          break;
+        case nowhere:
+          EXPECT_LT(l, 0.005);
+          EXPECT_LT(r, 0.005);
+          break;
+      }
+    }
+  }
+}
+
+TEST(AudioDecoderTest, ChainedOggPlaysEveryLinkAtItsOwnPitch) {
+  // Three links of a third of a second each, all sounding 441 Hz: at 44100 Hz, 22050 Hz (mono) and
+  // 44100 Hz again. The whole comes out at the first link's rate.
+  struct link {
+    int rate;
+    int channels;
+  };
+  const link links[] = {{44100, 2}, {22050, 1}, {44100, 2}};
+  std::vector<std::uint8_t> chained;
+  int serial = 1;
+  for (const link& l : links) {
+    const auto ogg = audioFixtureOgg(l.rate, l.channels, std::size_t(l.rate / 3), audioFixtureSine(441, 0.5, l.rate), serial++);
+    chained.insert(chained.end(), ogg.begin(), ogg.end());
+  }
+  const auto pcm = audioDecodeAll(chained.data(), chained.size());
+  ASSERT_TRUE(pcm);
+  EXPECT_EQ(pcm->rate, 44100);
+  const std::size_t third = 44100 / 3;
+  EXPECT_NEAR(double(pcm->frameCount()), 3.0 * third, 50);
+  for (int part = 0; part < 3; ++part) {
+    SCOPED_TRACE(::testing::Message() << "link " << part);
+    const std::size_t from = part * third + 1000, to = (part + 1) * third - 1000;
+    EXPECT_NEAR(frequency(pcm->frames, pcm->rate, from, to), 441, 441 * 0.03);
+    EXPECT_NEAR(rms(pcm->frames, 0, from, to), 0.5 / std::sqrt(2), 0.05);
+    EXPECT_NEAR(rms(pcm->frames, 1, from, to), 0.5 / std::sqrt(2), 0.05);
+  }
+
+  const auto stream = audioOpenStream(chained);
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->rate(), 44100);
+  EXPECT_EQ(readAll(*stream), pcm->frames);
+  stream->rewind();
+  EXPECT_EQ(readAll(*stream), pcm->frames);
 }
 
 TEST(AudioDecoderTest, WavStreamReadsTheWholeFile) {

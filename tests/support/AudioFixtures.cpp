@@ -56,12 +56,12 @@ std::vector<std::uint8_t> audioFixtureWav(int rate, int channels, int bitsPerSam
 }
 
 std::vector<std::uint8_t> audioFixtureOgg(int rate, int channels, std::size_t frames,
-                                          const audioFixtureSignal& signal) {
+                                          const audioFixtureSignal& signal, int serial) {
   const auto sample = [&](std::int64_t frame, int channel) {
     return static_cast<float>(signal(static_cast<std::size_t>(frame), channel));
   };
   std::string bytes;
-  if (!OggEncoder::encode(rate, channels, static_cast<std::int64_t>(frames), sample, 0.4f, 1, bytes))
+  if (!OggEncoder::encode(rate, channels, static_cast<std::int64_t>(frames), sample, 0.4f, serial, bytes))
     throw std::runtime_error("vorbis_encode_init_vbr");
   return {bytes.begin(), bytes.end()};
 }
