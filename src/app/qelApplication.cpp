@@ -1,7 +1,13 @@
 #include "qelApplication.h"
 
+#include "Exception.h"
+#include "wynPath.h"
+#include "xmlConfigParser.h"
+#include "xmlStringParser.h"
 #include "xuiDeleteLater.h"
 #include "zeb.h"
+
+std::u16string theDigitGroupSeparator = u",";
 
 qelApplication::qelApplication() = default;
 
@@ -11,9 +17,27 @@ void qelApplication::unloadDocuments() { m_screenTexture.reset(); }
 
 void qelApplication::closeJournal() {}
 
-void qelApplication::readConfig() {}
+void qelApplication::readConfig() {
+    xmlConfigParser config;
+    if (!config.load(dataFilePath(u"config.xml", false))) return;
+    // A configuration without a separator turns digit grouping off.
+    theDigitGroupSeparator.clear();
+    m_options.applyConfig(config);
+    config.getString(u"numberseparator", theDigitGroupSeparator);
+}
 
-void qelApplication::readOptions() {}
+void qelApplication::readOptions() { m_options.read(wynJoin(m_options.defaultFolder(), u"options.kqo")); }
+
+std::u16string qelApplication::dataFilePath(const std::u16string &name, bool fromArchive) const {
+    return fromArchive ? name : wynJoin(m_executableFolder, name);
+}
+
+bool qelApplication::loadStrings() {
+    xmlStringParser parser(m_strings);
+    if (!parser.load(u"main", dataFilePath(u"strings.xml", true)))
+        throw Exception(u"qelApplication", 646, u"string parser error");
+    return true;
+}
 
 bool qelApplication::start() { return true; }
 
@@ -47,5 +71,6 @@ void qelApplication::setFullscreen(bool fullscreen) {
     zebSetRenderTarget(previousTarget);
     if (fullscreen) zebMoveMouse(512, 384);
     m_options.fullscreen = fullscreen;
+    m_options.write();
     tick();
 }

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "qelOptions.h"
+#include "xmlAttributes.h"
 #include "xuiEvent.h"
 #include "xuiTexture.h"
 #include "zebPlatform.h"
+
+// The digit-group separator of every score text: "," until the configuration file is read.
+extern std::u16string theDigitGroupSeparator;
 
 class qelApplication {
 public:
@@ -21,8 +25,17 @@ public:
     virtual void unloadDocuments();
     virtual void closeJournal();
 
+    // Reads "config.xml" from the executable's folder into the options and the digit-group
+    // separator; a missing or broken file leaves every default. Never fails.
     void readConfig();
+    // Reads the options file in the user's folder (made on first use).
     void readOptions();
+    // A data file's name: unchanged from the archive, else a full path in the executable's folder.
+    std::u16string dataFilePath(const std::u16string &name, bool fromArchive) const;
+    // Reads the section "main" of "strings.xml" into the string table of the game's documents;
+    // throws Exception "string parser error" when the file does not parse.
+    bool loadStrings();
+    const xmlStringTable &strings() const { return m_strings; }
     // Starts the game once the display and audio are up; false stops the start-up.
     bool start();
     void handleInput(const xuiEvent &event);
@@ -55,6 +68,7 @@ private:
     std::u16string m_dataFolder;
     std::u16string m_fileVersion;
     qelOptions m_options;
+    xmlStringTable m_strings;
     bool m_quit = false;
     zebDisplay *m_display = nullptr;
     std::unique_ptr<xuiTexture> m_screenTexture;

@@ -270,6 +270,49 @@ TEST(GameProcess, NoPrivateFolderForTheLockIsSaidAndTheGameStillRuns) {
                               ": writable by other users); running without the single-instance guard\n");
 }
 
+// The options file in the user's folder: written at every start (by the window-mode set), from
+// the defaults on a first start and from the player's settings afterwards.
+TEST(GameProcess, WritesTheOptionsFileInTheUserFolder) {
+    TempDir home;
+    const std::string folder = home.file("data/Fendrill Games/Quenthira");
+    const std::string options = folder + "/options.kqo";
+    const auto file = [](const std::string &music, const std::string &relaxed) {
+        return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0 -->\r\n<xui>\r\n"
+               "<label id=\"soundmusic\" caption=\"" + music + "\"/>\r\n<label id=\"soundvolume\" caption=\"75\"/>\r\n"
+               "<label id=\"relaxedmode\" caption=\"" + relaxed + "\"/>\r\n"
+               "<label id=\"unlimitedhints\" caption=\"false\"/>\r\n<label id=\"fullscreen\" caption=\"false\"/>\r\n"
+               "<label id=\"hardwareacceleration\" caption=\"true\"/>\r\n</xui>\r\n";
+    };
+    {
+        GameRun game(home, "first");
+        game.script(home, "frame 2\nquit\n").start();
+        const TestProcessResult result = game.process().wait();
+        EXPECT_TRUE(result.exitedWith(0)) << result.err;
+        EXPECT_EQ(readWholeFile(options), file("95", "false"));
+    }
+    {
+        // Settings the player changed survive; a label order of its own does not matter.
+        home.write("data/Fendrill Games/Quenthira/options.kqo",
+                   "<xui><label id=\"relaxedmode\" caption=\"true\"/><label id=\"soundmusic\" caption=\"40\"/></xui>");
+        GameRun game(home, "second");
+        game.script(home, "frame 2\nquit\n").start();
+        const TestProcessResult result = game.process().wait();
+        EXPECT_TRUE(result.exitedWith(0)) << result.err;
+        EXPECT_EQ(readWholeFile(options), file("40", "true"));
+    }
+    {
+        // The file cannot be written: the game says so and runs on.
+        std::filesystem::remove(options);
+        std::filesystem::create_directory(options);
+        GameRun game(home, "third");
+        game.script(home, "frame 4\nquit\n").start();
+        const TestProcessResult result = game.process().wait();
+        EXPECT_TRUE(result.exitedWith(0)) << result.err;
+        EXPECT_GE(game.frames(), 4u);
+        EXPECT_NE(result.err.find("unable to write '" + options + "'"), std::string::npos) << result.err;
+    }
+}
+
 TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoad) {
     TempDir home;
     const std::string lonely = home.makeDir("lonely") + "/quenthira";

@@ -1,0 +1,24 @@
+#include "qelSaveFile.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "osFiles.h"
+#include "osText.h"
+
+std::string qelSaveFile::encode(std::u16string_view text) {
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const char c : osToUtf8(text)) {
+        if (c == '\n') bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+bool qelSaveFile::write(std::u16string_view path, std::u16string_view text) {
+    const std::string diskPath = osToUtf8(path);
+    const int error = diskPath.empty() ? ENOENT : osReplaceFile(diskPath, encode(text));
+    if (error == 0) return true;
+    std::fprintf(stderr, "unable to write '%s': %s\n", diskPath.c_str(), osToUtf8(osErrorText(error)).c_str());
+    return false;
+}

@@ -1,0 +1,15 @@
+// The files the game writes in the user's folder (options, players, high scores): UTF-8 text
+// that starts with a byte-order mark and ends every line with a carriage return and a line feed,
+// replaced whole so that a failed write keeps the previous file.
+#pragma once
+#include <string>
+#include <string_view>
+
+class qelSaveFile {
+public:
+    // The bytes of the file for text whose lines end in '\n'.
+    static std::string encode(std::u16string_view text);
+    // Writes the file; a failure is reported on standard error with the path and the system's
+    // reason, and answers false (the old file, if any, stays as it was).
+    static bool write(std::u16string_view path, std::u16string_view text);
+};
