@@ -113,10 +113,7 @@ void xuiButton::applyParentAlpha(float alpha)
 void xuiButton::fadeTo(float target, float duration, float delay)
 {
     m_fadeStart = m_textureAlpha;
-    m_fadeTarget = target;
-    m_fadeDuration = duration;
-    m_fadeElapsed = 0.0f;
-    m_fadeDelay = delay;
+    m_fade.start(target, duration, delay);
 }
 
 bool xuiButton::containsPoint(int32_t x, int32_t y) const

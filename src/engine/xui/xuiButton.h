@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 #include "xuiControl.h"
+#include "xuiTimedChange.h"
 
 class xuiCursor;
 class xuiFont;
@@ -71,10 +72,7 @@ public:
 
 protected:
     float m_fadeStart = 1.0f;
-    float m_fadeTarget = 1.0f;
-    float m_fadeDuration = 0.0f;
-    float m_fadeElapsed = 0.0f;
-    float m_fadeDelay = 0.0f;
+    xuiTimedChange<float> m_fade{1.0f};
 
 private:
     bool handleMotion(const xuiEvent &event);

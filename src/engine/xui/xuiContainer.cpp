@@ -48,19 +48,12 @@ void xuiContainer::setRect(int32_t x, int32_t y, int32_t w, int32_t h, bool noti
 }
 
 void xuiContainer::update(float dt) {
-    if (m_fadeDuration <= 0.0f) return;
-    m_fadeDelay -= dt;
-    if (m_fadeDelay > 0.0f) return;
-    m_fadeDelay = 0.0f;
-    m_fadeElapsed += dt;
-    const float t = std::min(m_fadeElapsed / m_fadeDuration, 1.0f);
-    const float a = std::clamp(m_alpha + (m_fadeTarget - m_alpha) * t, 0.0f, 1.0f);
-    if (m_fadeElapsed >= m_fadeDuration) {
-        m_fadeDuration = 0.0f;
-        m_fadeElapsed = 0.0f;
-        setAlpha(m_fadeTarget);
+    if (!m_fade.step(dt)) return;
+    if (m_fade.done()) {
+        m_fade.stop();
+        setAlpha(m_fade.target());
     } else {
-        setAlpha(a);
+        setAlpha(std::clamp(m_alpha + (m_fade.target() - m_alpha) * m_fade.progress(), 0.0f, 1.0f));
     }
 }
 
@@ -83,10 +76,7 @@ void xuiContainer::setAlpha(float alpha) {
 }
 
 void xuiContainer::fadeTo(float target, float duration, float delay) {
-    m_fadeTarget = target;
-    m_fadeDuration = duration;
-    m_fadeElapsed = 0.0f;
-    m_fadeDelay = delay;
+    m_fade.start(target, duration, delay);
 }
 
 void xuiContainer::childInserted(xuiControl *, int) {}

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 #include "xuiControl.h"
+#include "xuiTimedChange.h"
 
 class xuiContainer : public xuiControl {
 public:
@@ -63,10 +64,7 @@ private:
     std::vector<xuiControl *> m_children;
     std::vector<xuiNode *> m_held;
     float m_alpha = 1.0f;
-    float m_fadeTarget = 1.0f;
-    float m_fadeDuration = 0.0f;
-    float m_fadeElapsed = 0.0f;
-    float m_fadeDelay = 0.0f;
+    xuiTimedChange<float> m_fade{1.0f};
     bool m_layoutDirty = true;
     int32_t m_fit[4] = {1, 1, 1, 1};
 };

@@ -17,22 +17,15 @@ void xuiFrame::setAlpha(int32_t alpha) {
 }
 
 void xuiFrame::fadeTo(int32_t target, float duration) {
-    m_fadeTarget = target;
-    m_fadeDuration = duration;
-    m_fadeElapsed = 0.0f;
+    m_fade.start(target, duration);
 }
 
 void xuiFrame::update(float dt) {
-    if (!(m_fadeDuration > 0.0f)) return;
-    m_fadeElapsed += dt;
-    const float t = std::min(m_fadeElapsed / m_fadeDuration, 1.0f);
-    const float a = static_cast<float>(m_fadeTarget - m_alpha) * t + static_cast<float>(m_alpha);
+    if (!m_fade.step(dt)) return;
+    const float a = static_cast<float>(m_fade.target() - m_alpha) * m_fade.progress() + static_cast<float>(m_alpha);
     m_alpha = static_cast<int32_t>(std::clamp(a, 0.0f, 255.0f));
     invalidate();
-    if (m_fadeElapsed >= m_fadeDuration) {
-        m_fadeDuration = 0.0f;
-        m_fadeElapsed = 0.0f;
-    }
+    if (m_fade.done()) m_fade.stop();
 }
 
 void xuiFrame::render(xuiDrawContext &context) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "xuiControl.h"
+#include "xuiTimedChange.h"
 
 class xuiFrame : public xuiControl {
 public:
@@ -21,7 +22,5 @@ public:
 
 private:
     int32_t m_red = 0, m_green = 0, m_blue = 0, m_alpha = 255;
-    int32_t m_fadeTarget = 255;
-    float m_fadeElapsed = 0.0f;
-    float m_fadeDuration = 0.0f;
+    xuiTimedChange<int32_t> m_fade{255};
 };

@@ -24,8 +24,7 @@ float clampUnit(float a) {
 xuiImage::xuiImage(int32_t kind) : xuiControl(kind) {}
 
 xuiImage::xuiImage(const xuiImage &other)
-    : xuiControl(other), m_texture(other.m_texture), m_alpha(other.m_alpha), m_fadeTarget(other.m_fadeTarget),
-      m_fadeDuration(other.m_fadeDuration), m_fadeElapsed(other.m_fadeElapsed), m_fadeDelay(other.m_fadeDelay),
+    : xuiControl(other), m_texture(other.m_texture), m_alpha(other.m_alpha), m_fade(other.m_fade),
       m_frameTime(other.m_frameTime), m_angle(other.m_angle), m_scaleX(other.m_scaleX), m_scaleY(other.m_scaleY),
       m_frameOriginX(other.m_frameOriginX), m_frameOriginY(other.m_frameOriginY), m_frameWidth(other.m_frameWidth),
       m_frameHeight(other.m_frameHeight), m_frameCount(other.m_frameCount), m_playCount(other.m_playCount),
@@ -97,10 +96,7 @@ void xuiImage::applyAlphaByte() {
 }
 
 void xuiImage::fadeTo(float target, float duration, float delay) {
-    m_fadeTarget = target;
-    m_fadeDuration = duration;
-    m_fadeElapsed = 0.0f;
-    m_fadeDelay = delay;
+    m_fade.start(target, duration, delay);
 }
 
 bool xuiImage::isTransformed() const { return m_angle != 0.0f || m_scaleX != 1.0f || m_scaleY != 1.0f; }
@@ -141,20 +137,13 @@ bool xuiImage::hitTest(const xuiRect &r, int32_t x, int32_t y) const {
 }
 
 void xuiImage::update(float dt) {
-    if (m_fadeDuration > 0.0f) {
-        m_fadeDelay -= dt;
-        if (m_fadeDelay <= 0.0f) {
-            m_fadeDelay = 0.0f;
-            m_fadeElapsed += dt;
-            const float t = std::min(m_fadeElapsed / m_fadeDuration, 1.0f);
-            float a = clampUnit(m_alpha + (m_fadeTarget - m_alpha) * t);
-            if (m_fadeElapsed >= m_fadeDuration) {
-                a = m_fadeTarget;
-                m_fadeDuration = 0.0f;
-                m_fadeElapsed = 0.0f;
-            }
-            setAlpha(a);
+    if (m_fade.step(dt)) {
+        float a = clampUnit(m_alpha + (m_fade.target() - m_alpha) * m_fade.progress());
+        if (m_fade.done()) {
+            a = m_fade.target();
+            m_fade.stop();
         }
+        setAlpha(a);
     }
     if (m_frameCount < 1 || !(m_frameTime > 0.0f)) return;
     m_frameTimer += dt;

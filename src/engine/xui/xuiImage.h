@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include "xuiControl.h"
+#include "xuiTimedChange.h"
 
 class xuiTexture;
 
@@ -79,10 +80,7 @@ private:
     std::unique_ptr<xuiTexture> m_transformed;
     xuiTexture *m_texture = nullptr;
     float m_alpha = 1.0f;
-    float m_fadeTarget = 1.0f;
-    float m_fadeDuration = 0.0f;
-    float m_fadeElapsed = 0.0f;
-    float m_fadeDelay = 0.0f;
+    xuiTimedChange<float> m_fade{1.0f};
     float m_frameTime = 0.0f;
     float m_frameTimer = 0.0f;
     float m_angle = 0.0f;

@@ -41,11 +41,8 @@ void xuiLabel::fadeText(float target, float duration, float delay)
 {
     if (target == m_textAlpha)
         return;
-    m_fadeTarget = target;
+    m_fade.start(target, duration, delay);
     m_fadeFinished = false;
-    m_fadeDuration = duration;
-    m_fadeDelay = delay;
-    m_fadeElapsed = 0.0f;
     invalidate();
 }
 
@@ -57,22 +54,17 @@ void xuiLabel::applyParentAlpha(float alpha)
 
 void xuiLabel::update(float dt)
 {
-    if (!(m_fadeDuration > 0.0f))
+    if (!m_fade.step(dt))
         return;
-    m_fadeDelay -= dt;
-    if (m_fadeDelay > 0.0f)
-        return;
-    m_fadeDelay = 0.0f;
-    m_fadeElapsed += dt;
-    if (m_fadeElapsed >= m_fadeDuration) {
-        setTextAlpha(m_fadeTarget);
+    if (m_fade.done()) {
+        setTextAlpha(m_fade.target());
         m_fadeFinished = true;
-        m_fadeTarget = m_textAlpha;
-        m_fadeDuration = 0.0f;
-        m_fadeElapsed = 0.0f;
+        m_fade.setTarget(m_textAlpha);
+        m_fade.stop();
         return;
     }
-    setTextAlpha(m_textAlpha + dt / (m_fadeDuration - m_fadeElapsed) * (m_fadeTarget - m_textAlpha));
+    // This frame's share of the way still to go.
+    setTextAlpha(m_textAlpha + dt / m_fade.remaining() * (m_fade.target() - m_textAlpha));
 }
 
 void xuiLabel::render(xuiDrawContext &context)

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "xuiControl.h"
+#include "xuiTimedChange.h"
 
 class xuiFont;
 
@@ -30,7 +31,7 @@ public:
     float textAlpha() const { return m_textAlpha; }
     void fadeText(float target, float duration, float delay);
     bool fadeFinished() const { return m_fadeFinished; }
-    float fadeTarget() const { return m_fadeTarget; }
+    float fadeTarget() const { return m_fade.target(); }
 
 private:
     std::u16string m_caption;
@@ -38,9 +39,6 @@ private:
     int32_t m_hAlign = 0;
     int32_t m_vAlign = 1;
     float m_textAlpha = 1.0f;
-    float m_fadeTarget = 1.0f;
-    float m_fadeDuration = 0.0f;
-    float m_fadeDelay = 0.0f;
-    float m_fadeElapsed = 0.0f;
+    xuiTimedChange<float> m_fade{1.0f};
     bool m_fadeFinished = true;
 };
