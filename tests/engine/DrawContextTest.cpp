@@ -2,6 +2,7 @@
 // with a small fixture font.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,20 @@ TEST(DrawContext, TextLayoutTable) {
         context.drawText(c.text, 100, 200);
         EXPECT_EQ(glyphsDrawn(platform), c.glyphs) << c.name;
     }
+}
+
+TEST(DrawContext, LineBreakOfAHugeFontHeight) {
+    RecordingPlatform platform;
+    Target target;
+    FixtureFont f;
+    f.font.setHeight(INT32_MAX);
+    xuiDrawContext context(&target.texture);
+    context.applyClip();
+    context.setFont(&f.font);
+    context.setVAlign(3);
+    context.drawText(u"A\\nB", 100, 200);
+    const float below = static_cast<float>(200 + int64_t(INT32_MAX) * 3 / 4);
+    EXPECT_EQ(glyphsDrawn(platform), (std::vector<Glyph>{{0, 101, 200}, {10, 98, below}}));
 }
 
 TEST(DrawContext, WidthsMeasuresAndTextAlpha) {

@@ -1,14 +1,17 @@
 // Nodes, groups, documents, controls and containers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "xuiContainer.h"
 #include "xuiDialog.h"
 #include "xuiDocument.h"
+#include "xuiDrawContext.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
+#include "xuiRenderingTraversal.h"
 #include "xuiTexture.h"
 #include "XuiPrinters.h"
 
@@ -175,6 +178,28 @@ TEST(Control, AbsoluteRectThroughContainersGroupsAndDocuments) {
     EXPECT_FALSE(document.isDirty());
     control->setPosition(100, 100);
     EXPECT_EQ(document.region().rects(), (std::vector<xuiRect>{{117, 63, 20, 20}, {207, 153, 20, 20}}));
+}
+
+// A container at the smallest offset: moving to its local space adds 2^31, which must not
+// go through a negated 32-bit integer (the rendering traversal does it for every child on screen).
+TEST(Control, LocalSpaceUnderTheSmallestContainerOffset) {
+    xuiDocument document;
+    auto *outer = new xuiContainer;
+    document.addChild(outer);
+    for (int i = 0; i < 4; ++i) outer->setFitFlag(i, 0);
+    outer->setRect(INT32_MIN, 0, 10, 10, false);
+    auto *frame = new xuiFrame;
+    outer->addChild(frame);
+    frame->setRect(INT32_MAX, 0, 100, 100, false);
+    EXPECT_EQ(frame->getRect(true), xuiRect(-1, 0, 100, 100));
+    xuiRectList screen;
+    screen.add({-10, 0, 20, 10});
+    EXPECT_EQ(frame->listToLocal(screen).rects(), (std::vector<xuiRect>{{INT32_MAX - 9, 0, 20, 10}}));
+    document.invalidateAll();
+    xuiDrawContext context(nullptr);
+    context.setClipRect({0, 0, 1024, 768});
+    xuiRenderingTraversal(context).apply(&document);
+    EXPECT_FALSE(document.isDirty());
 }
 
 TEST(Control, WithoutDocumentMovesWithoutInvalidating) {

@@ -47,7 +47,7 @@ xuiRectList xuiControl::listToAbsolute(const xuiRectList &list) const {
 xuiRectList xuiControl::listToLocal(const xuiRectList &list) const {
     const xuiPoint d = containerOffset();
     xuiRectList moved = list;
-    moved.offset(-d.x, -d.y);
+    moved.offset(-int64_t(d.x), -int64_t(d.y));
     return moved;
 }
 

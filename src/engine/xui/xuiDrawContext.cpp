@@ -210,7 +210,8 @@ void xuiDrawContext::drawText(std::u16string_view text, int32_t x, int32_t y) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (const char16_t letter = lineBreakAt(text, i)) {
-            int32_t down = m_font->height() * 3 / 4;
+            // In 64 bits: three times a huge font height does not fit in 32.
+            int32_t down = static_cast<int32_t>(int64_t(m_font->height()) * 3 / 4);
             if (letter == u'h') {
                 // The two characters after the h, read as a decimal number.
                 const char digits[3] = {static_cast<char>(lowByte(text, i + 2)),

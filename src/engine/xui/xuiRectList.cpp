@@ -24,7 +24,7 @@ std::vector<int64_t> bands(int64_t start, int64_t size, int64_t cutStart, int64_
 bool between(int64_t v, int64_t low, int64_t high) { return v >= low && v <= high; }
 }  // namespace
 
-void xuiRectList::offset(int32_t dx, int32_t dy) {
+void xuiRectList::offset(int64_t dx, int64_t dy) {
     for (xuiRect &r : m_rects) r = xuiRect::fromEdges(int64_t(r.x) + dx, int64_t(r.y) + dy, r.right() + dx,
                                                       r.bottom() + dy);
 }

@@ -19,7 +19,8 @@ public:
     bool operator==(const xuiRectList &) const = default;
 
     void clear() { m_rects.clear(); }
-    void offset(int32_t dx, int32_t dy);
+    // Moves every rectangle; 64-bit amounts, so that the negated smallest integer fits.
+    void offset(int64_t dx, int64_t dy);
     // Clamps every rectangle to the screen and drops the ones that become empty.
     void clamp();
     void add(const xuiRect &rect);
