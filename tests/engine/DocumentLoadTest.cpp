@@ -10,10 +10,16 @@
 #include "HalfRedPng.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
+#include "xuiDrawContext.h"
+#include "xuiEventTraversal.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
+#include "xuiInvalidateTraversal.h"
 #include "xuiNodeSearchTraversal.h"
+#include "xuiPickingTraversal.h"
+#include "xuiRenderingTraversal.h"
 #include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
 #include "xuiXMLNodeCache.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
@@ -170,6 +176,45 @@ TEST_F(DocumentLoadTest, FailuresGiveNullAndKeepNothing) {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->id(), u"last");
     EXPECT_THROW(loadDocument(u"boom.xui"), std::runtime_error);
+}
+
+// The root element and then elements of `name` inside each other, `depth` elements in all.
+std::string nestedDocument(const std::string &name, size_t depth) {
+    std::string text = "<xui>";
+    for (size_t i = 1; i < depth; ++i) text += "<" + name + ">";
+    for (size_t i = 1; i < depth; ++i) text += "</" + name + ">";
+    return text + "</xui>";
+}
+
+TEST_F(DocumentLoadTest, NestingPastTheLimitIsRefusedAndTheDeepestAcceptedTreeIsWalked) {
+    const size_t limit = xuiXMLParser::kMaxNesting;
+    const struct {
+        const char *element;
+        size_t depth;
+        bool loads;
+    } cases[] = {
+        {"container", limit, true},    {"group", limit, true},        {"clock", limit, true},
+        {"container", limit + 1, false}, {"group", limit + 1, false}, {"clock", limit + 1, false},
+        {"group", 100000, false},
+    };
+    for (const auto &c : cases) {
+        ArchiveFixture archive({{u"deep.xui", nestedDocument(c.element, c.depth)}});
+        std::unique_ptr<xuiDocument> document(loadDocument(u"deep.xui"));
+        EXPECT_EQ(document != nullptr, c.loads) << c.element << " " << c.depth;
+        if (!document) continue;
+        document->invalidateAll();
+        xuiUpdateTraversal(0.1f).apply(document.get());
+        xuiInvalidateTraversal().apply(document.get());
+        xuiDrawContext context(nullptr);
+        context.setClipRect({0, 0, 1024, 768});
+        xuiRenderingTraversal(context).apply(document.get());
+        EXPECT_EQ(xuiPickingTraversal().pick(document.get(), 0, 0, -1), nullptr);
+        xuiEvent click;
+        click.type = xuiEventMouseButtonDown;
+        xuiEventTraversal(click).apply(document.get());
+        EXPECT_EQ(xuiNodeSearchTraversal::findAll(document.get(), kKindGroup).size(),
+                  std::string(c.element) == "group" ? c.depth : 1u);
+    }
 }
 
 TEST_F(DocumentLoadTest, LoadingAndUnloadingRepeatedlyKeepsNothing) {

@@ -1,7 +1,9 @@
 #include "xuiXMLParser.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "osText.h"
 #include "xmlNumber.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
@@ -70,6 +72,7 @@ void xuiXMLParser::reset() {
     m_records.clear();
     m_root = nullptr;
     m_topLevel.clear();
+    m_tooDeep = false;
 }
 
 xuiDocument *xuiXMLParser::load(const std::u16string &path) {
@@ -81,6 +84,11 @@ xuiDocument *xuiXMLParser::load(const std::u16string &path) {
     } catch (...) {
         reset();
         throw;
+    }
+    if (m_tooDeep) {
+        std::fprintf(stderr, "%s: elements nested more than %zu deep, the document is not loaded\n",
+                     osToUtf8(path).c_str(), kMaxNesting);
+        parsed = false;
     }
     xuiNode *root = m_root;
     const auto owned = std::find_if(m_topLevel.begin(), m_topLevel.end(),
@@ -100,6 +108,11 @@ xuiNode *xuiXMLParser::createElement(const std::u16string &prefix, const std::u1
 }
 
 void xuiXMLParser::startElement(const std::u16string &name, const xmlAttributes &attributes) {
+    if (m_tooDeep) return;
+    if (m_open.size() >= kMaxNesting) {
+        m_tooDeep = true;
+        return;
+    }
     xuiNode *parent = m_stack.empty() ? nullptr : m_stack.back();
     std::u16string prefix, localName;
     splitName(name, prefix, localName);
@@ -167,7 +180,7 @@ void xuiXMLParser::attributePass(const std::u16string &prefix, xuiNode *parent, 
 }
 
 void xuiXMLParser::endElement(const std::u16string &) {
-    if (m_open.empty()) return;
+    if (m_tooDeep || m_open.empty()) return;
     const OpenElement open = m_open.back();
     m_open.pop_back();
     if (!open.node) return;

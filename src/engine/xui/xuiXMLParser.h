@@ -19,6 +19,10 @@ class xuiXMLExtension;
 
 class xuiXMLParser : public xmlParser {
 public:
+    // Elements nested deeper than this make the whole document fail to load (said on standard
+    // error): every walk over the tree is recursive, and no real document comes near it.
+    static constexpr size_t kMaxNesting = 256;
+
     xuiXMLParser();
     ~xuiXMLParser() override;
 
@@ -28,8 +32,9 @@ public:
     // The extension of `prefix` reads every node after the extension of `parent` has read it.
     void setParentPrefix(const std::u16string &prefix, const std::u16string &parent);
 
-    // The document of the file; the caller owns it. Null for an empty path, a failed parse or a
-    // file whose root element is not a document (nothing read from it is kept). Exceptions thrown
+    // The document of the file; the caller owns it. Null for an empty path, a failed parse, a
+    // file whose root element is not a document or one nested too deeply (nothing read from it
+    // is kept). Exceptions thrown
     // by element readers pass out, after everything read has been freed.
     xuiDocument *load(const std::u16string &path);
 
@@ -73,4 +78,5 @@ private:
     std::unordered_map<const xuiNode *, Record> m_records;
     std::vector<std::unique_ptr<xuiNode>> m_topLevel;  // nodes read without a parent
     xuiNode *m_root = nullptr;
+    bool m_tooDeep = false;  // an element went past kMaxNesting: the rest of the file is ignored
 };
