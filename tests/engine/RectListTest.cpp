@@ -185,4 +185,99 @@ TEST(RectList, RandomInvalidationsAtTheScreenCornerStayClamped) {
         }
     }
 }
+// The add algorithm as a plain scan over a vector, each step as written: the indexed list must
+// give the same rectangles in the same order.
+struct ModelList {
+    std::vector<xuiRect> rects;
+
+    static std::vector<int64_t> bands(int64_t start, int64_t size, int64_t cutStart, int64_t cutSize) {
+        std::vector<int64_t> cuts{start};
+        if (start < cutStart && cutStart < start + size) cuts.insert(cuts.end(), {cutStart - 1, cutStart});
+        const int64_t e = cutStart + cutSize;
+        if (start <= e - 1 && e < start + size) cuts.insert(cuts.end(), {e - 1, e});
+        cuts.push_back(start + size - 1);
+        return cuts;
+    }
+
+    static bool touches(int64_t first, int64_t last, int64_t start, int64_t end) {
+        return (first >= start - 1 && first <= end) || (last >= start - 1 && last <= end);
+    }
+
+    void add(const xuiRect &n) {
+        if (n.isEmpty()) return;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const xuiRect r = rects[i];
+            if (n.isInside(r)) return;
+            const bool columns = r.x == n.x && r.w == n.w, rows = !columns && r.y == n.y && r.h == n.h;
+            if ((columns && touches(n.y, n.bottom() - 1, r.y, r.bottom())) ||
+                (rows && touches(n.x, n.right() - 1, r.x, r.right()))) {
+                xuiRect u = r;
+                u.unite(n);
+                rects.erase(rects.begin() + long(i));
+                add(u);
+                return;
+            }
+        }
+        std::vector<xuiRect> pieces;
+        for (size_t i = 0; i < rects.size();) {
+            const xuiRect r = rects[i];
+            if (!r.intersects(n)) {
+                ++i;
+                continue;
+            }
+            rects.erase(rects.begin() + long(i));
+            const std::vector<int64_t> cols = bands(r.x, r.w, n.x, n.w), rowCuts = bands(r.y, r.h, n.y, n.h);
+            for (size_t c = 0; c + 1 < cols.size(); c += 2)
+                for (size_t w = 0; w + 1 < rowCuts.size(); w += 2) {
+                    const xuiRect piece = xuiRect::fromEdges(cols[c], rowCuts[w], cols[c + 1] + 1, rowCuts[w + 1] + 1);
+                    if (!piece.isInside(n)) pieces.push_back(piece);
+                }
+        }
+        for (const xuiRect &piece : pieces) add(piece);
+        rects.push_back(n);
+    }
+};
+
+// The cover the rendering uses is disjoint and covers exactly the pixels of the listed rectangles.
+void expectSameArea(const xuiRectList &cover, const std::vector<xuiRect> &listed, const xuiRect &area) {
+    std::vector<int> counts(size_t(area.w) * size_t(area.h), 0);
+    const auto paint = [&](const xuiRect &r, int by) {
+        ASSERT_TRUE(r.isInside(area));
+        for (int y = r.y; y < r.bottom(); ++y)
+            for (int x = r.x; x < r.right(); ++x) counts[size_t((y - area.y) * area.w + (x - area.x))] += by;
+    };
+    for (const xuiRect &r : cover) paint(r, 1);
+    for (const xuiRect &r : listed) paint(r, -1);
+    for (int c : counts) ASSERT_EQ(c, 0);
+}
+
+// Long lists (indexed by screen cells, with holes left by the cuts) against the model: the same
+// rectangles in the same order after every add, also for the document's clipped lookups.
+TEST(RectList, LongListsKeepTheOrderOfThePlainAlgorithm) {
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> x(-60, 1040), y(-60, 780), size(-4, 140), gridStep(0, 3);
+    for (int round = 0; round < 6; ++round) {
+        xuiDocument document;
+        ModelList model;
+        for (int i = 0; i < 400; ++i) {
+            // Some rounds snap to a coarse grid, so that neighbours share edges and merge.
+            const int snap = round % 2 ? 16 : 1;
+            const xuiRect r{x(random) / snap * snap, y(random) / snap * snap, size(random) / snap * snap + gridStep(random) * (snap == 1),
+                            size(random) / snap * snap};
+            document.invalidate(r);
+            model.add(xuiRect::intersection(r, xuiRectList::kScreenBounds));
+            // Reading the list squeezes its holes out: read it now and then only.
+            if (i % 37 == 36) {
+                ASSERT_EQ(rectsOf(document.region()), model.rects) << "round " << round << " add " << i;
+            }
+            const xuiRect probe{x(random), y(random), 200, 150};
+            ModelList clipped;
+            for (const xuiRect &d : model.rects) clipped.add(xuiRect::intersection(d, probe));
+            ASSERT_EQ(rectsOf(document.clipRegion(probe)), clipped.rects) << "round " << round << " add " << i;
+            expectSameArea(document.coverRegion(probe), clipped.rects, probe);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_EQ(rectsOf(document.region()), model.rects) << "round " << round;
+    }
+}
 }  // namespace

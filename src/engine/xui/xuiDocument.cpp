@@ -1,20 +1,47 @@
 #include "xuiDocument.h"
 
-void xuiDocument::invalidate(const xuiRect &rect) {
-    m_region.add(xuiRect::intersection(rect, xuiRectList::kScreenBounds));
-    m_region.clamp();
+namespace {
+// Pending rectangles beyond this many are added to the list at once, so that a document that is
+// never drawn holds a bounded backlog.
+constexpr size_t kPendingLimit = 4096;
+}  // namespace
+
+void xuiDocument::record(const xuiRect &rect) {
+    if (rect.isEmpty()) return;
+    // Adding the whole screen leaves exactly the whole screen, whatever was listed before.
+    if (rect == xuiRectList::kScreenBounds) {
+        m_region.clear();
+        m_pending.clear();
+    }
+    m_pending.push_back(rect);
+    m_cover.add(rect);
+    if (m_pending.size() > kPendingLimit) region();
 }
 
-void xuiDocument::invalidateAll() { m_region.add(xuiRectList::kScreenBounds); }
+// Every rectangle reaches the region clipped to the screen, and add() only ever splits or joins
+// rectangles already there, so the region never holds anything to clamp.
+void xuiDocument::invalidate(const xuiRect &rect) { record(xuiRect::intersection(rect, xuiRectList::kScreenBounds)); }
+
+void xuiDocument::invalidateAll() { record(xuiRectList::kScreenBounds); }
 
 void xuiDocument::addRegion(const xuiRectList &list) {
-    const xuiRectList clipped = list.clippedCopy(xuiRectList::kScreenBounds);
-    for (const xuiRect &r : clipped) m_region.add(r);
-    m_region.clamp();
+    for (const xuiRect &r : list) record(xuiRect::intersection(r, xuiRectList::kScreenBounds));
+}
+
+const xuiRectList &xuiDocument::region() const {
+    for (const xuiRect &r : m_pending) m_region.add(r);
+    m_pending.clear();
+    return m_region;
 }
 
 xuiRectList xuiDocument::clipRegion(const xuiRect &rect) const {
     xuiRectList result;
-    for (const xuiRect &d : m_region) result.add(xuiRect::intersection(d, rect));
+    region().forEachMeeting(rect, [&](const xuiRect &d) { result.add(xuiRect::intersection(d, rect)); });
     return result;
+}
+
+void xuiDocument::clearDirty() {
+    m_region.clear();
+    m_pending.clear();
+    m_cover.clear();
 }

@@ -1,6 +1,14 @@
 // The group at the root of a loaded document; at the root of the application's tree it owns
 // the screen's dirty region (screen coordinates, disjoint, clamped to 1024 x 768).
+//
+// The region's list is built by xuiRectList::add, whose cuts and merges grow with the number of
+// rectangles already there. A frame only needs the list itself for controls drawn without a clip
+// (they are drawn once per listed rectangle); every other control is drawn the same under any
+// disjoint cover of the same area. So the rectangles are kept as they come and also marked in a
+// cover of rows, and the list is built from them only when it is read.
 #pragma once
+#include <vector>
+#include "xuiDirtyCover.h"
 #include "xuiGroup.h"
 #include "xuiRectList.h"
 
@@ -14,10 +22,19 @@ public:
     void addRegion(const xuiRectList &list);
     // The dirty rectangles intersected with rect, as a fresh disjoint list.
     xuiRectList clipRegion(const xuiRect &rect) const;
-    void clearDirty() { m_region.clear(); }
-    bool isDirty() const { return !m_region.isEmpty(); }
-    const xuiRectList &region() const { return m_region; }
+    // The dirty area inside rect as some disjoint list of rectangles (bands of rows), for
+    // controls that clip their drawing to each rectangle.
+    xuiRectList coverRegion(const xuiRect &rect) const { return m_cover.coverIn(rect); }
+    void clearDirty();
+    bool isDirty() const { return !m_cover.isEmpty(); }
+    const xuiRectList &region() const;
 
 private:
-    xuiRectList m_region;
+    // rect lies inside the screen.
+    void record(const xuiRect &rect);
+
+    mutable xuiRectList m_region;
+    // Rectangles not yet added to m_region, in the order they came.
+    mutable std::vector<xuiRect> m_pending;
+    xuiDirtyCover m_cover;
 };

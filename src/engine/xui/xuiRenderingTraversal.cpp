@@ -16,9 +16,16 @@ bool xuiRenderingTraversal::visit(xuiNode *node) {
     return dispatch(node);
 }
 
+// A control that clips its drawing draws the same under any disjoint cover of the dirty area;
+// one without a clip is drawn once per rectangle of the region's own list.
+xuiRectList xuiRenderingTraversal::dirtyAreaOf(xuiControl *control) const {
+    const xuiRect area = control->getRect(true);
+    return control->clip() ? m_document->coverRegion(area) : m_document->clipRegion(area);
+}
+
 bool xuiRenderingTraversal::visitControl(xuiControl *control) {
     if (m_document) {
-        const xuiRectList region = m_document->clipRegion(control->getRect(true));
+        const xuiRectList region = dirtyAreaOf(control);
         if (!region.isEmpty()) control->addDirtyRects(control->listToLocal(region));
     }
     control->renderDirty(m_context);
@@ -33,7 +40,7 @@ bool xuiRenderingTraversal::visitContainer(xuiContainer *container) {
     visitChildren(container, false);
     m_context.popOrigin();
     if (!m_document) return true;
-    const xuiRectList region = container->listToLocal(m_document->clipRegion(container->getRect(true)));
+    const xuiRectList region = container->listToLocal(dirtyAreaOf(container));
     for (const xuiRect &r : region) {
         if (container->clip()) {
             m_context.pushClip();

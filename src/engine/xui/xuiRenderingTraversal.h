@@ -2,6 +2,7 @@
 // that touches it, containers before their children and their overlay after them; the region
 // is emptied afterwards.
 #pragma once
+#include "xuiRectList.h"
 #include "xuiTraversal.h"
 
 class xuiDrawContext;
@@ -18,6 +19,9 @@ protected:
     bool visitDocument(xuiDocument *document) override;
 
 private:
+    // The dirty area over the control, in screen space.
+    xuiRectList dirtyAreaOf(xuiControl *control) const;
+
     xuiDrawContext &m_context;
     xuiDocument *m_document = nullptr;
 };
