@@ -19,6 +19,7 @@
 #include "xuiRenderingTraversal.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
+#include "xuiUse.h"
 
 namespace {
 using Log = std::vector<std::string>;
@@ -286,15 +287,12 @@ TEST(InvalidateTraversal, MovesControlsOwnDirtyRectsToTheScreen) {
     EXPECT_FALSE(f.b1->dirtyRects().isEmpty());
 }
 
-// A stand-in for a "use" node: a kind-11 control that shows another control.
-class UseLike : public xuiControl {
-public:
-    explicit UseLike(xuiControl *target) : xuiControl(kKindUse), m_target(target) {}
-    xuiControl *useTarget() const override { return m_target; }
-
-private:
-    xuiControl *m_target;
-};
+// A use showing another control.
+xuiUse *useOf(xuiControl *target) {
+    auto *use = new xuiUse;
+    use->setTarget(target);
+    return use;
+}
 
 TEST(PickingTraversal, TopmostControlDepthLimitsAndUses) {
     Fixture f;
@@ -313,12 +311,12 @@ TEST(PickingTraversal, TopmostControlDepthLimitsAndUses) {
     f.b2->setFlag(kNodeFlagRender, false);
     EXPECT_EQ(picking.pick(&f.document, 140, 140, -1), f.b1);
 
-    auto *use = new UseLike(f.c);
+    auto *use = useOf(f.c);
     use->setRect(0, 0, 1, 1, false);
     f.document.addChild(use);
     EXPECT_EQ(picking.pick(&f.document, 505, 505, -1), f.c);
     // A use that shows its own ancestor must not recurse for ever.
-    auto *loop = new UseLike(f.a);
+    auto *loop = useOf(f.a);
     f.a->addChild(loop);
     EXPECT_EQ(picking.pick(&f.document, 300, 300, -1), nullptr);
 }
