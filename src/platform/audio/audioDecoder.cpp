@@ -51,7 +51,7 @@ const std::uint8_t* wavWithinFile(const std::uint8_t* data, std::size_t size, st
 
 // Whether the audio SDL read stays within the cap, checked before the conversion multiplies it.
 bool withinDecodedCap(const SDL_AudioSpec& format, Uint32 length) {
-  const std::size_t frameBytes = std::size_t{SDL_AUDIO_BITSIZE(format.format)} / 8 * format.channels;
+  const auto frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels);
   return frameBytes > 0 && length / frameBytes <= maxDecodedFrames;
 }
 
