@@ -6,8 +6,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstdio>
+#include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -92,6 +96,105 @@ template <typename Pixel> std::vector<uint8_t> encoded(int w, int h, Pixel pixel
     return buffer;
 }
 
+// The PNG file of a w x h picture given as samples (channels per pixel in the
+// colour type's order, at the bit depth); key: the tRNS chunk's grey level or
+// colour, or a palette's alpha values.
+struct PngPicture {
+    int w, h, colourType, depth;
+    std::vector<uint16_t> samples;
+    std::vector<uint16_t> key = {};
+    std::vector<png_color> palette = {};
+    bool interlaced = false;
+};
+
+void appendToVector(png_structp png, png_bytep data, size_t count)
+{
+    auto *out = static_cast<std::vector<uint8_t> *>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + count);
+}
+
+std::vector<uint8_t> pngFile(const PngPicture &p)
+{
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        ADD_FAILURE() << "libpng refused the picture";
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, appendToVector, nullptr);
+    png_set_IHDR(png, info, p.w, p.h, p.depth, p.colourType,
+                 p.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!p.palette.empty())
+        png_set_PLTE(png, info, p.palette.data(), int(p.palette.size()));
+    std::vector<png_byte> alphas(p.key.begin(), p.key.end());
+    png_color_16 colour{};
+    if (p.colourType == PNG_COLOR_TYPE_GRAY && !p.key.empty())
+        colour.gray = p.key[0];
+    if (p.colourType == PNG_COLOR_TYPE_RGB && !p.key.empty())
+        colour = {0, p.key[0], p.key[1], p.key[2], 0};
+    if (!p.key.empty())
+        png_set_tRNS(png, info, alphas.data(), int(alphas.size()), &colour);
+    png_write_info(png, info);
+    // Samples packed as the depth stores them: big-endian pairs at 16 bits,
+    // several to a byte from the high bits down below 8.
+    const size_t perRow = p.samples.size() / size_t(p.h);
+    const size_t rowBytes = (perRow * size_t(p.depth) + 7) / 8;
+    std::vector<std::vector<png_byte>> rows(p.h, std::vector<png_byte>(rowBytes));
+    for (int y = 0; y < p.h; ++y)
+        for (size_t i = 0; i < perRow; ++i) {
+            const uint16_t v = p.samples[y * perRow + i];
+            if (p.depth == 16) {
+                rows[y][2 * i] = png_byte(v >> 8);
+                rows[y][2 * i + 1] = png_byte(v);
+            } else {
+                const size_t bit = i * size_t(p.depth);
+                rows[y][bit / 8] |= png_byte(v << (8 - p.depth - bit % 8));
+            }
+        }
+    std::vector<png_bytep> pointers;
+    for (auto &row : rows)
+        pointers.push_back(row.data());
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// The JPEG file (best quality) of a w x h picture of `components` samples a
+// pixel in the given colour space, stored as `stored`.
+std::vector<uint8_t> jpegFile(int w, int h, J_COLOR_SPACE input, int components, J_COLOR_SPACE stored, bool adobe,
+                              const std::vector<uint8_t> &samples)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(w);
+    info.image_height = JDIMENSION(h);
+    info.input_components = components;
+    info.in_color_space = input;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, stored);
+    info.write_Adobe_marker = adobe;
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(samples.data() + size_t(info.next_scanline) * w * components);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<uint8_t> out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
 // Noise that does not compress, so the file spans several reads.
 uint32_t noise(int i)
 {
@@ -168,6 +271,130 @@ TEST_F(ZebImageFile, LoadsAJpegAsOpaquePixels)
     release({image});
 }
 
+TEST_F(ZebImageFile, PngsOfEveryColourTypeLoadTheirColoursAndTransparency)
+{
+    // 0 in `expected` stands for a transparent pixel (its colour does not matter).
+    constexpr uint32_t transparent = 0;
+    struct PngCase {
+        const char *what;
+        PngPicture picture;
+        std::vector<uint32_t> expected;
+    };
+    const PngCase cases[] = {
+        {"grey 1-bit, black transparent", {4, 1, PNG_COLOR_TYPE_GRAY, 1, {0, 1, 1, 0}, {0}},
+         {transparent, 0xffffffff, 0xffffffff, transparent}},
+        {"grey 2-bit, level 1 transparent", {4, 1, PNG_COLOR_TYPE_GRAY, 2, {0, 1, 2, 3}, {1}},
+         {0xff000000, transparent, 0xffaaaaaa, 0xffffffff}},
+        {"grey 4-bit, level 10 transparent", {4, 1, PNG_COLOR_TYPE_GRAY, 4, {0, 5, 10, 15}, {10}},
+         {0xff000000, 0xff555555, transparent, 0xffffffff}},
+        {"grey 8-bit, level 0x80 transparent", {4, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 0x40, 0x80, 0xff}, {0x80}},
+         {0xff000000, 0xff404040, transparent, 0xffffffff}},
+        // Only the whole 16-bit level is keyed: not one sharing its high byte.
+        {"grey 16-bit, level 0x8001 transparent",
+         {4, 1, PNG_COLOR_TYPE_GRAY, 16, {0x8001, 0x8000, 0x0180, 0xffff}, {0x8001}},
+         {transparent, 0xff808080, 0xff010101, 0xffffffff}},
+        // The keyed colour, one with its high bytes, one whose high bytes are its low bytes, red.
+        {"colour 16-bit, one colour transparent",
+         {4, 1, PNG_COLOR_TYPE_RGB, 16,
+          {0x1234, 0x5678, 0x9abc, 0x12ff, 0x56ff, 0x9aff, 0x3400, 0x7800, 0xbc00, 0xffff, 0, 0},
+          {0x1234, 0x5678, 0x9abc}},
+         {transparent, 0xff12569a, 0xff3478bc, 0xffff0000}},
+        {"colour 8-bit, one colour transparent",
+         {2, 1, PNG_COLOR_TYPE_RGB, 8, {0x10, 0x20, 0x30, 0x10, 0x20, 0x31}, {0x10, 0x20, 0x30}},
+         {transparent, 0xff102031}},
+        {"palette 4-bit with alpha for two entries",
+         {4, 1, PNG_COLOR_TYPE_PALETTE, 4, {0, 1, 2, 1}, {0x00, 0x80}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+         {transparent, 0x8000ff00, 0xff0000ff, 0x8000ff00}},
+        {"grey with alpha 16-bit", {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xffff, 0x8000, 0x1234, 0xffff}},
+         {0x80ffffff, 0xff121212}},
+        {"grey 4-bit interlaced, level 3 transparent",
+         {3, 3, PNG_COLOR_TYPE_GRAY, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {3}, {}, true},
+         {0xff000000, 0xff111111, 0xff222222, transparent, 0xff444444, 0xff555555, 0xff666666, 0xff777777,
+          0xff888888}},
+    };
+    for (const PngCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        files[u"case.png"] = pngFile(c.picture);
+        zebImage *image = zebSDLLoadTexture(u"case.png");
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ((std::pair{image->w, image->h}), (std::pair{c.picture.w, c.picture.h}));
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            const uint32_t got = at(image, int(i) % image->w, int(i) / image->w);
+            if (c.expected[i] == transparent)
+                EXPECT_EQ(got >> 24, 0u) << "pixel " << i;
+            else
+                EXPECT_EQ(got, c.expected[i]) << "pixel " << i;
+        }
+        release({image});
+    }
+}
+
+TEST_F(ZebImageFile, JpegsInGreyAndInkLoadAsOpaqueLight)
+{
+    // Blocks of 8 x 8 pixels, one colour each (JPEG keeps a flat block exactly).
+    struct Ink {
+        uint8_t c, m, y, k;
+        uint32_t light;
+    };
+    const Ink inks[] = {{0, 0, 0, 0, 0xffffffff},
+                        {0, 255, 255, 0, 0xffff0000},
+                        {255, 255, 0, 0, 0xff0000ff},
+                        {0, 0, 0, 128, 0xff7f7f7f},
+                        {0, 0, 0, 255, 0xff000000}};
+    const int w = 8 * int(std::size(inks)), h = 8;
+    auto inkSamples = [&](bool inverted) {
+        std::vector<uint8_t> samples;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (uint8_t v : {inks[x / 8].c, inks[x / 8].m, inks[x / 8].y, inks[x / 8].k})
+                    samples.push_back(inverted ? uint8_t(255 - v) : v);
+        return samples;
+    };
+    struct JpegCase {
+        const char *what;
+        std::vector<uint8_t> file;
+    };
+    // Adobe's programs store ink inverted and say so with their marker.
+    const JpegCase cases[] = {
+        {"CMYK with an Adobe marker", jpegFile(w, h, JCS_CMYK, 4, JCS_CMYK, true, inkSamples(true))},
+        {"YCCK", jpegFile(w, h, JCS_CMYK, 4, JCS_YCCK, true, inkSamples(true))},
+        {"CMYK without a marker", jpegFile(w, h, JCS_CMYK, 4, JCS_CMYK, false, inkSamples(false))},
+    };
+    for (const JpegCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        files[u"ink.jpg"] = c.file;
+        zebImage *image = zebSDLLoadTexture(u"ink.jpg");
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ((std::pair{image->w, image->h}), (std::pair{w, h}));
+        for (size_t block = 0; block < std::size(inks); ++block) {
+            const uint32_t got = at(image, int(block) * 8 + 4, 4);
+            EXPECT_EQ(got >> 24, 0xffu) << "block " << block;
+            for (int shift : {16, 8, 0})
+                EXPECT_NEAR(int(got >> shift & 255), int(inks[block].light >> shift & 255), 3)
+                    << "block " << block << " shift " << shift;
+        }
+        release({image});
+    }
+
+    const std::vector<uint8_t> greys = [] {
+        std::vector<uint8_t> samples;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 24; ++x)
+                samples.push_back(uint8_t(x / 8 * 0x7f));
+        return samples;
+    }();
+    files[u"grey.jpg"] = jpegFile(24, 8, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, false, greys);
+    zebImage *grey = zebSDLLoadTexture(u"grey.jpg");
+    ASSERT_NE(grey, nullptr);
+    for (int block = 0; block < 3; ++block) {
+        const uint32_t got = at(grey, block * 8 + 4, 4);
+        EXPECT_EQ(got >> 24, 0xffu);
+        for (int shift : {16, 8, 0})
+            EXPECT_NEAR(int(got >> shift & 255), block * 0x7f, 2) << "block " << block;
+    }
+    release({grey});
+}
+
 TEST_F(ZebImageFile, UnreadableFilesGiveNull)
 {
     files[u"corrupt.png"] = {0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5};
@@ -175,7 +402,12 @@ TEST_F(ZebImageFile, UnreadableFilesGiveNull)
     std::vector<uint8_t> cut = encoded(8, 8, noise);
     cut.resize(cut.size() / 2);
     files[u"cut.png"] = cut;
-    for (const char16_t *name : {u"missing.png", u"corrupt.png", u"empty.png", u"cut.png", u"throws"})
+    files[u"corrupt.jpg"] = {0xff, 0xd8, 0xff, 0xe0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 2, 3};
+    std::vector<uint8_t> jpeg = encoded(16, 16, noise, Encoding::jpeg);
+    jpeg.resize(200);
+    files[u"header-cut.jpg"] = jpeg;
+    for (const char16_t *name :
+         {u"missing.png", u"corrupt.png", u"empty.png", u"cut.png", u"corrupt.jpg", u"header-cut.jpg", u"throws"})
         EXPECT_EQ(zebSDLLoadTexture(name), nullptr);
     EXPECT_EQ(zebSDLLoadTexture(nullptr), nullptr);
     zebSDLSetCallBacksForRWOps(nullptr, nullptr, nullptr, nullptr, nullptr);

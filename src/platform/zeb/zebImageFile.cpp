@@ -2,6 +2,8 @@
 
 #include "zebFileCallbacks.h"
 #include "zebImageData.h"
+#include "zebJpegReader.h"
+#include "zebPngReader.h"
 #include "zebRenderer.h"
 
 #include <SDL.h>
@@ -34,6 +36,22 @@ zebImage *zebImageFile::load(const char16_t *name)
     std::vector<uint8_t> bytes;
     if (!zebFileCallbacks::readWhole(name, bytes) || bytes.empty())
         return nullptr;
+    zebImage *image = nullptr;
+    if (zebPngReader::recognises(bytes.data(), bytes.size()))
+        image = zebPngReader::read(bytes.data(), bytes.size());
+    else if (zebJpegReader::recognises(bytes.data(), bytes.size()))
+        image = zebJpegReader::read(bytes.data(), bytes.size());
+    else
+        image = loadOtherFormat(bytes);
+    if (image) {
+        zebImageData::of(image)->refreshPremultiplied();
+        image->refcount = 1;
+    }
+    return image;
+}
+
+zebImage *zebImageFile::loadOtherFormat(const std::vector<uint8_t> &bytes)
+{
     SDL_RWops *stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream)
         return nullptr;
@@ -49,8 +67,6 @@ zebImage *zebImageFile::load(const char16_t *name)
             std::memcpy(static_cast<uint8_t *>(image->pixels) + int64_t(y) * image->pitch,
                         static_cast<const uint8_t *>(argb.surface->pixels) + int64_t(y) * argb.surface->pitch,
                         size_t(image->w) * 4);
-        zebImageData::of(image)->refreshPremultiplied();
-        image->refcount = 1;
     }
     SDL_UnlockSurface(argb.surface);
     return image;
