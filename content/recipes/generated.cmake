@@ -12,6 +12,7 @@ function(quenthira_generate name)
   set(stamp ${generated_stamp_dir}/${name}.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${arg_COMMAND}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated_stamp_dir}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${arg_DEPENDS}
     BYPRODUCTS ${arg_BYPRODUCTS}
@@ -46,8 +47,8 @@ quenthira_bake_font(bold24 ${QUENTHIRA_FONT_BOLD} 24)
 quenthira_bake_font(bold36 ${QUENTHIRA_FONT_BOLD} 36)
 
 quenthira_generate(art
-  COMMAND $<TARGET_FILE:artgen> ${QUENTHIRA_STAGE_DIR}/art
-  DEPENDS artgen)
+  COMMAND $<TARGET_FILE:artgen> ${QUENTHIRA_STAGE_DIR}/art ${QUENTHIRA_FONT_SANS} ${QUENTHIRA_FONT_BOLD}
+  DEPENDS artgen ${QUENTHIRA_FONT_SANS} ${QUENTHIRA_FONT_BOLD})
 
 quenthira_generate(sounds
   COMMAND $<TARGET_FILE:soundgen> ${QUENTHIRA_STAGE_DIR}/sounds ${QUENTHIRA_STAGE_DIR}/music

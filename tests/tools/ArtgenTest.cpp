@@ -11,11 +11,14 @@
 
 namespace {
 
+const std::string kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::string kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 class ArtgenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir = new TempDir();
-        const TestProcessResult run = runGenerator("artgen", {dir->file("art")});
+        const TestProcessResult run = runGenerator("artgen", {dir->file("art"), kSans, kBold});
         ASSERT_TRUE(run.exitedWith(0)) << run.err;
     }
     static void TearDownTestSuite() {
@@ -59,6 +62,12 @@ TEST_F(ArtgenTest, EveryPieceHasItsSizeAndClearCorners) {
         {"slider_knob.png", 20, 28, 10, 12},         {"slider_knob_over.png", 20, 28, 10, 12},
         {"slider_knob_track.png", 20, 28, 10, 12},   {"cursor_arrow.png", 32, 32, 4, 10},
         {"cursor_hand.png", 32, 32, 12, 8},          {"panel.png", 480, 320, 240, 160},
+        {"mm_panel.png", 340, 600, 170, 300},        {"mm_lock.png", 40, 48, 20, 40},
+        {"mm_generic.png", 48, 48, 24, 24},          {"mm_male.png", 48, 48, 24, 24},
+        {"mm_female.png", 48, 48, 24, 24},           {"mm_certified.png", 64, 72, 32, 30},
+        {"minimize.png", 32, 32, 16, 16},            {"minimize_hover.png", 32, 32, 16, 16},
+        {"splash_distributor.png", 640, 300, 320, 100}, {"splash_publisher.png", 640, 240, 110, 118},
+        {"mm_link.png", 240, 44, 20, 10},
     };
     for (const Piece &piece : pieces) {
         SCOPED_TRACE(piece.name);
@@ -106,7 +115,7 @@ TEST_F(ArtgenTest, CursorHotspotsTouchTheShape) {
 }
 
 TEST_F(ArtgenTest, BackgroundsAreOpaqueScreens) {
-    for (const char *name : {"background_dusk.png", "background_forest.png"}) {
+    for (const char *name : {"background_dusk.png", "background_forest.png", "title_back.png"}) {
         SCOPED_TRACE(name);
         const RgbaPixels p = image(name);
         ASSERT_EQ(p.width, 1024);
@@ -115,6 +124,63 @@ TEST_F(ArtgenTest, BackgroundsAreOpaqueScreens) {
         for (int y = 0; y < p.height; ++y)
             for (int x = 0; x < p.width; ++x) holes += p.alpha(x, y) == 255 ? 0 : 1;
         EXPECT_EQ(holes, 0);
+    }
+}
+
+// The words of the logos are there: ink in the middle of each text line, clear around it.
+TEST_F(ArtgenTest, LogosCarryTheirWords) {
+    struct Logo {
+        const char *name;
+        int width, height;
+        int textTop, textBottom;  // rows that hold the main words
+    };
+    const Logo logos[] = {
+        {"title_overlay.png", 900, 300, 80, 190}, {"mm_smalllogo.png", 380, 120, 30, 90},
+        {"splash_distributor.png", 640, 300, 200, 255},
+    };
+    for (const Logo &logo : logos) {
+        SCOPED_TRACE(logo.name);
+        const RgbaPixels p = image(logo.name);
+        ASSERT_EQ(p.width, logo.width);
+        ASSERT_EQ(p.height, logo.height);
+        int inked = 0;
+        for (int y = logo.textTop; y < logo.textBottom; ++y)
+            for (int x = 0; x < p.width; ++x) inked += p.alpha(x, y) == 255 ? 1 : 0;
+        EXPECT_GT(inked, p.width * (logo.textBottom - logo.textTop) / 10);
+        EXPECT_EQ(p.alpha(0, 0), 0);
+        EXPECT_EQ(p.alpha(p.width - 1, p.height - 1), 0);
+    }
+}
+
+// The nine pieces of the dialog frame have the corner sizes the frame's drawing assumes, and the
+// tiled edges repeat without a seam: a piece's first and last column (or row) are the same.
+TEST_F(ArtgenTest, DialogFramePiecesTileWithoutSeams) {
+    struct Piece {
+        const char *name;
+        int width, height;
+        bool tilesAcross;  // repeated left to right (else top to bottom)
+    };
+    const Piece pieces[] = {
+        {"dialog_tleft.png", 33, 28, false}, {"dialog_tmid.png", 32, 28, true},   {"dialog_tright.png", 32, 28, false},
+        {"dialog_left.png", 33, 32, false},  {"dialog_mid.png", 32, 32, true},    {"dialog_overlay.png", 32, 32, false},
+        {"dialog_right.png", 32, 32, false}, {"dialog_bleft.png", 33, 41, false}, {"dialog_bmid.png", 32, 41, true},
+        {"dialog_bright.png", 32, 41, false},
+    };
+    for (const Piece &piece : pieces) {
+        SCOPED_TRACE(piece.name);
+        const RgbaPixels p = image(piece.name);
+        ASSERT_EQ(p.width, piece.width);
+        ASSERT_EQ(p.height, piece.height);
+        if (!piece.tilesAcross) continue;
+        for (int y = 0; y < p.height; ++y) {
+            EXPECT_TRUE(std::equal(p.at(0, y), p.at(0, y) + 4, p.at(p.width - 1, y))) << y;
+        }
+    }
+    for (const char *name : {"dialog_left.png", "dialog_right.png", "dialog_mid.png"}) {
+        const RgbaPixels p = image(name);
+        for (int x = 0; x < p.width; ++x) {
+            EXPECT_TRUE(std::equal(p.at(x, 0), p.at(x, 0) + 4, p.at(x, p.height - 1))) << name << " " << x;
+        }
     }
 }
 
@@ -138,7 +204,7 @@ TEST_F(ArtgenTest, GemSheetFramesAreSeparate) {
 
 TEST_F(ArtgenTest, SameRunGivesTheSameBytes) {
     TempDir again;
-    const TestProcessResult run = runGenerator("artgen", {again.path()});
+    const TestProcessResult run = runGenerator("artgen", {again.path(), kSans, kBold});
     ASSERT_TRUE(run.exitedWith(0)) << run.err;
     int files = 0;
     for (const auto &entry : std::filesystem::directory_iterator(again.path())) {
@@ -152,7 +218,9 @@ TEST_F(ArtgenTest, SameRunGivesTheSameBytes) {
 TEST(ArtgenArguments, UnwritableFolderFails) {
     TempDir dir;
     const std::string file = dir.write("taken", "a file, not a folder");
-    EXPECT_TRUE(runGenerator("artgen", {file}).exitedWith(1));
+    EXPECT_TRUE(runGenerator("artgen", {file, kSans, kBold}).exitedWith(1));
+    EXPECT_TRUE(runGenerator("artgen", {dir.file("art"), dir.file("none.ttf"), kBold}).exitedWith(1));
+    EXPECT_TRUE(runGenerator("artgen", {dir.file("art")}).exitedWith(2));
     EXPECT_TRUE(runGenerator("artgen", {}).exitedWith(2));
 }
 

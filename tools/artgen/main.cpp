@@ -1,12 +1,16 @@
-// artgen <folder>
+// artgen <folder> <regular.ttf> <bold.ttf>
 //
-// Draws every piece of the demo art and writes it as PNG into the folder.
+// Draws every piece of the demo art and writes it as PNG into the folder; the
+// words in the pictures are painted with the two fonts.
+#include "menuArt.h"
 #include "sceneArt.h"
+#include "splashArt.h"
 #include "widgetArt.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -18,7 +22,7 @@ struct Piece {
   std::function<RgbaImage()> draw;
 };
 
-std::vector<Piece> pieces() {
+std::vector<Piece> pieces(const SplashArt& splash) {
   return {
       {"button_normal.png", [] { return WidgetArt::button(Look::Normal); }},
       {"button_hover.png", [] { return WidgetArt::button(Look::Hover); }},
@@ -43,14 +47,40 @@ std::vector<Piece> pieces() {
       {"gem_sheet.png", [] { return SceneArt::gemSheet(); }},
       {"background_dusk.png", [] { return SceneArt::duskBackground(); }},
       {"background_forest.png", [] { return SceneArt::forestBackground(); }},
+      {"title_back.png", [] { return SceneArt::titleBackground(); }},
+      {"splash_distributor.png", [&] { return splash.distributor(); }},
+      {"splash_publisher.png", [&] { return splash.publisher(); }},
+      {"title_overlay.png", [&] { return splash.titleLogo(); }},
+      {"mm_smalllogo.png", [&] { return splash.smallLogo(); }},
+      {"mm_board.png", [&] { return splash.board(); }},
+      {"mm_link.png", [&] { return splash.linkBadge(); }},
+      {"mm_panel.png", [] { return WidgetArt::panel(340, 600); }},
+      {"mm_lock.png", [] { return MenuArt::lock(); }},
+      {"mm_generic.png", [] { return MenuArt::genderIcon(Gender::Generic); }},
+      {"mm_male.png", [] { return MenuArt::genderIcon(Gender::Male); }},
+      {"mm_female.png", [] { return MenuArt::genderIcon(Gender::Female); }},
+      {"mm_certified.png", [] { return MenuArt::certified(); }},
+      {"mm_glow.png", [] { return MenuArt::glow(300, 72); }},
+      {"minimize.png", [] { return MenuArt::minimize(false); }},
+      {"minimize_hover.png", [] { return MenuArt::minimize(true); }},
+      {"dialog_tleft.png", [] { return MenuArt::framePiece(FramePiece::TopLeft); }},
+      {"dialog_tmid.png", [] { return MenuArt::framePiece(FramePiece::Top); }},
+      {"dialog_tright.png", [] { return MenuArt::framePiece(FramePiece::TopRight); }},
+      {"dialog_left.png", [] { return MenuArt::framePiece(FramePiece::Left); }},
+      {"dialog_mid.png", [] { return MenuArt::framePiece(FramePiece::Middle); }},
+      {"dialog_overlay.png", [] { return MenuArt::framePiece(FramePiece::Overlay); }},
+      {"dialog_right.png", [] { return MenuArt::framePiece(FramePiece::Right); }},
+      {"dialog_bleft.png", [] { return MenuArt::framePiece(FramePiece::BottomLeft); }},
+      {"dialog_bmid.png", [] { return MenuArt::framePiece(FramePiece::Bottom); }},
+      {"dialog_bright.png", [] { return MenuArt::framePiece(FramePiece::BottomRight); }},
   };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: artgen <folder>\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: artgen <folder> <regular.ttf> <bold.ttf>\n");
     return 2;
   }
   const std::filesystem::path folder(argv[1]);
@@ -60,8 +90,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artgen: cannot make %s: %s\n", argv[1], error.message().c_str());
     return 1;
   }
-  for (const Piece& piece : pieces()) {
-    if (!piece.draw().savePng((folder / piece.name).string())) return 1;
+  try {
+    const SplashArt splash(ArtFonts{argv[2], argv[3]});
+    for (const Piece& piece : pieces(splash)) {
+      if (!piece.draw().savePng((folder / piece.name).string())) return 1;
+    }
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "artgen: %s\n", failure.what());
+    return 1;
   }
   return 0;
 }

@@ -119,6 +119,59 @@ RgbaImage SceneArt::forestBackground() {
   return image;
 }
 
+RgbaImage SceneArt::titleBackground() {
+  RgbaImage image(kScreenWidth, kScreenHeight);
+  ShapePainter painter(image);
+  fillScreen(image, stops({{0, Colour::hex(0x23305e)}, {220, Colour::hex(0x8a4f7d)}, {430, Colour::hex(0xf3a35c)},
+                           {520, Colour::hex(0xffd98a)}}));
+  const Point sun{512, 500};
+  painter.softCircle(sun, 80, 220, Colour::hex(0xffe6a8, 0.5f));
+  painter.fillCircle(sun, 74, verticalGradient(Colour::hex(0xfff6d8), Colour::hex(0xffc46b), sun.y - 74, sun.y + 74));
+
+  Lcg random(0x5eed03u);
+  for (int i = 0; i < 9; ++i) {
+    const float y = random.range(90, 330);
+    const float x = random.range(-100, kScreenWidth);
+    const float w = random.range(160, 340);
+    painter.softRoundedRect({x, y, w, random.range(10, 22)}, 8, 10, Colour::hex(0xffd0b0, random.range(0.15f, 0.35f)));
+  }
+  // Far mountains.
+  painter.fillBelow(peaks(500, 130, 80, 0.9f), verticalGradient(Colour::hex(0xe8d8ee), Colour::hex(0x9a7aa8), 370, 450));
+  painter.fillBelow(ridge(560, 18, 0.005f, 10, 0.014f, 0.3f), solid(Colour::hex(0xc9825a)));
+
+  // The town: walls, towers with domes, lit windows.
+  const Colour wall = Colour::hex(0x6b3a3a);
+  for (int i = 0; i < 12; ++i) {
+    const float x = 120 + i * 66 + random.range(-12, 12);
+    const float h = random.range(50, 120);
+    const float w = random.range(40, 70);
+    painter.fillRoundedRect({x, 585 - h, w, h + 20}, 2, solid(wall));
+    if (i % 3 == 1) {
+      painter.fillRoundedRect({x + w / 2 - 9, 585 - h - 60, 18, 62}, 2, solid(wall));
+      painter.fillCircle({x + w / 2, 585 - h - 60}, 12, solid(wall));
+    }
+    for (int window = 0; window < 3; ++window)
+      if (random.unit() < 0.6f)
+        painter.fillRoundedRect({x + 8 + window * 14, 585 - h + 18, 6, 10}, 3, solid(Colour::hex(0xffd36b, 0.9f)));
+  }
+  // Dunes in front, darker towards the viewer.
+  painter.fillBelow(ridge(620, 26, 0.006f, 12, 0.016f, 1.2f), verticalGradient(Colour::hex(0xe09a5a), Colour::hex(0xb8683c), 590, 700));
+  painter.fillBelow(ridge(690, 30, 0.0042f, 14, 0.011f, 2.4f), verticalGradient(Colour::hex(0xa5552f), Colour::hex(0x5c2a1a), 660, 768));
+  // Two palms on the left and one on the right.
+  const Colour palm = Colour::hex(0x2a1410);
+  for (const auto& [x, ground, height] : {std::tuple{90.0f, 700.0f, 230.0f}, {160.0f, 712.0f, 170.0f}, {930.0f, 706.0f, 210.0f}}) {
+    const Point top{x + height * 0.18f, ground - height};
+    painter.line({x, ground}, top, 9, solid(palm));
+    for (int leaf = 0; leaf < 7; ++leaf) {
+      const float angle = -2.9f + leaf * 0.55f;
+      const Point tip{top.x + std::cos(angle) * height * 0.45f, top.y + std::sin(angle) * height * 0.22f + height * 0.12f};
+      const Point middle{(top.x + tip.x) / 2, std::min(top.y, tip.y) - height * 0.06f};
+      painter.fillPolygon({top, middle, tip, {middle.x, middle.y + 9}}, solid(palm));
+    }
+  }
+  return image;
+}
+
 RgbaImage SceneArt::gemSheet() {
   RgbaImage image(kGemFrame * kGemFrames, kGemFrame);
   ShapePainter painter(image);

@@ -1,4 +1,4 @@
-// The larger pictures: two 1024 x 768 backgrounds and an animated sprite sheet.
+// The larger pictures: three 1024 x 768 backgrounds and an animated sprite sheet.
 #pragma once
 #include "rgbaImage.h"
 
@@ -13,6 +13,9 @@ public:
   static RgbaImage duskBackground();
   // Morning sky over blue mountains and a pine forest in mist.
   static RgbaImage forestBackground();
+  // The title's painting: a desert town under a sunset, with dunes, palms and
+  // snowy mountains far off: the journey the game is about.
+  static RgbaImage titleBackground();
   // A gem turning its sparkle, kGemFrames frames of kGemFrame x kGemFrame side by side.
   static RgbaImage gemSheet();
 };
