@@ -126,7 +126,10 @@ TEST_F(SoundgenTest, ThemesAreSeamlessStereoLoops) {
         const char *name;
         double seconds;
     };
-    for (const Theme &theme : {Theme{"theme_calm.ogg", 12.0}, Theme{"theme_lively.ogg", 8.0}}) {
+    const Theme themes[] = {{"theme_calm.ogg", 12.0},    {"theme_lively.ogg", 8.0},
+                            {"theme_morocco.ogg", 10.0}, {"theme_switzerland.ogg", 9.6},
+                            {"theme_bonusgame.ogg", 16 * 60.0 / 132}};
+    for (const Theme &theme : themes) {
         SCOPED_TRACE(theme.name);
         Decoded sound;
         ASSERT_TRUE(decodeOgg(dir->file(std::string("music/") + theme.name), sound));
@@ -165,7 +168,8 @@ TEST_F(SoundgenTest, SameRunGivesTheSameBytes) {
     const TestProcessResult run = runGenerator("soundgen", {again.file("sounds"), again.file("music")});
     ASSERT_TRUE(run.exitedWith(0)) << run.err;
     for (const char *name : {"sounds/click.wav", "sounds/hover.wav", "sounds/chime.wav", "music/theme_calm.ogg",
-                             "music/theme_lively.ogg"})
+                             "music/theme_lively.ogg", "music/theme_morocco.ogg", "music/theme_switzerland.ogg",
+                             "music/theme_bonusgame.ogg"})
         EXPECT_EQ(readWholeFile(again.file(name)), readWholeFile(dir->file(name))) << name;
 }
 

@@ -1,6 +1,6 @@
 // soundgen <sounds folder> <music folder>
 //
-// Synthesises the interface sounds as WAV into the first folder and the two
+// Synthesises the interface sounds as WAV into the first folder and the
 // music loops as Ogg Vorbis into the second.
 #include "musicLoops.h"
 #include "oggEncoder.h"
@@ -63,7 +63,11 @@ int main(int argc, char** argv) {
     std::function<SoundBuffer()> make;
     int serial;
   };
-  const Theme themes[] = {{"theme_calm.ogg", MusicLoops::calm, 0x51a0c41}, {"theme_lively.ogg", MusicLoops::lively, 0x51a0c42}};
+  const Theme themes[] = {{"theme_calm.ogg", MusicLoops::calm, 0x51a0c41},
+                          {"theme_lively.ogg", MusicLoops::lively, 0x51a0c42},
+                          {"theme_morocco.ogg", MusicLoops::morocco, 0x51a0c43},
+                          {"theme_switzerland.ogg", MusicLoops::switzerland, 0x51a0c44},
+                          {"theme_bonusgame.ogg", MusicLoops::bonus, 0x51a0c45}};
   for (const Theme& theme : themes)
     if (!saveOgg((music / theme.name).string(), theme.make(), theme.serial)) return 1;
   return 0;

@@ -1,4 +1,4 @@
-// The two music themes: stereo loops whose end runs straight into their start.
+// The music themes: stereo loops whose end runs straight into their start.
 #pragma once
 #include "soundBuffer.h"
 
@@ -8,4 +8,10 @@ public:
   static SoundBuffer calm();
   // A livelier theme in D minor with bass, drums and bells at 120 beats a minute: 8 seconds.
   static SoundBuffer lively();
+  // A desert melody over D, E flat, D and C minor at 96 beats a minute: 10 seconds.
+  static SoundBuffer morocco();
+  // A bright alpine tune in G at 100 beats a minute: 9.6 seconds.
+  static SoundBuffer switzerland();
+  // A quick theme in C for the bonus game at 132 beats a minute: about 7.3 seconds.
+  static SoundBuffer bonus();
 };
