@@ -5,9 +5,9 @@
 
 #include "zebvfsBlock.h"
 
-// The most one packed entry may unpack to: 64 MiB. The game's largest files (music loops, full
-// screen images, the largest WAV effect the audio layer accepts) stay below it, while a few
-// hundred packed kilobytes claiming up to 2 GiB in the table could otherwise take that much memory.
+// The most one packed entry may unpack to: 64 MiB. The game's files (documents, full-screen
+// images, music loops, effects of a few seconds) are far below it, while a few hundred packed
+// kilobytes claiming up to 2 GiB in the table could otherwise take that much memory.
 constexpr size_t zebvfsMaxUnpackedSize = size_t(64) << 20;
 
 // Decodes one LZMA alone stream (13-byte header, then the raw stream) into at most outLimit
