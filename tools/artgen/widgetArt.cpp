@@ -47,12 +47,12 @@ std::vector<Point> star(Point centre, float outer, float inner) {
 
 }  // namespace
 
-RgbaImage WidgetArt::button(Look look) {
-  RgbaImage image(kButtonWidth, kButtonHeight);
+RgbaImage WidgetArt::button(Look look, int width) {
+  RgbaImage image(width, kButtonHeight);
   ShapePainter painter(image);
   const Scheme scheme = buttonScheme(look);
   const bool pushed = look == Look::Pushed;
-  const Box face{2, pushed ? 3.0f : 1.0f, kButtonWidth - 4.0f, kButtonHeight - 6.0f};
+  const Box face{2, pushed ? 3.0f : 1.0f, width - 4.0f, kButtonHeight - 6.0f};
   painter.softRoundedRect({face.x + 1, face.y + (pushed ? 1.0f : 3.0f), face.w - 2, face.h}, 12, 3, kShadow);
   painter.fillRoundedRect(face, 12, verticalGradient(scheme.top, scheme.bottom, face.y, face.y + face.h));
   const Box shine{face.x + 4, face.y + 3, face.w - 8, face.h * 0.42f};

@@ -9,6 +9,7 @@ enum class Look { Normal, Hover, Pushed, Disabled };
 class WidgetArt {
 public:
   static constexpr int kButtonWidth = 200;
+  static constexpr int kMenuButtonWidth = 300;
   static constexpr int kButtonHeight = 48;
   static constexpr int kRoundSize = 64;
   static constexpr int kCheckboxSize = 32;
@@ -19,7 +20,7 @@ public:
   static constexpr int kCursorSize = 32;
 
   // A rounded push button; pushed moves the face 2 pixels down.
-  static RgbaImage button(Look look);
+  static RgbaImage button(Look look, int width = kButtonWidth);
   // A round button with a star; the shadow lies outside its hit mask.
   static RgbaImage roundButton(Look look);
   // The round button's face as an opaque disc on transparency.
