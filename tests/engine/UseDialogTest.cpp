@@ -1,14 +1,22 @@
 // A use showing a node that lives elsewhere, and the dialog's kind and hooks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "WidgetFixtures.h"
 #include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
 #include "xuiDocument.h"
+#include "xuiEventTraversal.h"
 #include "xuiImage.h"
 #include "xuiPickingTraversal.h"
+#include "xuiRenderingTraversal.h"
+#include "xuiUpdateTraversal.h"
 #include "xuiUse.h"
+#include "xuiUseBudget.h"
 
 namespace {
 
@@ -145,6 +153,69 @@ TEST(UseTest, UpdatesAContainerTargetsWholeSubtree)
     inner->setFlag(kNodeFlagUpdate, false);
     use.update(0.1f);
     EXPECT_EQ(leaf->updates, 1);
+}
+
+// Containers 0 to `levels`: each holds `fan` uses of the next, the last a counting control.
+// A pass over container 0 reaches the control through `levels` uses inside each other, fan^levels
+// times when nothing bounds it.
+struct UseFan {
+    struct Counting : xuiControl {
+        void update(float) override { ++updates; }
+        int64_t updates = 0;
+    };
+
+    UseFan(int levels, int fan)
+    {
+        for (int i = 0; i <= levels; ++i)
+            containers.push_back(std::make_unique<xuiContainer>());
+        for (int i = 0; i < levels; ++i) {
+            for (int k = 0; k < fan; ++k) {
+                auto *use = new xuiUse;
+                use->setTarget(containers[i + 1].get());
+                containers[i]->addChild(use);
+            }
+        }
+        containers.back()->addChild(leaf);
+    }
+    int64_t updatesOfOnePass()
+    {
+        leaf->updates = 0;
+        xuiUpdateTraversal(0.1f).apply(containers.front().get());
+        return leaf->updates;
+    }
+
+    std::vector<std::unique_ptr<xuiContainer>> containers;
+    Counting *leaf = new Counting;
+};
+
+TEST(UseTest, UsesThatFanOutOrNestDeeplyAreBoundedInEachPass)
+{
+    const int nesting = xuiUseBudget::kMaxNesting;
+    const struct {
+        const char *name;
+        int levels, fan;
+        int64_t fewest, most;
+    } cases[] = {
+        {"a chain as deep as allowed", nesting, 1, 1, 1},
+        {"a chain one use deeper", nesting + 1, 1, 0, 0},
+        {"small fan-out, all of it", 3, 4, 64, 64},
+        {"fan-out past the node count, cut short", nesting, 4, 1, xuiUseBudget::kNodesPerPass},
+        {"two uses of the next of 24 levels", 24, 2, 0, 0},
+    };
+    for (const auto &c : cases) {
+        UseFan shape(c.levels, c.fan);
+        const int64_t first = shape.updatesOfOnePass();
+        EXPECT_GE(first, c.fewest) << c.name;
+        EXPECT_LE(first, c.most) << c.name;
+        EXPECT_EQ(shape.updatesOfOnePass(), first) << c.name << ": each pass starts its count again";
+
+        // The other passes over the same shape end too.
+        RecordingPlatform platform;
+        TargetContext target;
+        xuiRenderingTraversal(target.context).apply(shape.containers.front().get());
+        xuiEventTraversal(mouseMotion(5, 5)).apply(shape.containers.front().get());
+        EXPECT_EQ(xuiPickingTraversal().pick(shape.containers.front().get(), 5, 5, -1), nullptr) << c.name;
+    }
 }
 
 TEST(DialogTest, KindIsOutsideTheEngineFamiliesAndHooksAreEmpty)

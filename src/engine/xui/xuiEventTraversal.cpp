@@ -2,9 +2,11 @@
 
 #include "xuiContainer.h"
 #include "xuiGroup.h"
+#include "xuiUseBudget.h"
 
 void xuiEventTraversal::apply(xuiNode *root) {
     if (m_event.type == xuiEventNone || !root) return;
+    const xuiUseBudget::Pass pass;
     visit(root);
 }
 

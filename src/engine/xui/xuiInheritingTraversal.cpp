@@ -1,8 +1,10 @@
 #include "xuiInheritingTraversal.h"
 
 #include "xuiDocument.h"
+#include "xuiUseBudget.h"
 
 void xuiInheritingTraversal::apply(xuiNode *root) {
+    const xuiUseBudget::Pass pass;
     m_update = true;
     m_render = true;
     m_document = nullptr;

@@ -5,12 +5,14 @@
 #include "xuiContainer.h"
 #include "xuiGroup.h"
 #include "xuiTraversal.h"
+#include "xuiUseBudget.h"
 #include "xuiUse.h"
 
 xuiNode *xuiPickingTraversal::pick(xuiNode *root, int32_t x, int32_t y, int32_t depthLimit) {
     if (!root) return nullptr;
     m_depthLimit = depthLimit;
     m_usesOpen.clear();
+    const xuiUseBudget::Pass pass;
     return visit(root, x, y, -1);
 }
 
@@ -21,6 +23,8 @@ xuiNode *xuiPickingTraversal::visit(xuiNode *node, int32_t x, int32_t y, int32_t
         xuiControl *target = use->useTarget();
         // A use that is already being expanded (a use showing its own ancestor) stops here.
         if (!target || std::find(m_usesOpen.begin(), m_usesOpen.end(), node) != m_usesOpen.end()) return nullptr;
+        const xuiUseBudget::Expansion expansion(true);
+        if (!expansion.granted()) return nullptr;
         m_usesOpen.push_back(node);
         xuiNode *hit = visit(target, x, y, depth);
         m_usesOpen.pop_back();

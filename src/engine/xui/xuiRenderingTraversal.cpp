@@ -3,8 +3,10 @@
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
+#include "xuiUseBudget.h"
 
 void xuiRenderingTraversal::apply(xuiNode *root) {
+    const xuiUseBudget::Pass pass;
     m_document = nullptr;
     if (!root) return;
     visit(root);

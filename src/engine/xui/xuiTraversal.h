@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "xuiUseBudget.h"
+
 class xuiNode;
 class xuiControl;
 class xuiContainer;
@@ -32,6 +34,7 @@ public:
             if (!child) continue;
             const bool inPlace = i < live.size() && live[i] == child;
             if (!inPlace && std::find(live.begin(), live.end(), child) == live.end()) continue;
+            xuiUseBudget::countVisit();
             if (!visit(child)) return false;
         }
         return true;

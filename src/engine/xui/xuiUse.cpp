@@ -4,10 +4,12 @@
 #include "xuiEventTraversal.h"
 #include "xuiRenderingTraversal.h"
 #include "xuiUpdateTraversal.h"
+#include "xuiUseBudget.h"
 
 class xuiUse::Expansion {
 public:
-    explicit Expansion(xuiUse &use) : m_use(use), m_target(use.m_expanding ? nullptr : use.m_target)
+    Expansion(xuiUse &use, bool walk)
+        : m_budget(walk), m_use(use), m_target(use.m_expanding || !m_budget.granted() ? nullptr : use.m_target)
     {
         if (m_target)
             m_use.m_expanding = true;
@@ -20,13 +22,14 @@ public:
     xuiControl *target() const { return m_target; }
 
 private:
+    xuiUseBudget::Expansion m_budget;
     xuiUse &m_use;
     xuiControl *m_target;
 };
 
 xuiRect xuiUse::getRect(bool absolute)
 {
-    Expansion scope(*this);
+    Expansion scope(*this, false);
     if (!scope.target())
         return xuiRect();
     // The target's rectangle, placed where the use stands: its absolute form goes through
@@ -37,7 +40,7 @@ xuiRect xuiUse::getRect(bool absolute)
 
 void xuiUse::update(float dt)
 {
-    Expansion scope(*this);
+    Expansion scope(*this, true);
     xuiControl *target = scope.target();
     if (!target)
         return;
@@ -51,7 +54,7 @@ void xuiUse::update(float dt)
 
 void xuiUse::render(xuiDrawContext &context)
 {
-    Expansion scope(*this);
+    Expansion scope(*this, true);
     xuiControl *target = scope.target();
     if (!target)
         return;
@@ -71,7 +74,7 @@ void xuiUse::render(xuiDrawContext &context)
 
 bool xuiUse::handleEvent(const xuiEvent &event)
 {
-    Expansion scope(*this);
+    Expansion scope(*this, true);
     xuiControl *target = scope.target();
     if (!target)
         return false;

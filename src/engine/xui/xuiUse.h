@@ -1,7 +1,8 @@
 // Shows a node that lives elsewhere in the tree at the use's place: takes the
 // target's rectangle, and updates, draws and forwards events to it. A use that
 // is reached again while it is already expanding its target (a cycle of uses, or
-// a target that holds the use) does nothing.
+// a target that holds the use) does nothing, and so does one past the bounds of
+// xuiUseBudget (uses nested too deep, or too many nodes visited through uses).
 #pragma once
 #include "xuiControl.h"
 
@@ -21,7 +22,8 @@ public:
     bool handleEvent(const xuiEvent &event) override;
 
 private:
-    // Holds the use as expanding for one call; target() is null when it already was.
+    // Holds the use as expanding for one call; target() is null when it already was or
+    // when the budget refuses it.
     class Expansion;
 
     xuiControl *m_target = nullptr;  // not owned
