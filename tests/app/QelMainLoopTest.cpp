@@ -1,6 +1,8 @@
 #include "qelMainLoop.h"
 
 #include "RecordingPlatform.h"
+#include "TempDir.h"
+#include "osText.h"
 #include "zeb.h"
 
 #include <string>
@@ -82,8 +84,10 @@ TEST(QelMainLoop, OnlyTheMaximiseCommandSwitchesToFullScreen) {
         {"activation", windowMessage(zebMsgNcActivate, 1), false},
         {"deactivation", windowMessage(zebMsgNcActivate, 0), false},
     };
+    const TempDir folder;
     for (const auto &c : cases) {
         qelApplication app;
+        app.options().optionsFilePath = osToUtf16(folder.file("options.kqo")); // written by the switch
         qelHandleEvent(app, c.event);
         EXPECT_EQ(app.options().fullscreen, c.fullscreen) << c.what;
         EXPECT_FALSE(app.quitRequested()) << c.what;

@@ -2,6 +2,8 @@
 
 #include "Exception.h"
 #include "RecordingPlatform.h"
+#include "TempDir.h"
+#include "osText.h"
 #include "qelGlobals.h"
 #include "zeb.h"
 
@@ -12,18 +14,24 @@
 
 namespace {
 
-// The recording platform with the application's display state put back afterwards.
+// The recording platform with the application's display state put back afterwards; the options
+// file, which the window-mode set writes, goes to a folder of the test's own.
 struct DisplayPlatform : RecordingPlatform {
     DisplayPlatform(int32_t initialize, bool opens) {
         initializeResult = initialize;
         displayOpens = opens;
         ticks = 1;
+        theApplication.options().optionsFilePath = osToUtf16(options());
     }
     ~DisplayPlatform() {
         theApplication.qelApplication::unloadDocuments();
         theApplication.setDisplay(nullptr);
         theApplication.options().fullscreen = false;
+        theApplication.options().optionsFilePath.clear();
     }
+    std::string options() const { return folder.file("options.kqo"); }
+
+    TempDir folder;
 };
 
 TEST(QelInitDisplay, StartsTheDriverThenOpensAndShowsTheDisplayInOrder) {
@@ -39,8 +47,11 @@ TEST(QelInitDisplay, StartsTheDriverThenOpensAndShowsTheDisplayInOrder) {
         ASSERT_GE(platform.calls.size(), startup.size());
         EXPECT_EQ(std::vector<std::string>(platform.calls.begin(), platform.calls.begin() + startup.size()),
                   startup);
-        // The saved window mode is applied last.
+        // The saved window mode is applied last, and the options file written with it.
         const std::string mode = fullscreen ? "DisplayMode display 1" : "DisplayMode display 2";
+        EXPECT_NE(readWholeFile(platform.options()).find(std::string("<label id=\"fullscreen\" caption=\"") +
+                                                          (fullscreen ? "true" : "false") + "\"/>"),
+                  std::string::npos);
         EXPECT_NE(std::find(platform.calls.begin() + startup.size(), platform.calls.end(), mode),
                   platform.calls.end()) << mode;
 
