@@ -8,44 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "osPaths.h"
+#include "BenchScene.h"
 #include "xuiContainer.h"
-#include "xuiDocument.h"
-#include "xuiDrawContext.h"
 #include "xuiImage.h"
-#include "xuiRenderingTraversal.h"
-#include "xuiTexture.h"
-#include "zeb.h"
 
 namespace {
 constexpr int kImages = 200;
 constexpr int kSize = 48;
 
-// Benchmarks live in bench/, the platform library in bin/ beside the game.
-void bindPlatform() {
-    static const bool bound = [] {
-        const std::string exe = osExecutablePath();
-        zebBindLibrary(exe.substr(0, exe.rfind('/')) + "/../bin/libzeb.so");
-        zebStart();
-        return true;
-    }();
-    (void)bound;
-}
-
 struct Scene {
     Scene() {
-        bindPlatform();
+        benchBindPlatform();
         target.create(1024, 768);
         for (int t = 0; t < 4; ++t) {
-            auto *texture = new xuiTexture;
-            texture->create(kSize, kSize);
-            zebImage *image = texture->image();
-            zebLockTexture(image);
-            auto *pixels = static_cast<uint32_t *>(image->pixels);
-            for (int y = 0; y < kSize; ++y)
-                for (int x = 0; x < kSize; ++x)
-                    pixels[y * image->pitch / 4 + x] = (uint32_t(x * 255 / kSize) << 24) | (0x40u << (t * 4)) | 0x202020u;
-            zebUnlockTexture(image);
+            xuiTexture *texture = benchTranslucentTexture(kSize, t);
             document.addChild(texture);
             textures.push_back(texture);
         }

@@ -1,7 +1,9 @@
 // Nodes, groups, documents, controls and containers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -247,6 +249,41 @@ TEST(Container, RelayoutsWhenAChildMoves) {
     EXPECT_EQ(container.getRect(false), xuiRect(0, 0, 10, 10));
     child->setPosition(20, 5);
     EXPECT_EQ(container.getRect(false), xuiRect(0, 0, 30, 15));
+}
+
+// The fit kept from the children's extent against uniting every child afresh, over random moves,
+// silent rect changes, inserts, removals, reorders and a nested container, with rects whose
+// spans pass 32 bits now and then.
+TEST(Container, FitFromTheExtentMatchesUnitingEveryChild) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> coord(-50, 400), size(-5, 80), op(0, 7), huge(0, 30);
+    xuiContainer container;
+    auto *nested = new xuiContainer;
+    container.addChild(nested);
+    nested->addChild(new xuiControl);
+    for (int step = 0; step < 3000; ++step) {
+        const int n = container.childCount();
+        xuiControl *child = container.childAt(std::uniform_int_distribution<int>(0, n - 1)(random));
+        const int x = huge(random) ? coord(random) : INT32_MIN + 5, w = huge(random) ? size(random) : INT32_MAX;
+        switch (op(random)) {
+        case 0: child->setPosition(x, coord(random)); break;
+        case 1: child->setSize(w, size(random)); break;
+        case 2: child->setRect(x, coord(random), w, size(random), false); break;
+        case 3: container.insertChild(new xuiControl, std::uniform_int_distribution<int>(0, n)(random)); break;
+        case 4:
+            if (child != nested && n > 2) delete container.removeChildAt(container.indexOf(child));
+            break;
+        case 5: container.bringChildToFront(child); break;
+        case 6: nested->childAt(0)->setRect(coord(random), coord(random), size(random), size(random), true); break;
+        default: container.addChild(new xuiControl); break;
+        }
+        xuiRect b;
+        for (xuiControl *c : container.children()) b.unite(c->getRect(false));
+        container.childRectChanged(nullptr, 0, 0, 0, 0);
+        const xuiRect fitted = container.getRect(false);
+        ASSERT_EQ(fitted, xuiRect(0, 0, xuiSaturate(std::max<int64_t>(b.right(), 0)), xuiSaturate(std::max<int64_t>(b.bottom(), 0))))
+            << "step " << step;
+    }
 }
 
 TEST(Container, AlphaFadeTable) {

@@ -1,6 +1,7 @@
 #include "xuiContainer.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 xuiContainer::xuiContainer(int32_t kind) : xuiControl(kind) {}
@@ -22,14 +23,71 @@ xuiContainer::~xuiContainer() {
 void xuiContainer::layoutToChildren() {
     if (!m_layoutDirty || !anyFitFlag()) return;
     m_layoutDirty = false;
-    xuiRect b;
-    for (xuiControl *child : m_children) b.unite(child->getRect(false));
+    const xuiRect b = childBounds();
     const xuiRect r = rect();
     const int32_t x = m_fit[0] == 1 ? 0 : r.x;
     const int32_t y = m_fit[1] == 1 ? 0 : r.y;
     const int32_t w = m_fit[2] == 1 ? xuiSaturate(std::max<int64_t>(b.right(), 0)) : r.w;
     const int32_t h = m_fit[3] == 1 ? xuiSaturate(std::max<int64_t>(b.bottom(), 0)) : r.h;
     setRect(x, y, w, h, true);
+}
+
+void xuiContainer::count(xuiControl *child) {
+    if (child->rectNeedsAsking()) {
+        m_asked.push_back(child);
+        m_askedInOrder = m_askedInOrder && m_children.back() == child;
+        return;
+    }
+    m_extent.add(child->rect());
+    child->m_countedByParent = true;
+}
+
+void xuiContainer::uncount(xuiControl *child) {
+    if (child->m_countedByParent) {
+        child->m_countedByParent = false;
+        m_extent.remove(child->rect());
+    } else {
+        m_asked.erase(std::remove(m_asked.begin(), m_asked.end(), child), m_asked.end());
+    }
+}
+
+void xuiContainer::childRectStored(const xuiRect &old, const xuiRect &now) {
+    m_extent.remove(old);
+    m_extent.add(now);
+}
+
+const std::vector<xuiControl *> &xuiContainer::askedChildren() {
+    if (!m_askedInOrder) {
+        m_asked.clear();
+        for (xuiControl *child : m_children)
+            if (!child->m_countedByParent) m_asked.push_back(child);
+        m_askedInOrder = true;
+    }
+    return m_asked;
+}
+
+xuiRect xuiContainer::childBounds() {
+    // The children that do more than answer their stored rect are asked in list order, as a walk
+    // over all children would ask them; the others are in the extent.
+    const std::vector<xuiControl *> asking = askedChildren();
+    std::vector<xuiRect> answers;
+    for (xuiControl *child : asking) answers.push_back(child->getRect(false));
+    if (m_extent.stale()) {
+        m_extent.clear();
+        for (xuiControl *child : m_children)
+            if (child->m_countedByParent) m_extent.add(child->rect());
+    }
+    xuiRectExtent all = m_extent;
+    for (const xuiRect &r : answers) all.add(r);
+    if (all.isEmpty()) return {};
+    if (all.right() - all.left() <= INT32_MAX && all.bottom() - all.top() <= INT32_MAX)
+        return xuiRect::fromEdges(all.left(), all.top(), all.right(), all.bottom());
+    // Spans past 32 bits saturate as the rectangles are united: unite them in list order.
+    xuiRect b;
+    size_t next = 0;
+    for (xuiControl *child : m_children)
+        b.unite(!child->m_countedByParent && next < answers.size() ? answers[next++] : child->rect());
+    return b;
 }
 
 xuiRect xuiContainer::getRect(bool absolute) {
@@ -86,6 +144,7 @@ void xuiContainer::childrenCleared() {}
 
 void xuiContainer::addChild(xuiControl *child) {
     m_children.push_back(child);
+    count(child);
     child->setParent(this);
     childAdded(child);
 }
@@ -96,6 +155,7 @@ void xuiContainer::insertChild(xuiControl *child, int index) {
         m_children.insert(m_children.begin() + index, child);
     else
         m_children.push_back(child);
+    count(child);
     child->setParent(this);
     childInserted(child, index);
 }
@@ -111,6 +171,7 @@ xuiControl *xuiContainer::removeChildAt(int index) {
     if (!child) return nullptr;
     child->invalidate();
     m_children.erase(m_children.begin() + index);
+    uncount(child);
     child->setParent(nullptr);
     return child;
 }
@@ -119,9 +180,13 @@ void xuiContainer::removeAllChildren() {
     const std::vector<xuiControl *> children = m_children;
     for (xuiControl *child : children) {
         child->invalidate();
+        child->m_countedByParent = false;
         child->setParent(nullptr);
     }
     m_children.clear();
+    m_extent.clear();
+    m_asked.clear();
+    m_askedInOrder = true;
     childrenCleared();
 }
 
@@ -130,8 +195,11 @@ void xuiContainer::replaceChild(xuiControl *oldChild, xuiControl *newChild) {
     if (i < 0) return;
     oldChild->invalidate();
     m_children[i] = newChild;
+    uncount(oldChild);
     oldChild->setParent(nullptr);
     childRemoved(oldChild);
+    count(newChild);
+    m_askedInOrder = false;
     newChild->setParent(this);
     childAdded(newChild);
 }
@@ -139,16 +207,19 @@ void xuiContainer::replaceChild(xuiControl *oldChild, xuiControl *newChild) {
 void xuiContainer::swapChildren(int i, int j) {
     if (i < 0 || j < 0 || i >= childCount() || j >= childCount()) return;
     std::swap(m_children[i], m_children[j]);
+    m_askedInOrder = false;
 }
 
 void xuiContainer::bringToFront(int index) {
     if (index < 0 || index >= childCount()) return;
     std::rotate(m_children.begin() + index, m_children.begin() + index + 1, m_children.end());
+    m_askedInOrder = false;
 }
 
 void xuiContainer::sendToBack(int index) {
     if (index < 0 || index >= childCount()) return;
     std::rotate(m_children.begin(), m_children.begin() + index, m_children.begin() + index + 1);
+    m_askedInOrder = false;
 }
 
 int xuiContainer::indexOf(const xuiControl *child) const {

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 #include "xuiControl.h"
+#include "xuiRectExtent.h"
 #include "xuiTimedChange.h"
 
 class xuiContainer : public xuiControl {
@@ -18,6 +19,7 @@ public:
     // Runs the alpha fade.
     void update(float dt) override;
     void applyParentAlpha(float alpha) override;
+    bool rectNeedsAsking() const override { return true; }
 
     virtual void childRectChanged(xuiControl *child, int32_t x, int32_t y, int32_t w, int32_t h);
     // Drawn after the children, once per dirty rectangle.
@@ -59,9 +61,21 @@ public:
     void holdNode(xuiNode *node);
 
 private:
+    friend class xuiControl;
     void layoutToChildren();
+    // The bounding rectangle of every child's getRect(false), as uniting them in list order gives.
+    xuiRect childBounds();
+    // Takes a newly listed child into the extent (or the children to ask), and out again.
+    void count(xuiControl *child);
+    void uncount(xuiControl *child);
+    void childRectStored(const xuiRect &old, const xuiRect &now);
+    const std::vector<xuiControl *> &askedChildren();
 
     std::vector<xuiControl *> m_children;
+    // The extent of the children whose stored rect is their answer; the others in list order.
+    xuiRectExtent m_extent;
+    std::vector<xuiControl *> m_asked;
+    bool m_askedInOrder = true;
     std::vector<xuiNode *> m_held;
     float m_alpha = 1.0f;
     xuiTimedChange<float> m_fade{1.0f};

@@ -53,9 +53,15 @@ xuiRectList xuiControl::listToLocal(const xuiRectList &list) const {
 
 void xuiControl::setRect(int32_t x, int32_t y, int32_t w, int32_t h, bool notify) {
     invalidate();
-    m_rect = {x, y, w, h};
+    writeRect({x, y, w, h});
     if (notify) notifyRectChanged();
     invalidate();
+}
+
+void xuiControl::writeRect(const xuiRect &rect) {
+    const xuiRect old = m_rect;
+    m_rect = rect;
+    if (m_countedByParent) static_cast<xuiContainer *>(parent())->childRectStored(old, rect);
 }
 
 void xuiControl::update(float) {}
@@ -70,16 +76,14 @@ void xuiControl::applyParentAlpha(float) {}
 
 void xuiControl::setPosition(int32_t x, int32_t y) {
     invalidate();
-    m_rect.x = x;
-    m_rect.y = y;
+    writeRect({x, y, m_rect.w, m_rect.h});
     notifyRectChanged();
     invalidate();
 }
 
 void xuiControl::setSize(int32_t w, int32_t h) {
     invalidate();
-    m_rect.w = w;
-    m_rect.h = h;
+    writeRect({m_rect.x, m_rect.y, w, h});
     notifyRectChanged();
     invalidate();
 }
@@ -110,6 +114,14 @@ void xuiControl::addDirtyRects(const xuiRectList &list) {
     clipped.append(getRect(false));
     list.intersectInto(clipped);
     if (!clipped.isEmpty()) m_dirty.addAll(clipped);
+}
+
+void xuiControl::addDirtyCover(const xuiRectList &cover) {
+    if (!m_clip || !m_dirty.isEmpty()) {
+        addDirtyRects(cover);
+        return;
+    }
+    m_dirty = cover.clippedCopy(getRect(false));
 }
 
 void xuiControl::renderDirty(xuiDrawContext &context) {

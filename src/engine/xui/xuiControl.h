@@ -33,6 +33,9 @@ public:
     virtual void applyParentAlpha(float alpha);
     // The control a "use" node stands for; null for every other control.
     virtual xuiControl *useTarget() const { return nullptr; }
+    // Whether getRect(false) does more than answer the stored rect (a container lays itself out
+    // first, a use answers its target's): a fitting parent then asks it at every layout.
+    virtual bool rectNeedsAsking() const { return false; }
 
     const xuiRect &rect() const { return m_rect; }
     xuiRect rectToAbsolute(const xuiRect &rect) const;
@@ -56,15 +59,23 @@ public:
 
     // Dirty-rect helpers of the render passes (lists in parent space).
     void addDirtyRects(const xuiRectList &list);
+    // The same for a disjoint list, for a control that clips its drawing (it draws the same under
+    // any disjoint cover of an area): appended as it is when the control has no dirty rects yet.
+    void addDirtyCover(const xuiRectList &cover);
     void renderDirty(xuiDrawContext &context);
     xuiRectList dirtyRects() const { return m_dirty; }
     void clearDirtyRects() { m_dirty.clear(); }
 
 protected:
     // Stores the rect without any invalidation or notification.
-    void storeRect(int32_t x, int32_t y, int32_t w, int32_t h) { m_rect = {x, y, w, h}; }
+    void storeRect(int32_t x, int32_t y, int32_t w, int32_t h) { writeRect({x, y, w, h}); }
 
 private:
+    friend class xuiContainer;
+    // Every change of the stored rect goes through here, so that the parent container keeps the
+    // extent of its children up to date.
+    void writeRect(const xuiRect &rect);
+
     // Sum of the positions of the container ancestors.
     xuiPoint containerOffset() const;
 
@@ -73,4 +84,6 @@ private:
     xuiRectList m_dirty;
     xuiDocument *m_document = nullptr;
     bool m_clip = true;
+    // The stored rect is counted in the parent container's extent of its children.
+    bool m_countedByParent = false;
 };

@@ -17,6 +17,7 @@ void xuiDirtyCover::addSpan(Row &row, Span span) {
 void xuiDirtyCover::add(const xuiRect &rect) {
     if (rect.isEmpty()) return;
     if (m_rows.empty()) m_rows.resize(size_t(xuiRectList::kScreenBounds.h));
+    m_compared = false;
     const Span span{rect.x, rect.x + rect.w};
     for (int32_t y = rect.y; y < rect.y + rect.h; ++y) addSpan(m_rows[size_t(y)], span);
     for (int ty = rect.y >> kTileShift; ty <= (rect.y + rect.h - 1) >> kTileShift; ++ty)
@@ -26,6 +27,7 @@ void xuiDirtyCover::add(const xuiRect &rect) {
 
 void xuiDirtyCover::clear() {
     if (isEmpty()) return;
+    m_compared = false;
     for (Row &row : m_rows) row.clear();
     m_tiles.reset();
 }
@@ -43,16 +45,24 @@ void xuiDirtyCover::clipRow(const Row &row, int32_t begin, int32_t end, Row &out
     for (; it != row.end() && it->begin < end; ++it) out.push_back({std::max(it->begin, begin), std::min(it->end, end)});
 }
 
+void xuiDirtyCover::compareRows() const {
+    m_sameAsAbove.assign(m_rows.size(), false);
+    for (size_t y = 1; y < m_rows.size(); ++y) m_sameAsAbove[y] = m_rows[y] == m_rows[y - 1];
+    m_compared = true;
+}
+
 xuiRectList xuiDirtyCover::coverIn(const xuiRect &rect) const {
     xuiRectList cover;
     const xuiRect area = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
     if (area.isEmpty() || !anyTile(area)) return cover;
+    if (!m_compared) compareRows();
     Row band, row;
     int32_t bandTop = area.y;
     const auto flush = [&](int32_t bottom) {
         for (const Span &s : band) cover.append({s.begin, bandTop, s.end - s.begin, bottom - bandTop});
     };
     for (int32_t y = area.y; y < area.y + area.h; ++y) {
+        if (y > area.y && m_sameAsAbove[size_t(y)]) continue;
         clipRow(m_rows[size_t(y)], area.x, area.x + area.w, row);
         if (row == band) continue;
         flush(y);

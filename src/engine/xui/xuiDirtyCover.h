@@ -29,7 +29,11 @@ private:
     static void addSpan(Row &row, Span span);
     static void clipRow(const Row &row, int32_t begin, int32_t end, Row &out);
     bool anyTile(const xuiRect &rect) const;
+    // Finds again which rows hold the same spans as the row above them.
+    void compareRows() const;
 
     std::vector<Row> m_rows;
+    mutable std::vector<bool> m_sameAsAbove;
+    mutable bool m_compared = false;
     std::bitset<kTileColumns * kTileRows> m_tiles;
 };

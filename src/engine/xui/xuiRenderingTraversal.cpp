@@ -28,7 +28,7 @@ xuiRectList xuiRenderingTraversal::dirtyAreaOf(xuiControl *control) const {
 bool xuiRenderingTraversal::visitControl(xuiControl *control) {
     if (m_document) {
         const xuiRectList region = dirtyAreaOf(control);
-        if (!region.isEmpty()) control->addDirtyRects(control->listToLocal(region));
+        if (!region.isEmpty()) control->addDirtyCover(control->listToLocal(region));
     }
     control->renderDirty(m_context);
     return true;

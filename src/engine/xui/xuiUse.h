@@ -14,6 +14,7 @@ public:
     xuiControl *target() const { return m_target; }
     void setTarget(xuiControl *target) { m_target = target; }
     xuiControl *useTarget() const override { return m_target; }
+    bool rectNeedsAsking() const override { return true; }
 
     // The target's rectangle; in screen space as seen from where the use stands.
     xuiRect getRect(bool absolute) override;

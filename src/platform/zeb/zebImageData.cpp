@@ -2,6 +2,7 @@
 
 #include "zebPremultiply.h"
 
+#include <algorithm>
 #include <new>
 #include <unordered_set>
 
@@ -13,6 +14,32 @@ std::unordered_set<const zebImage *> &liveImages()
 {
     static auto *images = new std::unordered_set<const zebImage *>;
     return *images;
+}
+
+// The last few live images looked up: each drawing call asks for its target and its texture
+// several times, and a hash lookup each time costs more than drawing a small piece.
+struct RecentImages {
+    const zebImage *images[4] = {};
+    unsigned next = 0;
+
+    bool holds(const zebImage *image) const
+    {
+        return std::find(std::begin(images), std::end(images), image) != std::end(images);
+    }
+    void remember(const zebImage *image)
+    {
+        images[next++ % 4] = image;
+    }
+    void forget(const zebImage *image)
+    {
+        std::replace(std::begin(images), std::end(images), image, static_cast<const zebImage *>(nullptr));
+    }
+};
+
+RecentImages &recentImages()
+{
+    static RecentImages recent;
+    return recent;
 }
 
 // A new opaque image record over the given pixels; the library's own state is not attached yet.
@@ -104,14 +131,20 @@ void zebImageData::destroy(zebImage *image)
 {
     if (!liveImages().erase(image))
         return;
+    recentImages().forget(image);
     delete static_cast<zebImageData *>(image->internal);
     delete image;
 }
 
 zebImageData *zebImageData::of(zebImage *image)
 {
-    if (!image || !liveImages().count(image))
+    if (!image)
         return nullptr;
+    if (!recentImages().holds(image)) {
+        if (!liveImages().count(image))
+            return nullptr;
+        recentImages().remember(image);
+    }
     return static_cast<zebImageData *>(image->internal);
 }
 

@@ -1,0 +1,46 @@
+// What the scene benchmarks share: the real platform library beside the game, translucent
+// test textures, and one frame of the game's loop (update, invalidate, render when dirty).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "osPaths.h"
+#include "xuiDocument.h"
+#include "xuiDrawContext.h"
+#include "xuiInvalidateTraversal.h"
+#include "xuiRenderingTraversal.h"
+#include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
+#include "zeb.h"
+
+// Benchmarks live in bench/, the platform library in bin/ beside the game.
+inline void benchBindPlatform() {
+    static const bool bound = [] {
+        const std::string exe = osExecutablePath();
+        zebBindLibrary(exe.substr(0, exe.rfind('/')) + "/../bin/libzeb.so");
+        zebStart();
+        return true;
+    }();
+    (void)bound;
+}
+
+// A size x size texture whose alpha rises from left to right, tinted by shade.
+inline xuiTexture *benchTranslucentTexture(int size, int shade) {
+    auto *texture = new xuiTexture;
+    texture->create(size, size);
+    zebImage *image = texture->image();
+    zebLockTexture(image);
+    auto *pixels = static_cast<uint32_t *>(image->pixels);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels[y * image->pitch / 4 + x] = (uint32_t(x * 255 / size) << 24) | (0x40u << (shade * 4)) | 0x202020u;
+    zebUnlockTexture(image);
+    return texture;
+}
+
+// One frame of the game's loop over a document.
+inline void benchFrame(xuiDocument &document, xuiDrawContext &context, float dt) {
+    xuiUpdateTraversal(dt).apply(&document);
+    xuiInvalidateTraversal().apply(&document);
+    if (document.isDirty()) xuiRenderingTraversal(context).apply(&document);
+}
