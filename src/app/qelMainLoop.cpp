@@ -25,18 +25,18 @@ void dropQueuedTicks() {
 } // namespace
 
 void qelHandleEvent(qelApplication &app, const zebEvent &event) {
-    if (event.type != kEventTick) {
+    if (event.type != zebEventUser) {
         const xuiEvent input = xuiConvertEvent(event);
         if (input.type != xuiEventNone) app.handleInput(input);
     }
     dropQueuedTicks();
     switch (event.type) {
-    case kEventQuit:
+    case zebEventQuit:
         app.savePlayer(true);
         app.requestQuit();
         break;
-    case kEventWindowMessage: handleWindowMessage(app, event.window); break;
-    case kEventTick: app.tick(); break;
+    case zebEventWindowMessage: handleWindowMessage(app, event.window); break;
+    case zebEventUser: app.tick(); break;
     default: break;
     }
 }
@@ -46,7 +46,7 @@ void qelMainLoop(qelApplication &app) {
         zebEvent event{};
         if (!zebWaitEvent(&event)) return;
         if (app.quitRequested()) return;
-        if (osQuitRequested()) event = zebEvent{kEventQuit};
+        if (osQuitRequested()) event = zebEvent{zebEventQuit};
         qelHandleEvent(app, event);
     }
 }

@@ -4,11 +4,8 @@
 #include "qelApplication.h"
 #include "zebPlatform.h"
 
-// Platform event types the loop handles itself.
-enum : int32_t { kEventQuit = 12, kEventWindowMessage = 13, kEventTick = 24 };
-
 // Runs until the platform's wait fails or the application's quit flag is set. A quit signal
-// (SIGINT, SIGTERM) is taken as a quit event.
+// (SIGINT, SIGTERM) is taken as a quit event. The frame tick is the platform's user event.
 void qelMainLoop(qelApplication &app);
 // One event: input goes to the application, the queued ticks are dropped, then the event's own
 // work runs (quit, window message, frame).

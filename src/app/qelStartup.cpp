@@ -148,7 +148,7 @@ void qelOpenDisplayCallback(void *, zebDisplaySettings *record) {
     record->width = 1024;
     record->height = 768;
     record->bitsPerPixel = 32;
-    record->flags = 2;
+    record->flags = zebDisplayWindowed;
     std::fill(std::begin(record->reserved), std::end(record->reserved), 0);
     const std::string title = osToUtf8(theProductTitle);
     std::strncpy(record->title, title.c_str(), sizeof record->title - 1);

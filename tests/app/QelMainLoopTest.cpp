@@ -18,13 +18,13 @@ zebEvent eventOf(int32_t type) {
 }
 
 zebEvent windowMessage(int32_t msg, int32_t param) {
-    zebEvent event = eventOf(kEventWindowMessage);
+    zebEvent event = eventOf(zebEventWindowMessage);
     event.window.msg = msg;
     event.window.param = param;
     return event;
 }
 
-const zebEvent kTick = eventOf(kEventTick), kQuit = eventOf(kEventQuit), kKey = eventOf(zebEventKeyDown);
+const zebEvent kTick = eventOf(zebEventUser), kQuit = eventOf(zebEventQuit), kKey = eventOf(zebEventKeyDown);
 
 struct LoopCase {
     const char *what;

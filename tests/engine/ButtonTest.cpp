@@ -111,7 +111,7 @@ TEST(ButtonTest, MaskDecidesHitsInsideTheRectangle)
     xuiButton button;
     button.setRect(10, 10, 100, 40, false);
     EXPECT_TRUE(button.containsPoint(15, 15));
-    button.setTexture(&maskTexture, kButtonMaskSlot);
+    button.setTexture(&maskTexture, xuiButton::kMaskSlot);
     struct Case { int x, y; bool inside; };
     const Case cases[] = {{15, 15, false}, {16, 15, true}, {10, 10, true}, {109, 49, true},
                           {110, 20, false}, {9, 20, false}, {50, 50, false}};
@@ -119,7 +119,7 @@ TEST(ButtonTest, MaskDecidesHitsInsideTheRectangle)
         EXPECT_EQ(button.containsPoint(c.x, c.y), c.inside) << c.x << "," << c.y;
     // A hover over a transparent pixel is no hover.
     EXPECT_FALSE(button.handleEvent(mouseMotion(15, 15)));
-    EXPECT_EQ(button.state(), kButtonNormal);
+    EXPECT_EQ(button.state(), xuiButton::kNormal);
 }
 
 TEST(ButtonTest, DrawsTheStateTextureAndCentresTheCaptionWithOffsets)
@@ -133,12 +133,12 @@ TEST(ButtonTest, DrawsTheStateTextureAndCentresTheCaptionWithOffsets)
 
     xuiButton button;
     button.setRect(10, 10, 100, 40, false);
-    button.setTexture(&normalTexture, kButtonNormal);
-    button.setTexture(&pushedTexture, kButtonPushed);
-    button.setTexture(&disabledTexture, kButtonDisabled);
+    button.setTexture(&normalTexture, xuiButton::kNormal);
+    button.setTexture(&pushedTexture, xuiButton::kPushed);
+    button.setTexture(&disabledTexture, xuiButton::kDisabled);
     button.setFont(&font.font);
-    button.setStateFont(kButtonPushed, &pushedFont.font);
-    button.setStateCaptionOffset(kButtonPushed, 0, 2);
+    button.setStateFont(xuiButton::kPushed, &pushedFont.font);
+    button.setStateCaptionOffset(xuiButton::kPushed, 0, 2);
     button.setCaptionOffset(3, 0);
     button.setCaption(u"A");
 
@@ -157,7 +157,7 @@ TEST(ButtonTest, DrawsTheStateTextureAndCentresTheCaptionWithOffsets)
     EXPECT_EQ(font.image.get()->alpha, 255);
 
     platform.quads.clear();
-    button.setState(kButtonPushed);
+    button.setState(xuiButton::kPushed);
     button.render(target.context);
     EXPECT_EQ(platform.quadsOf(pushed.get()).size(), 1u);
     glyphs = platform.quadsOf(pushedFont.image.get());
@@ -166,12 +166,12 @@ TEST(ButtonTest, DrawsTheStateTextureAndCentresTheCaptionWithOffsets)
     EXPECT_EQ(glyphs[0].y(), 29 + 2 - 10);
 
     platform.quads.clear();
-    button.setState(kButtonDisabled);
+    button.setState(xuiButton::kDisabled);
     EXPECT_FLOAT_EQ(button.captionAlpha(), 0.6f);
     button.render(target.context);
     EXPECT_EQ(platform.quadsOf(disabled.get()).size(), 1u);
     EXPECT_EQ(font.image.get()->alpha, 153);
-    button.setState(kButtonNormal);
+    button.setState(xuiButton::kNormal);
     EXPECT_FLOAT_EQ(button.captionAlpha(), 1.0f);
 }
 
@@ -194,8 +194,8 @@ TEST(ButtonTest, AlphaSetsTheStateTexturesButNotTheMask)
     TestImage normal(4, 4), mask(4, 4);
     xuiTexture normalTexture(normal.get()), maskTexture(mask.get());
     xuiButton button;
-    button.setTexture(&normalTexture, kButtonNormal);
-    button.setTexture(&maskTexture, kButtonMaskSlot);
+    button.setTexture(&normalTexture, xuiButton::kNormal);
+    button.setTexture(&maskTexture, xuiButton::kMaskSlot);
     struct Case { float alpha; uint8_t byte; };
     for (const Case c : {Case{0.5f, 127}, Case{1.5f, 255}, Case{-1.0f, 0}}) {
         button.setAlpha(c.alpha);
@@ -204,7 +204,7 @@ TEST(ButtonTest, AlphaSetsTheStateTexturesButNotTheMask)
     }
     EXPECT_EQ(button.textureAt(6), nullptr);
     button.setTexture(&normalTexture, 6);  // ignored
-    EXPECT_EQ(button.textureAt(kButtonMaskSlot), &maskTexture);
+    EXPECT_EQ(button.textureAt(xuiButton::kMaskSlot), &maskTexture);
 }
 
 } // namespace

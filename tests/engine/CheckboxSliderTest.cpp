@@ -16,17 +16,17 @@ TEST(CheckboxTest, StatesOverEvents)
     struct Step { xuiEvent event; bool consumed; int32_t state; };
     // The box at (10, 10, 20, 20): (15, 15) inside, (50, 50) outside.
     const Step steps[] = {
-        {mouseMotion(15, 15), true, kCheckboxOffOver},
-        {mouseMotion(16, 15), true, kCheckboxOffOver},
-        {mouseDown(15, 15), true, kCheckboxOn},
-        {mouseUp(15, 15), false, kCheckboxOn},
-        {mouseMotion(15, 16), true, kCheckboxOnOver},
-        {mouseMotion(50, 50), false, kCheckboxOn},
-        {mouseDown(50, 50), false, kCheckboxOn},
-        {mouseDown(15, 15, 3), false, kCheckboxOn},
-        {mouseDown(15, 15), true, kCheckboxOff},
-        {mouseMotion(15, 15), true, kCheckboxOffOver},
-        {mouseMotion(50, 50), false, kCheckboxOff},
+        {mouseMotion(15, 15), true, xuiCheckbox::kOffOver},
+        {mouseMotion(16, 15), true, xuiCheckbox::kOffOver},
+        {mouseDown(15, 15), true, xuiCheckbox::kOn},
+        {mouseUp(15, 15), false, xuiCheckbox::kOn},
+        {mouseMotion(15, 16), true, xuiCheckbox::kOnOver},
+        {mouseMotion(50, 50), false, xuiCheckbox::kOn},
+        {mouseDown(50, 50), false, xuiCheckbox::kOn},
+        {mouseDown(15, 15, 3), false, xuiCheckbox::kOn},
+        {mouseDown(15, 15), true, xuiCheckbox::kOff},
+        {mouseMotion(15, 15), true, xuiCheckbox::kOffOver},
+        {mouseMotion(50, 50), false, xuiCheckbox::kOff},
     };
     xuiCheckbox box;
     box.setRect(10, 10, 20, 20, true);
@@ -84,13 +84,13 @@ TEST(CheckboxTest, DrawsTheStateTextureAtItsOffset)
     TargetContext target;
     xuiCheckbox box;
     box.setRect(10, 10, 20, 20, false);
-    box.setTexture(&offTexture, kCheckboxOff);
-    box.setTexture(&onTexture, kCheckboxOn);
-    box.setStateOffset(kCheckboxOn, 2, 3);
+    box.setTexture(&offTexture, xuiCheckbox::kOff);
+    box.setTexture(&onTexture, xuiCheckbox::kOn);
+    box.setStateOffset(xuiCheckbox::kOn, 2, 3);
     box.render(target.context);
-    box.setState(kCheckboxOn);
+    box.setState(xuiCheckbox::kOn);
     box.render(target.context);
-    box.setState(kCheckboxOnOver);  // no texture: nothing
+    box.setState(xuiCheckbox::kOnOver);  // no texture: nothing
     box.render(target.context);
     box.setState(7);
     box.render(target.context);
@@ -103,7 +103,7 @@ TEST(CheckboxTest, DrawsTheStateTextureAtItsOffset)
 
 // A slider at (100, 50) over a back of the given width, with knobs of the given width.
 struct SliderFixture {
-    SliderFixture(int backWidth, int knobWidth, int32_t minimum, int32_t maximum, int32_t type = kSliderSmooth)
+    SliderFixture(int backWidth, int knobWidth, int32_t minimum, int32_t maximum, int32_t type = xuiSlider::kSmooth)
         : back(backWidth, 12), knob(knobWidth, 28), backTexture(back.get()), knobTexture(knob.get())
     {
         slider.setRect(100, 50, backWidth, 28, false);
@@ -145,18 +145,18 @@ TEST(SliderTest, DraggingMapsThePositionToTheValue)
 {
     struct Case { int minimum, maximum, type, to, position, value; };
     const Case cases[] = {
-        {0, 100, kSliderSmooth, 45, 45, 25},     {0, 100, kSliderSmooth, -40, 0, 0},
-        {0, 100, kSliderSmooth, 500, 180, 100},  {0, 4, kSliderDiscrete, 60, 45, 1},
-        {0, 4, kSliderDiscrete, 70, 90, 2},      {0, 4, kSliderDiscrete, 179, 180, 4},
-        {0, 4, kSliderDiscrete, -30, 0, 0},      {10, 20, kSliderSmooth, 90, 90, 15},
-        {3, 3, kSliderDiscrete, 50, 50, 3},      {3, 3, kSliderSmooth, 50, 50, 3},
+        {0, 100, xuiSlider::kSmooth, 45, 45, 25},     {0, 100, xuiSlider::kSmooth, -40, 0, 0},
+        {0, 100, xuiSlider::kSmooth, 500, 180, 100},  {0, 4, xuiSlider::kDiscrete, 60, 45, 1},
+        {0, 4, xuiSlider::kDiscrete, 70, 90, 2},      {0, 4, xuiSlider::kDiscrete, 179, 180, 4},
+        {0, 4, xuiSlider::kDiscrete, -30, 0, 0},      {10, 20, xuiSlider::kSmooth, 90, 90, 15},
+        {3, 3, xuiSlider::kDiscrete, 50, 50, 3},      {3, 3, xuiSlider::kSmooth, 50, 50, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.minimum) + ".." + std::to_string(c.maximum) + " to " + std::to_string(c.to));
         SliderFixture f(200, 20, c.minimum, c.maximum, c.type);
         f.slider.setValue(c.minimum);
         f.dragTo(c.to);
-        EXPECT_EQ(f.slider.knobState(), kKnobDragged);
+        EXPECT_EQ(f.slider.knobState(), xuiSlider::kKnobDragged);
         EXPECT_EQ(f.slider.knobPosition(), c.position);
         EXPECT_EQ(f.slider.value(), c.value);
     }
@@ -187,10 +187,10 @@ TEST(SliderTest, KnobStatesOverEventsAndTheValueHook)
     slider.setValue(0);
     struct Step { xuiEvent event; bool consumed; int32_t knobState; };
     const Step steps[] = {
-        {mouseMotion(105, 60), true, kKnobOver},   {mouseMotion(150, 60), false, kKnobNormal},
-        {mouseDown(150, 60), false, kKnobNormal},  {mouseDown(105, 60), true, kKnobDragged},
-        {mouseMotion(150, 60, true), true, kKnobDragged}, {mouseUp(150, 60), true, kKnobOver},
-        {mouseUp(150, 60), false, kKnobOver},      {mouseDown(300, 60), false, kKnobOver},
+        {mouseMotion(105, 60), true, xuiSlider::kKnobOver},   {mouseMotion(150, 60), false, xuiSlider::kKnobNormal},
+        {mouseDown(150, 60), false, xuiSlider::kKnobNormal},  {mouseDown(105, 60), true, xuiSlider::kKnobDragged},
+        {mouseMotion(150, 60, true), true, xuiSlider::kKnobDragged}, {mouseUp(150, 60), true, xuiSlider::kKnobOver},
+        {mouseUp(150, 60), false, xuiSlider::kKnobOver},      {mouseDown(300, 60), false, xuiSlider::kKnobOver},
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         EXPECT_EQ(slider.handleEvent(steps[i].event), steps[i].consumed) << "step " << i;

@@ -125,36 +125,36 @@ TEST_F(CommonReadersTest, AttributesReachTheirNodes)
     auto *b = find<xuiButton>(kKindButton, u"b");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->rect(), xuiRect(5, 6, 200, 64));  // widest and tallest of the textures, mask included
-    EXPECT_EQ(b->textureAt(kButtonHover), b->textureAt(kButtonPushedOutside));
-    EXPECT_NE(b->textureAt(kButtonMaskSlot), nullptr);
-    EXPECT_EQ(b->textureAt(kButtonPushed), nullptr);
+    EXPECT_EQ(b->textureAt(xuiButton::kHover), b->textureAt(xuiButton::kPushedOutside));
+    EXPECT_NE(b->textureAt(xuiButton::kMaskSlot), nullptr);
+    EXPECT_EQ(b->textureAt(xuiButton::kPushed), nullptr);
     EXPECT_EQ(b->pressSound(), find<xuiSFX>(kKindSFX, u"click"));
     EXPECT_EQ(b->caption(), u"Go");
-    EXPECT_EQ(b->stateFont(kButtonPushedOutside), find<xuiFont>(kKindFont, u"font"));
-    EXPECT_EQ(b->stateCaptionOffset(kButtonPushed), xuiPoint(0, 2));
-    EXPECT_EQ(b->stateCaptionOffset(kButtonHover), xuiPoint(1, 0));
+    EXPECT_EQ(b->stateFont(xuiButton::kPushedOutside), find<xuiFont>(kKindFont, u"font"));
+    EXPECT_EQ(b->stateCaptionOffset(xuiButton::kPushed), xuiPoint(0, 2));
+    EXPECT_EQ(b->stateCaptionOffset(xuiButton::kHover), xuiPoint(1, 0));
     EXPECT_EQ(b->captionOffset(), xuiPoint(-3, 0));
     EXPECT_FLOAT_EQ(b->captionAlpha(), 0.75f);
-    EXPECT_EQ(b->state(), kButtonNormal);
+    EXPECT_EQ(b->state(), xuiButton::kNormal);
     auto *fixed = find<xuiButton>(kKindButton, u"fixed");
     EXPECT_EQ(fixed->rect(), xuiRect(0, 0, 10, 64));
-    EXPECT_EQ(fixed->state(), kButtonDisabled);
+    EXPECT_EQ(fixed->state(), xuiButton::kDisabled);
 
     auto *c = find<xuiCheckbox>(kKindCheckbox, u"c");
     EXPECT_EQ(c->rect(), xuiRect(0, 0, 32, 32));
     EXPECT_EQ(c->hitArea(), xuiRect(0, 0, 32, 32));  // no hit attributes: the whole box
-    EXPECT_EQ(c->stateOffset(kCheckboxOn), xuiPoint(2, 0));
-    EXPECT_EQ(c->stateOffset(kCheckboxOff), xuiPoint(0, -1));
+    EXPECT_EQ(c->stateOffset(xuiCheckbox::kOn), xuiPoint(2, 0));
+    EXPECT_EQ(c->stateOffset(xuiCheckbox::kOff), xuiPoint(0, -1));
     EXPECT_EQ(c->onSound(), find<xuiSFX>(kKindSFX, u"loop"));
     EXPECT_EQ(find<xuiCheckbox>(kKindCheckbox, u"hit")->hitArea(), xuiRect(4, 4, 8, 8));
 
     auto *s = find<xuiSlider>(kKindSlider, u"s");
-    EXPECT_EQ(s->type(), kSliderDiscrete);
+    EXPECT_EQ(s->type(), xuiSlider::kDiscrete);
     EXPECT_EQ(s->value(), 2);
     EXPECT_EQ(s->knobPosition(), 90);
     EXPECT_EQ(s->rect(), xuiRect(0, 0, 200, 28));
     auto *smooth = find<xuiSlider>(kKindSlider, u"smooth");
-    EXPECT_EQ(smooth->type(), kSliderSmooth);
+    EXPECT_EQ(smooth->type(), xuiSlider::kSmooth);
     EXPECT_EQ(smooth->value(), 0);  // no textures: the value is not set
     EXPECT_EQ(smooth->rect(), xuiRect(0, 0, 0, 0));
 
@@ -163,7 +163,7 @@ TEST_F(CommonReadersTest, AttributesReachTheirNodes)
     EXPECT_EQ(l->hAlign(), 1);
     EXPECT_EQ(l->vAlign(), 2);
     EXPECT_FLOAT_EQ(l->textAlpha(), 1.0f);
-    EXPECT_FALSE(l->hasFlags(kNodeFlagEvents));
+    EXPECT_FALSE(l->hasFlags(xuiNode::kNodeFlagEvents));
     auto *plain = find<xuiLabel>(kKindLabel, u"plain");
     EXPECT_EQ(plain->hAlign(), 0);
     EXPECT_EQ(plain->vAlign(), 0);
@@ -213,13 +213,13 @@ TEST_F(CommonReadersTest, BrokenValuesAndReferencesLoadWithDefaults)
       <image id="i" tex="normal"/>
     )");
     auto *b = find<xuiButton>(kKindButton, u"b");
-    EXPECT_EQ(b->textureAt(kButtonNormal), nullptr);
-    EXPECT_EQ(b->textureAt(kButtonHover), nullptr);  // an sfx is no texture
+    EXPECT_EQ(b->textureAt(xuiButton::kNormal), nullptr);
+    EXPECT_EQ(b->textureAt(xuiButton::kHover), nullptr);  // an sfx is no texture
     EXPECT_EQ(b->pressSound(), nullptr);
     EXPECT_EQ(b->caption(), u"@missing");
     EXPECT_FLOAT_EQ(b->captionAlpha(), 1.0f);
     EXPECT_EQ(b->captionOffset().x, 0);
-    EXPECT_EQ(b->stateCaptionOffset(kButtonPushed).x, INT32_MAX);
+    EXPECT_EQ(b->stateCaptionOffset(xuiButton::kPushed).x, INT32_MAX);
     EXPECT_EQ(b->rect().w, -5);
     EXPECT_EQ(b->rect().h, 0);
 

@@ -105,7 +105,7 @@ TEST_F(DocumentLoadTest, BuildsTheTreeAndResolvesReferencesInPhaseOne) {
     auto *sheet = byId<xuiTexture>(document.get(), kKindTexture, u"sheet");
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->width(), 4);
-    EXPECT_EQ(sheet->flags(), kNodeFlagTraverse);  // the texture reader clears events
+    EXPECT_EQ(sheet->flags(), xuiNode::kNodeFlagTraverse);  // the texture reader clears events
 
     auto *outer = byId<xuiContainer>(document.get(), kKindContainer, u"outer");
     auto *game = byId<GameImage>(document.get(), 150, u"game");
@@ -129,8 +129,8 @@ TEST_F(DocumentLoadTest, BuildsTheTreeAndResolvesReferencesInPhaseOne) {
     EXPECT_EQ(game->texture(), sheet);
     EXPECT_EQ(game->rect(), xuiRect(0, 0, 4, 2));
     EXPECT_EQ(inClock->rect(), xuiRect(0, 0, 7, 2));
-    EXPECT_EQ(late->flags(), kNodeFlagRender);  // "render, events", then events cleared
-    EXPECT_EQ(late->playType(), kPlayBounce);
+    EXPECT_EQ(late->flags(), xuiNode::kNodeFlagRender);  // "render, events", then events cleared
+    EXPECT_EQ(late->playType(), xuiImage::kPlayBounce);
     EXPECT_EQ(late->frameCount(), 2);
 
     EXPECT_EQ(f1->red(), 1);

@@ -32,15 +32,15 @@ struct StepCase {
 
 TEST(Image, FrameSteppingForEveryPlayType) {
     const StepCase cases[] = {
-        {"repeat twice over 3", kPlayRepeat, 2, 3, 7, {1, 2, 0, 1, 2, 0, 0},
-         {"advance", "advance", "end", "advance", "advance", "advance", "end"}, kPlayStop},
-        {"repeat forever", kPlayRepeat, -1, 2, 3, {1, 0, 1}, {"advance", "end", "advance", "advance"}, kPlayRepeat},
-        {"bounce over 4", kPlayBounce, -1, 4, 8, {1, 2, 3, 3, 2, 1, 0, 0},
-         {"advance", "advance", "advance", "advance", "advance", "advance", "advance", "advance"}, kPlayBounce},
-        {"bounce once", kPlayBounce, 1, 3, 3, {1, 2, 2}, {"advance", "advance", "end"}, kPlayStop},
-        {"single shot", kPlaySingleShot, -1, 3, 4, {1, 2, 2, 2}, {"advance", "advance", "end"}, kPlayStop},
-        {"stopped", kPlayStop, -1, 3, 2, {0, 0}, {}, kPlayStop},
-        {"one frame never steps", kPlayRepeat, -1, 1, 2, {0, 0}, {}, kPlayRepeat},
+        {"repeat twice over 3", xuiImage::kPlayRepeat, 2, 3, 7, {1, 2, 0, 1, 2, 0, 0},
+         {"advance", "advance", "end", "advance", "advance", "advance", "end"}, xuiImage::kPlayStop},
+        {"repeat forever", xuiImage::kPlayRepeat, -1, 2, 3, {1, 0, 1}, {"advance", "end", "advance", "advance"}, xuiImage::kPlayRepeat},
+        {"bounce over 4", xuiImage::kPlayBounce, -1, 4, 8, {1, 2, 3, 3, 2, 1, 0, 0},
+         {"advance", "advance", "advance", "advance", "advance", "advance", "advance", "advance"}, xuiImage::kPlayBounce},
+        {"bounce once", xuiImage::kPlayBounce, 1, 3, 3, {1, 2, 2}, {"advance", "advance", "end"}, xuiImage::kPlayStop},
+        {"single shot", xuiImage::kPlaySingleShot, -1, 3, 4, {1, 2, 2, 2}, {"advance", "advance", "end"}, xuiImage::kPlayStop},
+        {"stopped", xuiImage::kPlayStop, -1, 3, 2, {0, 0}, {}, xuiImage::kPlayStop},
+        {"one frame never steps", xuiImage::kPlayRepeat, -1, 1, 2, {0, 0}, {}, xuiImage::kPlayRepeat},
     };
     for (const StepCase &c : cases) {
         TestImage sheet(64 * c.frames, 64);

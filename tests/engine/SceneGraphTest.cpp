@@ -111,8 +111,8 @@ TEST(Node, FlagsCopyAndHook) {
     std::vector<std::string> log;
     LoggingNode node(log, "n");
     node.setId(u"abc");
-    node.setFlag(kNodeFlagRender, false);
-    node.setFlag(kNodeFlagRender, false);
+    node.setFlag(xuiNode::kNodeFlagRender, false);
+    node.setFlag(xuiNode::kNodeFlagRender, false);
     EXPECT_EQ(node.flags(), 11);
     xuiGroup parent;
     node.setParent(&parent);

@@ -206,18 +206,18 @@ TEST_F(ShowcaseTest, TheButtonChangesStateUnderTheMouseAndClicksOnce)
     Pixels before = snapshot();
 
     send(xuiEventMouseMotion, cx, cy);
-    EXPECT_EQ(button->state(), kButtonHover);
+    EXPECT_EQ(button->state(), xuiButton::kHover);
     frame();
     Pixels hover = snapshot();
     expectInside(changed(before, hover), area);
 
     send(xuiEventMouseButtonDown, cx, cy);
-    EXPECT_EQ(button->state(), kButtonPushed);
+    EXPECT_EQ(button->state(), xuiButton::kPushed);
     frame();
     expectInside(changed(hover, snapshot()), area);
 
     send(xuiEventMouseButtonUp, cx, cy);
-    EXPECT_EQ(button->state(), kButtonHover);
+    EXPECT_EQ(button->state(), xuiButton::kHover);
     EXPECT_EQ(button->clicks, 0);
     frame();  // draws the released state
     EXPECT_EQ(button->clicks, 0);
@@ -237,15 +237,15 @@ TEST_F(ShowcaseTest, TheButtonChangesStateUnderTheMouseAndClicksOnce)
     send(xuiEventMouseButtonUp, off.x + 10, off.y + 10);
     frame();
     frame();
-    EXPECT_EQ(disabled->state(), kButtonDisabled);
+    EXPECT_EQ(disabled->state(), xuiButton::kDisabled);
     EXPECT_EQ(disabled->clicks, 0);
 
     auto *star = find<CountingButton>(kKindButton, u"starBtn");
     const xuiRect round = star->getRect(true);
     send(xuiEventMouseMotion, round.x + 1, round.y + 1);  // outside the disc of its mask
-    EXPECT_EQ(star->state(), kButtonNormal);
+    EXPECT_EQ(star->state(), xuiButton::kNormal);
     send(xuiEventMouseMotion, round.x + 32, round.y + 31);
-    EXPECT_EQ(star->state(), kButtonHover);
+    EXPECT_EQ(star->state(), xuiButton::kHover);
 }
 
 TEST_F(ShowcaseTest, TheCheckboxToggles)
@@ -254,12 +254,12 @@ TEST_F(ShowcaseTest, TheCheckboxToggles)
     const xuiRect area = box->getRect(true);
     const Pixels off = snapshot();
     send(xuiEventMouseButtonDown, area.x + 16, area.y + 16);
-    EXPECT_EQ(box->state(), kCheckboxOn);
+    EXPECT_EQ(box->state(), xuiCheckbox::kOn);
     frame();
     const Pixels on = snapshot();
     expectInside(changed(off, on), area);
     send(xuiEventMouseButtonDown, area.x + 16, area.y + 16);
-    EXPECT_EQ(box->state(), kCheckboxOff);
+    EXPECT_EQ(box->state(), xuiCheckbox::kOff);
     frame();
     EXPECT_EQ(changed(off, snapshot()).count, 0);
 }
@@ -274,7 +274,7 @@ TEST_F(ShowcaseTest, TheSliderKnobMovesWithItsValue)
     const int knobX = area.x + 90 + 3, y = area.y + 10;
 
     send(xuiEventMouseButtonDown, knobX, y);
-    EXPECT_EQ(slider->knobState(), kKnobDragged);
+    EXPECT_EQ(slider->knobState(), xuiSlider::kKnobDragged);
     send(xuiEventMouseMotion, knobX - 45, y, true);
     send(xuiEventMouseButtonUp, knobX - 45, y);
     EXPECT_EQ(slider->knobPosition(), 45);

@@ -140,7 +140,7 @@ TEST(EventTraversal, RoutesToTheTopmostControlInItsParentSpace) {
 TEST(EventTraversal, FlagsAndEventTypes) {
     {
         Fixture f(false);
-        f.a->setFlag(kNodeFlagEvents, false);
+        f.a->setFlag(xuiNode::kNodeFlagEvents, false);
         f.click(140, 140);
         EXPECT_EQ(f.log, (Log{"event c 140,140"}));
     }
@@ -163,10 +163,10 @@ TEST(UpdateTraversal, InheritedFlags) {
         Log expected;
     } cases[] = {
         {"all on", 0, {"update A", "update b1", "update b2", "update c"}},
-        {"update off", kNodeFlagUpdate, {"update c"}},
-        {"render off still updates", kNodeFlagRender, {"update A", "update b1", "update b2", "update c"}},
-        {"events off still updates", kNodeFlagEvents, {"update A", "update b1", "update b2", "update c"}},
-        {"traverse off", kNodeFlagTraverse, {"update c"}},
+        {"update off", xuiNode::kNodeFlagUpdate, {"update c"}},
+        {"render off still updates", xuiNode::kNodeFlagRender, {"update A", "update b1", "update b2", "update c"}},
+        {"events off still updates", xuiNode::kNodeFlagEvents, {"update A", "update b1", "update b2", "update c"}},
+        {"traverse off", xuiNode::kNodeFlagTraverse, {"update c"}},
     };
     for (const auto &c : cases) {
         Fixture f;
@@ -239,7 +239,7 @@ TEST(RenderingTraversal, RenderFlagHidesASubtree) {
     TestImage targetImage(1024, 768);
     xuiTexture target(targetImage.get());
     Fixture f;
-    f.a->setFlag(kNodeFlagRender, false);
+    f.a->setFlag(xuiNode::kNodeFlagRender, false);
     f.document.invalidateAll();
     xuiDrawContext context(&target);
     xuiRenderingTraversal(context).apply(&f.document);
@@ -308,7 +308,7 @@ TEST(PickingTraversal, TopmostControlDepthLimitsAndUses) {
         EXPECT_EQ(picking.pick(&f.document, c.x, c.y, c.limit), c.expected) << c.x << "," << c.y << " limit " << c.limit;
     EXPECT_EQ(picking.pick(nullptr, 0, 0, -1), nullptr);
 
-    f.b2->setFlag(kNodeFlagRender, false);
+    f.b2->setFlag(xuiNode::kNodeFlagRender, false);
     EXPECT_EQ(picking.pick(&f.document, 140, 140, -1), f.b1);
 
     auto *use = useOf(f.c);
@@ -339,7 +339,7 @@ TEST(NodeSearch, PreOrderByKindAndId) {
               (std::vector<xuiNode *>{f.a, f.b1, f.b2, inner, f.c}));  // kind 6 is no control
     EXPECT_TRUE(xuiNodeSearchTraversal::findAll(nullptr, kKindControl).empty());
     // Flags do not hide nodes from the search.
-    f.a->setFlag(kNodeFlagsAll, false);
+    f.a->setFlag(xuiNode::kNodeFlagsAll, false);
     EXPECT_EQ(xuiNodeSearchTraversal::findById(&f.document, kKindControl, u"two"), f.b2);
 }
 }  // namespace

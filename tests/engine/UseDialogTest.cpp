@@ -92,7 +92,7 @@ TEST(UseTest, EventsReachTheUsedContainersControlsButAreReportedUnconsumed)
     xuiUse use;
     use.setTarget(scene.panel);
     EXPECT_FALSE(use.handleEvent(mouseMotion(15, 15)));
-    EXPECT_EQ(scene.button->state(), kButtonHover);
+    EXPECT_EQ(scene.button->state(), xuiButton::kHover);
 
     // A plain control target answers for itself.
     xuiButton single;
@@ -150,7 +150,7 @@ TEST(UseTest, UpdatesAContainerTargetsWholeSubtree)
     use.setTarget(&panel);
     use.update(0.1f);
     EXPECT_EQ(leaf->updates, 1);
-    inner->setFlag(kNodeFlagUpdate, false);
+    inner->setFlag(xuiNode::kNodeFlagUpdate, false);
     use.update(0.1f);
     EXPECT_EQ(leaf->updates, 1);
 }

@@ -90,7 +90,7 @@ uint32_t xuiTickCallback(void *, uint32_t interval) {
 }
 
 int32_t zebStartTickTimer() {
-    theTickTimerId = zebSetTimer(33, xuiTickCallback, nullptr, 2);
+    theTickTimerId = zebSetTimer(33, xuiTickCallback, nullptr, zebTimerPeriodic);
     return theTickTimerId;
 }
 

@@ -29,7 +29,7 @@ bool validSlot(int index)
 void xuiButton::setState(int32_t state)
 {
     m_state = state;
-    m_captionAlpha = state == kButtonDisabled ? 0.6f : 1.0f;
+    m_captionAlpha = state == kDisabled ? 0.6f : 1.0f;
     invalidate();
 }
 
@@ -95,9 +95,9 @@ void xuiButton::setAlpha(float alpha)
 {
     m_textureAlpha = alpha;
     const int32_t byte = std::clamp(xuiTruncate(alpha * 255.0f), 0, 255);
-    for (int i = 0; i < kButtonMaskSlot; ++i) {
+    for (int i = 0; i < kMaskSlot; ++i) {
         if (m_textures[i])
-            m_textures[i]->setAlpha(byte, 1);
+            m_textures[i]->setAlpha(byte, xuiTexture::kAlphaValue);
     }
     invalidate();
 }
@@ -121,7 +121,7 @@ bool xuiButton::containsPoint(int32_t x, int32_t y) const
     const xuiRect &r = rect();
     if (x < r.x || int64_t(x) >= r.right() || y < r.y || int64_t(y) >= r.bottom())
         return false;
-    const xuiTexture *mask = m_textures[kButtonMaskSlot];
+    const xuiTexture *mask = m_textures[kMaskSlot];
     return !mask || mask->getPixel(x - r.x, y - r.y) != 0;
 }
 
@@ -133,8 +133,8 @@ void xuiButton::render(xuiDrawContext &context)
         context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], r.x, r.y);
     xuiFont *stateFont = knownState ? m_stateFonts[m_state] : nullptr;
     context.setFont(stateFont ? stateFont : m_font);
-    context.setHAlign(1);
-    context.setVAlign(2);
+    context.setHAlign(xuiDrawContext::kAlignCenter);
+    context.setVAlign(xuiDrawContext::kAnchorMiddle);
     int64_t x = int64_t(r.w / 2) + r.x - 1 + m_captionOffset.x;
     int64_t y = int64_t(r.h / 2) + r.y - 1 + m_captionOffset.y;
     if (knownState) {
@@ -168,23 +168,23 @@ bool xuiButton::handleMotion(const xuiEvent &event)
 {
     const bool inside = containsPoint(event.x, event.y);
     if (event.buttonMask & kLeftHeld) {
-        if (m_state == kButtonPushedOutside && inside) {
-            enterState(kButtonPushed);
+        if (m_state == kPushedOutside && inside) {
+            enterState(kPushed);
             return true;
         }
-        if (m_state == kButtonPushed && !inside) {
-            enterState(kButtonNormal);
+        if (m_state == kPushed && !inside) {
+            enterState(kNormal);
             return true;
         }
         return false;
     }
-    if (m_state == kButtonNormal && inside) {
-        enterState(kButtonHover);
+    if (m_state == kNormal && inside) {
+        enterState(kHover);
         playSound(m_rolloverSound);
         return true;
     }
-    if (m_state == kButtonHover && !inside) {
-        enterState(kButtonNormal);
+    if (m_state == kHover && !inside) {
+        enterState(kNormal);
         return true;
     }
     return false;
@@ -193,32 +193,32 @@ bool xuiButton::handleMotion(const xuiEvent &event)
 bool xuiButton::handleButtonUp(const xuiEvent &event)
 {
     const bool inside = containsPoint(event.x, event.y);
-    if (m_state == kButtonPushed) {
-        enterState(inside ? kButtonHover : kButtonNormal);
+    if (m_state == kPushed) {
+        enterState(inside ? kHover : kNormal);
         if (inside)
             m_clickPending = true;
         return true;
     }
     if (inside) {
-        enterState(kButtonHover);
+        enterState(kHover);
         return true;
     }
-    if (m_state == kButtonNormal)
+    if (m_state == kNormal)
         return false;
-    enterState(kButtonNormal);
+    enterState(kNormal);
     return true;
 }
 
 bool xuiButton::handleEvent(const xuiEvent &event)
 {
-    if (m_state == kButtonDisabled)
+    if (m_state == kDisabled)
         return false;
     switch (event.type) {
     case xuiEventMouseMotion:
         return handleMotion(event);
     case xuiEventMouseButtonDown:
-        if (event.button == kLeftButton && m_state == kButtonHover && containsPoint(event.x, event.y)) {
-            enterState(kButtonPushed);
+        if (event.button == kLeftButton && m_state == kHover && containsPoint(event.x, event.y)) {
+            enterState(kPushed);
             playSound(m_pressSound);
             return true;
         }

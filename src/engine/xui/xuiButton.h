@@ -12,19 +12,18 @@ class xuiFont;
 class xuiSFX;
 class xuiTexture;
 
-enum : int32_t {
-    kButtonNormal = 0,
-    kButtonHover = 1,
-    kButtonPushed = 2,
-    kButtonPushedOutside = 3,
-    kButtonDisabled = 4,
-    kButtonMaskSlot = 5,  // texture slot of the hit mask
-};
-
 class xuiButton : public xuiControl {
 public:
-    static constexpr int32_t kKind = kKindButton;
+    // States, which are also texture slots.
+    static constexpr int32_t kNormal = 0;
+    static constexpr int32_t kHover = 1;
+    static constexpr int32_t kPushed = 2;
+    static constexpr int32_t kPushedOutside = 3;
+    static constexpr int32_t kDisabled = 4;
+    static constexpr int32_t kMaskSlot = 5;  // texture slot of the hit mask
     static constexpr int kSlotCount = 6;
+    static constexpr int32_t kKind = kKindButton;
+
 
     xuiButton() : xuiButton(kKindButton) {}
     explicit xuiButton(int32_t kind) : xuiControl(kind) {}
@@ -80,7 +79,7 @@ private:
     void enterState(int32_t state);
 
     std::u16string m_caption;
-    int32_t m_state = kButtonNormal;
+    int32_t m_state = kNormal;
     xuiSFX *m_pressSound = nullptr;     // not owned
     xuiSFX *m_rolloverSound = nullptr;  // not owned
     xuiTexture *m_textures[kSlotCount] = {};  // textures, fonts and sounds are not owned

@@ -82,24 +82,24 @@ bool xuiCheckbox::handleEvent(const xuiEvent &event)
 {
     if (event.type == xuiEventMouseMotion) {
         if (inside(event.x, event.y)) {
-            if (m_state == kCheckboxOff)
-                setState(kCheckboxOffOver);
-            else if (m_state == kCheckboxOn)
-                setState(kCheckboxOnOver);
+            if (m_state == kOff)
+                setState(kOffOver);
+            else if (m_state == kOn)
+                setState(kOnOver);
             return true;
         }
-        if (m_state == kCheckboxOffOver)
-            setState(kCheckboxOff);
-        else if (m_state == kCheckboxOnOver)
-            setState(kCheckboxOn);
+        if (m_state == kOffOver)
+            setState(kOff);
+        else if (m_state == kOnOver)
+            setState(kOn);
         return false;
     }
     if (event.type == xuiEventMouseButtonDown && event.button == 1 && inside(event.x, event.y)) {
-        if (m_state == kCheckboxOff || m_state == kCheckboxOffOver) {
+        if (m_state == kOff || m_state == kOffOver) {
             playSound(m_onSound);
-            setState(kCheckboxOn);
-        } else if (m_state == kCheckboxOnOver || m_state == kCheckboxOn) {
-            setState(kCheckboxOff);
+            setState(kOn);
+        } else if (m_state == kOnOver || m_state == kOn) {
+            setState(kOff);
         }
         playSound(m_clickSound);
         return true;

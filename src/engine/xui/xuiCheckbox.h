@@ -6,17 +6,15 @@
 class xuiSFX;
 class xuiTexture;
 
-enum : int32_t {
-    kCheckboxOff = 0,
-    kCheckboxOffOver = 1,
-    kCheckboxOnOver = 2,
-    kCheckboxOn = 3,
-};
-
 class xuiCheckbox : public xuiControl {
 public:
-    static constexpr int32_t kKind = kKindCheckbox;
+    // States, which are also texture slots.
+    static constexpr int32_t kOff = 0;
+    static constexpr int32_t kOffOver = 1;
+    static constexpr int32_t kOnOver = 2;
+    static constexpr int32_t kOn = 3;
     static constexpr int kStateCount = 4;
+    static constexpr int32_t kKind = kKindCheckbox;
 
     xuiCheckbox() : xuiControl(kKindCheckbox) {}
 
@@ -27,7 +25,7 @@ public:
 
     void setState(int32_t state);
     int32_t state() const { return m_state; }
-    bool isOn() const { return m_state == kCheckboxOn || m_state == kCheckboxOnOver; }
+    bool isOn() const { return m_state == kOn || m_state == kOnOver; }
     void setTexture(xuiTexture *texture, int index);
     xuiTexture *textureAt(int index) const;
     void setClickSound(xuiSFX *sound) { m_clickSound = sound; }
@@ -44,7 +42,7 @@ public:
 private:
     bool inside(int32_t px, int32_t py) const;
 
-    int32_t m_state = kCheckboxOff;
+    int32_t m_state = kOff;
     xuiTexture *m_textures[kStateCount] = {};
     xuiSFX *m_clickSound = nullptr;
     xuiSFX *m_onSound = nullptr;

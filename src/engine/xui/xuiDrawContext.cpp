@@ -189,13 +189,13 @@ const std::vector<int32_t> &xuiDrawContext::lineWidths(std::u16string_view text,
 }
 
 int32_t xuiDrawContext::alignedX(int32_t x0, int32_t width) const {
-    if (m_hAlign == 1) return xuiSaturate(int64_t(x0) - width / 2);
-    if (m_hAlign == 2) return xuiSaturate(int64_t(x0) - width);
+    if (m_hAlign == kAlignCenter) return xuiSaturate(int64_t(x0) - width / 2);
+    if (m_hAlign == kAlignRight) return xuiSaturate(int64_t(x0) - width);
     return x0;
 }
 
 void xuiDrawContext::applyTextAlpha() {
-    if (m_font && m_font->texture()) m_font->texture()->setAlpha(std::clamp(m_textAlpha, 0, 255), 1);
+    if (m_font && m_font->texture()) m_font->texture()->setAlpha(std::clamp(m_textAlpha, 0, 255), xuiTexture::kAlphaValue);
 }
 
 void xuiDrawContext::drawText(std::u16string_view text, int32_t x, int32_t y) {

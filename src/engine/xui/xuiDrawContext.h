@@ -14,6 +14,16 @@ class xuiTexture;
 
 class xuiDrawContext {
 public:
+    // Horizontal alignment of a line of text: x is its left end, its middle or its right end.
+    static constexpr int32_t kAlignLeft = 0;
+    static constexpr int32_t kAlignCenter = 1;
+    static constexpr int32_t kAlignRight = 2;
+    // Vertical anchor of a line of text: y is its bottom, its baseline, its middle or its top.
+    static constexpr int32_t kAnchorBottom = 0;
+    static constexpr int32_t kAnchorBaseline = 1;
+    static constexpr int32_t kAnchorMiddle = 2;
+    static constexpr int32_t kAnchorTop = 3;
+
     explicit xuiDrawContext(xuiTexture *target);
 
     void setFont(xuiFont *font) { m_font = font; }

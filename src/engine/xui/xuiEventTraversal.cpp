@@ -11,7 +11,7 @@ void xuiEventTraversal::apply(xuiNode *root) {
 }
 
 bool xuiEventTraversal::visit(xuiNode *node) {
-    if (!node->hasFlags(kNodeFlagTraverse | kNodeFlagEvents)) return true;
+    if (!node->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagEvents)) return true;
     // No document step: a document is a group here.
     if (auto *container = xuiCast<xuiContainer>(node)) return visitContainer(container);
     if (auto *control = xuiCast<xuiControl>(node)) return visitControl(control);

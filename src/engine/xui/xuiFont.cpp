@@ -101,9 +101,9 @@ void xuiFont::drawGlyph(xuiDrawContext &context, char16_t c, int32_t x, int32_t 
         return;
     int64_t top = y;
     switch (verticalMode) {
-    case 0: top = int64_t(y) - lineHeight; break;
-    case 1: top = int64_t(y) + m_baseline - lineHeight; break;
-    case 2: top = int64_t(y) - lineHeight / 2; break;
+    case xuiDrawContext::kAnchorBottom: top = int64_t(y) - lineHeight; break;
+    case xuiDrawContext::kAnchorBaseline: top = int64_t(y) + m_baseline - lineHeight; break;
+    case xuiDrawContext::kAnchorMiddle: top = int64_t(y) - lineHeight / 2; break;
     default: break;
     }
     const xuiRect source(info->x, info->y, info->width, lineHeight);

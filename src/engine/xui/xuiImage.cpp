@@ -91,8 +91,8 @@ void xuiImage::setAlpha(float alpha) {
 
 void xuiImage::applyAlphaByte() {
     const int32_t byte = std::clamp(static_cast<int32_t>(m_alpha * 255.0f), 0, 255);
-    if (m_texture) m_texture->setAlpha(byte, 1);
-    if (m_transformed) m_transformed->setAlpha(byte, 1);
+    if (m_texture) m_texture->setAlpha(byte, xuiTexture::kAlphaValue);
+    if (m_transformed) m_transformed->setAlpha(byte, xuiTexture::kAlphaValue);
 }
 
 void xuiImage::fadeTo(float target, float duration, float delay) {

@@ -9,16 +9,15 @@
 
 class xuiTexture;
 
-enum : int32_t {
-    kPlayStop = 0,
-    kPlayRepeat = 1,
-    kPlayBounce = 2,
-    kPlaySingleShot = 4,
-};
-
 class xuiImage : public xuiControl {
 public:
+    // Play types of the frame animation.
+    static constexpr int32_t kPlayStop = 0;
+    static constexpr int32_t kPlayRepeat = 1;
+    static constexpr int32_t kPlayBounce = 2;
+    static constexpr int32_t kPlaySingleShot = 4;
     static constexpr int32_t kKind = kKindImage;
+
     explicit xuiImage(int32_t kind = kKindImage);
     // Copies every field; the frame timer restarts at 0 and the transformed copy is rebuilt.
     xuiImage(const xuiImage &other);

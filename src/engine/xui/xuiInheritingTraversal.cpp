@@ -14,10 +14,10 @@ void xuiInheritingTraversal::apply(xuiNode *root) {
 bool xuiInheritingTraversal::visit(xuiNode *node) {
     const bool savedUpdate = m_update;
     const bool savedRender = m_render;
-    if (!(node->flags() & kNodeFlagUpdate)) m_update = false;
-    if (!(node->flags() & kNodeFlagRender)) m_render = false;
+    if (!(node->flags() & xuiNode::kNodeFlagUpdate)) m_update = false;
+    if (!(node->flags() & xuiNode::kNodeFlagRender)) m_render = false;
     bool goOn = true;
-    if (node->flags() & kNodeFlagTraverse) goOn = dispatch(node);
+    if (node->flags() & xuiNode::kNodeFlagTraverse) goOn = dispatch(node);
     m_update = savedUpdate;
     m_render = savedRender;
     return goOn;

@@ -74,16 +74,19 @@ void xuiLabel::render(xuiDrawContext &context)
     context.setHAlign(m_hAlign);
     int32_t x = 0;
     switch (m_hAlign) {
-    case 0: x = r.x; break;
-    case 1: x = xuiTruncate(double(r.w) * 0.5 + r.x - 1); break;
-    case 2: x = xuiSaturate(r.right() - 3); break;
+    case xuiDrawContext::kAlignLeft: x = r.x; break;
+    case xuiDrawContext::kAlignCenter: x = xuiTruncate(double(r.w) * 0.5 + r.x - 1); break;
+    case xuiDrawContext::kAlignRight: x = xuiSaturate(r.right() - 3); break;
     default: break;
     }
     int32_t y = 0;
     switch (m_vAlign) {
-    case 0: context.setVAlign(3); y = r.y; break;
-    case 1: context.setVAlign(2); y = xuiSaturate(int64_t(r.y) + r.h / 2 - 1); break;
-    case 2: context.setVAlign(0); y = xuiSaturate(r.bottom() - 1); break;
+    case kAlignTop: context.setVAlign(xuiDrawContext::kAnchorTop); y = r.y; break;
+    case kAlignMiddle:
+        context.setVAlign(xuiDrawContext::kAnchorMiddle);
+        y = xuiSaturate(int64_t(r.y) + r.h / 2 - 1);
+        break;
+    case kAlignBottom: context.setVAlign(xuiDrawContext::kAnchorBottom); y = xuiSaturate(r.bottom() - 1); break;
     default: break;
     }
     context.setTextAlpha(xuiTruncate(m_textAlpha * 255.0f));

@@ -3,13 +3,19 @@
 #pragma once
 #include <string>
 #include "xuiControl.h"
+#include "xuiDrawContext.h"
 #include "xuiTimedChange.h"
 
 class xuiFont;
 
 class xuiLabel : public xuiControl {
 public:
+    // Vertical alignment inside the rectangle (the horizontal one is the draw context's).
+    static constexpr int32_t kAlignTop = 0;
+    static constexpr int32_t kAlignMiddle = 1;
+    static constexpr int32_t kAlignBottom = 2;
     static constexpr int32_t kKind = kKindLabel;
+
     xuiLabel() : xuiControl(kKindLabel) {}
     xuiLabel(const xuiLabel &other) = default;
 
@@ -21,10 +27,10 @@ public:
     const std::u16string &caption() const { return m_caption; }
     void setFont(xuiFont *font);
     xuiFont *font() const { return m_font; }
-    // 0 left, 1 centre, 2 right.
+    // xuiDrawContext::kAlignLeft, kAlignCenter or kAlignRight.
     void setHAlign(int32_t align);
     int32_t hAlign() const { return m_hAlign; }
-    // 0 top, 1 middle, 2 bottom.
+    // kAlignTop, kAlignMiddle or kAlignBottom.
     void setVAlign(int32_t align);
     int32_t vAlign() const { return m_vAlign; }
     void setTextAlpha(float alpha);
@@ -36,8 +42,8 @@ public:
 private:
     std::u16string m_caption;
     xuiFont *m_font = nullptr;  // not owned
-    int32_t m_hAlign = 0;
-    int32_t m_vAlign = 1;
+    int32_t m_hAlign = xuiDrawContext::kAlignLeft;
+    int32_t m_vAlign = kAlignMiddle;
     float m_textAlpha = 1.0f;
     xuiTimedChange<float> m_fade{1.0f};
     bool m_fadeFinished = true;

@@ -8,16 +8,16 @@
 
 #include "xuiKind.h"
 
-enum : int32_t {
-    kNodeFlagTraverse = 1,
-    kNodeFlagUpdate = 2,
-    kNodeFlagRender = 4,
-    kNodeFlagEvents = 8,
-    kNodeFlagsAll = 15,
-};
-
 class xuiNode {
 public:
+    // The flag bits: without "traverse" no traversal enters the node or anything below it; the
+    // other three switch the node off for the update, drawing or event traversal.
+    static constexpr int32_t kNodeFlagTraverse = 1;
+    static constexpr int32_t kNodeFlagUpdate = 2;
+    static constexpr int32_t kNodeFlagRender = 4;
+    static constexpr int32_t kNodeFlagEvents = 8;
+    static constexpr int32_t kNodeFlagsAll = 15;
+
     explicit xuiNode(int32_t kind = kKindNode);
     // Copies kind, parent link and flags; the id is not copied.
     xuiNode(const xuiNode &other);

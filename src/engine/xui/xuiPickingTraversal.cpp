@@ -17,7 +17,7 @@ xuiNode *xuiPickingTraversal::pick(xuiNode *root, int32_t x, int32_t y, int32_t 
 }
 
 xuiNode *xuiPickingTraversal::visit(xuiNode *node, int32_t x, int32_t y, int32_t depth) {
-    if (!node->hasFlags(kNodeFlagTraverse | kNodeFlagRender)) return nullptr;
+    if (!node->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender)) return nullptr;
     if (m_depthLimit != -1 && depth >= m_depthLimit) return nullptr;
     if (auto *use = xuiCast<xuiUse>(node)) {
         xuiControl *target = use->useTarget();

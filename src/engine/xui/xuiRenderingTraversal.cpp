@@ -14,7 +14,7 @@ void xuiRenderingTraversal::apply(xuiNode *root) {
 }
 
 bool xuiRenderingTraversal::visit(xuiNode *node) {
-    if (!node->hasFlags(kNodeFlagTraverse | kNodeFlagRender)) return true;
+    if (!node->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender)) return true;
     return dispatch(node);
 }
 

@@ -92,7 +92,7 @@ void xuiSlider::drag(int32_t pointerX)
     const int32_t travel = std::max(0, backWidth() - (dragged ? dragged->width() : 0));
     const int32_t p = xuiTruncate(double(pointerX) - m_grabOffset - rect().x);
     const int32_t span = std::max(0, range());
-    if (m_type == kSliderDiscrete && span > 0) {
+    if (m_type == kDiscrete && span > 0) {
         const double step = double(travel) / span;
         const int32_t n = step > 0.0 ? std::clamp(rounded(p / step), 0, span) : 0;
         m_knobPosition = rounded(step * n);

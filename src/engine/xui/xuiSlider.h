@@ -6,18 +6,18 @@
 class xuiSFX;
 class xuiTexture;
 
-enum : int32_t {
-    kSliderSmooth = 0,
-    kSliderDiscrete = 1,
-    kKnobNormal = 0,
-    kKnobOver = 1,
-    kKnobDragged = 2,
-};
-
 class xuiSlider : public xuiControl {
 public:
-    static constexpr int32_t kKind = kKindSlider;
+    // Movement of the knob: anywhere along the back, or in steps of the value.
+    static constexpr int32_t kSmooth = 0;
+    static constexpr int32_t kDiscrete = 1;
+    // States of the knob, which are also its texture slots.
+    static constexpr int32_t kKnobNormal = 0;
+    static constexpr int32_t kKnobOver = 1;
+    static constexpr int32_t kKnobDragged = 2;
     static constexpr int kKnobStateCount = 3;
+    static constexpr int32_t kKind = kKindSlider;
+
 
     xuiSlider() : xuiSlider(kKindSlider) {}
     explicit xuiSlider(int32_t kind) : xuiControl(kind) {}
@@ -55,7 +55,7 @@ private:
     void drag(int32_t pointerX);
     void setKnobState(int32_t state);
 
-    int32_t m_type = kSliderSmooth;
+    int32_t m_type = kSmooth;
     int32_t m_minimum = 0;
     int32_t m_maximum = 0;
     int32_t m_value = 0;

@@ -73,8 +73,8 @@ uint8_t xuiTexture::getPixel(int32_t x, int32_t y) const {
 
 void xuiTexture::setAlpha(int32_t value, int32_t mode) {
     if (!m_image) return;
-    if (mode == 1)
+    if (mode == kAlphaValue)
         m_image->alpha = static_cast<uint8_t>(std::clamp(value, 0, 255));
-    else if (mode == 0)
+    else if (mode == kAlphaOpaque)
         m_image->alpha = 255;
 }

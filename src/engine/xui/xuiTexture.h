@@ -28,7 +28,10 @@ public:
     void create(int32_t width, int32_t height);
     // Alpha 0..255 of the pixel at (x, y); 0 also stands for outside or no image.
     uint8_t getPixel(int32_t x, int32_t y) const;
-    // mode 1: overall alpha = value clamped to 0..255; mode 0: 255; other modes nothing.
+    // Modes of setAlpha: the value clamped to 0..255, or fully opaque whatever the value.
+    static constexpr int32_t kAlphaOpaque = 0;
+    static constexpr int32_t kAlphaValue = 1;
+    // Sets the overall alpha in the given mode; other modes change nothing.
     void setAlpha(int32_t value, int32_t mode);
 
 private:

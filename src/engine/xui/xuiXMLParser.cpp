@@ -15,10 +15,10 @@ constexpr size_t kFlagWordLength = 10;
 bool isFlagSeparator(char16_t c) { return c == u' ' || c == u',' || (c >= u'\t' && c <= u'\r'); }
 
 int32_t flagOfWord(std::u16string_view word) {
-    if (word == u"traverse") return kNodeFlagTraverse;
-    if (word == u"update") return kNodeFlagUpdate;
-    if (word == u"render") return kNodeFlagRender;
-    if (word == u"events") return kNodeFlagEvents;
+    if (word == u"traverse") return xuiNode::kNodeFlagTraverse;
+    if (word == u"update") return xuiNode::kNodeFlagUpdate;
+    if (word == u"render") return xuiNode::kNodeFlagRender;
+    if (word == u"events") return xuiNode::kNodeFlagEvents;
     return 0;
 }
 }  // namespace

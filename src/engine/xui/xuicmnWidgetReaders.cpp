@@ -50,12 +50,16 @@ char16_t readChar(const xmlAttributes &attributes, std::u16string_view name)
     return value.empty() ? u'\0' : value[0];
 }
 
-// 1 for the middle word, 2 for the end word; the start word and any other value give 0.
-int32_t readAlignment(const xmlAttributes &attributes, std::u16string_view name, std::u16string_view middle,
-                      std::u16string_view end)
+// An alignment word: `middle` for the middle word, `end` for the end word, `start` for the
+// start word and any other value.
+struct AlignmentWords {
+    std::u16string_view middleWord, endWord;
+    int32_t start, middle, end;
+};
+int32_t readAlignment(const xmlAttributes &attributes, std::u16string_view name, const AlignmentWords &words)
 {
     const std::u16string value = attributes.value(name);
-    return value == middle ? 1 : value == end ? 2 : 0;
+    return value == words.middleWord ? words.middle : value == words.endWord ? words.end : words.start;
 }
 
 xuiTexture *texture(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
@@ -86,31 +90,31 @@ void xuicmnXMLExtension::readButton(xuiNode *, xuiNode *node, const xmlAttribute
 {
     auto *button = xuiCast<xuiButton>(node);
     xuiTexture *hover = texture(attributes, u"texhover", cache);
-    button->setTexture(texture(attributes, u"texnormal", cache), kButtonNormal);
-    button->setTexture(hover, kButtonHover);
-    button->setTexture(hover, kButtonPushedOutside);
-    button->setTexture(texture(attributes, u"texpushed", cache), kButtonPushed);
-    button->setTexture(texture(attributes, u"texdisabled", cache), kButtonDisabled);
-    button->setTexture(texture(attributes, u"texalpha", cache), kButtonMaskSlot);
+    button->setTexture(texture(attributes, u"texnormal", cache), xuiButton::kNormal);
+    button->setTexture(hover, xuiButton::kHover);
+    button->setTexture(hover, xuiButton::kPushedOutside);
+    button->setTexture(texture(attributes, u"texpushed", cache), xuiButton::kPushed);
+    button->setTexture(texture(attributes, u"texdisabled", cache), xuiButton::kDisabled);
+    button->setTexture(texture(attributes, u"texalpha", cache), xuiButton::kMaskSlot);
     button->setPressSound(sound(attributes, u"sfx", cache));
     button->setRolloverSound(sound(attributes, u"sfxrollover", cache));
 
     button->setCaption(attributes.value(u"caption"));
     xuiFont *hoverFont = font(attributes, u"fonthover", cache);
     button->setFont(font(attributes, u"font", cache));
-    button->setStateFont(kButtonNormal, font(attributes, u"fontnormal", cache));
-    button->setStateFont(kButtonHover, hoverFont);
-    button->setStateFont(kButtonPushedOutside, hoverFont);
-    button->setStateFont(kButtonPushed, font(attributes, u"fontpushed", cache));
-    button->setStateFont(kButtonDisabled, font(attributes, u"fontdisabled", cache));
-    button->setStateCaptionOffset(kButtonHover, readInt(attributes, u"overcaptionoffsetx"),
+    button->setStateFont(xuiButton::kNormal, font(attributes, u"fontnormal", cache));
+    button->setStateFont(xuiButton::kHover, hoverFont);
+    button->setStateFont(xuiButton::kPushedOutside, hoverFont);
+    button->setStateFont(xuiButton::kPushed, font(attributes, u"fontpushed", cache));
+    button->setStateFont(xuiButton::kDisabled, font(attributes, u"fontdisabled", cache));
+    button->setStateCaptionOffset(xuiButton::kHover, readInt(attributes, u"overcaptionoffsetx"),
                                   readInt(attributes, u"overcaptionoffsety"));
-    button->setStateCaptionOffset(kButtonPushed, readInt(attributes, u"captionoffsetx"),
+    button->setStateCaptionOffset(xuiButton::kPushed, readInt(attributes, u"captionoffsetx"),
                                   readInt(attributes, u"captionoffsety"));
     button->setCaptionOffset(readInt(attributes, u"globalcaptionoffsetx"), readInt(attributes, u"globalcaptionoffsety"));
     button->setCaptionAlpha(1.0f - readFloat(attributes, u"alphatext"));
     if (attributes.value(u"disabled") == u"true")
-        button->setState(kButtonDisabled);
+        button->setState(xuiButton::kDisabled);
 
     sizeToTextures(button, attributes,
                    {button->textureAt(0), button->textureAt(1), button->textureAt(2), button->textureAt(3),
@@ -121,14 +125,14 @@ void xuicmnXMLExtension::readCheckbox(xuiNode *, xuiNode *node, const xmlAttribu
                                       const xuiXMLNodeCache &cache)
 {
     auto *box = xuiCast<xuiCheckbox>(node);
-    box->setTexture(texture(attributes, u"texoff", cache), kCheckboxOff);
-    box->setTexture(texture(attributes, u"texon", cache), kCheckboxOn);
-    box->setTexture(texture(attributes, u"texoffover", cache), kCheckboxOffOver);
-    box->setTexture(texture(attributes, u"texonover", cache), kCheckboxOnOver);
+    box->setTexture(texture(attributes, u"texoff", cache), xuiCheckbox::kOff);
+    box->setTexture(texture(attributes, u"texon", cache), xuiCheckbox::kOn);
+    box->setTexture(texture(attributes, u"texoffover", cache), xuiCheckbox::kOffOver);
+    box->setTexture(texture(attributes, u"texonover", cache), xuiCheckbox::kOnOver);
     box->setClickSound(sound(attributes, u"sfx", cache));
     box->setOnSound(sound(attributes, u"sfxon", cache));
-    box->setStateOffset(kCheckboxOn, readInt(attributes, u"onoffsetx"), readInt(attributes, u"onoffsety"));
-    box->setStateOffset(kCheckboxOff, readInt(attributes, u"offoffsetx"), readInt(attributes, u"offoffsety"));
+    box->setStateOffset(xuiCheckbox::kOn, readInt(attributes, u"onoffsetx"), readInt(attributes, u"onoffsety"));
+    box->setStateOffset(xuiCheckbox::kOff, readInt(attributes, u"offoffsetx"), readInt(attributes, u"offoffsety"));
     sizeToTextures(box, attributes, {box->textureAt(0), box->textureAt(1), box->textureAt(2), box->textureAt(3)});
     // A box without a hit area of its own stays clickable over its whole size.
     if (attributes.has(u"hx") || attributes.has(u"hy") || attributes.has(u"hw") || attributes.has(u"hh"))
@@ -189,8 +193,12 @@ void xuicmnXMLExtension::readLabel(xuiNode *, xuiNode *node, const xmlAttributes
     auto *label = xuiCast<xuiLabel>(node);
     label->setCaption(attributes.value(u"caption"));
     label->setFont(font(attributes, u"font", cache));
-    label->setHAlign(readAlignment(attributes, u"halign", u"center", u"right"));
-    label->setVAlign(readAlignment(attributes, u"valign", u"middle", u"bottom"));
+    label->setHAlign(readAlignment(attributes, u"halign",
+                                   {u"center", u"right", xuiDrawContext::kAlignLeft, xuiDrawContext::kAlignCenter,
+                                    xuiDrawContext::kAlignRight}));
+    label->setVAlign(readAlignment(attributes, u"valign",
+                                   {u"middle", u"bottom", xuiLabel::kAlignTop, xuiLabel::kAlignMiddle,
+                                    xuiLabel::kAlignBottom}));
     label->setTextAlpha(1.0f - readFloat(attributes, u"textalpha"));
 }
 
@@ -198,17 +206,17 @@ void xuicmnXMLExtension::readSlider(xuiNode *, xuiNode *node, const xmlAttribute
                                     const xuiXMLNodeCache &cache)
 {
     auto *slider = xuiCast<xuiSlider>(node);
-    slider->setType(attributes.value(u"type") == u"discrete" ? kSliderDiscrete : kSliderSmooth);
+    slider->setType(attributes.value(u"type") == u"discrete" ? xuiSlider::kDiscrete : xuiSlider::kSmooth);
     slider->setRange(readInt(attributes, u"min"), readInt(attributes, u"max"));
     slider->setBackTexture(texture(attributes, u"texback", cache));
-    slider->setKnobTexture(texture(attributes, u"texnob", cache), kKnobNormal);
-    slider->setKnobTexture(texture(attributes, u"texnobtrack", cache), kKnobDragged);
-    slider->setKnobTexture(texture(attributes, u"texnobover", cache), kKnobOver);
+    slider->setKnobTexture(texture(attributes, u"texnob", cache), xuiSlider::kKnobNormal);
+    slider->setKnobTexture(texture(attributes, u"texnobtrack", cache), xuiSlider::kKnobDragged);
+    slider->setKnobTexture(texture(attributes, u"texnobover", cache), xuiSlider::kKnobOver);
     slider->setValue(readInt(attributes, u"value"));
     slider->setClickSound(sound(attributes, u"clicknobsfx", cache));
     slider->setKnobOffset(readInt(attributes, u"noboffsetx"), readInt(attributes, u"noboffsety"));
     slider->setBackOffset(readInt(attributes, u"backoffsetx"), readInt(attributes, u"backoffsety"));
-    sizeToTextures(slider, attributes, {slider->backTexture(), slider->knobTexture(kKnobNormal)});
+    sizeToTextures(slider, attributes, {slider->backTexture(), slider->knobTexture(xuiSlider::kKnobNormal)});
 }
 
 void xuicmnXMLExtension::readFont(xuiNode *, xuiNode *node, const xmlAttributes &attributes,

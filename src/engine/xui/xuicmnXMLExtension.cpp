@@ -115,10 +115,10 @@ xuiNode *xuicmnXMLExtension::readReference(const xmlAttributes &attributes, std:
     return cache.find(attributes.value(name), kind);
 }
 
-void xuicmnXMLExtension::clearEvents(xuiNode *node) { node->setFlag(kNodeFlagEvents, false); }
+void xuicmnXMLExtension::clearEvents(xuiNode *node) { node->setFlag(xuiNode::kNodeFlagEvents, false); }
 
 void xuicmnXMLExtension::clearUpdateRenderEvents(xuiNode *node) {
-    node->setFlag(kNodeFlagUpdate | kNodeFlagRender | kNodeFlagEvents, false);
+    node->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
 }
 
 void xuicmnXMLExtension::readTexture(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
@@ -153,10 +153,10 @@ void xuicmnXMLExtension::readImage(xuiNode *, xuiNode *node, const xmlAttributes
     }
     if (attributes.has(u"playtype")) {
         const std::u16string type = attributes.value(u"playtype");
-        if (type == u"repeat") image->setPlayType(kPlayRepeat);
-        else if (type == u"bounce") image->setPlayType(kPlayBounce);
-        else if (type == u"singleshot") image->setPlayType(kPlaySingleShot);
-        else if (type == u"stop") image->setPlayType(kPlayStop);
+        if (type == u"repeat") image->setPlayType(xuiImage::kPlayRepeat);
+        else if (type == u"bounce") image->setPlayType(xuiImage::kPlayBounce);
+        else if (type == u"singleshot") image->setPlayType(xuiImage::kPlaySingleShot);
+        else if (type == u"stop") image->setPlayType(xuiImage::kPlayStop);
     }
     if (!attributes.has(u"w") || !attributes.has(u"h")) {
         const xuiTexture *texture = image->texture();

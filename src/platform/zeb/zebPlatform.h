@@ -169,6 +169,12 @@ enum { zebModeFullscreen = 1, zebModeWindow = 2 };
 /* zebSDLPollEvents action: remove the matching events from the queue. */
 enum { zebPollGet = 2 };
 
+/* zebSDLSetTimer flags: a periodic timer, the one value the game passes. */
+enum { zebTimerPeriodic = 2 };
+
+/* zebDisplaySettings flags: a windowed display, the one value the game passes. */
+enum { zebDisplayWindowed = 2 };
+
 /* ---- the 59 entry points, in slot order ---------------------------------- */
 
 #ifdef ZEB_BUILDING_LIBRARY
