@@ -13,7 +13,7 @@ using xmlStringTable = std::map<std::u16string, std::u16string>;
 
 class xmlAttributes {
 public:
-    explicit xmlAttributes(const xmlStringTable *stringTable = nullptr) : stringTable_(stringTable) {}
+    explicit xmlAttributes(const xmlStringTable *stringTable = nullptr) : m_stringTable(stringTable) {}
     // A copy holds the attributes only, not the storage kept for reuse.
     xmlAttributes(const xmlAttributes &other);
     xmlAttributes &operator=(const xmlAttributes &other);
@@ -23,16 +23,16 @@ public:
     void add(std::u16string name, std::u16string value);
     // Empties the list for the next element and attaches the table; the texts' storage stays.
     void reset(const xmlStringTable *stringTable) {
-        count_ = 0;
-        stringTable_ = stringTable;
+        m_count = 0;
+        m_stringTable = stringTable;
     }
     // Appends an attribute whose name and value the caller fills in.
     std::pair<std::u16string, std::u16string> &append();
 
-    int32_t count() const { return static_cast<int32_t>(count_); }
+    int32_t count() const { return static_cast<int32_t>(m_count); }
     // The i-th attribute as written (no string table look-up).
-    const std::u16string &nameAt(int32_t i) const { return pairs_[i].first; }
-    const std::u16string &valueAt(int32_t i) const { return pairs_[i].second; }
+    const std::u16string &nameAt(int32_t i) const { return m_pairs[i].first; }
+    const std::u16string &valueAt(int32_t i) const { return m_pairs[i].second; }
 
     // True when an attribute of exactly that name is present.
     bool has(std::u16string_view name) const;
@@ -40,10 +40,10 @@ public:
     // string table holds gives the table's text; otherwise the value as written, '@' included.
     std::u16string value(std::u16string_view name, std::u16string_view defaultValue = {}) const;
 
-    const xmlStringTable *stringTable() const { return stringTable_; }
+    const xmlStringTable *stringTable() const { return m_stringTable; }
 
 private:
-    std::vector<std::pair<std::u16string, std::u16string>> pairs_; // the first count_ are in use
-    size_t count_ = 0;
-    const xmlStringTable *stringTable_;
+    std::vector<std::pair<std::u16string, std::u16string>> m_pairs; // the first m_count are in use
+    size_t m_count = 0;
+    const xmlStringTable *m_stringTable;
 };

@@ -5,18 +5,18 @@
 bool xmlConfigParser::load(std::u16string_view path) { return parseFile(path, true); }
 
 void xmlConfigParser::startElement(const std::u16string &name, const xmlAttributes &attributes) {
-    current_ = xmlConfigElement{name, {}, attributes};
+    m_current = xmlConfigElement{name, {}, attributes};
 }
 
 void xmlConfigParser::endElement(const std::u16string &name) {
-    if (name != u"xui") values_[current_.name] = current_.text;
+    if (name != u"xui") m_values[m_current.name] = m_current.text;
 }
 
-void xmlConfigParser::characters(const char16_t *text, int32_t length) { current_.text.append(text, length); }
+void xmlConfigParser::characters(const char16_t *text, int32_t length) { m_current.text.append(text, length); }
 
 const std::u16string *xmlConfigParser::find(std::u16string_view key) const {
-    const auto found = values_.find(key);
-    return found == values_.end() ? nullptr : &found->second;
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? nullptr : &found->second;
 }
 
 bool xmlConfigParser::getString(std::u16string_view key, std::u16string &out) const {

@@ -37,6 +37,6 @@ public:
 private:
     const std::u16string *find(std::u16string_view key) const;
 
-    std::map<std::u16string, std::u16string, std::less<>> values_;
-    xmlConfigElement current_;
+    std::map<std::u16string, std::u16string, std::less<>> m_values;
+    xmlConfigElement m_current;
 };

@@ -78,59 +78,59 @@ struct xmlParser::Callbacks {
     template <typename Body>
     static void guarded(void *user, Body body) {
         auto *self = static_cast<xmlParser *>(user);
-        if (self->pending_) return;
+        if (self->m_pending) return;
         try {
             body(*self);
         } catch (...) {
-            self->pending_ = std::current_exception();
-            XML_StopParser(self->active_, XML_FALSE);
+            self->m_pending = std::current_exception();
+            XML_StopParser(self->m_active, XML_FALSE);
         }
     }
 
     static void XMLCALL start(void *user, const XML_Char *name, const XML_Char **pairs) {
         guarded(user, [&](xmlParser &self) {
             // One list and one name serve every element, so their storage is reused.
-            self.attributes_.reset(self.stringTable_);
+            self.m_attributes.reset(self.m_stringTable);
             for (; pairs[0]; pairs += 2) {
-                auto &[attributeName, value] = self.attributes_.append();
+                auto &[attributeName, value] = self.m_attributes.append();
                 assignUtf16(attributeName, pairs[0]);
                 assignUtf16(value, pairs[1]);
             }
-            assignUtf16(self.name_, name);
-            self.startElement(self.name_, self.attributes_);
+            assignUtf16(self.m_name, name);
+            self.startElement(self.m_name, self.m_attributes);
         });
     }
 
     static void XMLCALL end(void *user, const XML_Char *name) {
         guarded(user, [&](xmlParser &self) {
-            assignUtf16(self.name_, name);
-            self.endElement(self.name_);
+            assignUtf16(self.m_name, name);
+            self.endElement(self.m_name);
         });
     }
 
     static void XMLCALL characters(void *user, const XML_Char *text, int length) {
         if (length < 1) return;
         guarded(user, [&](xmlParser &self) {
-            assignUtf16(self.text_, std::string_view(text, static_cast<size_t>(length)));
-            self.characters(self.text_.data(), static_cast<int32_t>(self.text_.size()));
+            assignUtf16(self.m_text, std::string_view(text, static_cast<size_t>(length)));
+            self.characters(self.m_text.data(), static_cast<int32_t>(self.m_text.size()));
         });
     }
 
     static int XMLCALL externalEntity(XML_Parser parser, const XML_Char *context, const XML_Char *, const XML_Char *systemId,
                                       const XML_Char *) {
         auto *self = static_cast<xmlParser *>(XML_GetUserData(parser));
-        if (self->pending_) return XML_STATUS_ERROR;
+        if (self->m_pending) return XML_STATUS_ERROR;
         try {
             return self->parseEntity(parser, context, systemId) ? XML_STATUS_OK : XML_STATUS_ERROR;
         } catch (...) {
-            self->pending_ = std::current_exception();
+            self->m_pending = std::current_exception();
             return XML_STATUS_ERROR;
         }
     }
 
     static int XMLCALL unknownEncoding(void *user, const XML_Char *, XML_Encoding *) {
         auto *self = static_cast<xmlParser *>(user);
-        if (!self->pending_) self->pending_ = std::make_exception_ptr(Exception(u"xmlParser", __LINE__, u"unknown encoding"));
+        if (!self->m_pending) self->m_pending = std::make_exception_ptr(Exception(u"xmlParser", __LINE__, u"unknown encoding"));
         return XML_STATUS_ERROR;
     }
 };
@@ -160,19 +160,19 @@ bool xmlParser::parseBuffer(const std::string &bytes, bool withCharacters) {
     XML_SetUnknownEncodingHandler(parser.get(), Callbacks::unknownEncoding, this);
     if (withCharacters) XML_SetCharacterDataHandler(parser.get(), Callbacks::characters);
 
-    active_ = parser.get();
-    pending_ = nullptr;
-    entityDepth_ = 0;
+    m_active = parser.get();
+    m_pending = nullptr;
+    m_entityDepth = 0;
     const XML_Status status = XML_Parse(parser.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
-    active_ = nullptr;
-    if (pending_) std::rethrow_exception(std::exchange(pending_, nullptr));
+    m_active = nullptr;
+    if (m_pending) std::rethrow_exception(std::exchange(m_pending, nullptr));
     return status == XML_STATUS_OK;
 }
 
 // Reads an external entity with a child parser. Only names inside the default mount are read;
 // an entity that is refused, missing or broken is skipped and the document goes on.
 bool xmlParser::parseEntity(XML_ParserStruct *parent, const char *context, const char *systemId) {
-    if (externalEntitiesRefused_ || !systemId || entityDepth_ >= kMaxEntityDepth) return true;
+    if (m_externalEntitiesRefused || !systemId || m_entityDepth >= kMaxEntityDepth) return true;
     const std::u16string name = osToUtf16(systemId);
     if (name.empty() || name.front() == u'/' || name.find(u':') != std::u16string::npos) return true;
     std::string bytes;
@@ -181,10 +181,10 @@ bool xmlParser::parseEntity(XML_ParserStruct *parent, const char *context, const
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> child(XML_ExternalEntityParserCreate(parent, context, nullptr),
                                                                        &XML_ParserFree);
     if (!child) return true;
-    active_ = child.get();
-    ++entityDepth_;
+    m_active = child.get();
+    ++m_entityDepth;
     XML_Parse(child.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
-    --entityDepth_;
-    active_ = parent;
-    return !pending_;
+    --m_entityDepth;
+    m_active = parent;
+    return !m_pending;
 }

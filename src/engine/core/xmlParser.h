@@ -33,12 +33,12 @@ public:
     bool parseFile(std::u16string_view path, bool withCharacters);
 
     // The table that "@key" attribute values are looked up in (not owned; null for none).
-    void setStringTable(const xmlStringTable *stringTable) { stringTable_ = stringTable; }
-    const xmlStringTable *stringTable() const { return stringTable_; }
+    void setStringTable(const xmlStringTable *stringTable) { m_stringTable = stringTable; }
+    const xmlStringTable *stringTable() const { return m_stringTable; }
 
     // External entities resolve only to names of the default mount (the archive); with this set
     // they are not read at all (files from the user's folder).
-    void setExternalEntitiesRefused(bool refused) { externalEntitiesRefused_ = refused; }
+    void setExternalEntitiesRefused(bool refused) { m_externalEntitiesRefused = refused; }
 
     // Whether a path is read from disk rather than through the virtual file system.
     static bool isDiskPath(std::u16string_view path);
@@ -48,12 +48,12 @@ private:
     bool parseBuffer(const std::string &bytes, bool withCharacters);
     bool parseEntity(XML_ParserStruct *parent, const char *context, const char *systemId);
 
-    const xmlStringTable *stringTable_ = nullptr;
-    bool externalEntitiesRefused_ = false;
-    std::u16string text_;                // the latest run of character data
-    std::u16string name_;                // the latest element name
-    xmlAttributes attributes_;           // the latest element's attributes
-    XML_ParserStruct *active_ = nullptr; // the expat parser now delivering callbacks
-    std::exception_ptr pending_;         // the first exception a callback threw
-    int entityDepth_ = 0;
+    const xmlStringTable *m_stringTable = nullptr;
+    bool m_externalEntitiesRefused = false;
+    std::u16string m_text;                // the latest run of character data
+    std::u16string m_name;                // the latest element name
+    xmlAttributes m_attributes;           // the latest element's attributes
+    XML_ParserStruct *m_active = nullptr; // the expat parser now delivering callbacks
+    std::exception_ptr m_pending;         // the first exception a callback threw
+    int m_entityDepth = 0;
 };

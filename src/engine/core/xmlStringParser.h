@@ -8,7 +8,7 @@
 
 class xmlStringParser : public xmlParser {
 public:
-    explicit xmlStringParser(xmlStringTable &target) : target_(target) {}
+    explicit xmlStringParser(xmlStringTable &target) : m_target(target) {}
 
     // Reads the texts of the section into the target map (a later id replaces an earlier one).
     bool load(std::u16string_view section, std::u16string_view path);
@@ -24,8 +24,8 @@ public:
     };
 
 private:
-    xmlStringTable &target_;
-    std::u16string section_;
-    bool inSection_ = false;
-    xmlStringElement current_;
+    xmlStringTable &m_target;
+    std::u16string m_section;
+    bool m_inSection = false;
+    xmlStringElement m_current;
 };

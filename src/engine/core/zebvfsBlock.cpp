@@ -4,19 +4,19 @@
 
 zebvfsBlock::zebvfsBlock(size_t size) {
     if (size == 0) return;
-    data_.reset(static_cast<uint8_t *>(std::malloc(size)));
-    if (!data_) throw std::bad_alloc();
-    size_ = size;
+    m_data.reset(static_cast<uint8_t *>(std::malloc(size)));
+    if (!m_data) throw std::bad_alloc();
+    m_size = size;
 }
 
 void zebvfsBlock::shrink(size_t size) {
-    if (size >= size_) return;
+    if (size >= m_size) return;
     if (size == 0) {
-        data_.reset();
-    } else if (void *smaller = std::realloc(data_.get(), size)) {
+        m_data.reset();
+    } else if (void *smaller = std::realloc(m_data.get(), size)) {
         // The C library shrinks in place; a large block gives its tail pages back.
-        data_.release();
-        data_.reset(static_cast<uint8_t *>(smaller));
+        m_data.release();
+        m_data.reset(static_cast<uint8_t *>(smaller));
     }
-    size_ = size;
+    m_size = size;
 }

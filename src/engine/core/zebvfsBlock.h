@@ -13,9 +13,9 @@ public:
     // A block of size bytes, not cleared. Throws std::bad_alloc when there is no memory for it.
     explicit zebvfsBlock(size_t size);
 
-    uint8_t *data() const { return data_.get(); }
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    uint8_t *data() const { return m_data.get(); }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
     // Keeps the first size bytes (no more than the block holds).
     void shrink(size_t size);
 
@@ -23,6 +23,6 @@ private:
     struct Free {
         void operator()(uint8_t *bytes) const { std::free(bytes); }
     };
-    std::unique_ptr<uint8_t, Free> data_;
-    size_t size_ = 0;
+    std::unique_ptr<uint8_t, Free> m_data;
+    size_t m_size = 0;
 };

@@ -18,7 +18,7 @@ public:
     // Archive handles: the entry's bytes.
     static zebvfsHandle *forData(zebvfsBlock data);
 
-    int32_t kind() const { return kind_; }
+    int32_t kind() const { return m_kind; }
     // The stream operations, shaped like the C library's.
     int32_t read(void *buffer, int32_t itemSize, int32_t itemCount);
     int32_t write(const void *buffer, int32_t itemSize, int32_t itemCount);
@@ -32,8 +32,8 @@ public:
     int32_t size() const;
 
 private:
-    int32_t kind_;
-    FILE *stream_ = nullptr;
-    zebvfsBlock data_;
-    int32_t position_ = 0;
+    int32_t m_kind;
+    FILE *m_stream = nullptr;
+    zebvfsBlock m_data;
+    int32_t m_position = 0;
 };

@@ -61,41 +61,41 @@ bool plausible(const zebvfsEntry &entry, int64_t dataBase, int64_t fileSize) {
 
 } // namespace
 
-zebvfsMount::zebvfsMount(int32_t kind, std::u16string name) : kind_(kind), name_(std::move(name)) {}
+zebvfsMount::zebvfsMount(int32_t kind, std::u16string name) : m_kind(kind), m_name(std::move(name)) {}
 
 zebvfsMount::~zebvfsMount() {
-    if (file_) std::fclose(file_);
+    if (m_file) std::fclose(m_file);
 }
 
 void zebvfsMount::readArchive(const std::string &diskPath) {
-    entries_.clear();
-    dataBase_ = 4;
-    problem_.clear();
+    m_entries.clear();
+    m_dataBase = 4;
+    m_problem.clear();
     if (!openArchive(diskPath)) return;
-    if (std::fseek(file_, 0, SEEK_END) != 0) {
-        problem_ = std::strerror(errno);
+    if (std::fseek(m_file, 0, SEEK_END) != 0) {
+        m_problem = std::strerror(errno);
         return;
     }
-    const int64_t fileSize = ftello(file_);
-    if (fileSize < 0 || std::fseek(file_, 0, SEEK_SET) != 0 || !readTable(fileSize)) {
-        entries_.clear();
-        problem_ = kDamaged;
+    const int64_t fileSize = ftello(m_file);
+    if (fileSize < 0 || std::fseek(m_file, 0, SEEK_SET) != 0 || !readTable(fileSize)) {
+        m_entries.clear();
+        m_problem = kDamaged;
     }
 }
 
 // Opens the archive file for reading. The open does not block, so that a pipe or device in the
 // archive's place cannot hang the start; anything but a regular file is refused.
 bool zebvfsMount::openArchive(const std::string &diskPath) {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    if (m_file) std::fclose(m_file);
+    m_file = nullptr;
     const int fd = ::open(diskPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info;
     if (fd < 0 || fstat(fd, &info) != 0) {
-        problem_ = std::strerror(errno);
+        m_problem = std::strerror(errno);
     } else if (!S_ISREG(info.st_mode)) {
-        problem_ = "not a regular file";
-    } else if (!(file_ = fdopen(fd, "rb"))) {
-        problem_ = std::strerror(errno);
+        m_problem = "not a regular file";
+    } else if (!(m_file = fdopen(fd, "rb"))) {
+        m_problem = std::strerror(errno);
     } else {
         return true;
     }
@@ -107,37 +107,37 @@ bool zebvfsMount::openArchive(const std::string &diskPath) {
 // rejects the archive (false); an entry whose data does not fit is left out.
 bool zebvfsMount::readTable(int64_t fileSize) {
     uint8_t countBytes[4];
-    if (!readExactly(file_, countBytes, sizeof countBytes)) return false;
+    if (!readExactly(m_file, countBytes, sizeof countBytes)) return false;
     const int32_t count = readInt32(countBytes);
     int64_t position = 4;
     std::vector<std::pair<std::u16string, zebvfsEntry>> table;
     for (int32_t i = 0; i < count; ++i) {
         uint8_t fields[kEntryFields];
-        if (position + kEntryFields > fileSize || !readExactly(file_, fields, sizeof fields)) return false;
+        if (position + kEntryFields > fileSize || !readExactly(m_file, fields, sizeof fields)) return false;
         const int32_t nameLength = readInt32(fields + 24);
         const int64_t nameBytes = 2 * ((int64_t(nameLength) + 1) & ~int64_t(1));
         if (nameLength < 0 || position + kEntryFields + nameBytes > fileSize) return false;
         std::vector<uint8_t> raw(static_cast<size_t>(nameBytes));
-        if (!readExactly(file_, raw.data(), raw.size())) return false;
+        if (!readExactly(m_file, raw.data(), raw.size())) return false;
         std::u16string name(static_cast<size_t>(nameLength), u'\0');
         for (int32_t k = 0; k < nameLength; ++k) name[k] = static_cast<char16_t>(raw[2 * k] | raw[2 * k + 1] << 8);
         table.emplace_back(lowerAscii(name), zebvfsEntry{readInt32(fields), readInt32(fields + 8), readInt32(fields + 12)});
         position += kEntryFields + nameBytes;
     }
-    dataBase_ = position;
+    m_dataBase = position;
     for (auto &[name, entry] : table) {
         // The first of two names that differ only in case wins.
-        if (plausible(entry, dataBase_, fileSize)) {
-            entries_.try_emplace(std::move(name), entry);
+        if (plausible(entry, m_dataBase, fileSize)) {
+            m_entries.try_emplace(std::move(name), entry);
         } else {
-            problem_ = kDamaged;
+            m_problem = kDamaged;
         }
     }
     return true;
 }
 
 zebvfsHandle *zebvfsMount::open(std::u16string_view path, std::u16string_view mode) const {
-    return kind_ == kDirectory ? openFile(path, mode) : openEntry(path);
+    return m_kind == kDirectory ? openFile(path, mode) : openEntry(path);
 }
 
 zebvfsHandle *zebvfsMount::openFile(std::u16string_view path, std::u16string_view mode) const {
@@ -146,13 +146,13 @@ zebvfsHandle *zebvfsMount::openFile(std::u16string_view path, std::u16string_vie
 }
 
 bool zebvfsMount::readStored(const zebvfsEntry &entry, uint8_t *out, int32_t count) const {
-    return file_ && fseeko(file_, dataBase_ + entry.offset, SEEK_SET) == 0 && readExactly(file_, out, count);
+    return m_file && fseeko(m_file, m_dataBase + entry.offset, SEEK_SET) == 0 && readExactly(m_file, out, count);
 }
 
 zebvfsHandle *zebvfsMount::openEntry(std::u16string_view path) const {
     const std::u16string name = lowerAscii(path);
-    const auto found = entries_.find(name);
-    if (found == entries_.end()) throw IOException(u"zebvfs", __LINE__, name);
+    const auto found = m_entries.find(name);
+    if (found == m_entries.end()) throw IOException(u"zebvfs", __LINE__, name);
     const zebvfsEntry &entry = found->second;
 
     zebvfsBlock stored;

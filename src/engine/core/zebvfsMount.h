@@ -20,20 +20,20 @@ public:
     zebvfsMount(const zebvfsMount &) = delete;
     zebvfsMount &operator=(const zebvfsMount &) = delete;
 
-    int32_t kind() const { return kind_; }
-    const std::u16string &name() const { return name_; }
+    int32_t kind() const { return m_kind; }
+    const std::u16string &name() const { return m_name; }
 
     // Archive mounts: reads the entry table of the archive file and keeps the file open. A file
     // that is missing, cannot be read, is not a regular file (a pipe would block the open) or
     // whose table does not fit in it leaves the table empty.
     void readArchive(const std::string &diskPath);
     // Lower-cased entry name -> entry, in name order.
-    const std::map<std::u16string, zebvfsEntry> &entries() const { return entries_; }
+    const std::map<std::u16string, zebvfsEntry> &entries() const { return m_entries; }
     // Why the archive could not be read whole: the system's error text, "not a regular file",
     // or "damaged archive table" when the table was rejected or an entry left out of it. Empty
     // when every entry was read.
-    const std::string &problem() const { return problem_; }
-    int64_t dataBase() const { return dataBase_; }
+    const std::string &problem() const { return m_problem; }
+    int64_t dataBase() const { return m_dataBase; }
 
     // Opens a path of this mount. Directory mounts: a handle without a stream when the file is
     // missing or the path leaves the folder. Archive mounts: throws IOException (the lower-cased
@@ -47,10 +47,10 @@ private:
     bool readTable(int64_t fileSize);
     bool readStored(const zebvfsEntry &entry, uint8_t *out, int32_t count) const;
 
-    int32_t kind_;
-    std::u16string name_;
-    std::map<std::u16string, zebvfsEntry> entries_;
-    int64_t dataBase_ = 4;
-    FILE *file_ = nullptr;
-    std::string problem_;
+    int32_t m_kind;
+    std::u16string m_name;
+    std::map<std::u16string, zebvfsEntry> m_entries;
+    int64_t m_dataBase = 4;
+    FILE *m_file = nullptr;
+    std::string m_problem;
 };
