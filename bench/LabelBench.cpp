@@ -49,8 +49,8 @@ struct Fixture {
         std::remove(path.c_str());
         if (!document)
             std::abort();
-        font = static_cast<xuiFont *>(xuiNodeSearchTraversal::findById(document.get(), kKindFont, u"f"));
-        picture = static_cast<xuiTexture *>(xuiNodeSearchTraversal::findById(document.get(), kKindTexture, u"bg"));
+        font = xuiNodeSearchTraversal::findById<xuiFont>(document.get(), u"f");
+        picture = xuiNodeSearchTraversal::findById<xuiTexture>(document.get(), u"bg");
         target.create(1024, 768);
         if (!font || !font->texture() || !picture || !picture->image() || !target.image())
             std::abort();

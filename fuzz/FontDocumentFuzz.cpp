@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         parser.addExtension(new xuicmnXMLExtension);
         std::unique_ptr<xuiDocument> document(parser.load(osToUtf16(mainPath)));
         if (document) {
-            auto *loaded = static_cast<xuiFont *>(xuiNodeSearchTraversal::findById(document.get(), kKindFont, u"main"));
+            auto *loaded = xuiNodeSearchTraversal::findById<xuiFont>(document.get(), u"main");
             if (loaded)
                 layOut(*loaded);
         }

@@ -102,5 +102,5 @@ bool qelOptions::write() const { return qelSaveFile::write(optionsFilePath, file
 
 xuiLabel *qelOptions::findLabel(const std::u16string &id, xuiNode *root) {
     if (!root) return nullptr;
-    return xuiCast<xuiLabel>(xuiNodeSearchTraversal::findById(root, xuiLabel::kKind, id));
+    return xuiNodeSearchTraversal::findById<xuiLabel>(root, id);
 }

@@ -169,7 +169,7 @@ TEST_F(CommonReadersTest, AttributesReachTheirNodes)
     EXPECT_EQ(plain->vAlign(), 0);
     EXPECT_FLOAT_EQ(find<xuiLabel>(kKindLabel, u"hidden")->textAlpha(), 0.0f);
 
-    auto *cursor = static_cast<xuiCursor *>(xuiNodeSearchTraversal::findFirst(document.get(), kKindCursor));
+    auto *cursor = xuiNodeSearchTraversal::findFirst<xuiCursor>(document.get());
     ASSERT_EQ(cursor->shapes().size(), 1u);
     EXPECT_EQ(cursor->shapes()[0].name, u"arrow");
     EXPECT_EQ(cursor->shapes()[0].hotspotY, 2);
@@ -288,7 +288,7 @@ TEST_F(CommonReadersTest, ExtremeNumbersDrawAtTheEdgeOfTheRange)
             EXPECT_GE(quad.y() * float(c.ySign), c.ySign ? kFar : 0.0f) << osToUtf8(c.id);
         }
     }
-    auto *cursor = static_cast<xuiCursor *>(xuiNodeSearchTraversal::findFirst(document.get(), kKindCursor));
+    auto *cursor = xuiNodeSearchTraversal::findFirst<xuiCursor>(document.get());
     EXPECT_EQ(cursor->hotspotAdjusted(5, 5), xuiPoint(INT32_MAX, INT32_MAX));
 }
 

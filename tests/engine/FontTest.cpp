@@ -29,7 +29,7 @@ std::unique_ptr<xuiDocument> loadDocument(const std::u16string &path)
 
 xuiFont *fontById(xuiDocument *document, const std::u16string &id)
 {
-    return static_cast<xuiFont *>(xuiNodeSearchTraversal::findById(document, kKindFont, id));
+    return xuiNodeSearchTraversal::findById<xuiFont>(document, id);
 }
 
 const char *kFontDocument = R"(<xui>

@@ -78,7 +78,7 @@ TEST_F(RenderTest, DrawsADocumentAndThenOnlyItsDirtyAreas) {
 
     // Only the dirty area is redrawn: a marker outside it survives.
     static_cast<uint32_t *>(image->pixels)[10 * image->pitch / 4 + 10] = 0xff123456u;
-    auto *glass = static_cast<xuiFrame *>(xuiNodeSearchTraversal::findById(document.get(), kKindFrame, u"glass"));
+    auto *glass = xuiNodeSearchTraversal::findById<xuiFrame>(document.get(), u"glass");
     ASSERT_NE(glass, nullptr);
     glass->setColor(255, 0, 0);
     glass->setAlpha(255);

@@ -161,7 +161,7 @@ TEST_F(ShowcaseTest, EveryElementIsThere)
                          kKindCursor, kKindGroup, kKindContainer})
         EXPECT_NE(xuiNodeSearchTraversal::findFirst(document.get(), kind), nullptr) << kind;
     EXPECT_EQ(find<xuiMusicPlayer>(kKindMusicPlayer, u"music")->tracks().size(), 2u);
-    EXPECT_EQ(static_cast<xuiCursor *>(xuiNodeSearchTraversal::findFirst(document.get(), kKindCursor))->shapes().size(),
+    EXPECT_EQ(xuiNodeSearchTraversal::findFirst<xuiCursor>(document.get())->shapes().size(),
               2u);
     EXPECT_NE(find<xuiLabel>(kKindLabel, u"notes"), nullptr);  // read through the unknown "clock"
     zebSaveTexture(screen.image(), osToUtf16(std::string(QUENTHIRA_TEST_BUILD_DIR) + "/showcase.png").c_str());

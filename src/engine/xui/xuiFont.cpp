@@ -133,7 +133,7 @@ bool xuiFont::load(const std::u16string &path)
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
         std::unique_ptr<xuiDocument> document(parser.load(path));
-        auto *loaded = xuiCast<xuiFont>(xuiNodeSearchTraversal::findFirst(document.get(), kKindFont));
+        auto *loaded = xuiNodeSearchTraversal::findFirst<xuiFont>(document.get());
         if (loaded) {
             takeMetricsAndTables(*loaded);
             found = true;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class xuiNode;
+#include "xuiNode.h"
 
 class xuiNodeSearchTraversal {
 public:
@@ -14,6 +14,16 @@ public:
     static xuiNode *findNth(xuiNode *root, int32_t kind, int32_t index);
     static xuiNode *findById(xuiNode *root, int32_t kind, const std::u16string &id);
     static std::vector<xuiNode *> findAll(xuiNode *root, int32_t kind);
+
+    // The same searches for a node of class T (answering T::kKind), as a T.
+    template <class T>
+    static T *findFirst(xuiNode *root) {
+        return xuiCast<T>(findFirst(root, T::kKind));
+    }
+    template <class T>
+    static T *findById(xuiNode *root, const std::u16string &id) {
+        return xuiCast<T>(findById(root, T::kKind, id));
+    }
 
 private:
     enum Mode { kFirst = 0, kNth = 1, kById = 2, kAll = 3 };
