@@ -2,6 +2,8 @@
 // test textures, and one frame of the game's loop (update, invalidate, render when dirty).
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "osPaths.h"
@@ -22,6 +24,25 @@ inline void benchBindPlatform() {
         return true;
     }();
     (void)bound;
+}
+
+// A 1024 x 768 display on the headless video driver (unless one is chosen), opened once; its
+// screen is the current render target.
+inline zebDisplay *benchDisplay() {
+    static zebDisplay *const display = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        benchBindPlatform();
+        zebWINSetOpenDisplayCallback(
+            [](void *, zebDisplaySettings *settings) {
+                settings->width = 1024;
+                settings->height = 768;
+                settings->bitsPerPixel = 32;
+                std::strcpy(settings->title, "bench");
+            },
+            nullptr);
+        return zebOpenDisplay();
+    }();
+    return display;
 }
 
 // A size x size texture whose alpha rises from left to right, tinted by shade.

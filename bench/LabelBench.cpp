@@ -1,7 +1,8 @@
 // Laying out and drawing a 200-character label in the baked demo font through the
 // real platform library into a 1024 x 768 target (LabelDraw), against drawing one
 // full-screen opaque picture into the same target (FullScreenPicture), the largest
-// single draw a frame makes. The frame budget is 33 ms.
+// single draw a frame makes. The target is the platform's current render target, as
+// the screen is while the game draws a frame. The frame budget is 33 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -81,20 +82,24 @@ void BM_LabelDraw(benchmark::State &state)
     label.setFont(f.font);
     label.setHAlign(1);
     label.setCaption(caption200());
+    zebImage *previous = zebSetRenderTarget(f.target.image());
     xuiDrawContext context(&f.target);
     context.setClipRect(xuiRect(0, 0, 1024, 768));
     for (auto _ : state)
         label.render(context);
+    zebSetRenderTarget(previous);
     state.SetItemsProcessed(int64_t(state.iterations()) * 200);
 }
 
 void BM_FullScreenPicture(benchmark::State &state)
 {
     Fixture &f = fixture();
+    zebImage *previous = zebSetRenderTarget(f.target.image());
     xuiDrawContext context(&f.target);
     context.setClipRect(xuiRect(0, 0, 1024, 768));
     for (auto _ : state)
         context.drawTexture(xuiRect(0, 0, 1024, 768), f.picture, 0, 0);
+    zebSetRenderTarget(previous);
 }
 
 } // namespace

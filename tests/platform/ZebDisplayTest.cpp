@@ -1,5 +1,6 @@
 #include "TempDir.h"
 #include "zebPlatform.h"
+#include "zebRenderer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -144,6 +145,36 @@ TEST_F(ZebDisplayTest, FlipPresentsTheScreenImage)
     ASSERT_EQ(SDL_RenderReadPixels(renderer, &rightPixel, SDL_PIXELFORMAT_ARGB8888, &right, 4), 0);
     EXPECT_EQ(left & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(right & 0xFFFFFF, 0x0000FFu);
+}
+
+// Flips after small drawings put only the changed boxes on the window; the window then shows
+// exactly the screen, translucent pixels over black, after each of a run of random fills.
+TEST_F(ZebDisplayTest, FlipsOfSmallChangesShowTheWholeScreen)
+{
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    zebImage *screen = zebSDLGetRenderTarget();
+    SDL_Renderer *renderer = SDL_GetRenderer(windowOf(display));
+    zebSDLFlip(display);
+    uint32_t seed = 7;
+    const auto next = [&seed](uint32_t range) { return (seed = seed * 1103515245u + 12345u) / 65536u % range; };
+    std::vector<uint32_t> shown(size_t(screen->w) * size_t(screen->h));
+    for (int round = 0; round < 12; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            const float x = float(next(1000)), y = float(next(740));
+            zebGeometry g = zebQuad(x, y, x + float(next(90)), y + float(next(60)), next(2) ? 0xff2080ffu : 0x40c02080u);
+            zebSDLEnable(zebOptFill);
+            zebSDLDrawGeometry(&g);
+            zebSDLDisable(zebOptFill);
+        }
+        zebSDLFlip(display);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), screen->w * 4), 0);
+        int32_t pitch = 0;
+        const uint32_t *expected = zebImagePresentPixels(screen, &pitch);
+        ASSERT_EQ(pitch, screen->w * 4);
+        for (size_t p = 0; p < shown.size(); ++p)
+            ASSERT_EQ(shown[p], expected[p]) << "round " << round << " pixel " << p;
+    }
 }
 
 TEST_F(ZebDisplayTest, FullScreenAndBackKeepTheScreenAndGamePixels)

@@ -306,16 +306,40 @@ TEST_F(ZebRenderer, NullSelectsTheScreenAndTheTargetLeftIsUpToDate)
     EXPECT_EQ(zebSDLGetRenderTarget(), screen);
     EXPECT_EQ(zebSDLSetRenderTarget(target), screen);
     fillRect(0, 0, 7, 7, 0xff000080);
-    // The engine reads the pixels of a target right after leaving it.
     EXPECT_EQ(zebSDLSetRenderTarget(nullptr), target);
-    EXPECT_EQ(at(target, 4, 4), 0x80ff0000u);
     EXPECT_EQ(zebSDLGetRenderTarget(), screen);
+    // The engine reads a texture's pixels after selecting it and leaving it at once.
+    zebSDLSetRenderTarget(zebSDLSetRenderTarget(target));
+    EXPECT_EQ(at(target, 4, 4), 0x80ff0000u);
     // The screen is only freed when the renderer lets go of it.
     zebSDLFreeTexture(screen);
     EXPECT_EQ(zebSDLLockTexture(screen), 0);
     zebRendererSetScreen(nullptr);
     EXPECT_EQ(zebRendererScreen(), nullptr);
     EXPECT_EQ(zebSDLGetRenderTarget(), nullptr);
+}
+
+// Drawing leaves the straight pixels stale, also when each call selects the image and restores
+// the screen; selecting and leaving an image with nothing drawn brings them up to date. The
+// screen's own are brought up to date by a lock only, not by reading another image.
+TEST_F(ZebRenderer, StraightPixelsFollowWhenReadNotWhenDrawn)
+{
+    zebImage *screen = zebImageCreate(8, 8);
+    zebRendererSetScreen(screen);
+    fillRect(0, 0, 7, 7, 0xff0000ff);
+    for (int x = 0; x < 4; ++x) {
+        zebSDLSetRenderTarget(target);
+        fillRect(float(x), 0, float(x), 0, 0x00ff00ff);
+        zebSDLSetRenderTarget(nullptr);
+    }
+    EXPECT_EQ(at(target, 2, 0), 0u) << "no sync per drawing call";
+    zebSDLSetRenderTarget(zebSDLSetRenderTarget(target));
+    EXPECT_EQ(at(target, 2, 0), 0xff00ff00u);
+    EXPECT_EQ(at(screen, 2, 2), 0u) << "reading a texture does not sync the screen";
+    zebSDLLockTexture(screen);
+    EXPECT_EQ(at(screen, 2, 2), 0xffff0000u);
+    zebSDLUnlockTexture(screen);
+    zebRendererSetScreen(nullptr);
 }
 
 TEST_F(ZebRenderer, DrawingKeepsUntouchedTranslucentPixelsExact)

@@ -1,5 +1,6 @@
 #include "zebDisplay.h"
 
+#include "zebImageData.h"
 #include "zebRenderer.h"
 #include "zebSystem.h"
 #include "zebTimer.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,9 @@ bool zebDisplay::create(const zebDisplaySettings &settings)
     if (!texture_)
         return false;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    // The presented pixels are opaque: copied, never blended.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_AddEventWatch(watchWindow, this);
     zebImage *screen = zebImageCreate(width_, height_);
     if (!screen)
         return false;
@@ -76,6 +81,7 @@ bool zebDisplay::create(const zebDisplaySettings &settings)
 
 zebDisplay::~zebDisplay()
 {
+    SDL_DelEventWatch(watchWindow, this);
     zebRendererSetScreen(nullptr);
     if (texture_)
         SDL_DestroyTexture(texture_);
@@ -97,28 +103,65 @@ void zebDisplay::setMode(int32_t mode)
         SDL_SetWindowSize(window_, width_, height_);
         fullscreen_ = false;
     }
+    fullPresent_ = true;
     zebSystem::instance().events().translator().setFullscreen(fullscreen_);
 }
 
 void zebDisplay::show(bool shown)
 {
+    fullPresent_ = true;
     if (shown)
         SDL_ShowWindow(window_);
     else
         SDL_HideWindow(window_);
 }
 
+int SDLCALL zebDisplay::watchWindow(void *display, SDL_Event *event)
+{
+    auto *self = static_cast<zebDisplay *>(display);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self->window_) &&
+        (event->window.event == SDL_WINDOWEVENT_EXPOSED || event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         event->window.event == SDL_WINDOWEVENT_RESTORED))
+        self->fullPresent_ = true;
+    return 1;
+}
+
+bool zebDisplay::copiesInPlace() const
+{
+    SDL_RendererInfo info{};
+    int w = 0, h = 0;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+           SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w == width_ && h == height_;
+}
+
 void zebDisplay::present()
 {
-    zebImage *screen = zebRendererScreen();
-    int32_t pitch = 0;
-    const uint32_t *pixels = zebImagePresentPixels(screen, &pitch);
-    if (pixels && screen->w == width_ && screen->h == height_)
-        SDL_UpdateTexture(texture_, nullptr, pixels, pitch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    zebImageData *screen = zebImageData::of(zebRendererScreen());
+    const bool fits = screen && screen->image()->w == width_ && screen->image()->h == height_;
+    std::vector<zebBox> boxes = fits ? screen->takeDamage() : std::vector<zebBox>{};
+    if (fits && fullPresent_)
+        boxes = {screen->bounds()};
+    if (boxes.empty() && !fullPresent_)
+        return;
+    std::vector<SDL_Rect> rects;
+    for (const zebBox &box : boxes) {
+        int32_t pitch = 0;
+        const uint32_t *pixels = screen->presentPixels(box, &pitch);
+        rects.push_back({box.x0, box.y0, int(box.width()), int(box.height())});
+        SDL_UpdateTexture(texture_, &rects.back(), pixels, pitch);
+    }
+    // A software window keeps its picture: only the changed boxes are copied, unscaled. Otherwise
+    // the whole texture is shown, over black where the picture does not fill the window.
+    if (!fullPresent_ && copiesInPlace()) {
+        for (const SDL_Rect &rect : rects)
+            SDL_RenderCopy(renderer_, texture_, &rect, &rect);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
+    fullPresent_ = false;
 }
 
 void zebDisplay::flip()
@@ -181,7 +224,7 @@ ZEB_API zebDisplay *zebSDLGetActiveDisplay(void)
 
 ZEB_API void zebSDLUpdateRect(zebDisplay *display, int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    (void)x, (void)y, (void)w, (void)h; // the whole screen is presented each time
+    (void)x, (void)y, (void)w, (void)h; // what was drawn is presented, wherever it is
     if (zebDisplay *open = zebSystem::instance().display(display))
         open->present();
 }

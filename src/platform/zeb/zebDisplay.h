@@ -26,7 +26,8 @@ struct ZEB_API zebDisplay {
 
     void setMode(int32_t mode);
     void show(bool shown);
-    /* Puts the screen image on the window. */
+    /* Puts on the window what was drawn into the screen image since the
+       last present; all of it after a mode switch, a show or an expose. */
     void present();
     /* Presents, then counts the frame for the test hooks. */
     void flip();
@@ -43,12 +44,17 @@ private:
     zebDisplay() = default;
     bool create(const zebDisplaySettings &settings);
     void runScript();
+    /* Whether the window keeps its picture between presents and shows the
+       screen unscaled, so that changed boxes can be copied on their own. */
+    bool copiesInPlace() const;
+    static int SDLCALL watchWindow(void *display, SDL_Event *event);
 
     SDL_Window *window_ = nullptr;
     SDL_Renderer *renderer_ = nullptr;
     SDL_Texture *texture_ = nullptr;
     int32_t width_ = 0, height_ = 0;
     bool fullscreen_ = false;
+    bool fullPresent_ = true;
     uint64_t frames_ = 0;
     zebDisplayFrameLog frameLog_;
     zebInputScript script_;

@@ -116,7 +116,7 @@ zebImage *zebImageData::adopt(zebImage *image, std::vector<uint8_t> ownedPixels)
 
 zebImageData::zebImageData(zebImage *image, std::vector<uint8_t> ownedPixels)
     : clip{0, 0, image->w, image->h}, image_(image), layout_(image->format), ownedPixels_(std::move(ownedPixels)),
-      premultiplied_(size_t(image->w) * image->h, 0)
+      premultiplied_(size_t(image->w) * image->h, 0), damage_(image->w, image->h)
 {
     pixman_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, image->w, image->h, premultiplied_.data(), image->w * 4);
 }
@@ -160,6 +160,7 @@ void zebImageData::markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaq
     stale_ = stale_.unite(box);
     opaque_ = (opaque_ && keepsOpaque) || (makesOpaque && box.contains(bounds()));
     presentValid_ = false;
+    damage_.mark(box);
 }
 
 void zebImageData::syncStraight()
@@ -203,6 +204,7 @@ void zebImageData::refreshPremultiplied()
     opaque_ = opaque;
     stale_ = {};
     presentValid_ = false;
+    damage_.markAll();
 }
 
 void zebImageData::rescanOpacity()
@@ -224,5 +226,23 @@ const uint32_t *zebImageData::presentPixels()
         for (size_t i = 0; i < premultiplied_.size(); ++i)
             present_[i] = premultiplied_[i] | 0xff000000;
     }
+    return present_.data();
+}
+
+const uint32_t *zebImageData::presentPixels(const zebBox &box, int32_t *pitchBytes)
+{
+    const uint32_t *first = premultiplied_.data() + size_t(box.y0) * size_t(image_->w) + size_t(box.x0);
+    if (opaque_) {
+        *pitchBytes = image_->w * 4;
+        return first;
+    }
+    // Premultiplied colour is already the colour over black.
+    auto w = size_t(box.width());
+    present_.resize(w * size_t(box.height()));
+    presentValid_ = false;
+    for (int64_t y = 0; y < box.height(); ++y)
+        for (size_t x = 0; x < w; ++x)
+            present_[size_t(y) * w + x] = first[size_t(y) * size_t(image_->w) + x] | 0xff000000;
+    *pitchBytes = int32_t(w * 4);
     return present_.data();
 }

@@ -6,6 +6,7 @@
 #define ZEB_IMAGE_DATA_H
 
 #include "zebBox.h"
+#include "zebDamage.h"
 #include "zebPixelLayout.h"
 #include "zebPlatform.h"
 
@@ -48,6 +49,10 @@ public:
     void rescanOpacity();
     // Opaque black under the image, as 0xFFRRGGBB rows of w pixels.
     const uint32_t *presentPixels();
+    // The same for one box: its first pixel, its rows *pitchBytes apart. Valid until the next call.
+    const uint32_t *presentPixels(const zebBox &box, int32_t *pitchBytes);
+    // What was drawn since the last call, as disjoint boxes (for presenting only that).
+    std::vector<zebBox> takeDamage() { return damage_.take(); }
 
     zebBox clip;
 
@@ -62,6 +67,7 @@ private:
     std::vector<uint8_t> ownedPixels_;
     std::vector<uint32_t> premultiplied_;
     std::vector<uint32_t> present_;
+    zebDamage damage_;
     pixman_image_t *pixman_ = nullptr;
     zebBox stale_;
     bool opaque_ = false;

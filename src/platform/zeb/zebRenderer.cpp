@@ -40,6 +40,8 @@ private:
     // Textured quads blend unless told otherwise.
     uint32_t options_ = zebOptBlend;
     uint32_t clearColor_ = 0;
+    // Something was drawn into the target since it was set.
+    bool drawnSinceSet_ = false;
 };
 
 zebRenderer theRenderer;
@@ -50,11 +52,17 @@ zebImage *zebRenderer::setTarget(zebImage *image)
     zebImage *next = image ? image : screen_;
     if (image && !zebImageData::of(image))
         return previous;
-    // The image being left is the one whose pixels callers read next.
-    if (next != target_)
-        if (zebImageData *left = zebImageData::of(target_))
-            left->syncStraight();
+    if (next == target_)
+        return previous;
+    // An image made the target and left again with nothing drawn into it is being read (the
+    // engine reads pixels that way): its straight pixels are brought up to date. Drawing leaves
+    // them stale until such a read, a lock or a save, so that drawing into an image that is not
+    // the current target costs no sync per call; the screen is only ever read through a lock or
+    // a save, so leaving it never syncs it.
+    if (zebImageData *left = zebImageData::of(target_); left && !drawnSinceSet_ && target_ != screen_)
+        left->syncStraight();
     target_ = next;
+    drawnSinceSet_ = false;
     return previous;
 }
 
@@ -101,6 +109,7 @@ void zebRenderer::draw(const zebGeometry &geometry)
     const zebVertex &first = geometry.v[0], &last = geometry.v[1];
     if (!target || geometry.kind != 4 || !finite(first) || !finite(last))
         return;
+    drawnSinceSet_ = true;
     int64_t x0 = pixel(first.x), y0 = pixel(first.y), x1 = pixel(last.x), y1 = pixel(last.y);
     zebBox quad = zebBox::fromRect(x0, y0, x1 - x0, y1 - y0);
     if (options_ & zebOptClear) {
@@ -133,8 +142,10 @@ void zebRenderer::drawTextured(zebImageData &target, const zebGeometry &geometry
 
 void zebRenderer::clear()
 {
-    if (zebImageData *target = zebImageData::of(target_))
+    if (zebImageData *target = zebImageData::of(target_)) {
+        drawnSinceSet_ = true;
         zebCompositor::clear(*target, target->clip, clearColor_);
+    }
 }
 
 void zebRenderer::forget(zebImage *image)

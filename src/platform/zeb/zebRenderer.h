@@ -4,8 +4,9 @@
    Images are 32-bit ARGB with straight alpha in `pixels`; beside each one the
    library keeps a premultiplied copy that all compositing uses. Drawing into an
    image marks its straight pixels stale; they are brought up to date when the
-   image stops being the render target (zebSDLSetRenderTarget to another
-   target), when it is locked, saved or presented.
+   image is made the render target and left again with nothing drawn in
+   between (the engine's way of reading them), when it is locked or saved.
+   The screen's are brought up to date only by a lock or a save.
 
    zebSDLSetRenderTarget(null) selects the screen. It returns the previous
    target as an image pointer: the screen's own image when the screen was
