@@ -25,7 +25,7 @@ struct HoverScene {
         backdrop->setColor(30, 60, 90);
         backdrop->setRect(0, 0, 1024, 768, true);
         // As the document readers make them: images and frames take no events.
-        backdrop->setFlag(kNodeFlagEvents, false);
+        backdrop->setFlag(xuiNode::kNodeFlagEvents, false);
         document.addChild(backdrop);
         auto *container = new xuiContainer;
         document.addChild(container);
@@ -35,7 +35,7 @@ struct HoverScene {
             auto *image = new xuiImage;
             image->setTexture(static_cast<xuiTexture *>(document.childAt(i % 4)));
             image->setRect(x(random), y(random), kSize, kSize, true);
-            image->setFlag(kNodeFlagEvents, false);
+            image->setFlag(xuiNode::kNodeFlagEvents, false);
             container->addChild(image);
         }
         // The mask is a translucent test texture: its alpha rises from left to right.
@@ -43,7 +43,7 @@ struct HoverScene {
         document.addChild(face);
         button = new xuiButton;
         for (int state = 0; state < 5; ++state) button->setTexture(face, state);
-        button->setTexture(static_cast<xuiTexture *>(document.childAt(0)), kButtonMaskSlot);
+        button->setTexture(static_cast<xuiTexture *>(document.childAt(0)), xuiButton::kMaskSlot);
         button->setRect(500, 400, kSize, kSize, true);
         container->addChild(button);
         context.applyClip();
