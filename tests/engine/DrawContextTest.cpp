@@ -186,7 +186,7 @@ TEST(DrawContext, TextLayoutTable) {
     }
 }
 
-TEST(DrawContext, LineBreakOfAHugeFontHeight) {
+TEST(DrawContext, HugeFontMetricsSaturate) {
     RecordingPlatform platform;
     Target target;
     FixtureFont f;
@@ -198,6 +198,8 @@ TEST(DrawContext, LineBreakOfAHugeFontHeight) {
     context.drawText(u"A\\nB", 100, 200);
     const float below = static_cast<float>(200 + int64_t(INT32_MAX) * 3 / 4);
     EXPECT_EQ(glyphsDrawn(platform), (std::vector<Glyph>{{0, 101, 200}, {10, 98, below}}));
+    f.add(u'W', 40, INT32_MAX, 0);
+    EXPECT_EQ(context.textWidth(u"WW"), INT32_MAX);
 }
 
 TEST(DrawContext, WidthsMeasuresAndTextAlpha) {

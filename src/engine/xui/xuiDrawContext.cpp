@@ -141,7 +141,8 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
 int32_t xuiDrawContext::textWidth(std::u16string_view text) const {
     if (!m_font) return 0;
     int32_t width = 0;
-    for (size_t i = 0; i < text.size(); ++i) width += m_font->charAdvance(text[i], i + 1 < text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        width = xuiSaturate(int64_t(width) + m_font->charAdvance(text[i], i + 1 < text.size()));
     return width;
 }
 
