@@ -1,12 +1,17 @@
 // Arbitrary bytes read as a font document: once straight through xuiFont::load,
 // once through a referring document whose font names it by "uri"; the font that
 // results then lays out and draws text (the platform library is not bound, so the
-// drawing calls do nothing) with whatever metrics and tables it holds.
+// drawing calls do nothing) with whatever metrics and tables it holds. The document
+// is "font.xui" in a scratch folder that is the current directory and the default
+// mount, so that it can name itself ("font.xui", "./font.xui", "std:font.xui", ...).
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Exception.h"
@@ -19,13 +24,39 @@
 #include "xuiTexture.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
+#include "zebvfs.h"
 
 namespace {
 
-std::string scratch(const char *name)
-{
-    return "/tmp/quenthira-font-fuzz-" + std::to_string(getpid()) + "-" + name;
-}
+// The scratch folder is the current directory while one input runs (libFuzzer reads and
+// writes its own files relative to the directory it was started in); the default mount is a
+// directory mount, which opens names below the current directory.
+class InScratchFolder {
+public:
+    InScratchFolder() : m_back(open(".", O_RDONLY | O_DIRECTORY))
+    {
+        static const std::string folder = [] {
+            const std::string name = "/tmp/quenthira-font-fuzz-" + std::to_string(getpid());
+            mkdir(name.c_str(), 0700);
+            zebvfsAddMount(zebvfsCreateDirectoryMount(u"std"));
+            zebvfsSetDefaultMount(u"std");
+            return name;
+        }();
+        m_entered = m_back >= 0 && chdir(folder.c_str()) == 0;
+    }
+    ~InScratchFolder()
+    {
+        if (m_back >= 0 && fchdir(m_back) != 0)
+            std::abort();
+        if (m_back >= 0)
+            close(m_back);
+    }
+    bool entered() const { return m_entered; }
+
+private:
+    int m_back;
+    bool m_entered = false;
+};
 
 bool writeFile(const std::string &path, const void *data, size_t size)
 {
@@ -64,11 +95,14 @@ void layOut(xuiFont &font)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::string fontPath = scratch("font.xui");
-    const std::string mainPath = scratch("main.xui");
+    const InScratchFolder scratch;
+    if (!scratch.entered())
+        return 0;
+    const std::string fontPath = "font.xui";
+    const std::string mainPath = "main.xui";
     if (!writeFile(fontPath, data, size))
         return 0;
-    const std::string referring = "<xui><texture id=\"t\"/><font id=\"main\" tex=\"t\" uri=\"" + fontPath + "\"/></xui>";
+    const std::string referring = "<xui><texture id=\"t\"/><font id=\"main\" tex=\"t\" uri=\"font.xui\"/></xui>";
     if (!writeFile(mainPath, referring.data(), referring.size()))
         return 0;
     try {

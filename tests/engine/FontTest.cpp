@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "ArchiveFixture.h"
 #include "PackedArchiveTest.h"
@@ -12,6 +13,7 @@
 #include "osText.h"
 #include "xuiDocument.h"
 #include "xuiFont.h"
+#include "xuiFontDocuments.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiXMLParser.h"
@@ -116,6 +118,53 @@ TEST(FontTest, BrokenAndMissingFontDocumentsLoadWithoutACrash)
     EXPECT_EQ(numbers->spaceWidth(), 0);
     EXPECT_EQ(numbers->baseline(), 12);
     EXPECT_FLOAT_EQ(numbers->spacing(), 0.0f);
+}
+
+// Each font document holds a texture with a "uri", so every read of one loads one texture.
+TEST(FontTest, EachFontDocumentIsReadOncePerLoadHoweverItIsSpelledAndNotTooDeep)
+{
+    TempDir folder;
+    const std::string dir = folder.makeDir("fonts");
+    // A document whose nine fonts name the document itself, each through another spelling.
+    std::string self = R"(<xui><texture id="t" uri="t.png"/>)";
+    std::string spelling = dir + "/";
+    for (int i = 0; i < 9; ++i) {
+        spelling += "./";
+        self += R"(<font id="f)" + std::to_string(i) + R"(" height="7" uri=")" + spelling + R"(self.xui"/>)";
+    }
+    folder.write("fonts/self.xui", self + "</xui>");
+    // Documents 0 to 7 each naming the next twice (8 is missing); documents 0 to 11 each
+    // naming the next once.
+    const size_t depth = xuiFontDocuments::kMaxDepth;
+    for (size_t i = 0; i < depth + 4; ++i) {
+        const std::string next = dir + "/twice" + std::to_string(i + 1) + ".xui";
+        if (i < depth)
+            folder.write("fonts/twice" + std::to_string(i) + ".xui",
+                         R"(<xui><texture id="t" uri="t.png"/><font id="a" uri=")" + next +
+                             R"("/><font id="b" uri=")" + next + R"("/></xui>)");
+        folder.write("fonts/once" + std::to_string(i) + ".xui",
+                     R"(<xui><texture id="t" uri="t.png"/><font id="a" height=")" + std::to_string(i) +
+                         R"(" uri=")" + dir + "/once" + std::to_string(i + 1) + R"(.xui"/></xui>)");
+    }
+    const struct {
+        const char *document;
+        size_t textureLoads;
+    } cases[] = {
+        {"self.xui", 2},                // the document, then itself once as a font document
+        {"twice0.xui", depth},          // not 2^8 - 1
+        {"once0.xui", depth + 1},       // the document and eight below it
+    };
+    for (const auto &c : cases) {
+        RecordingPlatform platform;
+        auto document = loadDocument(osToUtf16(dir + "/" + c.document));
+        ASSERT_TRUE(document) << c.document;
+        EXPECT_EQ(platform.callsTo("LoadTexture"), c.textureLoads) << c.document;
+    }
+    // The chain is read eight documents deep: the first font ends with the eighth one's height.
+    RecordingPlatform platform;
+    auto once = loadDocument(osToUtf16(dir + "/once0.xui"));
+    ASSERT_TRUE(once);
+    EXPECT_EQ(fontById(once.get(), u"a")->height(), int32_t(depth));
 }
 
 TEST(FontTest, LayoutAdvancesKernsInOrderAndSkipsBlanksAndMissingGlyphs)

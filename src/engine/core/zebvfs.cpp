@@ -47,13 +47,18 @@ void zebvfsUnmount(std::u16string_view name) {
 
 const zebvfsMount *zebvfsFindMount(std::u16string_view name) { return findMount(name); }
 
-zebvfsHandle *zebvfsOpen(std::u16string_view name, std::u16string_view mode) {
+const zebvfsMount *zebvfsMountOf(std::u16string_view name, std::u16string_view &path) {
     const size_t colon = name.find(u':');
     const std::u16string_view mountName = colon == std::u16string_view::npos ? std::u16string_view() : name.substr(0, colon);
-    const std::u16string_view path = colon == std::u16string_view::npos ? name : name.substr(colon + 1);
+    path = colon == std::u16string_view::npos ? name : name.substr(colon + 1);
+    const zebvfsMount *mount = mountName.empty() ? nullptr : findMount(mountName);
+    return mount ? mount : theDefaultMount;
+}
+
+zebvfsHandle *zebvfsOpen(std::u16string_view name, std::u16string_view mode) {
+    std::u16string_view path;
+    const zebvfsMount *mount = zebvfsMountOf(name, path);
     if (path.empty()) return nullptr;
-    zebvfsMount *mount = mountName.empty() ? nullptr : findMount(mountName);
-    if (!mount) mount = theDefaultMount;
     return mount ? mount->open(path, mode) : nullptr;
 }
 

@@ -23,6 +23,8 @@ void zebvfsSetDefaultMount(std::u16string_view name);
 void zebvfsUnmount(std::u16string_view name);
 // The mount registered under the name, or null.
 const zebvfsMount *zebvfsFindMount(std::u16string_view name);
+// The mount that zebvfsOpen opens the name with (null when there is none), and the path inside it.
+const zebvfsMount *zebvfsMountOf(std::u16string_view name, std::u16string_view &path);
 
 // Opens "mount:path" or a bare path (the default mount; so does a mount name that is not
 // registered). Null for an empty path or when there is no mount. Throws IOException (source

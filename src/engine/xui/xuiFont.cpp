@@ -1,38 +1,9 @@
 #include "xuiFont.h"
 
-#include <memory>
-#include <set>
-
-#include "xuiDocument.h"
 #include "xuiDrawContext.h"
-#include "xuiNodeSearchTraversal.h"
+#include "xuiFontDocuments.h"
 #include "xuiTexture.h"
 #include "xuiTruncate.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
-
-namespace {
-
-// Font documents being read, so that a document whose font names the document
-// itself (directly or through others) is refused instead of read without end.
-std::set<std::u16string> &fontDocumentsOpen()
-{
-    static std::set<std::u16string> open;
-    return open;
-}
-
-// Archive names are looked up lower-cased (A to Z only).
-std::u16string lowered(const std::u16string &path)
-{
-    std::u16string result = path;
-    for (char16_t &c : result) {
-        if (c >= u'A' && c <= u'Z')
-            c = char16_t(c - u'A' + u'a');
-    }
-    return result;
-}
-
-} // namespace
 
 xuiFont::xuiFont() : xuiResource(kKindFont) {}
 
@@ -124,24 +95,15 @@ void xuiFont::takeMetricsAndTables(const xuiFont &loaded)
 
 bool xuiFont::load(const std::u16string &path)
 {
-    const std::u16string key = lowered(path);
-    auto [entry, fresh] = fontDocumentsOpen().insert(key);
-    if (!fresh)
-        return false;  // this document is already being read further up
-    bool found = false;
-    try {
-        xuiXMLParser parser;
-        parser.addExtension(new xuicmnXMLExtension());
-        std::unique_ptr<xuiDocument> document(parser.load(path));
-        auto *loaded = xuiNodeSearchTraversal::findFirst<xuiFont>(document.get());
-        if (loaded) {
-            takeMetricsAndTables(*loaded);
-            found = true;
-        }
-    } catch (...) {
-        fontDocumentsOpen().erase(entry);
-        throw;
-    }
-    fontDocumentsOpen().erase(entry);
-    return found;
+    xuiFontDocuments documents;
+    return load(path, documents);
+}
+
+bool xuiFont::load(const std::u16string &path, xuiFontDocuments &documents)
+{
+    const xuiFont *loaded = documents.fontOf(path);
+    if (!loaded)
+        return false;
+    takeMetricsAndTables(*loaded);
+    return true;
 }

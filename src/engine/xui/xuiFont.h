@@ -8,6 +8,7 @@
 #include "xuiResource.h"
 
 class xuiDrawContext;
+class xuiFontDocuments;
 class xuiTexture;
 
 class xuiFont : public xuiResource {
@@ -37,6 +38,11 @@ public:
     // Reads a font document and takes its metrics and tables (not its texture).
     // Answers whether a font was found there.
     bool load(const std::u16string &path);
+    // The same within a document load: a document read before in it is not read again.
+    bool load(const std::u16string &path, xuiFontDocuments &documents);
+    // Takes spacing, space width, baseline, height and (from another font) the glyph and
+    // kerning tables; not the texture.
+    void takeMetricsAndTables(const xuiFont &loaded);
 
     const xuiCharInfo *glyph(char16_t c) const;
     size_t glyphCount() const { return m_glyphs.size(); }
@@ -55,7 +61,6 @@ public:
 
 private:
     static uint32_t pairKey(char16_t first, char16_t second) { return (uint32_t(first) << 16) | second; }
-    void takeMetricsAndTables(const xuiFont &loaded);
 
     xuiTexture *m_texture = nullptr;  // not owned
     int32_t m_spaceWidth = 0;

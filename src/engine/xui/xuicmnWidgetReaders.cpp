@@ -229,7 +229,7 @@ void xuicmnXMLExtension::readFont(xuiNode *, xuiNode *node, const xmlAttributes 
     target->setSpaceWidth(readInt(attributes, u"spacewidth"));
     target->setHeight(readInt(attributes, u"height"));
     if (attributes.has(u"uri"))
-        target->load(attributes.value(u"uri"));
+        target->load(attributes.value(u"uri"), *m_fontDocuments);
 }
 
 void xuicmnXMLExtension::readMusicPlayer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,

@@ -15,6 +15,7 @@
 #include "xuiCursorShape.h"
 #include "xuiDocument.h"
 #include "xuiFont.h"
+#include "xuiFontDocuments.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
 #include "xuiKern.h"
@@ -89,6 +90,15 @@ const xuiElementTable<xuicmnXMLExtension> &xuicmnXMLExtension::elements() {
     static_assert(kTable.namesUnique());
     return kTable;
 }
+
+xuicmnXMLExtension::xuicmnXMLExtension()
+    : xuiXMLExtension(u""), m_ownFontDocuments(std::make_unique<xuiFontDocuments>()),
+      m_fontDocuments(m_ownFontDocuments.get()) {}
+
+xuicmnXMLExtension::xuicmnXMLExtension(xuiFontDocuments &fontDocuments)
+    : xuiXMLExtension(u""), m_fontDocuments(&fontDocuments) {}
+
+xuicmnXMLExtension::~xuicmnXMLExtension() = default;
 
 xuiNode *xuicmnXMLExtension::createElement(const std::u16string &localName) { return elements().create(localName); }
 

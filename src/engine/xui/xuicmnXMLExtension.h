@@ -7,6 +7,7 @@
 // phase) and, when it has attributes of its own, one reader (a member function).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,13 +16,18 @@
 #include "xuiXMLExtension.h"
 
 class xuiCursor;
+class xuiFontDocuments;
 class xuiMusicPlayer;
 class xuiXMLNodeCache;
 class xmlAttributes;
 
 class xuicmnXMLExtension : public xuiXMLExtension {
 public:
-    xuicmnXMLExtension() : xuiXMLExtension(u"") {}
+    // With font documents of its own (one document load) or shared with the load that reads
+    // this one's document as a font document.
+    xuicmnXMLExtension();
+    explicit xuicmnXMLExtension(xuiFontDocuments &fontDocuments);
+    ~xuicmnXMLExtension() override;
 
     xuiNode *createElement(const std::u16string &localName) override;
     void parseAttributes(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes, xuiXMLNodeCache &cache,
@@ -72,4 +78,6 @@ private:
     // The last "cursor" and "musicplayer" read in phase 1 of this load: shapes and tracks join them.
     xuiCursor *m_cursor = nullptr;
     xuiMusicPlayer *m_musicPlayer = nullptr;
+    std::unique_ptr<xuiFontDocuments> m_ownFontDocuments;
+    xuiFontDocuments *m_fontDocuments;  // the font documents read during this load
 };
