@@ -30,19 +30,20 @@ namespace {
 
 // The scratch folder is the current directory while one input runs (libFuzzer reads and
 // writes its own files relative to the directory it was started in); the default mount is a
-// directory mount, which opens names below the current directory.
+// directory mount, which opens names below the current directory. An input that crashes is
+// written into the scratch folder, which then stays.
 class InScratchFolder {
 public:
     InScratchFolder() : m_back(open(".", O_RDONLY | O_DIRECTORY))
     {
-        static const std::string folder = [] {
-            const std::string name = "/tmp/quenthira-font-fuzz-" + std::to_string(getpid());
-            mkdir(name.c_str(), 0700);
+        static const bool made = [] {
+            mkdir(folder().c_str(), 0700);
+            std::atexit([] { rmdir(folder().c_str()); });  // empty again after every input
             zebvfsAddMount(zebvfsCreateDirectoryMount(u"std"));
             zebvfsSetDefaultMount(u"std");
-            return name;
+            return true;
         }();
-        m_entered = m_back >= 0 && chdir(folder.c_str()) == 0;
+        m_entered = made && m_back >= 0 && chdir(folder().c_str()) == 0;
     }
     ~InScratchFolder()
     {
@@ -54,6 +55,12 @@ public:
     bool entered() const { return m_entered; }
 
 private:
+    static const std::string &folder()
+    {
+        static const std::string name = "/tmp/quenthira-font-fuzz-" + std::to_string(getpid());
+        return name;
+    }
+
     int m_back;
     bool m_entered = false;
 };
