@@ -101,11 +101,7 @@ void xuiControl::invalidate(const xuiRect &rect) {
 }
 
 xuiDocument *xuiControl::findDocument() {
-    m_document = nullptr;
-    xuiNode *top = parent();
-    if (!top) return nullptr;
-    while (top->parent()) top = top->parent();
-    m_document = xuiCast<xuiDocument>(top);
+    m_document = parent() ? xuiCast<xuiDocument>(parent()->top()) : nullptr;
     return m_document;
 }
 

@@ -1,8 +1,12 @@
 #include "xuiNode.h"
 
+#include <vector>
+
 xuiNode::xuiNode(int32_t kind) : m_kind(kind) {}
 
-xuiNode::xuiNode(const xuiNode &other) : m_kind(other.m_kind), m_parent(other.m_parent), m_flags(other.m_flags) {}
+xuiNode::xuiNode(const xuiNode &other) : m_kind(other.m_kind), m_parent(other.m_parent), m_flags(other.m_flags) {
+    if (m_parent) m_parent->m_heldNodes = true;
+}
 
 xuiNode::~xuiNode() = default;
 
@@ -30,7 +34,32 @@ void xuiNode::parentChanged(xuiNode *) {}
 
 void xuiNode::flagsChanged(int32_t) {}
 
+uint64_t xuiNode::s_treeChanges = 1;
+
+xuiNode *xuiNode::top() const {
+    if (m_topChanges == s_treeChanges) return m_top;
+    // Climb to the first node that still knows its top, then tell every node on the way.
+    std::vector<const xuiNode *> path;
+    const xuiNode *n = this;
+    while (n->m_topChanges != s_treeChanges && n->m_parent) {
+        path.push_back(n);
+        n = n->m_parent;
+    }
+    xuiNode *found = n->m_topChanges == s_treeChanges ? n->m_top : const_cast<xuiNode *>(n);
+    path.push_back(n);
+    for (const xuiNode *p : path) {
+        p->m_top = found;
+        p->m_topChanges = s_treeChanges;
+    }
+    return found;
+}
+
 void xuiNode::setParent(xuiNode *parent) {
+    if (m_heldNodes)
+        ++s_treeChanges;
+    else
+        m_topChanges = 0;
+    if (parent) parent->m_heldNodes = true;
     m_parent = parent;
     parentChanged(parent);
 }

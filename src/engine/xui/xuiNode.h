@@ -41,6 +41,9 @@ public:
 
     // Stores the parent, then calls parentChanged with it.
     void setParent(xuiNode *parent);
+    // The topmost ancestor, or the node itself when it has no parent. Remembered until a node
+    // that has held others changes its parent, so that finding the root is not a climb each time.
+    xuiNode *top() const;
     // Sets (on) or clears the bits, then calls flagsChanged with the resulting word (always).
     void setFlag(int32_t bits, bool on);
     // Replaces the whole word, then calls flagsChanged.
@@ -54,8 +57,15 @@ protected:
     }
 
 private:
+    // Moves on whenever a node that holds others changes its parent: every remembered top is
+    // then stale.
+    static uint64_t s_treeChanges;
+
     int32_t m_kind;
     xuiNode *m_parent = nullptr;
+    mutable xuiNode *m_top = nullptr;
+    mutable uint64_t m_topChanges = 0;  // s_treeChanges when m_top was found; 0 for none
+    bool m_heldNodes = false;           // some node has taken this one as its parent
     int32_t m_flags = kNodeFlagsAll;
     std::u16string m_id;
 };
