@@ -1,0 +1,219 @@
+// Frames drawn from the dirty region against the same scene redrawn whole, pixel for pixel,
+// over random frames of moves, resizes, fades, hidden and shown nodes, reordering, hovers over a
+// masked button, and captures of the screen into a texture that is not the current target.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "xuiButton.h"
+#include "xuiContainer.h"
+#include "xuiDocument.h"
+#include "xuiDrawContext.h"
+#include "xuiEvent.h"
+#include "xuiEventTraversal.h"
+#include "xuiFrame.h"
+#include "xuiImage.h"
+#include "xuiInvalidateTraversal.h"
+#include "xuiRenderingTraversal.h"
+#include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
+#include "zeb.h"
+
+namespace {
+constexpr int kSize = 40;
+
+// A texture whose alpha rises from left to right (0 in the first column), tinted by shade.
+xuiTexture *gradientTexture(int shade) {
+    auto *texture = new xuiTexture;
+    texture->create(kSize, kSize);
+    zebImage *image = texture->image();
+    zebLockTexture(image);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            static_cast<uint32_t *>(image->pixels)[y * image->pitch / 4 + x] =
+                uint32_t(x * 255 / (kSize - 1)) << 24 | uint32_t(0x30 + 0x40 * shade) << 16 | uint32_t(y * 6) << 8 | 0x80u;
+    zebUnlockTexture(image);
+    return texture;
+}
+
+// One scene; two of them take the same random steps, one drawn from its dirty region, the
+// other redrawn whole without it.
+struct Scene {
+    Scene() : context(&target) {
+        target.create(1024, 768);
+        context.setClipRect({0, 0, 1024, 768});
+        // Three for the images, three for the button: a button draws with whatever alpha byte its
+        // textures hold, and an image sets the byte of its own texture as it draws.
+        for (int t = 0; t < 6; ++t) document.addChild(gradientTexture(t % 3));
+        auto *backdrop = new xuiFrame;
+        backdrop->setColor(20, 40, 60);
+        backdrop->setRect(0, 0, 1024, 768, true);
+        document.addChild(backdrop);
+        outer = new xuiContainer;
+        document.addChild(outer);
+        this->backdrop = backdrop;
+        inner = new xuiContainer;
+        inner->setFitFlag(0, 0);
+        inner->setFitFlag(1, 0);
+        std::mt19937 random(11);
+        // Children stay right of and below their container's origin: a moving container redraws
+        // its own rectangle only, which reaches from its origin to its farthest child.
+        std::uniform_int_distribution<int> x(0, 1000), y(0, 740), innerX(0, 260), innerY(0, 160);
+        for (int i = 0; i < 60; ++i) {
+            auto *image = new xuiImage;
+            image->setTexture(texture(i % 3));
+            if (i % 4)
+                image->setRect(x(random), y(random), kSize, kSize, true);
+            else
+                image->setRect(innerX(random), innerY(random), kSize, kSize, true);
+            (i % 4 ? outer : inner)->addChild(image);
+            images.push_back(image);
+        }
+        auto *glass = new xuiFrame;
+        glass->setColor(200, 100, 50);
+        glass->setAlpha(90);
+        glass->setRect(30, 30, 120, 70, true);
+        inner->addChild(glass);
+        outer->addChild(inner);
+        inner->setRect(200, 150, 0, 0, true);
+        button = new xuiButton;
+        for (int state = 0; state < 5; ++state) button->setTexture(texture(3 + state % 3), state);
+        button->setTexture(texture(3), xuiButton::kMaskSlot);
+        button->setRect(600, 300, kSize, kSize, true);
+        outer->addChild(button);
+        capture.create(1024, 768);
+    }
+    xuiTexture *texture(int i) { return static_cast<xuiTexture *>(document.childAt(i)); }
+
+    void step(std::mt19937 &random) {
+        std::uniform_int_distribution<int> pick(0, int(images.size()) - 1), offset(-30, 30), what(0, 9);
+        for (int n = 0; n < 4; ++n) {
+            xuiImage *image = images[size_t(pick(random))];
+            const xuiRect r = image->rect();
+            switch (what(random)) {
+            case 0: case 1: case 2: {
+                // Images inside the small container stay near its origin.
+                const int limit = image->parent() == inner ? 200 : 1000;
+                image->setPosition(std::clamp(r.x + offset(random), 0, limit), std::clamp(r.y + offset(random), 0, limit * 3 / 4));
+                break;
+            }
+            case 3: image->setSize(kSize - 10 + offset(random) / 3, kSize); break;
+            case 4: image->setFlag(xuiNode::kNodeFlagRender, !image->hasFlags(xuiNode::kNodeFlagRender)); break;
+            case 5: {
+                auto *parent = xuiCast<xuiContainer>(image->parent());
+                parent->bringChildToFront(image);
+                image->invalidate();
+                break;
+            }
+            case 6: inner->setPosition(inner->rect().x + offset(random) / 3, inner->rect().y); break;
+            case 7: inner->fadeTo(float(what(random)) / 9, 0.3f, 0); break;
+            case 8: hover(600 + offset(random), 300 + offset(random)); break;
+            default: image->setAlpha(float(what(random)) / 9); break;
+            }
+        }
+    }
+    void hover(int x, int y) {
+        zebEvent platform{};
+        platform.motion.type = zebEventMouseMotion;
+        platform.motion.x = uint16_t(x);
+        platform.motion.y = uint16_t(y);
+        xuiEventTraversal(xuiConvertEvent(platform)).apply(&document);
+    }
+    void frame(bool whole) {
+        xuiUpdateTraversal(1.0f / 30).apply(&document);
+        xuiInvalidateTraversal().apply(&document);
+        if (!whole) {
+            if (document.isDirty()) xuiRenderingTraversal(context).apply(&document);
+            return;
+        }
+        // The reference leaves the dirty region out: every control is given its own rectangle to
+        // draw, and the top-level controls are drawn by traversals that meet no document.
+        document.clearDirty();
+        giveOwnRects(backdrop);
+        giveOwnRects(outer);
+        for (xuiNode *node : document.children())
+            if (xuiCast<xuiControl>(node)) xuiRenderingTraversal(context).apply(node);
+    }
+    static void giveOwnRects(xuiControl *control) {
+        control->clearDirtyRects();
+        xuiRectList own;
+        own.add(control->getRect(false));
+        control->addDirtyRects(own);
+        if (auto *container = xuiCast<xuiContainer>(control))
+            for (xuiControl *child : container->children()) giveOwnRects(child);
+    }
+    // Copies the screen into the capture texture (not the current target) and reads it back.
+    std::vector<uint32_t> captured() {
+        xuiDrawContext into(&capture);
+        into.applyClip();
+        into.clearRect({0, 0, 1024, 768}, 0);
+        into.drawTexture({0, 0, 1024, 768}, &target, 0, 0);
+        zebSetRenderTarget(zebSetRenderTarget(capture.image()));
+        return pixels(capture.image());
+    }
+    static std::vector<uint32_t> pixels(zebImage *image) {
+        const auto *p = static_cast<const uint32_t *>(image->pixels);
+        return {p, p + size_t(image->w) * size_t(image->h)};
+    }
+    std::vector<uint32_t> screenPixels() {
+        zebLockTexture(target.image());
+        std::vector<uint32_t> out = pixels(target.image());
+        zebUnlockTexture(target.image());
+        return out;
+    }
+
+    xuiTexture target;
+    xuiTexture capture;
+    xuiDrawContext context;
+    xuiDocument document;
+    xuiFrame *backdrop = nullptr;
+    xuiContainer *outer = nullptr;
+    xuiContainer *inner = nullptr;
+    xuiButton *button = nullptr;
+    std::vector<xuiImage *> images;
+};
+
+class DirtyRedrawTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        zebBind();
+        zebStart();
+    }
+    static void TearDownTestSuite() { zebUnbind(); }
+};
+
+size_t firstDifference(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return i;
+    return a.size();
+}
+
+TEST_F(DirtyRedrawTest, FramesFromTheDirtyRegionEqualWholeRedraws) {
+    Scene dirty, whole;
+    zebImage *previous = zebSetRenderTarget(dirty.target.image());
+    dirty.document.invalidateAll();
+    std::mt19937 stepsOfDirty(2026), stepsOfWhole(2026);
+    for (int frame = 0; frame < 300; ++frame) {
+        dirty.step(stepsOfDirty);
+        whole.step(stepsOfWhole);
+        // Now and then the whole scene fades (its container covers the screen).
+        if (frame % 100 == 50) {
+            dirty.outer->fadeTo(0.5f, 0.2f, 0);
+            whole.outer->fadeTo(0.5f, 0.2f, 0);
+        }
+        // The dirty scene's target is the current one, as the screen is; the other is drawn into
+        // through the switches of every drawing call.
+        dirty.frame(false);
+        whole.frame(true);
+        const std::vector<uint32_t> a = dirty.screenPixels(), b = whole.screenPixels();
+        const size_t at = firstDifference(a, b);
+        ASSERT_EQ(at, a.size()) << "frame " << frame << " pixel " << at % 1024 << "," << at / 1024 << std::hex
+                                << " 0x" << a[at] << " != 0x" << b[at];
+        if (frame % 25 == 24) ASSERT_EQ(dirty.captured(), a) << "frame " << frame;
+    }
+    zebSetRenderTarget(previous);
+}
+}  // namespace
