@@ -79,10 +79,10 @@ RgbaImage SplashArt::publisher() const {
   painter.strokeRoundedRect({84, 74, 52, 86}, 10, 3, solid(Colour::hex(0x5a3a1a)));
   painter.line({110, 74}, {110, 160}, 2, solid(Colour::hex(0x5a3a1a, 0.7f)));
   painter.fillRoundedRect({88, 160, 44, 10}, 3, solid(Colour::hex(0x5a3a1a)));
-  const TextPainter name(fonts_.bold, 48, u"Lanternwick");
+  const TextPainter name(fonts_.bold, 44, u"Fendrill Games");
   gildedText(image, name, 380, 118, 2);
-  const TextPainter studio(fonts_.regular, 30, u"S T U D I O");
-  studio.drawCentred(image, 380, 168, solid(Colour::hex(0xf3e2b8)));
+  const TextPainter presents(fonts_.regular, 30, u"P R E S E N T S");
+  presents.drawCentred(image, 380, 168, solid(Colour::hex(0xf3e2b8)));
   return image;
 }
 

@@ -20,7 +20,7 @@ public:
 
   // "Fendrill Games" under a golden fern leaf, on transparency.
   RgbaImage distributor() const;
-  // "Lanternwick Studio" beside a lit lantern, on transparency.
+  // "Fendrill Games presents" beside a lit lantern, on transparency.
   RgbaImage publisher() const;
   // The game's name in large gilded letters with a dark rim and its subtitle.
   RgbaImage titleLogo() const;
