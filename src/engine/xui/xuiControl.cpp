@@ -1,5 +1,6 @@
 #include "xuiControl.h"
 
+#include <utility>
 
 #include "xuiContainer.h"
 #include "xuiDocument.h"
@@ -121,19 +122,19 @@ void xuiControl::addDirtyCover(const xuiRectList &cover) {
 }
 
 void xuiControl::renderDirty(xuiDrawContext &context) {
-    const xuiRectList rects = m_dirty;
+    xuiRectList rects;
+    std::swap(rects, m_dirty);
     for (const xuiRect &r : rects) {
         if (m_clip) {
             context.pushClip();
             context.setClip(r);
         }
         render(context);
-        if (m_clip) {
-            context.popClip();
-            // Put the surroundings' clip back on the platform, so that a following control
-            // drawn without a clip of its own is not cut to this control's rectangle.
-            context.applyClip();
-        }
+        if (m_clip) context.popClip();
     }
+    // Put the surroundings' clip back on the platform, so that a following control drawn
+    // without a clip of its own is not cut to this control's rectangle (between two rectangles
+    // of this control the next one's clip is applied at once).
+    if (m_clip && !rects.isEmpty()) context.applyClip();
     m_dirty.clear();
 }

@@ -5,6 +5,7 @@
 void xuiDirtyCover::addSpan(Row &row, Span span) {
     // The spans that touch or overlap the new one are replaced by their union with it.
     auto first = std::lower_bound(row.begin(), row.end(), span.begin, [](const Span &s, int32_t x) { return s.end < x; });
+    if (first != row.end() && first->begin <= span.begin && span.end <= first->end) return;  // covered already
     auto last = first;
     while (last != row.end() && last->begin <= span.end) {
         span.begin = std::min(span.begin, last->begin);

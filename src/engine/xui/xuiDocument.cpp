@@ -3,7 +3,7 @@
 namespace {
 // Pending rectangles beyond this many are added to the list at once, so that a document that is
 // never drawn holds a bounded backlog.
-constexpr size_t kPendingLimit = 4096;
+constexpr size_t kPendingLimit = size_t(1) << 16;
 }  // namespace
 
 void xuiDocument::record(const xuiRect &rect) {
