@@ -47,8 +47,10 @@ void xuiDirtyCover::clipRow(const Row &row, int32_t begin, int32_t end, Row &out
 }
 
 void xuiDirtyCover::compareRows() const {
-    m_sameAsAbove.assign(m_rows.size(), false);
-    for (size_t y = 1; y < m_rows.size(); ++y) m_sameAsAbove[y] = m_rows[y] == m_rows[y - 1];
+    const auto rows = int32_t(m_rows.size());
+    m_nextChange.assign(m_rows.size(), rows);
+    for (int32_t y = rows - 2; y >= 0; --y)
+        m_nextChange[size_t(y)] = m_rows[size_t(y) + 1] == m_rows[size_t(y)] ? m_nextChange[size_t(y) + 1] : y + 1;
     m_compared = true;
 }
 
@@ -57,19 +59,21 @@ xuiRectList xuiDirtyCover::coverIn(const xuiRect &rect) const {
     const xuiRect area = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
     if (area.isEmpty() || !anyTile(area)) return cover;
     if (!m_compared) compareRows();
-    Row band, row;
+    Row &band = m_band, &row = m_row;
+    band.clear();
     int32_t bandTop = area.y;
     const auto flush = [&](int32_t bottom) {
         for (const Span &s : band) cover.append({s.begin, bandTop, s.end - s.begin, bottom - bandTop});
     };
-    for (int32_t y = area.y; y < area.y + area.h; ++y) {
-        if (y > area.y && m_sameAsAbove[size_t(y)]) continue;
+    const int32_t bottom = area.y + area.h;
+    // Only the rows whose spans differ from the row above can start a band.
+    for (int32_t y = area.y; y < bottom; y = m_nextChange[size_t(y)]) {
         clipRow(m_rows[size_t(y)], area.x, area.x + area.w, row);
         if (row == band) continue;
         flush(y);
         band.swap(row);
         bandTop = y;
     }
-    flush(area.y + area.h);
+    flush(bottom);
     return cover;
 }

@@ -29,11 +29,13 @@ private:
     static void addSpan(Row &row, Span span);
     static void clipRow(const Row &row, int32_t begin, int32_t end, Row &out);
     bool anyTile(const xuiRect &rect) const;
-    // Finds again which rows hold the same spans as the row above them.
+    // Finds again, for every row, the next row below whose spans differ.
     void compareRows() const;
 
     std::vector<Row> m_rows;
-    mutable std::vector<bool> m_sameAsAbove;
+    mutable std::vector<int32_t> m_nextChange;
     mutable bool m_compared = false;
+    // Scratch rows of coverIn.
+    mutable Row m_band, m_row;
     std::bitset<kTileColumns * kTileRows> m_tiles;
 };
