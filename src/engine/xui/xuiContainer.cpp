@@ -39,12 +39,12 @@ void xuiContainer::count(xuiControl *child) {
         return;
     }
     m_extent.add(child->rect());
-    child->m_countedByParent = true;
+    child->m_countedBy = this;
 }
 
 void xuiContainer::uncount(xuiControl *child) {
-    if (child->m_countedByParent) {
-        child->m_countedByParent = false;
+    if (child->m_countedBy == this) {
+        child->m_countedBy = nullptr;
         m_extent.remove(child->rect());
     } else {
         m_asked.erase(std::remove(m_asked.begin(), m_asked.end(), child), m_asked.end());
@@ -60,7 +60,7 @@ const std::vector<xuiControl *> &xuiContainer::askedChildren() {
     if (!m_askedInOrder) {
         m_asked.clear();
         for (xuiControl *child : m_children)
-            if (!child->m_countedByParent) m_asked.push_back(child);
+            if (child->m_countedBy != this) m_asked.push_back(child);
         m_askedInOrder = true;
     }
     return m_asked;
@@ -75,7 +75,7 @@ xuiRect xuiContainer::childBounds() {
     if (m_extent.stale()) {
         m_extent.clear();
         for (xuiControl *child : m_children)
-            if (child->m_countedByParent) m_extent.add(child->rect());
+            if (child->m_countedBy == this) m_extent.add(child->rect());
     }
     xuiRectExtent all = m_extent;
     for (const xuiRect &r : answers) all.add(r);
@@ -86,7 +86,7 @@ xuiRect xuiContainer::childBounds() {
     xuiRect b;
     size_t next = 0;
     for (xuiControl *child : m_children)
-        b.unite(!child->m_countedByParent && next < answers.size() ? answers[next++] : child->rect());
+        b.unite(child->m_countedBy != this && next < answers.size() ? answers[next++] : child->rect());
     return b;
 }
 
@@ -180,7 +180,7 @@ void xuiContainer::removeAllChildren() {
     const std::vector<xuiControl *> children = m_children;
     for (xuiControl *child : children) {
         child->invalidate();
-        child->m_countedByParent = false;
+        child->m_countedBy = nullptr;
         child->setParent(nullptr);
     }
     m_children.clear();

@@ -62,7 +62,8 @@ void xuiControl::setRect(int32_t x, int32_t y, int32_t w, int32_t h, bool notify
 void xuiControl::writeRect(const xuiRect &rect) {
     const xuiRect old = m_rect;
     m_rect = rect;
-    if (m_countedByParent) static_cast<xuiContainer *>(parent())->childRectStored(old, rect);
+    // Reported only to the container that counts it and is still its parent.
+    if (m_countedBy && m_countedBy == parent()) m_countedBy->childRectStored(old, rect);
 }
 
 void xuiControl::update(float) {}

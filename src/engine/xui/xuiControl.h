@@ -5,6 +5,7 @@
 #include "xuiPoint.h"
 #include "xuiRectList.h"
 
+class xuiContainer;
 class xuiDocument;
 class xuiDrawContext;
 struct xuiEvent;
@@ -84,6 +85,6 @@ private:
     xuiRectList m_dirty;
     xuiDocument *m_document = nullptr;
     bool m_clip = true;
-    // The stored rect is counted in the parent container's extent of its children.
-    bool m_countedByParent = false;
+    // The container whose extent of its children counts the stored rect (not copied).
+    xuiContainer *m_countedBy = nullptr;
 };

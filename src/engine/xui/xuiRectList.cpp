@@ -1,6 +1,7 @@
 #include "xuiRectList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Inclusive first and last indexes of up to three bands of [start, start + size) cut at the
@@ -30,6 +31,16 @@ xuiRectList::xuiRectList(const xuiRectList &other) { assign(other.rects()); }
 xuiRectList &xuiRectList::operator=(const xuiRectList &other) {
     if (&other != this) assign(other.rects());
     return *this;
+}
+
+void xuiRectList::takeFrom(xuiRectList &other) noexcept {
+    m_rects = std::move(other.m_rects);
+    m_removed = std::move(other.m_removed);
+    m_index = std::move(other.m_index);
+    m_holes = std::exchange(other.m_holes, 0);
+    m_live = std::exchange(other.m_live, 0);
+    other.m_rects.clear();
+    other.m_removed.clear();
 }
 
 void xuiRectList::assign(std::vector<xuiRect> rects) {

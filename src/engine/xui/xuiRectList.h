@@ -20,8 +20,12 @@ public:
     // Copies the rectangles; the index is rebuilt when the copy needs one.
     xuiRectList(const xuiRectList &other);
     xuiRectList &operator=(const xuiRectList &other);
-    xuiRectList(xuiRectList &&) noexcept = default;
-    xuiRectList &operator=(xuiRectList &&) noexcept = default;
+    // The list moved from is left empty.
+    xuiRectList(xuiRectList &&other) noexcept { takeFrom(other); }
+    xuiRectList &operator=(xuiRectList &&other) noexcept {
+        if (&other != this) takeFrom(other);
+        return *this;
+    }
 
     bool isEmpty() const { return m_live == 0; }
     size_t size() const { return m_live; }
@@ -71,6 +75,7 @@ private:
     void removeAt(uint32_t position);
     void compact() const;
     void assign(std::vector<xuiRect> rects);
+    void takeFrom(xuiRectList &other) noexcept;
 
     mutable std::vector<xuiRect> m_rects;
     mutable std::vector<bool> m_removed;
