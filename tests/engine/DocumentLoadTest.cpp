@@ -15,6 +15,7 @@
 #include "xuiFrame.h"
 #include "xuiImage.h"
 #include "xuiInvalidateTraversal.h"
+#include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiPickingTraversal.h"
 #include "xuiRenderingTraversal.h"
@@ -85,7 +86,7 @@ const char *const kFixture = R"X(<?xml version="1.0" encoding="UTF-8"?>
   <group id="g"><image id="late" tex="sheet" flags="render, events" playtype="bounce" framew="2" frameh="2"/></group>
   <frame id="dup" color="rgb(9,9,9)"/>
   <frame id="dup" color="rgba(1,1,1)"/>
-  <container id="faded" alpha="0"><image id="fadedImage" tex="sheet"/></container>
+  <container id="faded" alpha="0.25"><image id="fadedImage" tex="sheet"/><label id="hidden" textalpha="1"/></container>
   <group><xui id="nested"><t:gameimage id="nestedGame"/></xui></group>
 </xui>
 )X";
@@ -143,8 +144,10 @@ TEST_F(DocumentLoadTest, BuildsTheTreeAndResolvesReferencesInPhaseOne) {
     EXPECT_EQ(static_cast<xuiFrame *>(dupFrames[2])->red(), 1);    // rgba with three numbers
     EXPECT_EQ(static_cast<xuiFrame *>(dupFrames[2])->alpha(), 0);
 
-    // A container's alpha reaches children read after it.
-    EXPECT_EQ(byId<xuiImage>(document.get(), kKindImage, u"fadedImage")->alpha(), 0.0f);
+    // A container's alpha is set when it is attached, before its children exist: they keep their own.
+    EXPECT_FLOAT_EQ(byId<xuiContainer>(document.get(), kKindContainer, u"faded")->getAlpha(), 0.25f);
+    EXPECT_EQ(byId<xuiImage>(document.get(), kKindImage, u"fadedImage")->alpha(), 1.0f);
+    EXPECT_EQ(byId<xuiLabel>(document.get(), kKindLabel, u"hidden")->textAlpha(), 0.0f);
     // A document nested under a group is read in phase 1 once.
     EXPECT_EQ(byId<GameImage>(document.get(), 150, u"nestedGame")->phase1Reads, 1);
 }

@@ -184,12 +184,6 @@ void xuiXMLParser::endElement(const std::u16string &) {
     const OpenElement open = m_open.back();
     m_open.pop_back();
     if (!open.node) return;
-    if (auto *container = xuiCast<xuiContainer>(open.node)) {
-        // The container's alpha reaches the children read since its start.
-        const auto record = m_records.find(open.node);
-        if (record != m_records.end() && record->second.attributes.has(u"alpha"))
-            container->setAlpha(container->getAlpha());
-    }
     if (!open.pushed || m_stack.empty()) return;
     xuiNode *closed = m_stack.back();
     m_stack.pop_back();
