@@ -1,10 +1,15 @@
 #include "qelApplication.h"
 
+#include <cstdio>
+
+#include "osText.h"
+#include "qelScreens.h"
 #include "Exception.h"
 #include "wynPath.h"
 #include "xmlConfigParser.h"
 #include "xmlStringParser.h"
 #include "xuiDeleteLater.h"
+#include "xuiDialog.h"
 #include "zeb.h"
 
 std::u16string theDigitGroupSeparator = u",";
@@ -15,7 +20,147 @@ qelApplication::~qelApplication() = default;
 
 void qelApplication::unloadDocuments() { m_screenTexture.reset(); }
 
+qelLevel *qelApplication::findLevelByScene(const std::u16string &) { return nullptr; }
+
+void qelApplication::objectPlaced() {}
+
+void qelApplication::allObjectsPicked() {}
+
+void qelApplication::spotOrPlaceGameCompleted() {
+    m_delayTimer = 1.0f;
+    if (m_playMode != kModeSpotDifference && m_playMode != kModePlaceGame) miniGameCompleted();
+}
+
+void qelApplication::specialItem1Found(bool, qelSpecialItem1 *) {}
+
+void qelApplication::specialItem1Picked(int32_t, int32_t, qelSpecialItem1 *) {}
+
+void qelApplication::specialItem2Found(int32_t, qelSpecialItem2 *) {}
+
+void qelApplication::specialItem2Picked(int32_t, int32_t, qelSpecialItem2 *) {}
+
+void qelApplication::hiddenItemFound(qelHiddenItem *, int32_t) {}
+
+void qelApplication::hiddenItemPicked(int32_t, int32_t) {}
+
+void qelApplication::unlockAchievement(int32_t) {}
+
+void qelApplication::spareHookA() {}
+
+void qelApplication::finishScene() {}
+
+// Needs a profile and a current level, which come with the adventure.
+void qelApplication::miniGameCompleted() {}
+
+void qelApplication::resetSceneGames() {}
+
+void qelApplication::showNextLocation() {}
+
+void qelApplication::showLevelSummary() {}
+
+void qelApplication::setJournalEnabled(bool) {}
+
+void qelApplication::completeMission() {}
+
+void qelApplication::openJournal(int32_t, bool) {}
+
 void qelApplication::closeJournal() {}
+
+void qelApplication::showJournalEntry(int32_t) {}
+
+void qelApplication::refreshJournal() {}
+
+bool qelApplication::isJournalOpen() { return false; }
+
+bool qelApplication::spareHookB(int32_t, int32_t) { return false; }
+
+void qelApplication::showSpecialItemDialog() {}
+
+void qelApplication::spareHookC() {}
+
+void qelApplication::spareHookD() {}
+
+void qelApplication::buttonClicked(const std::u16string &id) {
+    std::fprintf(stderr, "button '%s' has no action yet\n", osToUtf8(id).c_str());
+}
+
+void qelApplication::createPlayer() {}
+
+void qelApplication::writeHighScoreRows(std::u16string &) {}
+
+void qelApplication::eyeSpySetFound(qelEyeSpySet *) {}
+
+void qelApplication::loadLevels(bool) {}
+
+void qelApplication::unloadLevels() {}
+
+void qelApplication::selectCurrentLevel(bool) {}
+
+void qelApplication::startBonusGame(bool) {}
+
+void qelApplication::selectBonusGameLevel() {}
+
+void qelApplication::showHowToPlayGame() {}
+
+void qelApplication::showEndMission() {}
+
+// Needs a profile and the map.
+void qelApplication::introduceMap() {}
+
+void qelApplication::showEndMissionAnimation() {}
+
+void qelApplication::refreshPdaItems(int32_t) {}
+
+void qelApplication::closeMissionDialog() {}
+
+// Needs a profile.
+void qelApplication::restartGame() {}
+
+void qelApplication::showMidwayFinalPuzzleCompleted() {}
+
+void qelApplication::bonusLevelUnlockedClosed(bool) {}
+
+void qelApplication::showAchievementUnlocked(bool) {}
+
+void qelApplication::startUnlimitedMode() {}
+
+void qelApplication::startNextBonusGameLevel() {}
+
+void qelApplication::startAdventure() {}
+
+void qelApplication::proceedAfterLevel() {}
+
+void qelApplication::spareHookE() {}
+
+// Needs the device panel and a profile.
+void qelApplication::beginLevel(bool) {}
+
+void qelApplication::restartFinalPuzzle() {}
+
+void qelApplication::prepareMap() {}
+
+void qelApplication::prepareEyeSpyScene() {}
+
+// Without a current level the name is empty; level records come with the adventure.
+std::u16string qelApplication::getLocationName() { return {}; }
+
+void qelApplication::setPdaForGame(int32_t, bool) {}
+
+void qelApplication::updateFrame() {}
+
+void qelApplication::findDialogs() {}
+
+void qelApplication::findJournal() {}
+
+void qelApplication::loadSplashScreens() {}
+
+int32_t qelApplication::nextSplashScreen() { return kScreenNone; }
+
+void qelApplication::screenFadeFinished(bool) {}
+
+void qelApplication::showBeginLevel() {}
+
+void qelApplication::showBonusLevelUnlocked() {}
 
 void qelApplication::readConfig() {
     xmlConfigParser config;
@@ -49,7 +194,23 @@ void qelApplication::tick() {
     xuiDeleteDeferred();
 }
 
+// Players come with the player file; without a player there is nothing to save.
 void qelApplication::savePlayer(bool) {}
+
+void qelApplication::showDialog(xuiDialog *dialog, int32_t, float, FadeCallback) {
+    if (!dialog) return;
+    dialog->activate();
+    m_dialogTransition = 1;
+}
+
+void qelApplication::hideDialog(xuiDialog *dialog, float, FadeCallback) {
+    if (!dialog) return;
+    dialog->deactivate();
+    m_dialogTransition = 0;
+}
+
+// Needs the dialog registry.
+void qelApplication::showFirstTimeRestartGameOnce() {}
 
 void qelApplication::pauseGame() {}
 

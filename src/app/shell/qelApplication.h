@@ -1,29 +1,147 @@
-// The application: the one object through which the game runs. It holds the folders and
-// version found at start-up, the options, the display and its screen texture, and answers the
-// main loop's work: input events, ticks, window notifications and quitting.
+// The application: the one object through which the game runs. It owns the root document under
+// which every shown document hangs, keeps a reference to every game node it drives, runs the
+// screens, play modes, fades and the frame, and answers the main loop's work: input events,
+// ticks, window notifications and quitting. Every game class reaches it through its owner
+// pointer (qelOwned); the product's subclass customises the flow through the virtual operations.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qelOptions.h"
 #include "xmlAttributes.h"
+#include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiTexture.h"
 #include "zebPlatform.h"
+
+class qelHiddenItem;
+class qelLevel;
+class qelMainMenuInterface;
+class qelSpecialItem1;
+class qelSpecialItem2;
+class qelEyeSpySet;
+class xuiCursor;
+class xuiDialog;
+class xuiFont;
+class xuiMusicPlayer;
+class xuiNode;
 
 // The digit-group separator of every score text: "," until the configuration file is read.
 extern std::u16string theDigitGroupSeparator;
 
 class qelApplication {
 public:
+    // An operation of the application run when a fade ends.
+    using FadeCallback = void (qelApplication::*)();
+
     qelApplication();
     virtual ~qelApplication();
     qelApplication(const qelApplication &) = delete;
     qelApplication &operator=(const qelApplication &) = delete;
 
-    // Unloads every document and drops the screen texture.
+    // ---- The virtual operations, in slot order. "Not built yet" marks an operation whose game
+    // comes later: until then it checks the references it would use, finds none and does nothing.
+
+    // Unloads every document: the games, the splash screens, the main document.
     virtual void unloadDocuments();
+    // The level record of a scene; null in the base.
+    virtual qelLevel *findLevelByScene(const std::u16string &scene);
+    // A findable object was placed: not built yet (needs the profile and the device panel).
+    virtual void objectPlaced();
+    // Every object of the scene was picked: not built yet (needs the hidden-object scene).
+    virtual void allObjectsPicked();
+    // A spot-the-difference or place game ended: a 1 s delay, then, unless in those two modes,
+    // miniGameCompleted.
+    virtual void spotOrPlaceGameCompleted();
+    virtual void specialItem1Found(bool announce, qelSpecialItem1 *item);
+    virtual void specialItem1Picked(int32_t x, int32_t y, qelSpecialItem1 *item);
+    virtual void specialItem2Found(int32_t count, qelSpecialItem2 *item);
+    virtual void specialItem2Picked(int32_t x, int32_t y, qelSpecialItem2 *item);
+    virtual void hiddenItemFound(qelHiddenItem *item, int32_t count);
+    virtual void hiddenItemPicked(int32_t x, int32_t y);
+    virtual void unlockAchievement(int32_t achievement);
+    virtual void spareHookA();
+    // The scene is done: not built yet (adventure flow).
+    virtual void finishScene();
+    // The unlimited-run step to the next level; nothing without a profile and a current level.
+    virtual void miniGameCompleted();
+    // Not built yet (level flow): nothing without the scene's games.
+    virtual void resetSceneGames();
+    virtual void showNextLocation();
+    // Not built yet (level flow): nothing without the level summary dialog and a profile.
+    virtual void showLevelSummary();
+    // True blocks the journal's input, false gives it back.
+    virtual void setJournalEnabled(bool blocked);
+    virtual void completeMission();
+    virtual void openJournal(int32_t entry, bool flag);
     virtual void closeJournal();
+    virtual void showJournalEntry(int32_t entry);
+    virtual void refreshJournal();
+    virtual bool isJournalOpen();
+    virtual bool spareHookB(int32_t a, int32_t b);
+    virtual void showSpecialItemDialog();
+    virtual void spareHookC();
+    virtual void spareHookD();
+    // A game button with a value was clicked: the button dispatch. Not built yet: a click with
+    // no action yet is reported on standard error.
+    virtual void buttonClicked(const std::u16string &id);
+    // Creates a player from the player-name dialog: not built yet (needs the player list).
+    virtual void createPlayer();
+    // Appends the rows of the high-score file to the text.
+    virtual void writeHighScoreRows(std::u16string &text);
+    virtual void eyeSpySetFound(qelEyeSpySet *set);
+    virtual void loadLevels(bool flag);
+    virtual void unloadLevels();
+    virtual void selectCurrentLevel(bool flag);
+    // Not built yet (adventure flow): nothing without a profile.
+    virtual void startBonusGame(bool flag);
+    // Not built yet: nothing without the levels document.
+    virtual void selectBonusGameLevel();
+    // Not built yet (game hooks): nothing without the dialog.
+    virtual void showHowToPlayGame();
+    virtual void showEndMission();
+    // First sight of the map: the how-to-play dialog on the first game, the current location
+    // highlighted. Nothing without a profile and the map.
+    virtual void introduceMap();
+    virtual void showEndMissionAnimation();
+    virtual void refreshPdaItems(int32_t mode);
+    virtual void closeMissionDialog();
+    // The profile back to mission 1, level 1; nothing without a profile.
+    virtual void restartGame();
+    virtual void showMidwayFinalPuzzleCompleted();
+    virtual void bonusLevelUnlockedClosed(bool flag);
+    virtual void showAchievementUnlocked(bool flag);
+    virtual void startUnlimitedMode();
+    virtual void startNextBonusGameLevel();
+    // Starts or resumes the adventure for the current player: not built yet (needs a profile).
+    virtual void startAdventure();
+    virtual void proceedAfterLevel();
+    virtual void spareHookE();
+    // After the level summary: nothing without the device panel and a profile.
+    virtual void beginLevel(bool captureMode);
+    virtual void restartFinalPuzzle();
+    virtual void prepareMap();
+    virtual void prepareEyeSpyScene();
+    // The current level's location name; empty without a current level.
+    virtual std::u16string getLocationName();
+    virtual void setPdaForGame(int32_t mode, bool flag);
+    // The product's game logic of each frame.
+    virtual void updateFrame();
+    // Binds the dialog registry from the main document.
+    virtual void findDialogs();
+    virtual void findJournal();
+    // Loads "splashscreens.xui" and binds its pictures; throws when it is missing.
+    virtual void loadSplashScreens();
+    // The splash screen that follows the current one (0 when none is left).
+    virtual int32_t nextSplashScreen();
+    // The end of a screen fade: what the current screen does next.
+    virtual void screenFadeFinished(bool fadeIn);
+    virtual void showBeginLevel();
+    virtual void showBonusLevelUnlocked();
+
+    // ---- Start, documents and configuration.
 
     // Reads "config.xml" from the executable's folder into the options and the digit-group
     // separator; a missing or broken file leaves every default. Never fails.
@@ -32,19 +150,71 @@ public:
     void readOptions();
     // A data file's name: unchanged from the archive, else a full path in the executable's folder.
     std::u16string dataFilePath(const std::u16string &name, bool fromArchive) const;
-    // Reads the section "main" of "strings.xml" into the string table of the game's documents;
-    // throws Exception "string parser error" when the file does not parse.
+    // Reads the section "main" of "strings.xml" into the string table of the game's documents,
+    // then the main document; throws Exception "string parser error" when the file does not parse.
     bool loadStrings();
     const xmlStringTable &strings() const { return m_strings; }
     // Starts the game once the display and audio are up; false stops the start-up.
     bool start();
+    // Loads a document through the common and the game's element factories, with the string
+    // table; null when it cannot be read.
+    xuiDocument *loadDocument(const std::u16string &name);
+    // Loads and binds the main document (unloading the previous one first).
+    void setupMainDocument(const std::u16string &name);
+    // The main document by its stored name, "envs.kqe" when none is stored.
+    void loadMainDocument();
+    void unloadMainDocument();
+    void unloadSplashScreens();
+
+    // ---- Screens, modes and transitions.
+
+    void setScreen(int32_t screen, bool captureMode);
+    void setMode(int32_t mode);
+    void showScreen(int32_t screen, float seconds, bool captureMode, FadeCallback callback = nullptr);
+    void fadeOutScreen(int32_t screen, float seconds, FadeCallback callback = nullptr);
+    void startScreenFade(float from, float to, float milliseconds, xuiNode *node, int32_t direction,
+                         bool captureMode, FadeCallback callback = nullptr);
+    // Opens a dialog with a fade of the given kind (its backdrop behaviour).
+    void showDialog(xuiDialog *dialog, int32_t kind, float seconds, FadeCallback callback = nullptr);
+    // Closes a dialog, with a fade when seconds is above 0.
+    void hideDialog(xuiDialog *dialog, float seconds, FadeCallback callback = nullptr);
+    int32_t currentScreen() const { return m_currentScreen; }
+    int32_t previousScreen() const { return m_previousScreen; }
+    int32_t requestedScreen() const { return m_requestedScreen; }
+    int32_t playMode() const { return m_playMode; }
+    // 0 none, 1 a dialog fades in, 2 the last fade-in has ended, 3 a dialog fades out.
+    int32_t dialogTransition() const { return m_dialogTransition; }
+    // While above 0, a fade that is due holds still.
+    float delayTimer() const { return m_delayTimer; }
+    void setDelayTimer(float seconds) { m_delayTimer = seconds; }
+    bool inputBlocked() const { return m_inputBlocked; }
+
+    // ---- The frame, input and the window.
+
     void handleInput(const xuiEvent &event);
     // One frame.
     void tick();
-    void savePlayer(bool withRunningLevel);
+    float frameTime() const { return m_frameTime; }
+    // The cursor's shape for this frame, from the node under the pointer.
+    void updateCursor();
     void pauseGame();
     void resumeGame();
+    bool paused() const { return m_paused; }
     void setFullscreen(bool fullscreen);
+    void setMusicTheme(int32_t theme);
+    int32_t musicTheme() const { return m_musicTheme; }
+    void fadeOutMusic();
+    void stopTimeWarningSound();
+    void showMenuDialog(bool open);
+    // Shows the first-time restart dialog once: not built yet (needs the dialog registry).
+    void showFirstTimeRestartGameOnce();
+
+    // ---- Players and saves.
+
+    // Saves the current player: not built yet (needs the player file), nothing without a player.
+    void savePlayer(bool withRunningLevel);
+
+    // ---- Folders, options, display.
 
     const std::u16string &executableFolder() const { return m_executableFolder; }
     const std::u16string &dataFolder() const { return m_dataFolder; }
@@ -59,17 +229,82 @@ public:
     // The texture over the display's current render target (the screen image).
     xuiTexture *screenTexture() const { return m_screenTexture.get(); }
     void takeScreenTexture();
+    // The document every shown document hangs under.
+    xuiDocument &rootDocument() { return m_rootDocument; }
 
     bool quitRequested() const { return m_quit; }
     void requestQuit() { m_quit = true; }
 
-private:
+    // ---- References bound from the documents (null when absent).
+
+    xuiNode *mainDocumentRoot() const { return m_mainDocument; }
+    xuiNode *mainMenuNode() const { return m_mainMenu; }
+    xuiMusicPlayer *musicPlayer() const { return m_musicPlayer; }
+    xuiCursor *cursor() const { return m_cursor; }
+    xuiNode *minimizeNode() const { return m_minimize; }
+    xuiDocument *splashDocument() const { return m_splashDocument; }
+
+protected:
+    // 1. Texts.
     std::u16string m_executableFolder;
     std::u16string m_dataFolder;
+    std::u16string m_mainDocumentName;
     std::u16string m_fileVersion;
+    // 2. Options.
     qelOptions m_options;
+    // 3. Saves.
+    int32_t m_nextSaveNumber = 0;
+    // 4. Play state.
+    int32_t m_currentScreen = 0;
+    int32_t m_previousScreen = 0;
+    int32_t m_requestedScreen = 0;
+    int32_t m_playMode = 0;
+    int32_t m_musicTheme = 0;
+    // 5. Strings.
     xmlStringTable m_strings;
+    // 6. Flags.
+    bool m_showVersion = true;
+    bool m_cursorPicking = true;
     bool m_quit = false;
+    bool m_paused = false;
+    bool m_inputBlocked = false;
+    bool m_newPlayerFromList = false;
+    bool m_newPlayerThenOptions = false;
+    bool m_solveAllowed = false;
+    bool m_rankingsLoaded = false;
+    bool m_mapAfterSummary = false;
+    bool m_pendingDeactivation = false;
+    bool m_summaryTransfer = false;
+    bool m_journalAvailable = false;
+    // 7. Dialog transition state.
+    int32_t m_dialogTransition = 0;
+    // 8. The scene to load when the hidden-object screen is entered.
+    std::u16string m_sceneName;
+    // 9. Timers.
+    float m_delayTimer = 0.0f;
+    float m_frameTime = 0.0f;
+    // 10. Levels.
+    qelLevel *m_currentLevel = nullptr;
+    // 11. References into the documents.
+    xuiNode *m_mainDocument = nullptr;
+    xuiNode *m_minimize = nullptr;
+    xuiMusicPlayer *m_musicPlayer = nullptr;
+    xuiCursor *m_cursor = nullptr;
+    xuiNode *m_mainMenu = nullptr;
+    qelMainMenuInterface *m_mainMenuInterface = nullptr;
+    xuiNode *m_mainMenuLink = nullptr;
+    xuiNode *m_missionSummary = nullptr;
+    xuiFont *m_debugFont = nullptr;
+    xuiDocument *m_splashDocument = nullptr;
+    xuiNode *m_distributorSplash = nullptr;
+    xuiNode *m_publisherSplash = nullptr;
+    xuiNode *m_titlesSplash = nullptr;
+    xuiNode *m_titleSplash = nullptr;
+    xuiNode *m_titleBack = nullptr;
+    xuiNode *m_titleOverlay = nullptr;
+    // 13. The root document.
+    xuiDocument m_rootDocument;
+    // 14. Display.
     zebDisplay *m_display = nullptr;
     std::unique_ptr<xuiTexture> m_screenTexture;
 };

@@ -1,0 +1,55 @@
+// The screens the game shows and the play modes that run behind them.
+#pragma once
+#include <cstdint>
+
+inline constexpr int32_t kScreenNone = 0;
+inline constexpr int32_t kScreenDistributorSplash = 1;
+inline constexpr int32_t kScreenPublisherSplash = 2;
+inline constexpr int32_t kScreenTitles = 3;
+inline constexpr int32_t kScreenTitle = 4;
+inline constexpr int32_t kScreenMainMenu = 5;
+inline constexpr int32_t kScreenMap = 6;
+inline constexpr int32_t kScreenEyeSpy = 7;
+inline constexpr int32_t kScreenSpotDifference = 8;
+inline constexpr int32_t kScreenTileGame = 9;
+inline constexpr int32_t kScreenTileRotGame = 10;
+inline constexpr int32_t kScreenTileSwapAndRotateGame = 11;
+inline constexpr int32_t kScreenPlaceGame = 12;
+inline constexpr int32_t kScreenJigSaw = 13;
+inline constexpr int32_t kScreenWordSearch = 14;
+inline constexpr int32_t kScreenMatchOne = 16;
+inline constexpr int32_t kScreenMatchTwo = 17;
+inline constexpr int32_t kScreenMatchThree = 18;
+inline constexpr int32_t kScreenClickTwo = 19;
+inline constexpr int32_t kScreenBlockPuzzle = 20;
+inline constexpr int32_t kScreenMahjong = 21;
+inline constexpr int32_t kScreenSimonSays = 22;
+inline constexpr int32_t kScreenFinalJigSaw = 23;
+inline constexpr int32_t kScreenMissionSummary = 24;
+inline constexpr int32_t kScreenFinalSilhouettePuzzle = 25;
+inline constexpr int32_t kScreenMidwayFinalPuzzle = 26;
+inline constexpr int32_t kScreenFinalPuzzle = 27;
+
+inline constexpr int32_t kModeNone = 0;
+inline constexpr int32_t kModeMainMenu = 1;
+inline constexpr int32_t kModeMap = 2;
+inline constexpr int32_t kModeMissionSummary = 3;
+inline constexpr int32_t kModeEyeSpy = 4;
+inline constexpr int32_t kModeSpotDifference = 5;
+inline constexpr int32_t kModeTileGame = 6;
+inline constexpr int32_t kModeTileRotGame = 7;
+inline constexpr int32_t kModeTileSwapAndRotateGame = 8;
+inline constexpr int32_t kModePlaceGame = 9;
+inline constexpr int32_t kModeJigSaw = 10;
+inline constexpr int32_t kModeWordSearch = 11;
+inline constexpr int32_t kModeMatchOne = 13;
+inline constexpr int32_t kModeMatchTwo = 14;
+inline constexpr int32_t kModeMatchThree = 15;
+inline constexpr int32_t kModeClickTwo = 16;
+inline constexpr int32_t kModeBlockPuzzle = 17;
+inline constexpr int32_t kModeMahjong = 18;
+inline constexpr int32_t kModeSimonSays = 19;
+inline constexpr int32_t kModeFinalJigSaw = 20;
+inline constexpr int32_t kModeFinalSilhouettePuzzle = 21;
+inline constexpr int32_t kModeMidwayFinalPuzzle = 22;
+inline constexpr int32_t kModeFinalPuzzle = 23;
