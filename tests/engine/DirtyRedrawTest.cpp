@@ -212,7 +212,9 @@ TEST_F(DirtyRedrawTest, FramesFromTheDirtyRegionEqualWholeRedraws) {
         const size_t at = firstDifference(a, b);
         ASSERT_EQ(at, a.size()) << "frame " << frame << " pixel " << at % 1024 << "," << at / 1024 << std::hex
                                 << " 0x" << a[at] << " != 0x" << b[at];
-        if (frame % 25 == 24) ASSERT_EQ(dirty.captured(), a) << "frame " << frame;
+        if (frame % 25 == 24) {
+            ASSERT_EQ(dirty.captured(), a) << "frame " << frame;
+        }
     }
     zebSetRenderTarget(previous);
 }
