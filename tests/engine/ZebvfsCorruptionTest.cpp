@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <lzma.h>
 
 #include "VfsOpenForReading.h"
 #include "TempDir.h"
@@ -36,6 +37,28 @@ Bytes fixture() {
     return writer.build();
 }
 
+// kPacked as an LZMA alone stream that carries its size in the header and has no end marker, as
+// encoders that know the size may write it.
+Bytes packedWithoutEndMarker() {
+    lzma_options_lzma options;
+    if (lzma_lzma_preset(&options, 6)) return {};
+    options.dict_size = 1 << 16;
+    options.ext_flags = 0;
+    options.ext_size_low = static_cast<uint32_t>(kPacked.size());
+    options.ext_size_high = 0;
+    const lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
+    Bytes out(13 + kPacked.size() + 1024);
+    out[0] = static_cast<uint8_t>((options.pb * 5 + options.lp) * 9 + options.lc);
+    for (int i = 0; i < 4; ++i) out[1 + i] = static_cast<uint8_t>(options.dict_size >> (8 * i));
+    for (int i = 0; i < 8; ++i) out[5 + i] = static_cast<uint8_t>(uint64_t(kPacked.size()) >> (8 * i));
+    size_t written = 13;
+    if (lzma_raw_buffer_encode(filters, nullptr, reinterpret_cast<const uint8_t *>(kPacked.data()), kPacked.size(),
+                               out.data(), &written, out.size()) != LZMA_OK)
+        return {};
+    out.resize(written);
+    return out;
+}
+
 int32_t getInt(const Bytes &bytes, size_t at) {
     return static_cast<int32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | uint32_t(bytes[at + 3]) << 24);
 }
@@ -52,6 +75,17 @@ std::optional<std::string> contents(std::u16string_view name) {
     std::string bytes(reinterpret_cast<const char *>(zebvfsData(*handle)), static_cast<size_t>(zebvfsSize(*handle)));
     zebvfsClose(*handle);
     return bytes;
+}
+
+// Mounts the archive and checks what its two entries open with.
+void expectEntries(const Bytes &bytes, const std::optional<std::string> &a, const std::optional<std::string> &b,
+                   const char *what) {
+    TempDir dir;
+    const std::string path = dir.write("damaged.z", std::string(bytes.begin(), bytes.end()));
+    zebvfsMountArchive(u"damaged", osToUtf16(path));
+    EXPECT_EQ(contents(u"damaged:a.txt"), a) << what;
+    EXPECT_EQ(contents(u"damaged:b.xml"), b) << what;
+    zebvfsUnmount(u"damaged");
 }
 
 TEST(ZebvfsCorruption, FixtureLayout) {
@@ -104,26 +138,58 @@ TEST(ZebvfsCorruption, DamageGivesAnErrorOrAnEmptyEntry) {
          kStored, ""},
         {"table size huge", [](Bytes &b) { setInt(b, kEntry1 + kSize, 0x7fffffff); }, kStored, ""},
         {"bad properties byte", [](Bytes &b) { b[packedStart(b)] = 0xff; }, kStored, ""},
-        {"dictionary beyond the memory limit", [](Bytes &b) { setInt(b, packedStart(b) + 1, -1); }, kStored, ""},
+        {"lc + lp above 4", [](Bytes &b) { b[packedStart(b)] = 8 + 9 * 4; }, kStored, ""},
+        // The output is one buffer of the table's size, so a larger declared dictionary is never needed.
+        {"dictionary of 512 MiB", [](Bytes &b) { setInt(b, packedStart(b) + 1, int64_t(1) << 29); }, kStored, kPacked},
+        {"dictionary of 1 GiB", [](Bytes &b) { setInt(b, packedStart(b) + 1, int64_t(1) << 30); }, kStored, kPacked},
+        {"dictionary of 4 GiB less one", [](Bytes &b) { setInt(b, packedStart(b) + 1, -1); }, kStored, kPacked},
+        {"dictionary of 0", [](Bytes &b) { setInt(b, packedStart(b) + 1, 0); }, kStored, kPacked},
         {"header size zero",
          [](Bytes &b) {
              for (int i = 5; i < 13; ++i) b[packedStart(b) + i] = 0;
          },
          kStored, ""},
+        {"header size unknown",
+         [](Bytes &b) {
+             for (int i = 5; i < 13; ++i) b[packedStart(b) + i] = 0xff;
+         },
+         kStored, kPacked},
         {"stream damaged early", [](Bytes &b) { b[packedStart(b) + 20] ^= 0x5a; }, kStored, ""},
         {"stream damaged in the middle", [](Bytes &b) { b[packedStart(b) + 13 + (b.size() - packedStart(b) - 13) / 2] ^= 0xff; },
          kStored, ""},
         {"stream damaged at its end", [](Bytes &b) { b[b.size() - 2] ^= 0x01; }, kStored, ""},
     };
     for (const Case &c : cases) {
-        TempDir dir;
         Bytes bytes = fixture();
         c.damage(bytes);
-        const std::string path = dir.write("damaged.z", std::string(bytes.begin(), bytes.end()));
-        zebvfsMountArchive(u"damaged", osToUtf16(path));
-        EXPECT_EQ(contents(u"damaged:a.txt"), c.a) << c.what;
-        EXPECT_EQ(contents(u"damaged:b.xml"), c.b) << c.what;
-        zebvfsUnmount(u"damaged");
+        expectEntries(bytes, c.a, c.b, c.what);
+    }
+}
+
+// A stream without an end marker ends where its header says, when the table has room for that.
+TEST(ZebvfsCorruption, AStreamWithoutAnEndMarkerEndsWhereItsHeaderSays) {
+    const Bytes stream = packedWithoutEndMarker();
+    ASSERT_FALSE(stream.empty());
+    const struct {
+        const char *what;
+        int64_t tableSize;
+        size_t damageAt;  // 0: intact
+        std::string b;
+    } cases[] = {
+        {"intact", static_cast<int64_t>(kPacked.size()), 0, kPacked},
+        {"table size smaller than the stream", 100, 0, kPacked.substr(0, 100)},
+        {"table size larger than the stream", static_cast<int64_t>(kPacked.size()) + 999, 0, kPacked},
+        {"stream damaged at its end", static_cast<int64_t>(kPacked.size()), stream.size() - 2, ""},
+    };
+    for (const auto &c : cases) {
+        Bytes damaged = stream;
+        if (c.damageAt) damaged[c.damageAt] ^= 0x01;
+        zpackWriter writer;
+        writer.add(u"a.txt", Bytes(kStored.begin(), kStored.end()), zpackWriter::Packing::kStored);
+        writer.add(u"b.xml", damaged, zpackWriter::Packing::kStored);
+        Bytes bytes = writer.build();
+        setInt(bytes, kEntry1 + kSize, c.tableSize);  // now differs from the packed size: a packed entry
+        expectEntries(bytes, kStored, c.b, c.what);
     }
 }
 

@@ -11,7 +11,8 @@
 constexpr size_t zebvfsMaxUnpackedSize = size_t(64) << 20;
 
 // Decodes one LZMA alone stream (13-byte header, then the raw stream) into at most outLimit
-// bytes. Answers the bytes produced; a stream the decoder rejects, or one that ends before it
+// bytes, the table's size: the header gives the properties, and its own sizes do not limit what
+// opens. Answers the bytes produced; a stream the decoder rejects, or one that ends before it
 // is complete, answers nothing at all (bytes of a damaged stream are not trusted), and so does
 // an outLimit above zebvfsMaxUnpackedSize. Throws std::bad_alloc when there is no memory for
 // the output.
