@@ -4,9 +4,8 @@
 
 xuiNode::xuiNode(int32_t kind) : m_kind(kind) {}
 
-xuiNode::xuiNode(const xuiNode &other) : m_kind(other.m_kind), m_parent(other.m_parent), m_flags(other.m_flags) {
-    if (m_parent) m_parent->m_heldNodes = true;
-}
+// The copied parent link is not followed: it may be stale by now.
+xuiNode::xuiNode(const xuiNode &other) : m_kind(other.m_kind), m_parent(other.m_parent), m_flags(other.m_flags) {}
 
 xuiNode::~xuiNode() = default;
 
