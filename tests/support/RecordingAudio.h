@@ -56,6 +56,9 @@ public:
             a().m_syncs.push_back({c, proc, user});
             return sync;
         };
+        layer.setConfig = [](uint32_t option, uint32_t value) {
+            return a().log("SetConfig " + std::to_string(option) + " " + std::to_string(value)), true;
+        };
         xuiAudioLayer::install(layer);
     }
     ~RecordingAudio()

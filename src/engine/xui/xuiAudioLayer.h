@@ -16,6 +16,7 @@ struct xuiAudioLayer {
     decltype(&BASS_ChannelSetAttributes) channelSetAttributes = &BASS_ChannelSetAttributes;
     decltype(&BASS_ChannelSlideAttributes) channelSlideAttributes = &BASS_ChannelSlideAttributes;
     decltype(&BASS_ChannelSetSync) channelSetSync = &BASS_ChannelSetSync;
+    decltype(&BASS_SetConfig) setConfig = &BASS_SetConfig;
 
     // The table in use. Replace it only while no sound or music node exists.
     static const xuiAudioLayer &current();

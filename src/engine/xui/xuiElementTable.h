@@ -60,14 +60,16 @@ public:
     }
 
     // Runs the reader of the first row whose kind the node answers, when it has one and the
-    // phase is its own; a node answering no row's kind is left alone.
-    void readAttributes(Extension &extension, xuiNode *parent, xuiNode *node, const xmlAttributes &attributes,
+    // phase is its own; a node answering no row's kind is left alone. Answers whether a row took
+    // the node, so that a factory made of several tables asks the next one only when none did.
+    bool readAttributes(Extension &extension, xuiNode *parent, xuiNode *node, const xmlAttributes &attributes,
                         const xuiXMLNodeCache &cache, int32_t phase) const {
         for (const Row &row : m_rows) {
             if (!node->isKindOf(row.kind)) continue;
             if (row.read && row.phase == phase) (extension.*row.read)(parent, node, attributes, cache);
-            return;
+            return true;
         }
+        return false;
     }
 
 private:

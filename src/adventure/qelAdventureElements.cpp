@@ -1,0 +1,188 @@
+#include "qelAdventureElements.h"
+
+#include "qelAllButton.h"
+#include "qelDialogImage.h"
+#include "qelImage.h"
+#include "qelImageFader.h"
+#include "qelLeaveDialog.h"
+#include "qelMainMenu.h"
+#include "qelParse.h"
+#include "qelPauseButton.h"
+#include "qelQuitButton.h"
+#include "qelRadioButton.h"
+#include "qelSlider.h"
+#include "qelUnpauseHotSpot.h"
+#include "xmlAttributes.h"
+#include "xuiCheckbox.h"
+#include "xuiFrame.h"
+#include "xuiImage.h"
+#include "xuiLabel.h"
+#include "xuiSFX.h"
+#include "xuiTexture.h"
+#include "xuiXMLNodeCache.h"
+#include "xuicmnXMLExtension.h"
+
+namespace {
+
+using Readers = xuicmnXMLExtension;
+
+// A node of any kind named by the attribute; none for an empty or unknown id.
+xuiNode *anyNode(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
+{
+    const std::u16string id = attributes.value(name);
+    return id.empty() ? nullptr : cache.find(id);
+}
+
+template <class T>
+T *nodeAs(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
+{
+    return Readers::readReferenceAs<T>(attributes, name, cache);
+}
+
+} // namespace
+
+const xuiElementTable<qelAdventureElements> &qelAdventureElements::elements()
+{
+    using E = qelAdventureElements;
+    static constexpr Row kRows[] = {
+        {u"allbutton", kKindAllButton, xuiCreateNode<qelAllButton>, kPhase, &E::parseAllButton, false},
+        {u"dialogimg", kKindDialogImage, xuiCreateNode<qelDialogImage>, kPhase, &E::parseDialogImage, false},
+        {u"imagefader", kKindImageFader, xuiCreateNode<qelImageFader>, kPhase, &E::parseImageFader, true},
+        {u"leavedialog", kKindDialog, xuiCreateNode<qelLeaveDialog>, kPhase, &E::parseLeaveDialog, false},
+        {u"mainmenu", kKindMainMenu, xuiCreateNode<qelMainMenu>, kPhase, &E::parseMainMenu, false},
+        {u"pausebutton", kKindPauseButton, xuiCreateNode<qelPauseButton>, kPhase, &E::parsePauseButton, false},
+        {u"quitbutton", kKindQuitButton, xuiCreateNode<qelQuitButton>, kPhase, nullptr, false},
+        {u"radiobutton", kKindRadioButton, xuiCreateNode<qelRadioButton>, kPhase, &E::parseRadioButton, false},
+        {u"slider", kKindGameSlider, xuiCreateNode<qelSlider>, kPhase, &E::parseSlider, false},
+        {u"unpausehotspot", kKindUnpauseHotSpot, xuiCreateNode<qelUnpauseHotSpot>, kPhase, &E::parseUnpauseHotSpot,
+         false},
+        {u"ubimage", kKindUbImage, xuiCreateNode<qelImage>, kPhase, &E::parseImage, false},
+    };
+    static constexpr xuiElementTable<E> kTable{kRows};
+    static_assert(kTable.namesUnique());
+    return kTable;
+}
+
+void qelAdventureElements::parseAllButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                          const xuiXMLNodeCache &cache)
+{
+    qelAllButton *button = xuiCast<qelAllButton>(node);
+    button->setUnderlay(anyNode(attributes, u"underlay", cache));
+    button->setOverlay(anyNode(attributes, u"overlay", cache));
+    button->setSecondOverlay(anyNode(attributes, u"overlay2", cache));
+    button->setValue(attributes.value(u"value"));
+    if (qelParseBool(attributes.value(u"center")))
+        button->centreInParent();
+}
+
+void qelAdventureElements::parseDialogImage(xuiNode *, xuiNode *node, const xmlAttributes &,
+                                            const xuiXMLNodeCache &cache)
+{
+    qelDialogImage *frame = xuiCast<qelDialogImage>(node);
+    for (int i = 0; i < qelDialogImage::kPieceCount; ++i)
+        frame->setPiece(i, xuiCast<xuiTexture>(cache.find(qelDialogImage::kPieceIds[i], kKindTexture)));
+}
+
+void qelAdventureElements::parseImageFader(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                           const xuiXMLNodeCache &cache)
+{
+    qelImageFader *fader = xuiCast<qelImageFader>(node);
+    fader->setImage(nodeAs<xuiImage>(attributes, u"image", cache));
+    fader->setShape(attributes.value(u"hotspot") == u"rect" ? qelImageFader::kShapeRect : qelImageFader::kShapeCircle);
+    const int32_t x = Readers::readInt(attributes, u"hotspotx"), y = Readers::readInt(attributes, u"hotspoty");
+    fader->setHotSpotRect({x, y, Readers::readInt(attributes, u"hotspotw"), Readers::readInt(attributes, u"hotspoth")});
+    fader->setCentre({x, y});
+    fader->setRadius(float(Readers::readInt(attributes, u"radius")));
+    // Whole numbers: "0.5" reads as 0.
+    fader->setHotSpotAlpha(float(Readers::readInt(attributes, u"hotspotalpha")));
+    fader->setOuterAlpha(float(Readers::readInt(attributes, u"outeralpha")));
+    fader->setSpeed(Readers::readFloat(attributes, u"speed"));
+    fader->setLabel(nodeAs<xuiLabel>(attributes, u"label", cache));
+}
+
+void qelAdventureElements::parseLeaveDialog(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                            const xuiXMLNodeCache &cache)
+{
+    qelLeaveDialog *dialog = xuiCast<qelLeaveDialog>(node);
+    if (!dialog)
+        return;
+    dialog->setUnderlay(anyNode(attributes, u"underlay", cache));
+    dialog->setOverlay(anyNode(attributes, u"overlay", cache));
+    static constexpr std::u16string_view kSoundNames[qelLeaveDialog::kSoundCount] = {
+        u"opendialogsfx", u"closedialogsfx", u"specialsfx1", u"specialsfx2", u"specialsfx3", u"specialsfx4",
+    };
+    for (int i = 0; i < qelLeaveDialog::kSoundCount; ++i)
+        dialog->setSound(i, nodeAs<xuiSFX>(attributes, kSoundNames[i], cache));
+    dialog->setFrame(nodeAs<xuiFrame>(attributes, u"frame", cache));
+    dialog->setDisplayTime(Readers::readFloat(attributes, u"time"));
+    const int32_t width = attributes.has(u"width") ? Readers::readInt(attributes, u"width") : 1024;
+    const int32_t height = attributes.has(u"height") ? Readers::readInt(attributes, u"height") : 768;
+    dialog->setSize(width, height);
+    dialog->setCentred(qelParseBool(attributes.value(u"centered", u"true")));
+    Readers::clearUpdateRenderEvents(dialog);
+}
+
+void qelAdventureElements::parseMainMenu(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                         const xuiXMLNodeCache &cache)
+{
+    qelMainMenu *menu = xuiCast<qelMainMenu>(node);
+    static constexpr std::u16string_view kButtons[qelMainMenu::kButtonCount] = {
+        u"disunlimitedbtn", u"unlimitedbtn", u"disunlimitedbonusbtn", u"unlimitedbonusbtn"};
+    static constexpr std::u16string_view kFaders[qelMainMenu::kFaderCount] = {
+        u"levelsstart",    u"levelsplayed",         u"unlimitedlocked",
+        u"unlimitedstart", u"unlimitedbonuslocked", u"unlimitedbonusstart"};
+    static constexpr std::u16string_view kImages[qelMainMenu::kImageCount] = {
+        u"generic", u"male", u"female", u"certified", u"imagelockunlimited", u"imagelockbonusgame", u"anim", u"mmlink"};
+    for (int i = 0; i < qelMainMenu::kButtonCount; ++i)
+        menu->setButton(i, nodeAs<qelAllButton>(attributes, kButtons[i], cache));
+    for (int i = 0; i < qelMainMenu::kFaderCount; ++i)
+        menu->setFader(i, nodeAs<qelImageFader>(attributes, kFaders[i], cache));
+    for (int i = 0; i < qelMainMenu::kImageCount; ++i)
+        menu->setImage(i, nodeAs<xuiImage>(attributes, kImages[i], cache));
+    menu->setPlayerNameLabel(nodeAs<xuiLabel>(attributes, u"playername", cache));
+    menu->setWelcomeString(attributes.value(u"welcomestring"));
+    menu->setMainStartString(attributes.value(u"mainstartstring"));
+    menu->setMainString(attributes.value(u"mainstring"));
+}
+
+void qelAdventureElements::parsePauseButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                            const xuiXMLNodeCache &cache)
+{
+    qelPauseButton *button = xuiCast<qelPauseButton>(node);
+    button->setUnderlay(anyNode(attributes, u"underlay", cache));
+    button->setOverlay(anyNode(attributes, u"overlay", cache));
+    m_pauseButton = button;
+}
+
+void qelAdventureElements::parseRadioButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                            const xuiXMLNodeCache &cache)
+{
+    qelRadioButton *group = xuiCast<qelRadioButton>(node);
+    static constexpr std::u16string_view kChecks[qelRadioButton::kChoiceCount] = {u"gencheck", u"malecheck",
+                                                                                  u"femalecheck"};
+    for (int i = 0; i < qelRadioButton::kChoiceCount; ++i)
+        group->setIndicator(i, nodeAs<xuiCheckbox>(attributes, kChecks[i], cache));
+}
+
+void qelAdventureElements::parseSlider(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                       const xuiXMLNodeCache &)
+{
+    xuiCast<qelSlider>(node)->setVolumeType(Readers::readInt(attributes, u"typevalue"));
+}
+
+void qelAdventureElements::parseUnpauseHotSpot(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                               const xuiXMLNodeCache &cache)
+{
+    qelUnpauseHotSpot *hotSpot = xuiCast<qelUnpauseHotSpot>(node);
+    hotSpot->setUnderlay(anyNode(attributes, u"underlay", cache));
+    hotSpot->setOverlay(anyNode(attributes, u"overlay", cache));
+}
+
+void qelAdventureElements::parseImage(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                      const xuiXMLNodeCache &)
+{
+    qelImage *image = xuiCast<qelImage>(node);
+    if (attributes.has(u"ox") || attributes.has(u"oy"))
+        image->setOffset(Readers::readInt(attributes, u"ox"), Readers::readInt(attributes, u"oy"));
+    image->applyState(attributes.value(u"state"));
+}

@@ -1,0 +1,39 @@
+// The elements of the adventure's menus and controls (prefix "qz"): one row per element with
+// its name, kind, creation and the reader of its attributes, for the game's element factory,
+// which asks the rows of every game folder in turn. All readers work in load phase 1, over the
+// finished document, so that ids name nodes that exist; an id of a node of another kind counts
+// as absent. One instance lives for one document load.
+#pragma once
+#include "xuiElementTable.h"
+
+class qelPauseButton;
+class xmlAttributes;
+class xuiNode;
+class xuiXMLNodeCache;
+
+class qelAdventureElements {
+public:
+    using Row = xuiElement<qelAdventureElements>;
+    // The load phase of every reader here.
+    static constexpr int32_t kPhase = 1;
+
+    static const xuiElementTable<qelAdventureElements> &elements();
+
+    // The pause button read last in this load: a pause-overlay container after it becomes its
+    // overlay.
+    qelPauseButton *currentPauseButton() const { return m_pauseButton; }
+
+    void parseAllButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseDialogImage(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseImageFader(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseLeaveDialog(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseMainMenu(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parsePauseButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseRadioButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseSlider(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseUnpauseHotSpot(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseImage(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+
+private:
+    qelPauseButton *m_pauseButton = nullptr;  // not owned; in the document being loaded
+};

@@ -1,0 +1,29 @@
+#include "qelPauseButton.h"
+
+#include "qelApplication.h"
+#include "qelPanelSwitch.h"
+#include "xuiCursor.h"
+
+bool qelPauseButton::isKindOf(int32_t kind) const
+{
+    return answersKinds(kind, {kKindPauseButton, kKindButton, kKindControl});
+}
+
+bool qelPauseButton::updateCursor(xuiCursor *cursor)
+{
+    if (state() == kDisabled)
+        return false;
+    if (cursor)
+        cursor->setShape(u"hand");
+    return true;
+}
+
+void qelPauseButton::click()
+{
+    qelPanelSwitch::freeze(m_underlay);
+    qelPanelSwitch::show(m_overlay);
+    // Back to its normal look, so that it does not come back hovered after the pause.
+    setState(kNormal);
+    if (m_owner)
+        m_owner->pauseGame();
+}

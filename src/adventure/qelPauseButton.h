@@ -1,0 +1,30 @@
+// The button that pauses play: it freezes the game screen under it, shows the pause screen
+// over it and asks the application to pause. The unpause hot spot undoes it.
+#pragma once
+#include "qelAdventureKinds.h"
+#include "xuiButton.h"
+
+class qelApplication;
+
+class qelPauseButton : public xuiButton {
+public:
+    static constexpr int32_t kKind = kKindPauseButton;
+
+    qelPauseButton() : xuiButton(kKindPauseButton) {}
+
+    bool isKindOf(int32_t kind) const override;
+    // The hand over an enabled button.
+    bool updateCursor(xuiCursor *cursor) override;
+    void click() override;
+
+    xuiNode *overlay() const { return m_overlay; }
+    void setOverlay(xuiNode *node) { m_overlay = node; }
+    xuiNode *underlay() const { return m_underlay; }
+    void setUnderlay(xuiNode *node) { m_underlay = node; }
+    void setOwner(qelApplication *owner) { m_owner = owner; }
+
+private:
+    qelApplication *m_owner = nullptr;  // not owned
+    xuiNode *m_underlay = nullptr;      // not owned
+    xuiNode *m_overlay = nullptr;       // not owned
+};
