@@ -35,8 +35,8 @@ void qelAllButton::click()
     qelPanelSwitch::show(m_overlay);
     qelPanelSwitch::hoverButtons(m_overlay, true);
     qelPanelSwitch::show(m_secondOverlay);
-    if (m_owner && !m_value.empty())
-        m_owner->buttonClicked(m_value);
+    if (owner() && !m_value.empty())
+        owner()->buttonClicked(m_value);
 }
 
 void qelAllButton::centreInParent()

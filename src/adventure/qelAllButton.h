@@ -4,12 +4,11 @@
 #pragma once
 #include <string>
 
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
+#include "qelOwned.h"
 #include "xuiButton.h"
 
-class qelApplication;
-
-class qelAllButton : public xuiButton {
+class qelAllButton : public xuiButton, public qelOwned {
 public:
     static constexpr int32_t kKind = kKindAllButton;
 
@@ -25,7 +24,6 @@ public:
     // Centres the button horizontally in its parent control.
     void centreInParent();
 
-    void setOwner(qelApplication *owner) { m_owner = owner; }
     void setUnderlay(xuiNode *node) { m_underlay = node; }
     xuiNode *underlay() const { return m_underlay; }
     void setOverlay(xuiNode *node) { m_overlay = node; }
@@ -44,7 +42,6 @@ public:
 private:
     void stepFade(float dt);
 
-    qelApplication *m_owner = nullptr;  // not owned
     xuiNode *m_underlay = nullptr;      // not owned
     xuiNode *m_overlay = nullptr;       // not owned
     xuiNode *m_secondOverlay = nullptr; // not owned

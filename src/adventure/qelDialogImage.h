@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
 #include "xuiControl.h"
 
 class xuiTexture;

@@ -2,7 +2,7 @@
 // reveal its texture from the left over time, show only a left part of itself (a progress bar)
 // and slide to a point over time. A reveal or a slide returns the image to its normal mode.
 #pragma once
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
 #include "xuiImage.h"
 
 class qelImage : public xuiImage {

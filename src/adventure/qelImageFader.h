@@ -7,7 +7,7 @@
 // The decisions (is the pointer inside, where does the alpha go next) are the plain functions
 // at the end, so they are tested without a window; the control keeps the state and applies it.
 #pragma once
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
 #include "xuiControl.h"
 
 class xuiImage;

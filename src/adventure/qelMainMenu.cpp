@@ -211,6 +211,6 @@ void qelMainMenu::awaitMenu()
         return;
     menu->setFlag(qelPanelSwitch::kShown, true);
     m_introState = kIntroIdle;
-    if (m_owner)
-        m_owner->showFirstTimeRestartGameOnce();
+    if (owner())
+        owner()->showFirstTimeRestartGameOnce();
 }

@@ -6,16 +6,17 @@
 #pragma once
 #include <string>
 
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
+#include "qelMainMenuInterface.h"
+#include "qelOwned.h"
 #include "xuiContainer.h"
 
 class qelAllButton;
-class qelApplication;
 class qelImageFader;
 class xuiImage;
 class xuiLabel;
 
-class qelMainMenu : public xuiContainer {
+class qelMainMenu : public xuiContainer, public qelMainMenuInterface, public qelOwned {
 public:
     static constexpr int32_t kKind = kKindMainMenu;
     // Mode buttons.
@@ -57,30 +58,21 @@ public:
 
     qelMainMenu() : xuiContainer(kKindMainMenu) {}
 
-    void setOwner(qelApplication *owner) { m_owner = owner; }
-
     // The welcome line with the player's name (empty without a player), shown.
-    void showWelcome(const std::u16string &name);
+    void showWelcome(const std::u16string &name) override;
     // Hides the decoration animation; the application does it when it switches play modes.
-    void hideAnimation();
+    void hideAnimation() override;
     // Starts the intro: the first entry into the main menu.
-    void startIntro() { m_introState = kIntroBoardSliding; }
+    void startIntro() override { m_introState = kIntroBoardSliding; }
     // From alpha 0 to the target over the duration.
-    void fadeIn(float target, float duration);
+    void fadeIn(float target, float duration) override;
 
-    // What the menu shows of the current player's progress.
-    struct Progress {
-        bool firstTimeMap;       // the adventure has not been started yet
-        bool returning;          // none of the first-time and restart flags is set
-        bool unlimitedUnlocked;  // the free-play mode
-        bool bonusUnlocked;      // the bonus game
-    };
     // The create-player button while there are no players, else the select-player button.
-    void showPlayerButtons(bool noPlayers);
+    void showPlayerButtons(bool noPlayers) override;
     // The mode buttons, their locks, the area faders and the main button's caption for a
     // player's progress; without a player (null) both modes show locked and the main button
     // offers to start.
-    void refreshButtons(const Progress *progress);
+    void refreshButtons(const Progress *progress) override;
 
     bool isKindOf(int32_t kind) const override;
     // The container's alpha fade, then one step of the intro.
@@ -121,7 +113,6 @@ private:
     void awaitLogo();
     void awaitMenu();
 
-    qelApplication *m_owner = nullptr;                // not owned
     qelAllButton *m_buttons[kButtonCount] = {};       // not owned
     qelImageFader *m_faders[kFaderCount] = {};        // not owned
     xuiImage *m_images[kImageCount] = {};             // not owned

@@ -24,6 +24,6 @@ void qelPauseButton::click()
     qelPanelSwitch::show(m_overlay);
     // Back to its normal look, so that it does not come back hovered after the pause.
     setState(kNormal);
-    if (m_owner)
-        m_owner->pauseGame();
+    if (owner())
+        owner()->pauseGame();
 }

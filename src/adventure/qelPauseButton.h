@@ -1,12 +1,11 @@
 // The button that pauses play: it freezes the game screen under it, shows the pause screen
 // over it and asks the application to pause. The unpause hot spot undoes it.
 #pragma once
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
+#include "qelOwned.h"
 #include "xuiButton.h"
 
-class qelApplication;
-
-class qelPauseButton : public xuiButton {
+class qelPauseButton : public xuiButton, public qelOwned {
 public:
     static constexpr int32_t kKind = kKindPauseButton;
 
@@ -21,10 +20,8 @@ public:
     void setOverlay(xuiNode *node) { m_overlay = node; }
     xuiNode *underlay() const { return m_underlay; }
     void setUnderlay(xuiNode *node) { m_underlay = node; }
-    void setOwner(qelApplication *owner) { m_owner = owner; }
 
 private:
-    qelApplication *m_owner = nullptr;  // not owned
     xuiNode *m_underlay = nullptr;      // not owned
     xuiNode *m_overlay = nullptr;       // not owned
 };

@@ -17,6 +17,6 @@ bool qelQuitButton::updateCursor(xuiCursor *cursor)
 
 void qelQuitButton::click()
 {
-    if (m_owner)
-        m_owner->requestQuit();
+    if (owner())
+        owner()->requestQuit();
 }

@@ -1,12 +1,11 @@
 // The button that ends the game: its click only raises the application's quit flag, which the
 // main loop and the profile's save consult.
 #pragma once
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
+#include "qelOwned.h"
 #include "xuiButton.h"
 
-class qelApplication;
-
-class qelQuitButton : public xuiButton {
+class qelQuitButton : public xuiButton, public qelOwned {
 public:
     static constexpr int32_t kKind = kKindQuitButton;
 
@@ -17,8 +16,6 @@ public:
     bool updateCursor(xuiCursor *cursor) override;
     void click() override;
 
-    void setOwner(qelApplication *owner) { m_owner = owner; }
 
 private:
-    qelApplication *m_owner = nullptr;  // not owned
 };

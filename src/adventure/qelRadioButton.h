@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
 #include "xuiContainer.h"
 
 class xuiCheckbox;

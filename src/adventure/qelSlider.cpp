@@ -9,7 +9,7 @@ bool qelSlider::isKindOf(int32_t kind) const
 
 void qelSlider::valueChanged()
 {
-    if (!m_owner)
+    if (!owner())
         return;
     uint32_t option = BASS_CONFIG_GVOL_STREAM;
     if (m_volumeType != kMusic) {

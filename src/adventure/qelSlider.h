@@ -1,12 +1,11 @@
 // A volume slider of the options dialogs: moving it sets the audio layer's global music or
 // effects volume at once, but only once the options dialog has made the application its owner.
 #pragma once
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
+#include "qelOwned.h"
 #include "xuiSlider.h"
 
-class qelApplication;
-
-class qelSlider : public xuiSlider {
+class qelSlider : public xuiSlider, public qelOwned {
 public:
     static constexpr int32_t kKind = kKindGameSlider;
     static constexpr int32_t kMusic = 1;
@@ -19,11 +18,9 @@ public:
     // The value becomes the global stream volume (music) or sample volume (effects), unchanged.
     void valueChanged() override;
 
-    void setOwner(qelApplication *owner) { m_owner = owner; }
     void setVolumeType(int32_t type) { m_volumeType = type; }
     int32_t volumeType() const { return m_volumeType; }
 
 private:
-    qelApplication *m_owner = nullptr;  // not owned
     int32_t m_volumeType = 0;
 };

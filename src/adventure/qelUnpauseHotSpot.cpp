@@ -18,7 +18,7 @@ bool qelUnpauseHotSpot::handleEvent(const xuiEvent &event)
         return false;
     qelPanelSwitch::setFlags(m_underlay, qelPanelSwitch::kUnfrozen, true);
     qelPanelSwitch::hide(m_overlay);
-    if (m_owner)
-        m_owner->resumeGame();
+    if (owner())
+        owner()->resumeGame();
     return true;
 }

@@ -1,12 +1,11 @@
 // The click area of the pause screen: a left press inside it brings the frozen game screen
 // back, hides the pause screen and asks the application to resume.
 #pragma once
-#include "qelAdventureKinds.h"
+#include "qelKind.h"
+#include "qelOwned.h"
 #include "xuiControl.h"
 
-class qelApplication;
-
-class qelUnpauseHotSpot : public xuiControl {
+class qelUnpauseHotSpot : public xuiControl, public qelOwned {
 public:
     static constexpr int32_t kKind = kKindUnpauseHotSpot;
     static constexpr uint8_t kLeftButton = 1;
@@ -17,14 +16,12 @@ public:
     // Consumes the left press inside the hot spot; leaves every other event alone.
     bool handleEvent(const xuiEvent &event) override;
 
-    void setOwner(qelApplication *owner) { m_owner = owner; }
     void setUnderlay(xuiNode *node) { m_underlay = node; }
     xuiNode *underlay() const { return m_underlay; }
     void setOverlay(xuiNode *node) { m_overlay = node; }
     xuiNode *overlay() const { return m_overlay; }
 
 private:
-    qelApplication *m_owner = nullptr;  // not owned
     xuiNode *m_underlay = nullptr;      // not owned
     xuiNode *m_overlay = nullptr;       // not owned
 };

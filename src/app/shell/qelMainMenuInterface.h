@@ -15,4 +15,17 @@ public:
     virtual void startIntro() = 0;
     // Sets the menu's alpha to 0 and fades it to the target over the duration.
     virtual void fadeIn(float target, float duration) = 0;
+
+    // What the menu shows of the current player's progress.
+    struct Progress {
+        bool firstTimeMap;       // the profile's "isfirsttimemap"
+        bool returning;          // none of "isfirsttimemap", "isgamerestarted", "isfirsttimerestartgame"
+        bool unlimitedUnlocked;  // "isunlimitedsafunlocked"
+        bool bonusUnlocked;      // "isunlimitedbonusunlocked"
+    };
+    // The create-player button while there are no players, else the select-player button.
+    virtual void showPlayerButtons(bool noPlayers) = 0;
+    // The mode buttons, their locks, the area faders and the main button's caption for the
+    // player's progress; null: no player.
+    virtual void refreshButtons(const Progress *progress) = 0;
 };
