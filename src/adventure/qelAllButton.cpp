@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "qelApplication.h"
+#include "qelHandCursor.h"
 #include "qelPanelSwitch.h"
-#include "xuiCursor.h"
 
 bool qelAllButton::isKindOf(int32_t kind) const
 {
@@ -19,11 +19,7 @@ void qelAllButton::update(float dt)
 
 bool qelAllButton::updateCursor(xuiCursor *cursor)
 {
-    if (state() == kDisabled)
-        return false;
-    if (cursor)
-        cursor->setShape(u"hand");
-    return true;
+    return qelHandCursor(cursor, state() != kDisabled);
 }
 
 void qelAllButton::click()

@@ -1,8 +1,8 @@
 #include "qelPauseButton.h"
 
 #include "qelApplication.h"
+#include "qelHandCursor.h"
 #include "qelPanelSwitch.h"
-#include "xuiCursor.h"
 
 bool qelPauseButton::isKindOf(int32_t kind) const
 {
@@ -11,11 +11,7 @@ bool qelPauseButton::isKindOf(int32_t kind) const
 
 bool qelPauseButton::updateCursor(xuiCursor *cursor)
 {
-    if (state() == kDisabled)
-        return false;
-    if (cursor)
-        cursor->setShape(u"hand");
-    return true;
+    return qelHandCursor(cursor, state() != kDisabled);
 }
 
 void qelPauseButton::click()

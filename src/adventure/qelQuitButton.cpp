@@ -1,7 +1,7 @@
 #include "qelQuitButton.h"
 
 #include "qelApplication.h"
-#include "xuiCursor.h"
+#include "qelHandCursor.h"
 
 bool qelQuitButton::isKindOf(int32_t kind) const
 {
@@ -10,9 +10,7 @@ bool qelQuitButton::isKindOf(int32_t kind) const
 
 bool qelQuitButton::updateCursor(xuiCursor *cursor)
 {
-    if (cursor)
-        cursor->setShape(u"hand");
-    return true;
+    return qelHandCursor(cursor, true);
 }
 
 void qelQuitButton::click()
