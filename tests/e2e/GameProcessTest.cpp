@@ -157,7 +157,7 @@ std::string gameFolder(const TempDir &home) {
     return folder;
 }
 
-// The game goes on with an empty table, but says which archive it could not read; a pipe in the
+// The game says which archive it could not read (and stops when the splash screens are gone); a pipe in the
 // archive's place must not hang the start (nor keep the quit signals from working).
 TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
     const std::string shipped = readWholeFile(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z");
@@ -192,9 +192,11 @@ TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
         const TestProcessResult result = game.process().wait(10s);
         EXPECT_TRUE(result.exitedWith(0)) << c.what << ": code " << result.exitCode << " signal " << result.signal
                                           << (result.timedOut ? " (timed out)" : "") << "\n" << result.err;
-        EXPECT_GE(game.frames(), 3u) << c.what;
         EXPECT_NE(result.err.find("Quenthira: cannot read the resource archive " + archive + ": " + c.problem + "\n"),
                   std::string::npos)
+            << c.what << ": " << result.err;
+        // Without the splash screens in what could be read the start stops there; else it runs.
+        EXPECT_TRUE(game.frames() >= 3u || result.err.find("missing or bad splash screens file!") != std::string::npos)
             << c.what << ": " << result.err;
     }
 }

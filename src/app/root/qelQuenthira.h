@@ -6,4 +6,8 @@ class qelQuenthira : public qelApplication {
 public:
     qelQuenthira();
     ~qelQuenthira() override;
+
+    // Loads "splashscreens.xui" and keeps its distributor, publisher and title pictures; throws
+    // when it is missing or broken.
+    void loadSplashScreens() override;
 };

@@ -16,9 +16,10 @@ std::u16string theDigitGroupSeparator = u",";
 
 qelApplication::qelApplication() = default;
 
-qelApplication::~qelApplication() = default;
-
-void qelApplication::unloadDocuments() { m_screenTexture.reset(); }
+qelApplication::~qelApplication() {
+    m_screenFade.release();
+    m_dialogFade.release();
+}
 
 qelLevel *qelApplication::findLevelByScene(const std::u16string &) { return nullptr; }
 
@@ -152,12 +153,6 @@ void qelApplication::findDialogs() {}
 
 void qelApplication::findJournal() {}
 
-void qelApplication::loadSplashScreens() {}
-
-int32_t qelApplication::nextSplashScreen() { return kScreenNone; }
-
-void qelApplication::screenFadeFinished(bool) {}
-
 void qelApplication::showBeginLevel() {}
 
 void qelApplication::showBonusLevelUnlocked() {}
@@ -181,40 +176,25 @@ bool qelApplication::loadStrings() {
     xmlStringParser parser(m_strings);
     if (!parser.load(u"main", dataFilePath(u"strings.xml", true)))
         throw Exception(u"qelApplication", 646, u"string parser error");
+    // The scoring table is read by the score keeper, with the scenes.
+    loadMainDocument();
     return true;
 }
 
-bool qelApplication::start() { return true; }
-
-void qelApplication::handleInput(const xuiEvent &) {}
-
-void qelApplication::tick() {
-    zebFlip(m_display);
-    // Nodes unloaded while a traversal walked them are deleted once the frame is over.
-    xuiDeleteDeferred();
+bool qelApplication::start() {
+    // Save numbers are counted with the player files.
+    loadSplashScreens();
+    m_screenFade.createLayers();
+    m_dialogFade.createLayers();
+    setScreen(nextSplashScreen(), true);
+    return true;
 }
 
 // Players come with the player file; without a player there is nothing to save.
 void qelApplication::savePlayer(bool) {}
 
-void qelApplication::showDialog(xuiDialog *dialog, int32_t, float, FadeCallback) {
-    if (!dialog) return;
-    dialog->activate();
-    m_dialogTransition = 1;
-}
-
-void qelApplication::hideDialog(xuiDialog *dialog, float, FadeCallback) {
-    if (!dialog) return;
-    dialog->deactivate();
-    m_dialogTransition = 0;
-}
-
 // Needs the dialog registry.
 void qelApplication::showFirstTimeRestartGameOnce() {}
-
-void qelApplication::pauseGame() {}
-
-void qelApplication::resumeGame() {}
 
 void qelApplication::setFolders(std::u16string executableFolder, std::u16string dataFolder) {
     m_executableFolder = std::move(executableFolder);
@@ -222,16 +202,3 @@ void qelApplication::setFolders(std::u16string executableFolder, std::u16string 
 }
 
 void qelApplication::takeScreenTexture() { m_screenTexture = std::make_unique<xuiTexture>(zebGetRenderTarget()); }
-
-void qelApplication::setFullscreen(bool fullscreen) {
-    // The mode switch may give the display a new screen image: the texture follows it, and the
-    // caller's render target is put back afterwards.
-    zebImage *const previousTarget = zebSetRenderTarget(nullptr);
-    zebDisplayMode(m_display, fullscreen ? zebModeFullscreen : zebModeWindow);
-    takeScreenTexture();
-    zebSetRenderTarget(previousTarget);
-    if (fullscreen) zebMoveMouse(512, 384);
-    m_options.fullscreen = fullscreen;
-    m_options.write();
-    tick();
-}

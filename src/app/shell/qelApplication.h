@@ -4,11 +4,16 @@
 // ticks, window notifications and quitting. Every game class reaches it through its owner
 // pointer (qelOwned); the product's subclass customises the flow through the virtual operations.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "qelDelayEvent.h"
+#include "qelEvent.h"
+#include "qelFadeDialogEvent.h"
+#include "qelFadeScreenEvent.h"
 #include "qelOptions.h"
 #include "xmlAttributes.h"
 #include "xuiDocument.h"
@@ -24,18 +29,22 @@ class qelSpecialItem2;
 class qelEyeSpySet;
 class xuiCursor;
 class xuiDialog;
+class xuiDrawContext;
 class xuiFont;
 class xuiMusicPlayer;
 class xuiNode;
+class xuiXMLExtension;
+
+// Searches under a root, depth first; a null root finds nothing.
+xuiNode *qelFindFirstNode(int32_t kind, xuiNode *root);
+xuiNode *qelFindNode(const std::u16string &id, int32_t kind, xuiNode *root);
+void qelFindAllNodes(int32_t kind, std::vector<xuiNode *> &list, xuiNode *root);
 
 // The digit-group separator of every score text: "," until the configuration file is read.
 extern std::u16string theDigitGroupSeparator;
 
 class qelApplication {
 public:
-    // An operation of the application run when a fade ends.
-    using FadeCallback = void (qelApplication::*)();
-
     qelApplication();
     virtual ~qelApplication();
     qelApplication(const qelApplication &) = delete;
@@ -159,6 +168,10 @@ public:
     // Loads a document through the common and the game's element factories, with the string
     // table; null when it cannot be read.
     xuiDocument *loadDocument(const std::u16string &name);
+    // The game's element factory, registered after the common one in every load; set by the
+    // program, which knows every game folder.
+    using ExtensionFactory = xuiXMLExtension *(*)();
+    static void setGameExtensionFactory(ExtensionFactory factory);
     // Loads and binds the main document (unloading the previous one first).
     void setupMainDocument(const std::u16string &name);
     // The main document by its stored name, "envs.kqe" when none is stored.
@@ -170,14 +183,14 @@ public:
 
     void setScreen(int32_t screen, bool captureMode);
     void setMode(int32_t mode);
-    void showScreen(int32_t screen, float seconds, bool captureMode, FadeCallback callback = nullptr);
-    void fadeOutScreen(int32_t screen, float seconds, FadeCallback callback = nullptr);
+    void showScreen(int32_t screen, float seconds, bool captureMode, qelFadeCallback callback = nullptr);
+    void fadeOutScreen(int32_t screen, float seconds, qelFadeCallback callback = nullptr);
     void startScreenFade(float from, float to, float milliseconds, xuiNode *node, int32_t direction,
-                         bool captureMode, FadeCallback callback = nullptr);
+                         bool captureMode, qelFadeCallback callback = nullptr);
     // Opens a dialog with a fade of the given kind (its backdrop behaviour).
-    void showDialog(xuiDialog *dialog, int32_t kind, float seconds, FadeCallback callback = nullptr);
+    void showDialog(xuiDialog *dialog, int32_t kind, float seconds, qelFadeCallback callback = nullptr);
     // Closes a dialog, with a fade when seconds is above 0.
-    void hideDialog(xuiDialog *dialog, float seconds, FadeCallback callback = nullptr);
+    void hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback = nullptr);
     int32_t currentScreen() const { return m_currentScreen; }
     int32_t previousScreen() const { return m_previousScreen; }
     int32_t requestedScreen() const { return m_requestedScreen; }
@@ -188,6 +201,22 @@ public:
     float delayTimer() const { return m_delayTimer; }
     void setDelayTimer(float seconds) { m_delayTimer = seconds; }
     bool inputBlocked() const { return m_inputBlocked; }
+    qelFadeScreenEvent &screenFade() { return m_screenFade; }
+    qelFadeDialogEvent &dialogFade() { return m_dialogFade; }
+
+    // The frame hooks: the update hook runs after the update traversal; the render hook replaces
+    // the normal rendering unless it answers true.
+    using UpdateHook = void (*)(qelApplication *owner, void *data, float dt);
+    using RenderHook = bool (*)(xuiDrawContext &context, qelApplication *owner, void *data, float dt);
+    void setUpdateHook(UpdateHook hook, void *data);
+    void setRenderHook(RenderHook hook, void *data);
+    RenderHook renderHook() const { return m_renderHook; }
+    static bool renderScreenCrossFade(xuiDrawContext &context, qelApplication *app, void *event, float dt);
+    static bool renderScreenFadeThroughBlack(xuiDrawContext &context, qelApplication *app, void *event, float dt);
+    static bool renderDialogFade(xuiDrawContext &context, qelApplication *app, void *event, float dt);
+    // Raises the device panel's bar a moment after a scene has faded in: not built yet (needs
+    // the device panel).
+    static void panelDelayHook(qelApplication *app, void *event, float dt);
 
     // ---- The frame, input and the window.
 
@@ -245,6 +274,33 @@ public:
     xuiDocument *splashDocument() const { return m_splashDocument; }
 
 protected:
+    // The node shown for a screen, null when the screen has none or it is not loaded.
+    xuiNode *screenNode(int32_t screen) const;
+    // The node of a play mode's document, null for modes without one.
+    xuiNode *modeDocument(int32_t mode) const;
+    void leaveMode(int32_t mode, int32_t next);
+    void enterMode(int32_t mode, int32_t previous);
+    // One update pass with the last frame time, after a mode switch and before its fade-in.
+    void updatePass();
+    // Ends the screen fade: the node back, input free, the screen told, then the callback.
+    void finishScreenFade();
+    void finishDialogFade();
+    // Ends the fade when its value has reached its end.
+    bool holdForDelay(float dt);
+    void startDialogFade(xuiDialog *dialog, float seconds, qelFadeCallback callback);
+    void bindMainDocument();
+    void clearMainDocumentReferences();
+    void drawVersion(xuiDrawContext &context);
+    void setMinimizeShown(bool shown);
+    // Keeps the splash document's pictures the product shows: "distributor", "publisher", the
+    // "title" container with "titleback" and "titleoverlay"; the two logos centred.
+    void bindProductSplashScreens();
+    xuiNode *pick(int32_t x, int32_t y, bool &throughUse);
+    // The end of the title's fade-in: its pictures join the root document, the title holds.
+    void showTitlePictures();
+    // The end of the title's fade-out: the main menu fades in.
+    void enterMainMenuFromTitle();
+
     // 1. Texts.
     std::u16string m_executableFolder;
     std::u16string m_dataFolder;
@@ -302,9 +358,27 @@ protected:
     xuiNode *m_titleSplash = nullptr;
     xuiNode *m_titleBack = nullptr;
     xuiNode *m_titleOverlay = nullptr;
+    // The uses that show the title's pictures in the root document (owned by it).
+    std::vector<xuiNode *> m_titleUses;
+    // The game node of each screen from the map on, by screen number, bound by kind.
+    std::array<xuiNode *, 28> m_screenNodes{};
+    // 12. The dialog registry comes with the dialogs.
     // 13. The root document.
     xuiDocument m_rootDocument;
     // 14. Display.
     zebDisplay *m_display = nullptr;
     std::unique_ptr<xuiTexture> m_screenTexture;
+    // 15. Frame hooks.
+    UpdateHook m_updateHook = nullptr;
+    RenderHook m_renderHook = nullptr;
+    qelApplication *m_hookOwner = nullptr;
+    void *m_updateData = nullptr;
+    void *m_renderData = nullptr;
+    // 16. Transitions.
+    qelFadeDialogEvent m_dialogFade{0.0f, 1.0f, 500.0f, nullptr};
+    qelFadeScreenEvent m_screenFade;
+    qelDelayEvent m_delay;
+    // The tick count of the last frame (0 before the first).
+    uint32_t m_lastTicks = 0;
+    bool m_ticksStarted = false;
 };

@@ -53,3 +53,29 @@ inline constexpr int32_t kModeFinalJigSaw = 20;
 inline constexpr int32_t kModeFinalSilhouettePuzzle = 21;
 inline constexpr int32_t kModeMidwayFinalPuzzle = 22;
 inline constexpr int32_t kModeFinalPuzzle = 23;
+
+// The play mode behind a screen: 0 for the splash screens, 15 and any number outside the table.
+int32_t qelModeOfScreen(int32_t screen);
+
+// Whether entering a mode saves the player, and with which flag.
+enum class qelModeSave {
+    kNo,
+    kWhenLeavingAMode,  // only when a mode was active, with true
+    kFalse,
+    kUnlimitedFlag,  // with the profile's unlimited-mode flag
+};
+// Which documents entering a mode unloads.
+enum class qelModeUnloads {
+    kNothing,
+    kSceneAndMiniGames,       // the scene and every mini-game document
+    kMiniGames,               // every mini-game document
+    kAllButOwn,               // the scene and every mini-game document but the mode's own
+    kAllButOwnAndFinalJigSaw, // the same, keeping the final jigsaw too
+    kAllButOwnAndJigSaw,      // the same, keeping the jigsaw too
+};
+struct qelModeEntry {
+    qelModeSave save;
+    qelModeUnloads unloads;
+};
+// What entering a mode does before its own start.
+qelModeEntry qelModeEntryOf(int32_t mode);

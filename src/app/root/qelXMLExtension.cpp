@@ -1,0 +1,47 @@
+#include "qelXMLExtension.h"
+
+#include "qelGlobals.h"
+#include "xuiContainer.h"
+#include "xuiKind.h"
+
+namespace {
+
+// A game folder's rows, with readers that are members of the folder's reader class (a base of
+// the factory), as rows of the factory.
+template <class Folder>
+void gather(std::vector<qelXMLExtension::Row> &rows, std::span<const xuiElement<Folder>> folderRows) {
+    for (const xuiElement<Folder> &row : folderRows)
+        rows.push_back({row.name, row.kind, row.create, row.phase, row.read, row.kindByName});
+}
+
+std::vector<qelXMLExtension::Row> allRows() {
+    std::vector<qelXMLExtension::Row> rows;
+    // Last, so that only a node answering no game kind reaches it.
+    rows.push_back({u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, nullptr, false});
+    return rows;
+}
+
+}  // namespace
+
+qelXMLExtension::qelXMLExtension() : xuiXMLExtension(theXMLExtensionName) {}
+
+const std::vector<qelXMLExtension::Row> &qelXMLExtension::rows() {
+    static const std::vector<Row> rows = allRows();
+    return rows;
+}
+
+const xuiElementTable<qelXMLExtension> &qelXMLExtension::elements() {
+    static const xuiElementTable<qelXMLExtension> table{std::span<const Row>(rows())};
+    return table;
+}
+
+xuiXMLExtension *qelXMLExtension::make() { return new qelXMLExtension(); }
+
+xuiNode *qelXMLExtension::createElement(const std::u16string &localName) { return elements().create(localName); }
+
+void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes,
+                                      xuiXMLNodeCache &cache, int32_t phase) {
+    elements().readAttributes(*this, parent, node, attributes, cache, phase);
+}
+
+int32_t qelXMLExtension::kindOfElement(const std::u16string &localName) { return elements().kindOf(localName); }

@@ -1,0 +1,31 @@
+// The game's element factory, registered under the prefix "qz" after the common one: creates the
+// game's nodes from their element names and hands their attributes to each element's reader in
+// the reader's load phase. The rows come from the game folders, each folder's own readers with
+// them; a plain container comes last.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "xuiElementTable.h"
+#include "xuiXMLExtension.h"
+
+class qelXMLExtension : public xuiXMLExtension {
+public:
+    using Row = xuiElement<qelXMLExtension>;
+
+    qelXMLExtension();
+
+    xuiNode *createElement(const std::u16string &localName) override;
+    void parseAttributes(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes, xuiXMLNodeCache &cache,
+                         int32_t phase) override;
+    int32_t kindOfElement(const std::u16string &localName) override;
+
+    // Every element, in dispatch order.
+    static const std::vector<Row> &rows();
+    // A new factory, for the application's loaders.
+    static xuiXMLExtension *make();
+
+private:
+    static const xuiElementTable<qelXMLExtension> &elements();
+};

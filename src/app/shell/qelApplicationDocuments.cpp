@@ -1,0 +1,245 @@
+// The documents: loading through the element factories, the main document and its references,
+// the splash screens, unloading.
+#include <cstdint>
+
+#include "ArgumentNullException.h"
+#include "qelApplication.h"
+#include "qelKind.h"
+#include "qelMainMenuInterface.h"
+#include "qelOwned.h"
+#include "qelScreens.h"
+#include "xuiContainer.h"
+#include "xuiCursor.h"
+#include "xuiDeleteLater.h"
+#include "xuiFont.h"
+#include "xuiImage.h"
+#include "xuiMusicPlayer.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiRandom.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+#include "zeb.h"
+
+namespace {
+
+qelApplication::ExtensionFactory theGameExtensionFactory = nullptr;
+
+// The game node of each screen from the map on, found by its kind.
+struct ScreenKind {
+    int32_t screen;
+    int32_t kind;
+};
+constexpr ScreenKind kScreenKinds[] = {
+    {kScreenMap, kKindMap},
+    {kScreenEyeSpy, kKindEyeSpyArea},
+    {kScreenSpotDifference, kKindSpotDiffGame},
+    {kScreenTileGame, kKindTileGame},
+    {kScreenTileRotGame, kKindTileRotGame},
+    {kScreenTileSwapAndRotateGame, kKindTileSwapAndRotateGame},
+    {kScreenPlaceGame, kKindPlaceGame},
+    {kScreenJigSaw, kKindJigSawGame},
+    {kScreenWordSearch, kKindWordSearchGame},
+    {kScreenMatchOne, kKindMatchOneGame},
+    {kScreenMatchTwo, kKindMatchTwoGame},
+    {kScreenMatchThree, kKindMatchThreeGame},
+    {kScreenClickTwo, kKindClickTwoGame},
+    {kScreenBlockPuzzle, kKindBlockPuzzleGame},
+    {kScreenMahjong, kKindMahjongGame},
+    {kScreenSimonSays, kKindSimonSaysGame},
+    {kScreenFinalJigSaw, kKindFinalJigSawGame},
+    {kScreenFinalSilhouettePuzzle, kKindFinalSilhouettePuzzle},
+    {kScreenMidwayFinalPuzzle, kKindMidwayFinalPuzzle},
+    {kScreenFinalPuzzle, kKindFinalPuzzle},
+};
+
+// The nodes the application drives besides the screens' games: the first of each kind gets the
+// application as its owner.
+constexpr int32_t kOwnedFirstKinds[] = {
+    kKindPauseButton, kKindUnpauseHotSpot, kKindHint, kKindClock, kKindListBox, kKindEditBox,
+    kKindQuitButton,  kKindPda,            kKindMiniGameDoors,
+};
+// Every node of these kinds gets the application as its owner (the dialogs too, so that every
+// dialog can open and close itself through it).
+constexpr int32_t kOwnedAllKinds[] = {kKindAllButton, kKindSceneButton, kKindDialog};
+
+void own(xuiNode *node, qelApplication *app) {
+    if (auto *owned = dynamic_cast<qelOwned *>(node)) owned->setOwner(app);
+}
+
+// Takes a node out of its group or container parent, without deleting it.
+void detach(xuiNode *node) {
+    xuiNode *parent = node ? node->parent() : nullptr;
+    if (!parent) return;
+    if (parent->isKindOf(kKindContainer)) {
+        static_cast<xuiContainer *>(parent)->removeChild(xuiContainer::asChild(node));
+    } else if (parent->isKindOf(kKindGroup)) {
+        static_cast<xuiGroup *>(parent)->removeChild(node);
+    }
+}
+
+// Centres a splash picture on the screen by its texture's size.
+void centre(xuiNode *node) {
+    xuiImage *image = xuiCast<xuiImage>(node);
+    if (!image || !image->texture()) return;
+    image->setPosition((1024 - image->texture()->width()) / 2, (768 - image->texture()->height()) / 2);
+}
+
+}  // namespace
+
+void qelApplication::setGameExtensionFactory(ExtensionFactory factory) { theGameExtensionFactory = factory; }
+
+xuiNode *qelFindFirstNode(int32_t kind, xuiNode *root) {
+    return root ? xuiNodeSearchTraversal::findFirst(root, kind) : nullptr;
+}
+
+xuiNode *qelFindNode(const std::u16string &id, int32_t kind, xuiNode *root) {
+    return root ? xuiNodeSearchTraversal::findById(root, kind, id) : nullptr;
+}
+
+void qelFindAllNodes(int32_t kind, std::vector<xuiNode *> &list, xuiNode *root) {
+    list.clear();
+    if (root) list = xuiNodeSearchTraversal::findAll(root, kind);
+}
+
+xuiDocument *qelApplication::loadDocument(const std::u16string &name) {
+    if (name.empty()) return nullptr;
+    xuiXMLParser parser;
+    parser.setStringTable(&m_strings);
+    parser.addExtension(new xuicmnXMLExtension());
+    if (theGameExtensionFactory) parser.addExtension(theGameExtensionFactory());
+    return parser.load(dataFilePath(name, true));
+}
+
+void qelApplication::loadMainDocument() {
+    setupMainDocument(m_mainDocumentName.empty() ? std::u16string(u"envs.kqe") : m_mainDocumentName);
+}
+
+void qelApplication::setupMainDocument(const std::u16string &name) {
+    unloadMainDocument();
+    if (xuiDocument *root = loadDocument(name)) {
+        m_mainDocumentName = name;
+        m_rootDocument.addChild(root);
+        m_rootDocument.swapToFirst(root);
+        m_mainDocument = root;
+        bindMainDocument();
+        // The high-score table is filled with the high scores.
+    }
+    // The player list is read with the players.
+    m_rootDocument.invalidate(xuiRect(0, 0, 1024, 768));
+}
+
+void qelApplication::bindMainDocument() {
+    xuiNode *root = m_mainDocument;
+    m_minimize = qelFindNode(u"minimize", kKindImage, root);
+    setMinimizeShown(m_options.fullscreen);
+    m_musicPlayer = xuiCast<xuiMusicPlayer>(qelFindFirstNode(kKindMusicPlayer, root));
+    m_cursor = xuiCast<xuiCursor>(qelFindFirstNode(kKindCursor, root));
+    detach(m_cursor);
+    m_mainMenu = qelFindFirstNode(kKindMainMenu, root);
+    own(m_mainMenu, this);
+    m_mainMenuInterface = dynamic_cast<qelMainMenuInterface *>(m_mainMenu);
+    m_mainMenuLink = qelFindNode(u"mmlink", kKindImage, m_mainMenu);
+    for (const ScreenKind &entry : kScreenKinds) {
+        m_screenNodes[entry.screen] = qelFindFirstNode(entry.kind, root);
+        own(m_screenNodes[entry.screen], this);
+    }
+    for (int32_t kind : kOwnedFirstKinds) own(qelFindFirstNode(kind, root), this);
+    findJournal();
+    findDialogs();
+    std::vector<xuiNode *> nodes;
+    for (int32_t kind : kOwnedAllKinds) {
+        qelFindAllNodes(kind, nodes, root);
+        for (xuiNode *node : nodes) own(node, this);
+    }
+    m_missionSummary = qelFindNode(u"missionsummary", kKindContainer, root);
+    m_debugFont = xuiCast<xuiFont>(qelFindNode(u"fnt_debug", kKindFont, root));
+}
+
+void qelApplication::clearMainDocumentReferences() {
+    m_mainDocument = nullptr;
+    m_minimize = nullptr;
+    m_musicPlayer = nullptr;
+    m_mainMenu = nullptr;
+    m_mainMenuInterface = nullptr;
+    m_mainMenuLink = nullptr;
+    m_missionSummary = nullptr;
+    m_debugFont = nullptr;
+    m_screenNodes.fill(nullptr);
+}
+
+void qelApplication::unloadMainDocument() {
+    if (m_mainDocument) {
+        m_rootDocument.removeChild(m_mainDocument);
+        xuiDeleteLater(m_mainDocument);
+        clearMainDocumentReferences();
+    }
+    // The cursor was taken out of the tree: it belongs to the application.
+    if (m_cursor) xuiDeleteLater(m_cursor);
+    m_cursor = nullptr;
+    m_mainDocumentName.clear();
+    m_rootDocument.invalidateAll();
+}
+
+void qelApplication::unloadSplashScreens() {
+    for (xuiNode *use : m_titleUses) {
+        m_rootDocument.removeChild(use);
+        xuiDeleteLater(use);
+    }
+    m_titleUses.clear();
+    if (!m_splashDocument) return;
+    // A splash picture still fading waits in the fade's document: it goes back first.
+    if (m_screenFade.node() && m_screenFade.node()->parent() == &m_screenFade.document()) m_screenFade.restoreNode();
+    detach(m_splashDocument);
+    xuiDeleteLater(m_splashDocument);
+    m_splashDocument = nullptr;
+    m_distributorSplash = nullptr;
+    m_publisherSplash = nullptr;
+    m_titlesSplash = nullptr;
+    m_titleSplash = nullptr;
+    m_titleBack = nullptr;
+    m_titleOverlay = nullptr;
+}
+
+void qelApplication::unloadDocuments() {
+    m_screenTexture.reset();
+    // The games' documents, the levels, the profile and the save document come with the games.
+    unloadLevels();
+    unloadSplashScreens();
+    unloadMainDocument();
+    xuiDeleteDeferred();
+}
+
+void qelApplication::loadSplashScreens() {
+    m_splashDocument = loadDocument(u"splashscreens.xui");
+    if (!m_splashDocument) throw ArgumentNullException(u"qelApplication", 7451, u"missing or bad splash screens file!");
+    m_publisherSplash = qelFindNode(u"publisher", kKindImage, m_splashDocument);
+    m_distributorSplash = qelFindNode(u"distributor", kKindImage, m_splashDocument);
+    xuiRandomSeed(zebGetTicks());
+    m_titlesSplash = nullptr;
+    if (xuiContainer *titles = xuiCast<xuiContainer>(qelFindNode(u"titles", kKindContainer, m_splashDocument))) {
+        int32_t containers = 0;
+        for (xuiControl *child : titles->children())
+            if (child->isKindOf(kKindContainer)) ++containers;
+        if (containers > 0) {
+            const int32_t choice = xuiRandom() % containers + 1;
+            std::u16string digits;
+            for (int32_t n = choice; n > 0; n /= 10) digits.insert(digits.begin(), char16_t(u'0' + n % 10));
+            m_titleBack = qelFindNode(u"titleback" + digits, kKindImage, titles);
+            m_titlesSplash = m_titleBack;
+            m_titleSplash = qelFindNode(u"title" + digits, kKindContainer, titles);
+            if (m_titleSplash) m_titleOverlay = qelFindNode(u"titleoverlay", kKindImage, m_titleSplash);
+        }
+    }
+    centre(m_distributorSplash);
+    centre(m_publisherSplash);
+}
+
+void qelApplication::bindProductSplashScreens() {
+    m_publisherSplash = qelFindNode(u"publisher", kKindImage, m_splashDocument);
+    m_distributorSplash = qelFindNode(u"distributor", kKindImage, m_splashDocument);
+    m_titleSplash = qelFindNode(u"title", kKindContainer, m_splashDocument);
+    m_titleBack = qelFindNode(u"titleback", kKindImage, m_titleSplash);
+    m_titleOverlay = qelFindNode(u"titleoverlay", kKindImage, m_titleSplash);
+    centre(m_distributorSplash);
+    centre(m_publisherSplash);
+}

@@ -1,0 +1,204 @@
+// The frame, input, the cursor, pause and the window mode, and the music themes.
+#include <cstdint>
+
+#include "qelApplication.h"
+#include "qelFrameTime.h"
+#include "qelScreens.h"
+#include "xuiButton.h"
+#include "xuiContainer.h"
+#include "xuiCursor.h"
+#include "xuiDeleteLater.h"
+#include "xuiDrawContext.h"
+#include "xuiEventTraversal.h"
+#include "xuiFont.h"
+#include "xuiInvalidateTraversal.h"
+#include "xuiMusicPlayer.h"
+#include "xuiPickingTraversal.h"
+#include "xuiRandom.h"
+#include "xuiRenderingTraversal.h"
+#include "xuiUpdateTraversal.h"
+#include "xuiUse.h"
+#include "zeb.h"
+
+namespace {
+
+constexpr int32_t kUpdateEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents;
+
+// The track of each music theme from 1 to 8; theme 2 picks one of the two regions.
+const char16_t *themeTrack(int32_t theme) {
+    switch (theme) {
+    case 1: return u"mainmenu";
+    case 2: return xuiRandomUnit() > 0.5f ? u"morocco" : u"switzerland";
+    case 3: return u"minigametheme";
+    case 4: return u"bonusgame";
+    case 5:
+    case 7: return u"morocco";
+    case 6:
+    case 8: return u"switzerland";
+    default: return nullptr;
+    }
+}
+
+bool contains(const xuiRect &rect, int32_t x, int32_t y) {
+    return x >= rect.x && x - rect.x < rect.w && y >= rect.y && y - rect.y < rect.h;
+}
+
+}  // namespace
+
+void qelApplication::tick() {
+    const uint32_t now = zebGetTicks();
+    if (!m_ticksStarted) {
+        m_lastTicks = now;
+        m_ticksStarted = true;
+    }
+    m_frameTime = qelFrameTime(m_lastTicks, now);
+    m_lastTicks = now;
+    updateCursor();
+    updateFrame();
+    xuiUpdateTraversal(m_frameTime).apply(&m_rootDocument);
+    if (m_updateHook) m_updateHook(m_hookOwner, m_updateData, m_frameTime);
+    xuiInvalidateTraversal().apply(&m_rootDocument);
+    if (m_screenTexture) {
+        xuiDrawContext context(m_screenTexture.get());
+        const bool normal = !m_renderHook || m_renderHook(context, m_hookOwner, m_renderData, m_frameTime);
+        if (normal && m_rootDocument.isDirty()) {
+            xuiRenderingTraversal(context).apply(&m_rootDocument);
+            m_rootDocument.clearDirty();
+        }
+        drawVersion(context);
+    }
+    zebFlip(m_display);
+    // Nodes unloaded while a traversal walked them are deleted once the frame is over.
+    xuiDeleteDeferred();
+    if (m_pendingDeactivation) {
+        m_pendingDeactivation = false;
+        pauseGame();
+    }
+}
+
+void qelApplication::drawVersion(xuiDrawContext &context) {
+    if (!m_showVersion || !m_debugFont) return;
+    context.setFont(m_debugFont);
+    const int32_t w = context.textWidth(m_fileVersion);
+    const int32_t h = m_debugFont->height();
+    const int32_t x = qelFadeEvent::kLayerWidth - w;
+    const int32_t y = qelFadeEvent::kLayerHeight - h;
+    context.pushClip();
+    context.setClipRect(xuiRect(x, y, 80, h));
+    context.drawString(m_fileVersion, x, y);
+    context.popClip();
+}
+
+void qelApplication::handleInput(const xuiEvent &event) {
+    // In full screen the "minimize" button goes back to a window, before any control sees the click.
+    if (m_options.fullscreen && event.type == xuiEventMouseButtonDown) {
+        if (xuiControl *minimize = xuiContainer::asChild(m_minimize);
+            minimize && contains(minimize->getRect(true), event.x, event.y)) {
+            setFullscreen(false);
+            return;
+        }
+    }
+    if (m_inputBlocked) return;
+    xuiEventTraversal(event).apply(&m_rootDocument);
+}
+
+xuiNode *qelApplication::pick(int32_t x, int32_t y, bool &throughUse) {
+    // The game's own picking comes with the hidden-object scenes; the engine's serves the menus.
+    xuiPickingTraversal picking;
+    xuiNode *node = picking.pick(&m_rootDocument, x, y, -1);
+    throughUse = false;
+    if (const xuiUse *use = xuiCast<xuiUse>(node); use && use->target()) {
+        node = picking.pick(use->target(), x, y, -1);
+        throughUse = true;
+    }
+    return node;
+}
+
+void qelApplication::updateCursor() {
+    if (!m_cursor || !m_cursorPicking || m_inputBlocked) return;
+    const xuiPoint mouse = xuiGetMousePosition();
+    bool throughUse = false;
+    xuiNode *node = pick(mouse.x, mouse.y, throughUse);
+    const char16_t *shape = u"arrow";
+    if (xuiButton *button = xuiCast<xuiButton>(node)) {
+        if (throughUse || button->hasFlags(xuiNode::kNodeFlagsAll)) {
+            if (button->updateCursor(m_cursor)) return;
+        }
+    } else if (node && node == m_minimize) {
+        shape = u"hand";
+    }
+    m_cursor->setShape(shape);
+}
+
+void qelApplication::pauseGame() {
+    if (m_musicPlayer) m_musicPlayer->fadeOutCurrent();
+    if (m_inputBlocked || m_pendingDeactivation) {
+        m_pendingDeactivation = true;
+        return;
+    }
+    if (m_dialogTransition != 0) return;
+    // The score pop-ups, the device panel, its clock and the pause overlay come with the games.
+    if (m_playMode == kModeNone || m_playMode == 12) return;
+    m_paused = true;
+    if (m_playMode == kModeMainMenu) return;
+    if (xuiNode *document = modeDocument(m_playMode)) document->setFlag(kUpdateEvents, false);
+    if (m_playMode == kModeMap) setJournalEnabled(true);
+    if (m_playMode == kModeEyeSpy) stopTimeWarningSound();
+}
+
+void qelApplication::resumeGame() {
+    if (!m_paused) return;
+    if (m_musicPlayer) m_musicPlayer->fadeInCurrent();
+    m_paused = false;
+    if (m_playMode == kModeNone || m_playMode == kModeMainMenu || m_playMode == 12) return;
+    if (xuiNode *document = modeDocument(m_playMode)) document->setFlag(kUpdateEvents, true);
+    if (m_playMode == kModeMap) setJournalEnabled(false);
+}
+
+void qelApplication::setMinimizeShown(bool shown) {
+    if (!m_minimize) return;
+    m_minimize->setFlag(xuiNode::kNodeFlagRender, shown);
+    if (xuiControl *control = xuiContainer::asChild(m_minimize)) control->invalidate();
+}
+
+void qelApplication::setFullscreen(bool fullscreen) {
+    // The picture on the screen survives the mode switch through a copy.
+    xuiTexture copy;
+    if (m_screenTexture && m_screenTexture->image()) {
+        copy.create(qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
+        xuiDrawContext into(&copy);
+        into.drawTexture(xuiRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight), m_screenTexture.get(),
+                         0, 0);
+    }
+    zebImage *const previousTarget = zebSetRenderTarget(nullptr);
+    zebDisplayMode(m_display, fullscreen ? zebModeFullscreen : zebModeWindow);
+    takeScreenTexture();
+    zebSetRenderTarget(previousTarget);
+    if (copy.image()) {
+        xuiDrawContext back(m_screenTexture.get());
+        back.drawTexture(xuiRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight), &copy, 0, 0);
+    }
+    if (fullscreen) zebMoveMouse(512, 384);
+    setMinimizeShown(fullscreen);
+    m_options.fullscreen = fullscreen;
+    m_options.write();
+    tick();
+}
+
+void qelApplication::setMusicTheme(int32_t theme) {
+    if (theme == m_musicTheme) return;
+    m_musicTheme = theme;
+    const char16_t *track = themeTrack(theme);
+    if (track && m_musicPlayer) m_musicPlayer->play(track);
+}
+
+void qelApplication::fadeOutMusic() {
+    if (!m_musicPlayer || m_musicPlayer->fadingOutTrack()) return;
+    if (xuiMusicTrack *current = m_musicPlayer->currentTrack()) m_musicPlayer->fadeOutTrack(current);
+}
+
+// The time-warning dialog comes with the scene clock.
+void qelApplication::stopTimeWarningSound() {}
+
+// The in-game menu dialog comes with the dialog registry.
+void qelApplication::showMenuDialog(bool) {}

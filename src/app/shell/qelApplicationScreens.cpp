@@ -1,0 +1,423 @@
+// Screens, play modes and their transitions.
+#include <algorithm>
+
+#include "qelApplication.h"
+#include "qelMainMenuInterface.h"
+#include "qelScreens.h"
+#include "xuiContainer.h"
+#include "xuiDialog.h"
+#include "xuiDrawContext.h"
+#include "xuiFrame.h"
+#include "xuiImage.h"
+#include "xuiInvalidateTraversal.h"
+#include "xuiKind.h"
+#include "xuiRenderingTraversal.h"
+#include "xuiUpdateTraversal.h"
+#include "xuiUse.h"
+#include "xuiMusicPlayer.h"
+
+namespace {
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr int32_t kUpdateRenderEvents =
+    xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
+const xuiRect kScreenRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
+
+int32_t alphaByte(float value) { return std::clamp(static_cast<int32_t>(value * 255.0f), 0, 255); }
+
+// A splash picture counts when its texture has an image.
+bool hasPicture(xuiNode *node) {
+    const xuiImage *image = xuiCast<xuiImage>(node);
+    return image && image->texture() && image->texture()->image();
+}
+
+void invalidateControl(xuiNode *node) {
+    if (xuiControl *control = xuiContainer::asChild(node); control && control->hasFlags(xuiNode::kNodeFlagRender))
+        control->invalidate();
+}
+
+}  // namespace
+
+xuiNode *qelApplication::screenNode(int32_t screen) const {
+    switch (screen) {
+    case kScreenDistributorSplash: return m_distributorSplash;
+    case kScreenPublisherSplash: return m_publisherSplash;
+    case kScreenTitles: return m_titlesSplash;
+    case kScreenTitle: return m_titleSplash;
+    case kScreenMainMenu: return m_mainMenu;
+    case kScreenMissionSummary: return m_missionSummary;
+    default:
+        return screen > kScreenMainMenu && screen < static_cast<int32_t>(m_screenNodes.size()) ? m_screenNodes[screen]
+                                                                                              : nullptr;
+    }
+}
+
+xuiNode *qelApplication::modeDocument(int32_t mode) const {
+    for (int32_t screen = kScreenMainMenu; screen <= kScreenFinalPuzzle; ++screen)
+        if (qelModeOfScreen(screen) == mode) return screenNode(screen);
+    return nullptr;
+}
+
+void qelApplication::showScreen(int32_t screen, float seconds, bool captureMode, qelFadeCallback callback) {
+    m_previousScreen = m_currentScreen;
+    m_currentScreen = screen;
+    if (xuiNode *node = screenNode(screen))
+        startScreenFade(0.0f, 1.0f, seconds * 1000.0f, node, qelFadeEvent::kFadeIn, captureMode, callback);
+}
+
+void qelApplication::fadeOutScreen(int32_t screen, float seconds, qelFadeCallback callback) {
+    if (xuiNode *node = screenNode(screen))
+        startScreenFade(1.0f, 0.0f, seconds * 1000.0f, node, qelFadeEvent::kFadeOut, false, callback);
+}
+
+void qelApplication::setScreen(int32_t screen, bool captureMode) {
+    if (screen == m_currentScreen) return;
+    m_requestedScreen = screen;
+    switch (screen) {
+    case kScreenDistributorSplash:
+    case kScreenPublisherSplash:
+    case kScreenTitles: showScreen(screen, 1.25f, false); return;
+    case kScreenTitle: showScreen(screen, 0.25f, true); return;
+    case kScreenMainMenu: showScreen(screen, m_currentScreen == kScreenEyeSpy ? 1.0f : 0.25f, true); return;
+    case kScreenEyeSpy: fadeOutScreen(m_currentScreen, 0.5f); return;
+    case kScreenMap:
+        // The map's music by region comes with the map; until then the map plays theme 2.
+        setMusicTheme(2);
+        if (m_currentScreen == kScreenMissionSummary && m_mapAfterSummary) {
+            fadeOutScreen(kScreenMissionSummary, 0.5f);
+            return;
+        }
+        break;
+    case kScreenFinalSilhouettePuzzle:
+        if (m_currentScreen == kScreenFinalJigSaw) {
+            fadeOutScreen(kScreenFinalJigSaw, 0.5f);
+            return;
+        }
+        break;
+    default: break;
+    }
+    const int32_t mode = qelModeOfScreen(screen);
+    if (mode == kModeNone) return;
+    setMode(mode);
+    updatePass();
+    m_previousScreen = m_currentScreen;
+    m_currentScreen = screen;
+    const bool capture = screen == kScreenMap || screen == kScreenFinalJigSaw ? captureMode : true;
+    const float milliseconds = 1000.0f;
+    if (xuiNode *node = screenNode(screen))
+        startScreenFade(0.0f, 1.0f, milliseconds, node, qelFadeEvent::kFadeIn, capture);
+}
+
+void qelApplication::updatePass() { xuiUpdateTraversal(m_frameTime).apply(&m_rootDocument); }
+
+void qelApplication::setMode(int32_t mode) {
+    if (mode == m_playMode) return;
+    m_rootDocument.invalidateAll();
+    const int32_t previous = m_playMode;
+    leaveMode(previous, mode);
+    enterMode(mode, previous);
+    if (xuiNode *document = modeDocument(mode)) {
+        document->setFlag(kUpdateRenderEvents, true);
+        invalidateControl(document);
+    }
+    m_rootDocument.invalidateAll();
+    m_playMode = mode;
+}
+
+void qelApplication::leaveMode(int32_t mode, int32_t) {
+    if (mode == kModeMainMenu) {
+        if (m_mainMenuLink) m_mainMenuLink->setFlag(kUpdateRenderEvents, false);
+        if (m_mainMenuInterface) m_mainMenuInterface->hideAnimation();
+    } else if (mode == kModeEyeSpy) {
+        stopTimeWarningSound();
+    }
+    // The spot-the-difference state goes into the profile with the profile and the game.
+    if (xuiNode *document = modeDocument(mode)) {
+        invalidateControl(document);
+        document->setFlag(kUpdateRenderEvents, false);
+    }
+}
+
+void qelApplication::enterMode(int32_t mode, int32_t previous) {
+    const qelModeEntry entry = qelModeEntryOf(mode);
+    switch (entry.save) {
+    case qelModeSave::kNo: break;
+    case qelModeSave::kWhenLeavingAMode:
+        if (previous != kModeNone) savePlayer(true);
+        break;
+    case qelModeSave::kFalse: savePlayer(false); break;
+    // Without a profile the unlimited flag is clear.
+    case qelModeSave::kUnlimitedFlag: savePlayer(false); break;
+    }
+    // Mini-game and scene documents are loaded by their games; none is loaded before they exist.
+    switch (mode) {
+    case kModeMainMenu:
+        setMusicTheme(1);
+        if (previous == kModeNone && m_mainMenuInterface) m_mainMenuInterface->startIntro();
+        break;
+    case kModeMap:
+        m_summaryTransfer = false;
+        prepareMap();
+        break;
+    case kModeEyeSpy: prepareEyeSpyScene(); break;
+    default: break;
+    }
+}
+
+void qelApplication::startScreenFade(float from, float to, float milliseconds, xuiNode *node, int32_t direction,
+                                     bool captureMode, qelFadeCallback callback) {
+    m_screenFade.begin(from, to, milliseconds, direction, callback);
+    m_screenFade.capture(node, kOpaqueBlack);
+    setRenderHook(captureMode ? &qelApplication::renderScreenCrossFade : &qelApplication::renderScreenFadeThroughBlack,
+                  &m_screenFade);
+    m_inputBlocked = true;
+}
+
+void qelApplication::setUpdateHook(UpdateHook hook, void *data) {
+    m_updateHook = hook;
+    m_updateData = data;
+    m_hookOwner = this;
+}
+
+void qelApplication::setRenderHook(RenderHook hook, void *data) {
+    m_renderHook = hook;
+    m_renderData = data;
+    m_hookOwner = this;
+}
+
+bool qelApplication::holdForDelay(float dt) {
+    if (m_delayTimer > 0.0f) {
+        m_delayTimer -= dt;
+        return true;
+    }
+    m_delayTimer = 0.0f;
+    return false;
+}
+
+void qelApplication::finishScreenFade() {
+    m_screenFade.restoreNode();
+    m_inputBlocked = false;
+    m_renderHook = nullptr;
+    m_renderData = nullptr;
+    const qelFadeCallback callback = m_screenFade.callback();
+    screenFadeFinished(m_screenFade.direction() == qelFadeEvent::kFadeIn);
+    if (callback) (this->*callback)();
+}
+
+bool qelApplication::renderScreenCrossFade(xuiDrawContext &context, qelApplication *app, void *data, float dt) {
+    if (app->holdForDelay(dt)) return true;
+    auto *fade = static_cast<qelFadeScreenEvent *>(data);
+    const float value = fade->advance(dt);
+    context.setClipRect(kScreenRect);
+    if (xuiTexture *layer = fade->layerA()) {
+        layer->setAlpha(alphaByte(value), 0);
+        context.drawTexture(kScreenRect, layer, 0, 0);
+    }
+    if (fade->finished()) app->finishScreenFade();
+    return false;
+}
+
+bool qelApplication::renderScreenFadeThroughBlack(xuiDrawContext &context, qelApplication *app, void *data, float dt) {
+    if (app->holdForDelay(dt)) return true;
+    auto *fade = static_cast<qelFadeScreenEvent *>(data);
+    const float value = fade->advance(dt);
+    xuiDocument &document = fade->document();
+    document.invalidateAll();
+    xuiInvalidateTraversal().apply(&document);
+    xuiRenderingTraversal(context).apply(&document);
+    document.clearDirty();
+    context.setClipRect(kScreenRect);
+    context.setColor(0, 0, 0);
+    context.setColorAlpha(alphaByte(1.0f - value));
+    context.fillRect(kScreenRect);
+    if (fade->finished()) app->finishScreenFade();
+    return false;
+}
+
+void qelApplication::showDialog(xuiDialog *dialog, int32_t kind, float seconds, qelFadeCallback callback) {
+    if (!dialog) return;
+    dialog->activate();
+    if (dialog->frontNode() && seconds > 0.0f) {
+        m_dialogFade.begin(0.0f, 1.0f, seconds * 1000.0f, qelFadeEvent::kFadeIn, callback);
+        m_dialogFade.setKind(kind);
+        xuiFrame *backdrop = xuiCast<xuiFrame>(dialog->backNode());
+        m_dialogFade.setBackdrop(backdrop);
+        if (backdrop && kind > 1 && kind < 6) {
+            backdrop->setAlpha(0);
+            invalidateControl(backdrop);
+        } else if (backdrop && kind == 8) {
+            backdrop->setFlag(xuiNode::kNodeFlagRender, false);
+        }
+        startDialogFade(dialog, seconds, callback);
+    }
+    m_dialogTransition = 1;
+}
+
+void qelApplication::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback) {
+    if (!dialog) return;
+    dialog->deactivate();
+    if (dialog->frontNode() && seconds > 0.0f) {
+        m_dialogFade.begin(1.0f, 0.0f, seconds * 1000.0f, qelFadeEvent::kFadeOut, callback);
+        startDialogFade(dialog, seconds, callback);
+    }
+    m_dialogTransition = 3;
+    if (seconds == 0.0f) {
+        m_dialogTransition = 0;
+        m_dialogFade.restoreNode();
+    }
+}
+
+void qelApplication::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
+    m_dialogFade.capture(dialog->frontNode(), 0);
+    m_rootDocument.invalidateAll();
+    xuiInvalidateTraversal().apply(&m_rootDocument);
+    if (xuiTexture *layer = m_dialogFade.layerB()) {
+        xuiDrawContext context(layer);
+        xuiRenderingTraversal(context).apply(&m_rootDocument);
+    }
+    m_rootDocument.invalidateAll();
+    setRenderHook(&qelApplication::renderDialogFade, &m_dialogFade);
+    m_inputBlocked = true;
+}
+
+bool qelApplication::renderDialogFade(xuiDrawContext &context, qelApplication *app, void *data, float dt) {
+    if (app->holdForDelay(dt)) return true;
+    auto *fade = static_cast<qelFadeDialogEvent *>(data);
+    const float value = fade->advance(dt);
+    context.setClipRect(kScreenRect);
+    if (fade->layerB()) context.drawTexture(kScreenRect, fade->layerB(), 0, 0);
+    const xuiFrame *backdrop = fade->backdrop();
+    context.setColor(backdrop ? backdrop->red() : 0, backdrop ? backdrop->green() : 0, backdrop ? backdrop->blue() : 0);
+    const int32_t fill = qelFadeDialogEvent::backdropFill(fade->kind(), value, backdrop ? backdrop->alpha() : 0);
+    if (fill > 0) {
+        context.setColorAlpha(fill);
+        context.fillRect(kScreenRect);
+    }
+    if (xuiTexture *layer = fade->layerA()) {
+        layer->setAlpha(alphaByte(value), 0);
+        context.drawTexture(kScreenRect, layer, 0, 0);
+    }
+    if (fade->finished()) app->finishDialogFade();
+    return false;
+}
+
+void qelApplication::finishDialogFade() {
+    m_dialogFade.restoreNode();
+    const int32_t kind = m_dialogFade.kind();
+    if (xuiFrame *backdrop = m_dialogFade.backdrop()) {
+        const int32_t alpha = qelFadeDialogEvent::backdropEndAlpha(kind, m_dialogFade.to());
+        if (alpha >= 0) {
+            backdrop->setAlpha(alpha);
+            if (kind == 4 || kind == 5) invalidateControl(backdrop);
+        } else if (kind == 8 || kind == 9) {
+            backdrop->setFlag(xuiNode::kNodeFlagRender, m_dialogFade.direction() == qelFadeEvent::kFadeIn);
+        }
+    }
+    m_inputBlocked = false;
+    m_renderHook = nullptr;
+    m_renderData = nullptr;
+    m_rootDocument.invalidateAll();
+    m_dialogTransition = m_dialogFade.direction() == qelFadeEvent::kFadeIn ? 2 : 0;
+    if (const qelFadeCallback callback = m_dialogFade.callback()) (this->*callback)();
+}
+
+void qelApplication::panelDelayHook(qelApplication *app, void *data, float dt) {
+    if (!static_cast<qelDelayEvent *>(data)->step(dt)) return;
+    app->setUpdateHook(nullptr, nullptr);
+}
+
+int32_t qelApplication::nextSplashScreen() {
+    const bool distributor = hasPicture(m_distributorSplash);
+    const bool publisher = hasPicture(m_publisherSplash);
+    switch (m_currentScreen) {
+    case kScreenNone:
+        if (distributor) return kScreenDistributorSplash;
+        if (publisher) return kScreenPublisherSplash;
+        if (m_titleSplash) return kScreenTitle;
+        return m_mainMenu ? kScreenMainMenu : kScreenNone;
+    case kScreenDistributorSplash:
+        if (m_publisherSplash) return kScreenPublisherSplash;
+        if (m_titlesSplash) return kScreenTitles;
+        if (m_titleSplash) return kScreenTitle;
+        return m_mainMenu ? kScreenMainMenu : kScreenNone;
+    case kScreenPublisherSplash: return kScreenTitles;
+    case kScreenTitles: return kScreenTitle;
+    case kScreenTitle: return kScreenMainMenu;
+    default: return kScreenNone;
+    }
+}
+
+void qelApplication::screenFadeFinished(bool fadeIn) {
+    switch (m_currentScreen) {
+    case kScreenDistributorSplash:
+        if (fadeIn) {
+            m_delayTimer = 0.5f;
+            fadeOutScreen(kScreenDistributorSplash, 1.25f);
+        } else {
+            showScreen(nextSplashScreen(), 1.25f, false);
+        }
+        break;
+    case kScreenPublisherSplash:
+        if (fadeIn) {
+            loadStrings();
+            fadeOutScreen(kScreenPublisherSplash, 1.25f);
+        } else {
+            m_delayTimer = 0.0f;
+            setMusicTheme(1);
+            m_previousScreen = kScreenPublisherSplash;
+            m_currentScreen = kScreenTitle;
+            if (m_titleSplash) startScreenFade(0.0f, 1.0f, 1250.0f, m_titleSplash, qelFadeEvent::kFadeIn, false);
+        }
+        break;
+    case kScreenTitles:
+        if (!fadeIn) break;
+        // The map's sound comes with the map.
+        m_previousScreen = kScreenTitles;
+        m_delayTimer = 0.0f;
+        m_currentScreen = kScreenTitle;
+        if (m_titleSplash) startScreenFade(0.0f, 1.0f, 1000.0f, m_titleSplash, qelFadeEvent::kFadeIn, true);
+        break;
+    case kScreenTitle:
+        if (fadeIn) showTitlePictures(); else enterMainMenuFromTitle();
+        break;
+    case kScreenMainMenu:
+        if (fadeIn) unloadSplashScreens();
+        m_delayTimer = 0.0f;
+        setMode(kModeMainMenu);
+        break;
+    default: break;
+    }
+}
+
+void qelApplication::showTitlePictures() {
+    // The pictures stay in the splash document, which owns them: the root document shows them
+    // through uses.
+    if (m_titleOverlay) {
+        m_titleOverlay->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        invalidateControl(m_titleOverlay);
+    }
+    for (xuiNode *picture : {m_titleBack, m_titleOverlay}) {
+        xuiControl *control = xuiContainer::asChild(picture);
+        if (!control) continue;
+        auto *use = new xuiUse;
+        use->setTarget(control);
+        m_rootDocument.addChild(use);
+        m_titleUses.push_back(use);
+        use->invalidate(use->getRect(true));
+    }
+    m_delayTimer = 5.75f;
+    fadeOutScreen(kScreenTitle, 3.75f);
+}
+
+void qelApplication::enterMainMenuFromTitle() {
+    if (m_musicPlayer) {
+        m_musicPlayer->fadeInInterval = 0.25f;
+        m_musicPlayer->fadeOutInterval = 0.25f;
+    }
+    setMinimizeShown(m_options.fullscreen);
+    m_showVersion = false;
+    // The player buttons follow the player list, which comes with the players.
+    m_previousScreen = kScreenTitle;
+    m_currentScreen = kScreenMainMenu;
+    if (m_mainMenu) startScreenFade(0.0f, 1.0f, 1250.0f, m_mainMenu, qelFadeEvent::kFadeIn, false);
+}

@@ -1,0 +1,30 @@
+// The fade of a dialog over a frozen picture of the screen (layer B), the dialog alone in layer
+// A, with the dialog's underlay frame as a backdrop dimmed by the fade's kind.
+#pragma once
+#include <cstdint>
+
+#include "qelFadeEvent.h"
+
+class xuiFrame;
+
+class qelFadeDialogEvent : public qelFadeEvent {
+public:
+    qelFadeDialogEvent(float from, float to, float milliseconds, qelFadeCallback callback);
+
+    // The alpha of the full-screen fill under the dialog at the fade's value (0: no fill).
+    static int32_t backdropFill(int32_t kind, float value, int32_t ownAlpha);
+    // The alpha the backdrop frame keeps after the fade, or -1 when the kind leaves it alone.
+    static int32_t backdropEndAlpha(int32_t kind, float to);
+
+    // Empties the private document before the layers go.
+    void release() override;
+
+    int32_t kind() const { return m_kind; }
+    void setKind(int32_t kind) { m_kind = kind; }
+    xuiFrame *backdrop() const { return m_backdrop; }
+    void setBackdrop(xuiFrame *backdrop) { m_backdrop = backdrop; }
+
+private:
+    int32_t m_kind = 2;
+    xuiFrame *m_backdrop = nullptr;
+};

@@ -1,0 +1,120 @@
+#include "qelFadeEvent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "xuiContainer.h"
+#include "xuiDrawContext.h"
+#include "xuiInvalidateTraversal.h"
+#include "xuiKind.h"
+#include "xuiRenderingTraversal.h"
+
+namespace {
+
+constexpr float kEndTolerance = 0.002f;
+// While it waits, the faded node is traversed and drawn, never updated and given no events.
+constexpr int32_t kCapturedFlags = xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender;
+
+// Takes the node out of a group or container parent; its index there, or -1.
+int32_t detach(xuiNode *node) {
+    xuiNode *parent = node->parent();
+    if (!parent) return -1;
+    if (parent->isKindOf(kKindGroup)) {
+        auto *group = static_cast<xuiGroup *>(parent);
+        const int32_t index = group->indexOf(node);
+        group->removeChild(node);
+        return index;
+    }
+    if (parent->isKindOf(kKindContainer)) {
+        auto *container = static_cast<xuiContainer *>(parent);
+        xuiControl *child = xuiContainer::asChild(node);
+        const int32_t index = container->indexOf(child);
+        container->removeChild(child);
+        return index;
+    }
+    return -1;
+}
+
+void attach(xuiNode *parent, xuiNode *node, int32_t index) {
+    if (parent->isKindOf(kKindGroup)) {
+        static_cast<xuiGroup *>(parent)->insertChild(node, index);
+    } else if (parent->isKindOf(kKindContainer)) {
+        if (xuiControl *child = xuiContainer::asChild(node)) static_cast<xuiContainer *>(parent)->insertChild(child, index);
+    }
+}
+
+}  // namespace
+
+qelFadeEvent::~qelFadeEvent() {
+    // The node waiting here belongs to its own document.
+    restoreNode();
+    m_document.removeAllChildren();
+}
+
+void qelFadeEvent::release() {
+    m_layerA.reset();
+    m_layerB.reset();
+}
+
+void qelFadeEvent::createLayers() {
+    for (std::unique_ptr<xuiTexture> *layer : {&m_layerA, &m_layerB}) {
+        *layer = std::make_unique<xuiTexture>();
+        (*layer)->create(kLayerWidth, kLayerHeight);
+        (*layer)->setAlpha(255, 0);
+    }
+}
+
+void qelFadeEvent::begin(float from, float to, float milliseconds, int32_t direction, qelFadeCallback callback) {
+    m_from = from;
+    m_change.start(to, milliseconds / 1000.0f);
+    m_direction = direction;
+    m_callback = callback;
+}
+
+float qelFadeEvent::currentValue(float elapsed) const {
+    const float duration = m_change.duration();
+    const float rate = duration > 0.0f ? 1.0f / duration : INFINITY;
+    const float value = m_from + rate * elapsed * (to() - m_from);
+    return std::isnan(value) ? to() : std::clamp(value, 0.0f, 1.0f);
+}
+
+float qelFadeEvent::advance(float dt) {
+    m_change.step(dt);
+    return currentValue(m_change.elapsed());
+}
+
+bool qelFadeEvent::finished() const { return std::fabs(currentValue(m_change.elapsed()) - to()) <= kEndTolerance; }
+
+void qelFadeEvent::capture(xuiNode *node, uint32_t background) {
+    restoreNode();
+    m_node = node;
+    m_savedFlags = node->flags();
+    m_parent = node->parent();
+    m_index = detach(node);
+    node->setFlags(kCapturedFlags);
+    m_document.removeAllChildren();
+    m_document.addChild(node);
+    m_document.invalidateAll();
+    xuiInvalidateTraversal().apply(&m_document);
+    const xuiRect screen(0, 0, kLayerWidth, kLayerHeight);
+    if (m_layerA) {
+        xuiDrawContext context(m_layerA.get());
+        context.clearRect(screen, background);
+        m_layerA->setAlpha(255, 0);
+        xuiRenderingTraversal(context).apply(&m_document);
+        m_layerA->setAlpha(255, 0);
+    }
+    m_document.clearDirty();
+}
+
+void qelFadeEvent::restoreNode() {
+    if (m_node && m_parent && m_index >= 0) {
+        m_node->setFlags(m_savedFlags);
+        m_document.removeChild(m_node);
+        attach(m_parent, m_node, m_index);
+    }
+    m_node = nullptr;
+    m_parent = nullptr;
+    m_savedFlags = 0;
+    m_index = -1;
+}

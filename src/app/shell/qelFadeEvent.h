@@ -1,0 +1,68 @@
+// What the screen fade and the dialog fade share: the value from one end to the other over a
+// duration, and the faded node, which waits in a private document while the fade runs (drawn
+// once into layer A) and goes back into its parent at its old place and with its old flags.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "qelEvent.h"
+#include "xuiDocument.h"
+#include "xuiTexture.h"
+#include "xuiTimedChange.h"
+
+class xuiNode;
+
+class qelFadeEvent : public qelEvent {
+public:
+    static constexpr int32_t kFadeIn = 1;
+    static constexpr int32_t kFadeOut = 2;
+    static constexpr int32_t kLayerWidth = 1024;
+    static constexpr int32_t kLayerHeight = 768;
+
+    qelFadeEvent() : qelEvent(2) {}
+    ~qelFadeEvent() override;
+
+    // Gives back both layers' images.
+    void release() override;
+    // 1024 x 768 images for both layers, each with image alpha 255.
+    void createLayers();
+
+    // Starts over from `from` to `to` in the given time; the direction is kFadeIn or kFadeOut.
+    void begin(float from, float to, float milliseconds, int32_t direction, qelFadeCallback callback);
+    // The value after `elapsed` seconds: from + rate x elapsed x (to - from), clamped to 0..1.
+    float currentValue(float elapsed) const;
+    // Adds a frame's time and answers the value.
+    float advance(float dt);
+    // True once the value is within 0.002 of its end.
+    bool finished() const;
+
+    // Takes the node out of its parent into the private document and draws it alone into layer
+    // A, cleared first to `background` (ARGB).
+    void capture(xuiNode *node, uint32_t background);
+    // Puts the node back where it was, with its flags.
+    void restoreNode();
+
+    float from() const { return m_from; }
+    float to() const { return m_change.target(); }
+    float elapsed() const { return m_change.elapsed(); }
+    int32_t direction() const { return m_direction; }
+    qelFadeCallback callback() const { return m_callback; }
+    xuiNode *node() const { return m_node; }
+    xuiDocument &document() { return m_document; }
+    // Null before createLayers and after release.
+    xuiTexture *layerA() { return m_layerA.get(); }
+    xuiTexture *layerB() { return m_layerB.get(); }
+
+private:
+    qelFadeCallback m_callback = nullptr;
+    float m_from = 0.0f;
+    xuiTimedChange<float> m_change;
+    int32_t m_direction = 0;
+    xuiNode *m_node = nullptr;
+    xuiNode *m_parent = nullptr;
+    int32_t m_savedFlags = 0;
+    int32_t m_index = -1;
+    xuiDocument m_document;
+    std::unique_ptr<xuiTexture> m_layerA;
+    std::unique_ptr<xuiTexture> m_layerB;
+};
