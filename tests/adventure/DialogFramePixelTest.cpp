@@ -1,0 +1,92 @@
+// The dialog frame drawn through the real platform library, pixels read back: each of the nine
+// pieces shows where it belongs, the middle scaled to fill the inside.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "qelDialogImage.h"
+#include "xuiDrawContext.h"
+#include "xuiTexture.h"
+#include "zeb.h"
+
+namespace {
+
+uint32_t pixelAt(zebImage *image, int x, int y)
+{
+    zebSetRenderTarget(zebSetRenderTarget(image));  // brings the pixels up to date
+    return static_cast<const uint32_t *>(image->pixels)[y * image->pitch / 4 + x];
+}
+
+class DialogFramePixelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        zebBind();
+        zebStart();
+    }
+    static void TearDownTestSuite() { zebUnbind(); }
+};
+
+struct Piece {
+    int32_t w, h;
+    uint32_t rgb;
+};
+
+TEST_F(DialogFramePixelTest, EachPieceWhereItBelongs)
+{
+    // The game's insets: corners 33 x 28 and 32 x 28 on top, 33 x 41 and 32 x 41 below.
+    const Piece pieces[qelDialogImage::kPieceCount] = {
+        {33, 28, 0xff0000}, {10, 28, 0x00ff00}, {32, 28, 0x0000ff}, {33, 10, 0xffff00}, {20, 20, 0xffffff},
+        {5, 5, 0x000000},   {32, 10, 0x00ffff}, {33, 41, 0xff00ff}, {10, 41, 0x808080}, {32, 41, 0x204060},
+    };
+    std::vector<std::unique_ptr<xuiTexture>> textures;
+    qelDialogImage frame;
+    for (int i = 0; i < qelDialogImage::kPieceCount; ++i) {
+        textures.push_back(std::make_unique<xuiTexture>());
+        xuiTexture &texture = *textures.back();
+        texture.create(pieces[i].w, pieces[i].h);
+        ASSERT_TRUE(texture.image());
+        xuiDrawContext paint(&texture);
+        paint.setClipRect({0, 0, pieces[i].w, pieces[i].h});
+        paint.setColor(int32_t(pieces[i].rgb >> 16), int32_t(pieces[i].rgb >> 8 & 0xff), int32_t(pieces[i].rgb & 0xff));
+        paint.setColorAlpha(255);
+        paint.fillRect({0, 0, pieces[i].w, pieces[i].h});
+        frame.setPiece(i, &texture);
+    }
+    xuiTexture target;
+    target.create(400, 300);
+    xuiDrawContext context(&target);
+    context.setClipRect({0, 0, 400, 300});
+    context.clearRect({0, 0, 400, 300}, 0);
+    frame.setRect(0, 0, 300, 200, false);
+    frame.render(context);
+    ASSERT_TRUE(frame.scaledMiddle());
+    EXPECT_EQ(frame.scaledMiddle()->width(), 235);
+    EXPECT_EQ(frame.scaledMiddle()->height(), 131);
+
+    struct Probe {
+        const char *where;
+        int x, y;
+        int piece;
+    };
+    const Probe probes[] = {
+        {"top-left corner", 0, 0, qelDialogImage::kTopLeft},
+        {"top-right corner", 299, 0, qelDialogImage::kTopRight},
+        {"bottom-left corner", 0, 199, qelDialogImage::kBottomLeft},
+        {"bottom-right corner", 299, 199, qelDialogImage::kBottomRight},
+        {"top edge", 150, 5, qelDialogImage::kTop},
+        {"top edge's last cut tile", 267, 5, qelDialogImage::kTop},
+        {"bottom edge", 150, 190, qelDialogImage::kBottom},
+        {"left edge", 5, 100, qelDialogImage::kLeft},
+        {"right edge", 295, 100, qelDialogImage::kRight},
+        {"middle", 150, 100, qelDialogImage::kMiddle},
+        {"middle's first pixel", 33, 28, qelDialogImage::kMiddle},
+        {"middle's last pixel", 267, 158, qelDialogImage::kMiddle},
+    };
+    for (const Probe &p : probes)
+        EXPECT_EQ(pixelAt(target.image(), p.x, p.y) & 0xffffffu, pieces[p.piece].rgb) << p.where;
+    EXPECT_EQ(pixelAt(target.image(), 300, 100), 0u) << "nothing beyond the panel";
+}
+
+} // namespace
