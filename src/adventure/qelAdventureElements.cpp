@@ -41,7 +41,7 @@ T *nodeAs(const xmlAttributes &attributes, std::u16string_view name, const xuiXM
 
 } // namespace
 
-const xuiElementTable<qelAdventureElements> &qelAdventureElements::elements()
+std::span<const qelAdventureElements::Row> qelAdventureElements::rows()
 {
     using E = qelAdventureElements;
     static constexpr Row kRows[] = {
@@ -58,9 +58,14 @@ const xuiElementTable<qelAdventureElements> &qelAdventureElements::elements()
          false},
         {u"ubimage", kKindUbImage, xuiCreateNode<qelImage>, kPhase, &E::parseImage, false},
     };
-    static constexpr xuiElementTable<E> kTable{kRows};
-    static_assert(kTable.namesUnique());
-    return kTable;
+    static_assert(xuiElementTable<E>(kRows).namesUnique());
+    return kRows;
+}
+
+const xuiElementTable<qelAdventureElements> &qelAdventureElements::elements()
+{
+    static const xuiElementTable<qelAdventureElements> table{rows()};
+    return table;
 }
 
 void qelAdventureElements::parseAllButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,

@@ -4,6 +4,8 @@
 // finished document, so that ids name nodes that exist; an id of a node of another kind counts
 // as absent. One instance lives for one document load.
 #pragma once
+#include <span>
+
 #include "xuiElementTable.h"
 
 class qelPauseButton;
@@ -17,6 +19,9 @@ public:
     // The load phase of every reader here.
     static constexpr int32_t kPhase = 1;
 
+    // The rows, for the factory to gather; the factory derives from this class, so that the
+    // readers are its members.
+    static std::span<const Row> rows();
     static const xuiElementTable<qelAdventureElements> &elements();
 
     // The pause button read last in this load: a pause-overlay container after it becomes its

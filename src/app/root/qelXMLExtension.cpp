@@ -1,6 +1,8 @@
 #include "qelXMLExtension.h"
 
 #include "qelGlobals.h"
+#include "qelPauseButton.h"
+#include "xmlAttributes.h"
 #include "xuiContainer.h"
 #include "xuiKind.h"
 
@@ -16,8 +18,10 @@ void gather(std::vector<qelXMLExtension::Row> &rows, std::span<const xuiElement<
 
 std::vector<qelXMLExtension::Row> allRows() {
     std::vector<qelXMLExtension::Row> rows;
+    gather(rows, qelAdventureElements::rows());
     // Last, so that only a node answering no game kind reaches it.
-    rows.push_back({u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, nullptr, false});
+    rows.push_back(
+        {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
     return rows;
 }
 
@@ -45,3 +49,10 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
 }
 
 int32_t qelXMLExtension::kindOfElement(const std::u16string &localName) { return elements().kindOf(localName); }
+
+void qelXMLExtension::parsePauseOverlay(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                        const xuiXMLNodeCache &) {
+    const std::u16string id = attributes.value(u"id");
+    if (id != u"pauseoverlay" && id != u"eyespypauseoverlay") return;
+    if (qelPauseButton *button = currentPauseButton()) button->setOverlay(node);
+}

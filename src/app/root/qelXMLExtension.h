@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "qelAdventureElements.h"
 #include "xuiElementTable.h"
 #include "xuiXMLExtension.h"
 
-class qelXMLExtension : public xuiXMLExtension {
+class qelXMLExtension : public xuiXMLExtension, public qelAdventureElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 
@@ -25,6 +26,11 @@ public:
     static const std::vector<Row> &rows();
     // A new factory, for the application's loaders.
     static xuiXMLExtension *make();
+
+    // A plain container with the id "pauseoverlay" or "eyespypauseoverlay" becomes the overlay of
+    // the pause button read last before it in this document.
+    void parsePauseOverlay(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes,
+                           const xuiXMLNodeCache &cache);
 
 private:
     static const xuiElementTable<qelXMLExtension> &elements();
