@@ -1,8 +1,10 @@
 // The real game, headless: start-up, frames, the single-instance guard and every way it ends.
+#include "GeneratorRun.h"
 #include "TempDir.h"
 #include "TestProcess.h"
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -330,3 +332,88 @@ TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoad) {
 }
 
 } // namespace
+
+namespace {
+
+// What a frame read back shows, told by a few pixels: the distributor's glow is in the middle,
+// the publisher's lantern left of it, the title's sky and sand fill the screen, the menu has its
+// red link banner at the top right.
+enum class Shown { kBlack, kDistributor, kPublisher, kTitle, kMenu, kOther };
+
+bool bright(const RgbaPixels &frame, int x, int y) { return frame.at(x, y)[0] > 150; }
+bool dark(const RgbaPixels &frame, int x, int y) {
+    const std::uint8_t *p = frame.at(x, y);
+    return p[0] < 24 && p[1] < 24 && p[2] < 24;
+}
+
+Shown shown(const RgbaPixels &frame) {
+    const std::uint8_t *link = frame.at(850, 30);
+    if (link[0] > 120 && link[1] < 80 && link[2] < 80) return Shown::kMenu;
+    if (!dark(frame, 512, 20) && bright(frame, 512, 640)) return Shown::kTitle;
+    if (dark(frame, 10, 10) && bright(frame, 512, 330) && dark(frame, 300, 380)) return Shown::kDistributor;
+    if (dark(frame, 10, 10) && bright(frame, 300, 380) && dark(frame, 512, 300)) return Shown::kPublisher;
+    if (dark(frame, 10, 10) && dark(frame, 512, 384) && dark(frame, 300, 380)) return Shown::kBlack;
+    return Shown::kOther;
+}
+
+// The tick of each flip in the frame log.
+std::vector<uint32_t> flipTicks(const std::string &path) {
+    std::vector<uint32_t> ticks{0};
+    std::istringstream in(readWholeFile(path));
+    for (std::string word, flip, tick; in >> word >> flip >> word >> tick;) ticks.push_back(std::stoul(tick));
+    return ticks;
+}
+
+}  // namespace
+
+// A first start: the distributor, publisher and title pictures and the main menu, in this order
+// and at their times, a button lighting up under the pointer, and the quit button ending the
+// game with code 0.
+TEST(GameProcess, AFirstStartShowsTheSplashScreensTitleAndMenuAndQuits) {
+    TempDir home;
+    GameRun game(home, "game");
+    constexpr int kLast = 720;
+    std::string script;
+    for (int frame = 10; frame <= kLast; frame += 10)
+        script += "frame " + std::to_string(frame) + "\ncapture " + home.file(std::to_string(frame) + ".png") + "\n";
+    // Over "Start the adventure", then a click on "Quit".
+    script += "move 420 246\nframe " + std::to_string(kLast + 10) + "\ncapture " + home.file("hover.png") +
+              "\nclick 420 638\nframe 1000\n";
+    game.script(home, script).start();
+    const TestProcessResult result = game.process().wait(60s);
+    EXPECT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << (result.timedOut ? " (timed out)" : "") << "\n"
+                                      << result.err;
+    EXPECT_LT(game.frames(), 1000u) << "the quit button ends the game";
+
+    // The first frame showing each picture, in frame order.
+    const std::vector<uint32_t> ticks = flipTicks(home.file("game-frames.log"));
+    std::vector<std::pair<Shown, int>> firsts;
+    RgbaPixels menu;
+    for (int frame = 10; frame <= kLast; frame += 10) {
+        const RgbaPixels pixels = loadPng(home.file(std::to_string(frame) + ".png"));
+        ASSERT_TRUE(pixels.loaded()) << frame;
+        const Shown what = shown(pixels);
+        if (what == Shown::kBlack || what == Shown::kOther) continue;
+        if (firsts.empty() || firsts.back().first != what) firsts.emplace_back(what, frame);
+        if (what == Shown::kMenu) menu = pixels;
+    }
+    const std::vector<Shown> order = {Shown::kDistributor, Shown::kPublisher, Shown::kTitle, Shown::kMenu};
+    ASSERT_EQ(firsts.size(), order.size());
+    // Seconds from the first frame at which a capture every tenth frame first shows each picture
+    // (fading in, with the start-up's first frames); the exact times are the application tests'.
+    const double expected[] = {1.0, 4.0, 6.8, 18.0};
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(firsts[i].first, order[i]) << i;
+        ASSERT_LT(static_cast<size_t>(firsts[i].second), ticks.size());
+        const double at = (ticks[firsts[i].second] - ticks[1]) / 1000.0;
+        EXPECT_NEAR(at, expected[i], 1.5) << "picture " << i << " first seen at frame " << firsts[i].second;
+    }
+
+    // The hovered button shows its lit picture.
+    const RgbaPixels hover = loadPng(home.file("hover.png"));
+    ASSERT_TRUE(hover.loaded() && menu.loaded());
+    int changed = 0;
+    for (int y = 228; y < 266; ++y)
+        for (int x = 366; x < 656; ++x) changed += std::memcmp(hover.at(x, y), menu.at(x, y), 3) != 0;
+    EXPECT_GT(changed, 100);
+}

@@ -154,6 +154,7 @@ void qelApplication::enterMode(int32_t mode, int32_t previous) {
     case kModeMainMenu:
         setMusicTheme(1);
         if (previous == kModeNone && m_mainMenuInterface) m_mainMenuInterface->startIntro();
+        refreshMainMenuButtons();
         break;
     case kModeMap:
         m_summaryTransfer = false;
@@ -416,8 +417,21 @@ void qelApplication::enterMainMenuFromTitle() {
     }
     setMinimizeShown(m_options.fullscreen);
     m_showVersion = false;
-    // The player buttons follow the player list, which comes with the players.
+    updatePlayerButtons();
     m_previousScreen = kScreenTitle;
     m_currentScreen = kScreenMainMenu;
     if (m_mainMenu) startScreenFade(0.0f, 1.0f, 1250.0f, m_mainMenu, qelFadeEvent::kFadeIn, false);
+}
+
+void qelApplication::updatePlayerButtons() {
+    if (m_mainMenuInterface) m_mainMenuInterface->showPlayerButtons(true);
+}
+
+void qelApplication::refreshMainMenuButtons() {
+    if (!m_mainMenuInterface) return;
+    m_showVersion = false;
+    m_delayTimer = 0.0f;
+    updatePlayerButtons();
+    // Without a profile: the unlimited modes locked, the main button's start caption.
+    m_mainMenuInterface->refreshButtons(nullptr);
 }
