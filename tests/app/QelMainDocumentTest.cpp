@@ -1,0 +1,78 @@
+#include "RecordingPlatform.h"
+#include "osText.h"
+#include "qelApplication.h"
+#include "qelKind.h"
+#include "qelOwned.h"
+#include "qelXMLExtension.h"
+#include "xuiCursor.h"
+#include "xuiDeleteLater.h"
+#include "xuiNodeSearchTraversal.h"
+#include "zebvfs.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// The game's main document from the packed archive, read through the game's element factory.
+class QelMainDocument : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
+        zebvfsSetDefaultMount(u"archive");
+        qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
+    }
+    static void TearDownTestSuite() { zebvfsUnmount(u"archive"); }
+
+    void TearDown() override {
+        app.unloadDocuments();
+        xuiDeleteDeferred();
+    }
+
+    RecordingPlatform platform;
+    qelApplication app;
+};
+
+// Loaded twice, one main document stands first in the root document, whatever was attached
+// before; the cursor is held outside the tree; the main menu and the game buttons know their
+// application; "minimize" is not drawn in a window.
+TEST_F(QelMainDocument, BindsItsNodesAndStandsFirst) {
+    auto *before = new xuiDocument;
+    app.rootDocument().addChild(before);
+    for (int load = 0; load < 2; ++load) {
+        app.setupMainDocument(u"envs.kqe");
+        xuiDeleteDeferred();
+        ASSERT_NE(app.mainDocumentRoot(), nullptr) << load;
+        EXPECT_EQ(app.rootDocument().childCount(), 2) << load;
+        EXPECT_EQ(app.rootDocument().childAt(0), app.mainDocumentRoot()) << load;
+        ASSERT_NE(app.cursor(), nullptr) << load;
+        EXPECT_EQ(app.cursor()->parent(), nullptr) << load;
+        EXPECT_EQ(xuiNodeSearchTraversal::findFirst(&app.rootDocument(), kKindCursor), nullptr) << load;
+        ASSERT_NE(app.mainMenuNode(), nullptr) << load;
+        EXPECT_EQ(dynamic_cast<qelOwned *>(app.mainMenuNode())->owner(), &app) << load;
+        for (xuiNode *button : xuiNodeSearchTraversal::findAll(app.mainDocumentRoot(), kKindAllButton))
+            EXPECT_EQ(dynamic_cast<qelOwned *>(button)->owner(), &app) << button->id().size();
+        xuiNode *quit = xuiNodeSearchTraversal::findFirst(app.mainDocumentRoot(), kKindQuitButton);
+        ASSERT_NE(quit, nullptr);
+        EXPECT_EQ(dynamic_cast<qelOwned *>(quit)->owner(), &app);
+        ASSERT_NE(app.minimizeNode(), nullptr) << load;
+        EXPECT_FALSE(app.minimizeNode()->hasFlags(xuiNode::kNodeFlagRender)) << load;
+        EXPECT_NE(app.musicPlayer(), nullptr) << load;
+    }
+    app.unloadMainDocument();
+    EXPECT_EQ(app.mainDocumentRoot(), nullptr);
+    EXPECT_EQ(app.mainMenuNode(), nullptr);
+    EXPECT_EQ(app.cursor(), nullptr);
+    EXPECT_EQ(app.rootDocument().childCount(), 1);
+}
+
+// A main document that cannot be read leaves every reference empty.
+TEST_F(QelMainDocument, AMissingOneLeavesEveryReferenceEmpty) {
+    app.setupMainDocument(u"nosuchdocument.kqe");
+    EXPECT_EQ(app.mainDocumentRoot(), nullptr);
+    EXPECT_EQ(app.mainMenuNode(), nullptr);
+    EXPECT_EQ(app.cursor(), nullptr);
+    EXPECT_TRUE(app.rootDocument().isDirty());
+}
+
+}  // namespace
