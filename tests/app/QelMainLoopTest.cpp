@@ -3,6 +3,8 @@
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
+#include "qelScreens.h"
+#include "xuiImage.h"
 #include "zeb.h"
 
 #include <string>
@@ -92,6 +94,35 @@ TEST(QelMainLoop, OnlyTheMaximiseCommandSwitchesToFullScreen) {
         EXPECT_EQ(app.options().fullscreen, c.fullscreen) << c.what;
         EXPECT_FALSE(app.quitRequested()) << c.what;
     }
+}
+
+// Losing the window's activation pauses the running mode and getting it back resumes it; while
+// a fade runs, the pause waits for the end of the fade's frame.
+TEST(QelMainLoop, FocusLossPausesAndFocusReturnResumes) {
+    RecordingPlatform platform;
+    qelApplication app;
+    app.setMode(kModeMainMenu);
+    qelHandleEvent(app, windowMessage(zebMsgNcActivate, 0));
+    EXPECT_TRUE(app.paused());
+    qelHandleEvent(app, windowMessage(zebMsgNcActivate, 1));
+    EXPECT_FALSE(app.paused());
+
+    xuiImage picture;
+    xuiDocument holder;
+    holder.addChild(&picture);
+    app.screenFade().createLayers();
+    app.takeScreenTexture();
+    app.startScreenFade(0.0f, 1.0f, 100.0f, &picture, 1, true);
+    qelHandleEvent(app, windowMessage(zebMsgNcActivate, 0));
+    EXPECT_FALSE(app.paused()) << "held while the fade runs";
+    for (int frame = 0; frame < 10 && !app.paused(); ++frame) {
+        platform.ticks += 33;
+        app.tick();
+    }
+    EXPECT_FALSE(app.inputBlocked());
+    EXPECT_TRUE(app.paused()) << "paused right after the fade ended";
+    EXPECT_EQ(picture.parent(), &holder);
+    holder.removeChild(&picture);
 }
 
 } // namespace

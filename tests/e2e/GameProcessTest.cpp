@@ -417,3 +417,17 @@ TEST(GameProcess, AFirstStartShowsTheSplashScreensTitleAndMenuAndQuits) {
         for (int x = 366; x < 656; ++x) changed += std::memcmp(hover.at(x, y), menu.at(x, y), 3) != 0;
     EXPECT_GT(changed, 100);
 }
+
+// In full screen the "minimize" button of the main menu goes back to a window, which the options
+// file then says (the start in full screen wrote "true").
+TEST(GameProcess, MinimizeInFullScreenReturnsToAWindow) {
+    TempDir home;
+    const std::string options = home.file("data/Fendrill Games/Quenthira/options.kqo");
+    home.write("data/Fendrill Games/Quenthira/options.kqo", "<xui><label id=\"fullscreen\" caption=\"true\"/></xui>");
+    GameRun game(home, "game");
+    game.script(home, "frame 600\nclick 994 18\nframe 610\nquit\n").start();
+    const TestProcessResult result = game.process().wait(60s);
+    EXPECT_TRUE(result.exitedWith(0)) << result.err;
+    EXPECT_NE(readWholeFile(options).find("<label id=\"fullscreen\" caption=\"false\"/>"), std::string::npos)
+        << readWholeFile(options);
+}
