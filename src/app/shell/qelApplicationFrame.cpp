@@ -85,7 +85,9 @@ void qelApplication::drawVersion(xuiDrawContext &context) {
     const int32_t y = qelFadeEvent::kLayerHeight - h;
     context.pushClip();
     context.setClipRect(xuiRect(x, y, 80, h));
-    context.drawString(m_fileVersion, x, y);
+    // Glyphs stand on the line above the point they are drawn at: the text's top is at y.
+    context.setVAlign(0);
+    context.drawString(m_fileVersion, x, y + h);
     context.popClip();
 }
 
