@@ -1,6 +1,6 @@
-// Arbitrary bytes loaded as a document with the common vocabulary; the tree that results is
-// updated, drawn (the platform library is not bound, so drawing calls do nothing), picked,
-// searched and destroyed.
+// Arbitrary bytes loaded as a document with the common and the game's vocabularies; the tree
+// that results is updated, drawn (the platform library is not bound, so drawing calls do
+// nothing), given a pointer's motion and a click, picked, searched and destroyed.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -10,8 +10,10 @@
 
 #include "Exception.h"
 #include "osText.h"
+#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
+#include "xuiEventTraversal.h"
 #include "xuiInvalidateTraversal.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiPickingTraversal.h"
@@ -33,6 +35,15 @@ void exercise(xuiDocument &document) {
     xuiDrawContext context(nullptr);
     context.setClipRect({0, 0, 1024, 768});
     xuiRenderingTraversal(context).apply(&document);
+    for (const xuiEventType type : {xuiEventMouseMotion, xuiEventMouseButtonDown, xuiEventMouseButtonUp}) {
+        xuiEvent event;
+        event.type = type;
+        event.x = 100;
+        event.y = 100;
+        event.button = 1;
+        xuiEventTraversal(event).apply(&document);
+    }
+    xuiUpdateTraversal(0.05f).apply(&document);
     xuiPickingTraversal().pick(&document, 100, 100, -1);
     xuiNodeSearchTraversal::findAll(&document, kKindControl);
 }
@@ -46,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     try {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension);
+        parser.addExtension(qelXMLExtension::make());
         std::unique_ptr<xuiDocument> document(parser.load(osToUtf16(scratchPath())));
         if (document) exercise(*document);
     } catch (const Exception &) {
