@@ -45,7 +45,16 @@ xuiNode *qelXMLExtension::createElement(const std::u16string &localName) { retur
 
 void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes,
                                       xuiXMLNodeCache &cache, int32_t phase) {
-    elements().readAttributes(*this, parent, node, attributes, cache, phase);
+    // Each folder's readers run on the folder's own part of the factory through the folder's own
+    // table: a reader is never called through a member pointer converted to the factory's class
+    // (the call would be made on the base part as if it were the whole factory).
+    qelAdventureElements &adventure = *this;
+    if (qelAdventureElements::elements().readAttributes(adventure, parent, node, attributes, cache, phase)) return;
+    static constexpr Row kOwnRows[] = {
+        {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
+    };
+    static constexpr xuiElementTable<qelXMLExtension> kOwn{kOwnRows};
+    kOwn.readAttributes(*this, parent, node, attributes, cache, phase);
 }
 
 int32_t qelXMLExtension::kindOfElement(const std::u16string &localName) { return elements().kindOf(localName); }
