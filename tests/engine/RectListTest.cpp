@@ -109,7 +109,9 @@ TEST(Document, DirtyRegionOperations) {
 
 TEST(RectList, ClipAndIntersectIntoAppendWithoutMerging) {
     const xuiRectList list = listOf({{0, 0, 10, 10}, {10, 0, 10, 10}, {50, 50, 5, 5}});
-    EXPECT_EQ(rectsOf(list.clippedCopy({5, 0, 10, 5})), (std::vector<xuiRect>{{5, 0, 5, 5}, {10, 0, 5, 5}}));
+    xuiRectList clipped = list;
+    clipped.clipTo({5, 0, 10, 5});
+    EXPECT_EQ(rectsOf(clipped), (std::vector<xuiRect>{{5, 0, 5, 5}, {10, 0, 5, 5}}));
     xuiRectList target = listOf({{0, 0, 100, 100}, {8, 8, 4, 4}});
     list.intersectInto(target);
     EXPECT_EQ(rectsOf(target), (std::vector<xuiRect>{{0, 0, 10, 10}, {10, 0, 10, 10}, {50, 50, 5, 5}, {8, 8, 2, 2},

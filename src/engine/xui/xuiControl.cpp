@@ -45,11 +45,10 @@ xuiRectList xuiControl::listToAbsolute(const xuiRectList &list) const {
     return moved;
 }
 
-xuiRectList xuiControl::listToLocal(const xuiRectList &list) const {
+xuiRectList xuiControl::listToLocal(xuiRectList list) const {
     const xuiPoint d = containerOffset();
-    xuiRectList moved = list;
-    moved.offset(-int64_t(d.x), -int64_t(d.y));
-    return moved;
+    list.offset(-int64_t(d.x), -int64_t(d.y));
+    return list;
 }
 
 void xuiControl::setRect(int32_t x, int32_t y, int32_t w, int32_t h, bool notify) {
@@ -114,12 +113,13 @@ void xuiControl::addDirtyRects(const xuiRectList &list) {
     if (!clipped.isEmpty()) m_dirty.addAll(clipped);
 }
 
-void xuiControl::addDirtyCover(const xuiRectList &cover) {
+void xuiControl::addDirtyCover(xuiRectList cover) {
     if (!m_clip || !m_dirty.isEmpty()) {
         addDirtyRects(cover);
         return;
     }
-    m_dirty = cover.clippedCopy(getRect(false));
+    cover.clipTo(getRect(false));
+    m_dirty = std::move(cover);
 }
 
 void xuiControl::renderDirty(xuiDrawContext &context) {

@@ -41,7 +41,7 @@ public:
     const xuiRect &rect() const { return m_rect; }
     xuiRect rectToAbsolute(const xuiRect &rect) const;
     xuiRectList listToAbsolute(const xuiRectList &list) const;
-    xuiRectList listToLocal(const xuiRectList &list) const;
+    xuiRectList listToLocal(xuiRectList list) const;
 
     void setPosition(int32_t x, int32_t y);
     void setPositionPoint(xuiPoint p) { setPosition(p.x, p.y); }
@@ -62,7 +62,7 @@ public:
     void addDirtyRects(const xuiRectList &list);
     // The same for a disjoint list, for a control that clips its drawing (it draws the same under
     // any disjoint cover of an area): appended as it is when the control has no dirty rects yet.
-    void addDirtyCover(const xuiRectList &cover);
+    void addDirtyCover(xuiRectList cover);
     void renderDirty(xuiDrawContext &context);
     xuiRectList dirtyRects() const { return m_dirty; }
     void clearDirtyRects() { m_dirty.clear(); }

@@ -1,6 +1,7 @@
 #include "xuiDirtyCover.h"
 
 #include <algorithm>
+#include <bit>
 
 void xuiDirtyCover::addSpan(Row &row, Span span) {
     // The spans that touch or overlap the new one are replaced by their union with it.
@@ -18,19 +19,25 @@ void xuiDirtyCover::addSpan(Row &row, Span span) {
 void xuiDirtyCover::add(const xuiRect &rect) {
     if (rect.isEmpty()) return;
     if (m_rows.empty()) m_rows.resize(size_t(xuiRectList::kScreenBounds.h));
-    m_compared = false;
     const Span span{rect.x, rect.x + rect.w};
     for (int32_t y = rect.y; y < rect.y + rect.h; ++y) addSpan(m_rows[size_t(y)], span);
     for (int ty = rect.y >> kTileShift; ty <= (rect.y + rect.h - 1) >> kTileShift; ++ty)
         for (int tx = rect.x >> kTileShift; tx <= (rect.x + rect.w - 1) >> kTileShift; ++tx)
             m_tiles.set(size_t(ty * kTileColumns + tx));
+    // Coverage differs from the row above only on the rectangle's top and bottom edges, and
+    // only in its columns.
+    const int32_t bottom = rect.y + rect.h;
+    for (int tx = rect.x >> kTileShift; tx <= (rect.x + rect.w - 1) >> kTileShift; ++tx) {
+        m_changes[size_t(tx)][size_t(rect.y) >> 6] |= uint64_t(1) << (rect.y & 63);
+        if (bottom < kScreenRows) m_changes[size_t(tx)][size_t(bottom) >> 6] |= uint64_t(1) << (bottom & 63);
+    }
 }
 
 void xuiDirtyCover::clear() {
     if (isEmpty()) return;
-    m_compared = false;
     for (Row &row : m_rows) row.clear();
     m_tiles.reset();
+    for (auto &column : m_changes) column.fill(0);
 }
 
 bool xuiDirtyCover::anyTile(const xuiRect &rect) const {
@@ -46,34 +53,43 @@ void xuiDirtyCover::clipRow(const Row &row, int32_t begin, int32_t end, Row &out
     for (; it != row.end() && it->begin < end; ++it) out.push_back({std::max(it->begin, begin), std::min(it->end, end)});
 }
 
-void xuiDirtyCover::compareRows() const {
-    const auto rows = int32_t(m_rows.size());
-    m_nextChange.assign(m_rows.size(), rows);
-    for (int32_t y = rows - 2; y >= 0; --y)
-        m_nextChange[size_t(y)] = m_rows[size_t(y) + 1] == m_rows[size_t(y)] ? m_nextChange[size_t(y) + 1] : y + 1;
-    m_compared = true;
+int32_t xuiDirtyCover::nextChange(int tx0, int tx1, int32_t y, int32_t bottom) const {
+    for (int32_t from = y + 1; from < bottom; from = (from | 63) + 1) {
+        const size_t word = size_t(from) >> 6;
+        uint64_t bits = 0;
+        for (int tx = tx0; tx <= tx1; ++tx) bits |= m_changes[size_t(tx)][word];
+        bits &= ~uint64_t(0) << (from & 63);
+        if (bits) return std::min(bottom, int32_t(word * 64) + std::countr_zero(bits));
+    }
+    return bottom;
 }
 
 xuiRectList xuiDirtyCover::coverIn(const xuiRect &rect) const {
     xuiRectList cover;
     const xuiRect area = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
     if (area.isEmpty() || !anyTile(area)) return cover;
-    if (!m_compared) compareRows();
-    Row &band = m_band, &row = m_row;
-    band.clear();
-    int32_t bandTop = area.y;
-    const auto flush = [&](int32_t bottom) {
-        for (const Span &s : band) cover.append({s.begin, bandTop, s.end - s.begin, bottom - bandTop});
+    const int tx0 = area.x >> kTileShift, tx1 = (area.x + area.w - 1) >> kTileShift;
+    std::vector<Piece> &open = m_open, &next = m_next;
+    open.clear();
+    const auto flush = [&](const Piece &p, int32_t bottom) {
+        cover.append({p.span.begin, p.top, p.span.end - p.span.begin, bottom - p.top});
     };
     const int32_t bottom = area.y + area.h;
-    // Only the rows whose spans differ from the row above can start a band.
-    for (int32_t y = area.y; y < bottom; y = m_nextChange[size_t(y)]) {
-        clipRow(m_rows[size_t(y)], area.x, area.x + area.w, row);
-        if (row == band) continue;
-        flush(y);
-        band.swap(row);
-        bandTop = y;
+    // Only the rows whose coverage differs from the row above can end or start a piece.
+    for (int32_t y = area.y; y < bottom; y = nextChange(tx0, tx1, y, bottom)) {
+        clipRow(m_rows[size_t(y)], area.x, area.x + area.w, m_row);
+        next.clear();
+        size_t i = 0;
+        for (const Span &s : m_row) {
+            while (i < open.size() && open[i].span.begin < s.begin) flush(open[i++], y);
+            if (i < open.size() && open[i].span == s)
+                next.push_back(open[i++]);
+            else
+                next.push_back({s, y});
+        }
+        for (; i < open.size(); ++i) flush(open[i], y);
+        open.swap(next);
     }
-    flush(bottom);
+    for (const Piece &p : open) flush(p, bottom);
     return cover;
 }

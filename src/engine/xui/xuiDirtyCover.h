@@ -1,7 +1,9 @@
 // The area of the screen's dirty region as sorted, disjoint column spans per screen row, with a
 // mask of 32 x 32 tiles that tells at once where nothing is dirty. Adding a rectangle costs its
-// height; any disjoint cover of the area inside a rectangle comes out as bands of equal rows.
+// height; the area inside a rectangle comes out as a disjoint cover in which each piece runs down
+// as far as its columns stay one span.
 #pragma once
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <vector>
@@ -13,29 +15,38 @@ public:
     void add(const xuiRect &rect);
     void clear();
     bool isEmpty() const { return m_tiles.none(); }
-    // The dirty area inside rect as rectangles: rows with the same spans make one band, bands
-    // from top to bottom, each left to right.
+    // The dirty area inside rect as disjoint rectangles: a span of columns that stays the same
+    // over consecutive rows makes one rectangle, whatever the other spans of those rows do.
+    // Rectangles come in the order they end, from top to bottom.
     xuiRectList coverIn(const xuiRect &rect) const;
 
 private:
     static constexpr int kTileShift = 5;
     static constexpr int kTileColumns = 1024 >> kTileShift;
     static constexpr int kTileRows = 768 >> kTileShift;
+    static constexpr int kScreenRows = xuiRectList::kScreenBounds.h;
     struct Span {
         int32_t begin, end;
         bool operator==(const Span &) const = default;
     };
     using Row = std::vector<Span>;
+    // A span still growing downwards, from its top row.
+    struct Piece {
+        Span span;
+        int32_t top;
+    };
     static void addSpan(Row &row, Span span);
     static void clipRow(const Row &row, int32_t begin, int32_t end, Row &out);
     bool anyTile(const xuiRect &rect) const;
-    // Finds again, for every row, the next row below whose spans differ.
-    void compareRows() const;
+    // The first row after y and before bottom where the coverage of tile columns tx0 to tx1
+    // may differ from the row above; bottom when there is none.
+    int32_t nextChange(int tx0, int tx1, int32_t y, int32_t bottom) const;
 
     std::vector<Row> m_rows;
-    mutable std::vector<int32_t> m_nextChange;
-    mutable bool m_compared = false;
     // Scratch rows of coverIn.
-    mutable Row m_band, m_row;
+    mutable Row m_row;
+    mutable std::vector<Piece> m_open, m_next;
     std::bitset<kTileColumns * kTileRows> m_tiles;
+    // Per tile column, a bit for every row whose coverage may differ from the row above.
+    std::array<std::array<uint64_t, (kScreenRows + 63) / 64>, kTileColumns> m_changes{};
 };

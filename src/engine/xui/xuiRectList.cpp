@@ -120,10 +120,10 @@ void xuiRectList::mergeCandidates(const xuiRect &n, std::vector<uint32_t> &out) 
 }
 
 void xuiRectList::offset(int64_t dx, int64_t dy) {
-    std::vector<xuiRect> moved = rects();
-    for (xuiRect &r : moved)
+    compact();
+    for (xuiRect &r : m_rects)
         r = xuiRect::fromEdges(int64_t(r.x) + dx, int64_t(r.y) + dy, r.right() + dx, r.bottom() + dy);
-    assign(std::move(moved));
+    m_index.reset();
 }
 
 void xuiRectList::clamp() {
@@ -212,18 +212,16 @@ void xuiRectList::addAll(const xuiRectList &list) {
 }
 
 void xuiRectList::clipTo(const xuiRect &rect) {
-    std::vector<xuiRect> kept;
-    for (const xuiRect &r : rects()) {
+    compact();
+    size_t kept = 0;
+    for (const xuiRect &r : m_rects) {
         const xuiRect i = xuiRect::intersection(r, rect);
-        if (!i.isEmpty()) kept.push_back(i);
+        if (!i.isEmpty()) m_rects[kept++] = i;
     }
-    assign(std::move(kept));
-}
-
-xuiRectList xuiRectList::clippedCopy(const xuiRect &rect) const {
-    xuiRectList copy = *this;
-    copy.clipTo(rect);
-    return copy;
+    m_rects.resize(kept);
+    m_removed.assign(kept, false);
+    m_live = kept;
+    m_index.reset();
 }
 
 void xuiRectList::intersectInto(xuiRectList &target) const {

@@ -44,7 +44,6 @@ public:
     void addAll(const xuiRectList &list);
     // Keeps the non-empty intersections with rect, in order (no merging).
     void clipTo(const xuiRect &rect);
-    xuiRectList clippedCopy(const xuiRect &rect) const;
     // target becomes every non-empty t ∩ r (t of target outer, r of this list inner).
     void intersectInto(xuiRectList &target) const;
     // Appends without any merge or check (for building lists of known-disjoint pieces).

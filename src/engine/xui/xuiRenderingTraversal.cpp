@@ -27,8 +27,8 @@ xuiRectList xuiRenderingTraversal::dirtyAreaOf(xuiControl *control) const {
 
 bool xuiRenderingTraversal::visitControl(xuiControl *control) {
     if (m_document) {
-        const xuiRectList region = dirtyAreaOf(control);
-        if (!region.isEmpty()) control->addDirtyCover(control->listToLocal(region));
+        xuiRectList region = dirtyAreaOf(control);
+        if (!region.isEmpty()) control->addDirtyCover(control->listToLocal(std::move(region)));
     }
     control->renderDirty(m_context);
     return true;
