@@ -18,9 +18,16 @@ void xuiDirtyCover::addSpan(Row &row, Span span) {
 
 void xuiDirtyCover::add(const xuiRect &rect) {
     if (rect.isEmpty()) return;
-    if (m_rows.empty()) m_rows.resize(size_t(xuiRectList::kScreenBounds.h));
+    if (m_rows.empty()) {
+        m_rows.resize(size_t(kScreenRows));
+        m_starts.resize(size_t(kScreenRows) * kTileColumns);
+        m_startsKnown.resize(size_t(kScreenRows));
+    }
     const Span span{rect.x, rect.x + rect.w};
-    for (int32_t y = rect.y; y < rect.y + rect.h; ++y) addSpan(m_rows[size_t(y)], span);
+    for (int32_t y = rect.y; y < rect.y + rect.h; ++y) {
+        addSpan(m_rows[size_t(y)], span);
+        m_startsKnown[size_t(y)] = false;
+    }
     for (int ty = rect.y >> kTileShift; ty <= (rect.y + rect.h - 1) >> kTileShift; ++ty)
         for (int tx = rect.x >> kTileShift; tx <= (rect.x + rect.w - 1) >> kTileShift; ++tx)
             m_tiles.set(size_t(ty * kTileColumns + tx));
@@ -36,6 +43,7 @@ void xuiDirtyCover::add(const xuiRect &rect) {
 void xuiDirtyCover::clear() {
     if (isEmpty()) return;
     for (Row &row : m_rows) row.clear();
+    std::fill(m_startsKnown.begin(), m_startsKnown.end(), false);
     m_tiles.reset();
     for (auto &column : m_changes) column.fill(0);
 }
@@ -47,9 +55,20 @@ bool xuiDirtyCover::anyTile(const xuiRect &rect) const {
     return false;
 }
 
-void xuiDirtyCover::clipRow(const Row &row, int32_t begin, int32_t end, Row &out) {
+void xuiDirtyCover::clipRow(int32_t y, int32_t begin, int32_t end, Row &out) const {
     out.clear();
-    auto it = std::lower_bound(row.begin(), row.end(), begin, [](const Span &s, int32_t x) { return s.end <= x; });
+    const Row &row = m_rows[size_t(y)];
+    uint16_t *starts = &m_starts[size_t(y) * kTileColumns];
+    if (!m_startsKnown[size_t(y)]) {
+        size_t i = 0;
+        for (int tx = 0; tx < kTileColumns; ++tx) {
+            while (i < row.size() && row[i].end <= tx << kTileShift) ++i;
+            starts[tx] = uint16_t(i);
+        }
+        m_startsKnown[size_t(y)] = true;
+    }
+    auto it = row.begin() + starts[begin >> kTileShift];
+    while (it != row.end() && it->end <= begin) ++it;
     for (; it != row.end() && it->begin < end; ++it) out.push_back({std::max(it->begin, begin), std::min(it->end, end)});
 }
 
@@ -77,7 +96,7 @@ xuiRectList xuiDirtyCover::coverIn(const xuiRect &rect) const {
     const int32_t bottom = area.y + area.h;
     // Only the rows whose coverage differs from the row above can end or start a piece.
     for (int32_t y = area.y; y < bottom; y = nextChange(tx0, tx1, y, bottom)) {
-        clipRow(m_rows[size_t(y)], area.x, area.x + area.w, m_row);
+        clipRow(y, area.x, area.x + area.w, m_row);
         next.clear();
         size_t i = 0;
         for (const Span &s : m_row) {

@@ -36,13 +36,18 @@ private:
         int32_t top;
     };
     static void addSpan(Row &row, Span span);
-    static void clipRow(const Row &row, int32_t begin, int32_t end, Row &out);
+    // The spans of row y inside columns begin to end.
+    void clipRow(int32_t y, int32_t begin, int32_t end, Row &out) const;
     bool anyTile(const xuiRect &rect) const;
     // The first row after y and before bottom where the coverage of tile columns tx0 to tx1
     // may differ from the row above; bottom when there is none.
     int32_t nextChange(int tx0, int tx1, int32_t y, int32_t bottom) const;
 
     std::vector<Row> m_rows;
+    // Per row and tile column, the first span that ends after the tile's left edge, found again
+    // when the row has changed.
+    mutable std::vector<uint16_t> m_starts;
+    mutable std::vector<bool> m_startsKnown;
     // Scratch rows of coverIn.
     mutable Row m_row;
     mutable std::vector<Piece> m_open, m_next;

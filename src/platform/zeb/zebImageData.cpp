@@ -17,9 +17,11 @@ std::unordered_set<const zebImage *> &liveImages()
 }
 
 // The last few live images looked up: each drawing call asks for its target and its texture
-// several times, and a hash lookup each time costs more than drawing a small piece.
+// several times, and a hash lookup each time costs more than drawing a small piece. Room for
+// the target and a handful of textures drawn in turn.
 struct RecentImages {
-    const zebImage *images[4] = {};
+    static constexpr unsigned count = 8;
+    const zebImage *images[count] = {};
     unsigned next = 0;
 
     bool holds(const zebImage *image) const
@@ -28,7 +30,7 @@ struct RecentImages {
     }
     void remember(const zebImage *image)
     {
-        images[next++ % 4] = image;
+        images[next++ % count] = image;
     }
     void forget(const zebImage *image)
     {

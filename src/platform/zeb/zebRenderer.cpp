@@ -100,6 +100,9 @@ bool zebRenderer::finite(const zebVertex &vertex)
 
 int64_t zebRenderer::pixel(float v)
 {
+    // Whole coordinates, the usual case, need no rounding.
+    if (v > -2147483648.0f && v < 2147483648.0f && v == float(int32_t(v)))
+        return int32_t(v);
     return int64_t(std::clamp(std::floor(double(v) + 0.5), double(INT32_MIN), double(INT32_MAX)));
 }
 
