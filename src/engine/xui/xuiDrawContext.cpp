@@ -14,6 +14,21 @@ uint32_t colourByte(int32_t v) { return static_cast<uint32_t>(std::clamp(v, 0, 2
 
 zebImage *imageOf(const xuiTexture *texture) { return texture ? texture->image() : nullptr; }
 
+// Makes an image the render target for one drawing call. The previous target is put back only
+// when it was another one: the context's target is usually current already.
+class CurrentTarget {
+public:
+    explicit CurrentTarget(zebImage *target) : m_target(target), m_previous(zebSetRenderTarget(target)) {}
+    ~CurrentTarget() {
+        if (m_previous != m_target) zebSetRenderTarget(m_previous);
+    }
+    CurrentTarget(const CurrentTarget &) = delete;
+    CurrentTarget &operator=(const CurrentTarget &) = delete;
+
+private:
+    zebImage *m_target, *m_previous;
+};
+
 // The low byte of a character, the way the escapes are recognised.
 char16_t lowByte(std::u16string_view text, size_t i) { return i < text.size() ? char16_t(text[i] & 0xFF) : 0; }
 
@@ -47,10 +62,9 @@ void xuiDrawContext::applyClip() {
     m_clip.w = std::max(m_clip.w, 0);
     m_clip.h = std::max(m_clip.h, 0);
     m_clipEmpty = m_clip.w == 0 || m_clip.h == 0;
-    zebImage *previous = zebSetRenderTarget(imageOf(m_target));
+    const CurrentTarget current(imageOf(m_target));
     zebSetClipRect(xuiSaturate(int64_t(m_origin.x) + m_clip.x), xuiSaturate(int64_t(m_origin.y) + m_clip.y), m_clip.w,
                    m_clip.h);
-    zebSetRenderTarget(previous);
 }
 
 void xuiDrawContext::setClip(const xuiRect &rect) {
@@ -96,11 +110,10 @@ void xuiDrawContext::clearRect(const xuiRect &rect, uint32_t value) {
     const zebGeometry g = zebQuad(x0, y0, x0 + static_cast<float>(rect.w), y0 + static_cast<float>(rect.h), value, 0, 0,
                                   static_cast<float>(m_target ? m_target->width() : 0),
                                   static_cast<float>(m_target ? m_target->height() : 0));
-    zebImage *previous = zebSetRenderTarget(imageOf(m_target));
+    const CurrentTarget current(imageOf(m_target));
     zebEnable(zebOptClear);
     zebDrawGeometry(&g);
     zebDisable(zebOptClear);
-    zebSetRenderTarget(previous);
 }
 
 void xuiDrawContext::fillRect(const xuiRect &rect) {
@@ -113,11 +126,12 @@ void xuiDrawContext::fillRect(const xuiRect &rect) {
     const float targetH = static_cast<float>(m_target ? m_target->height() : 0);
     const zebGeometry g = zebQuad(x0, y0, x0 + static_cast<float>(int64_t(rect.w) - 1),
                                   y0 + static_cast<float>(int64_t(rect.h) - 1), colour, 0, 0, targetW, targetH);
-    zebImage *previous = zebSetRenderTarget(imageOf(m_target));
-    zebDisable(zebOptBlend);
-    zebEnable(zebOptFill);
-    zebDrawGeometry(&g);
-    zebSetRenderTarget(previous);
+    {
+        const CurrentTarget current(imageOf(m_target));
+        zebDisable(zebOptBlend);
+        zebEnable(zebOptFill);
+        zebDrawGeometry(&g);
+    }
     zebDisable(zebOptFill);
     zebEnable(zebOptBlend);
 }
@@ -132,9 +146,10 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
     const zebGeometry g = zebQuad(x0, y0, x0 + sw, y0 + sh, texture->alpha(), sx, sy, sx + sw, sy + sh);
     zebEnable(zebOptTexture);
     zebBindTexture(image);
-    zebImage *previous = zebSetRenderTarget(imageOf(m_target));
-    zebDrawGeometry(&g);
-    zebSetRenderTarget(previous);
+    {
+        const CurrentTarget current(imageOf(m_target));
+        zebDrawGeometry(&g);
+    }
     zebBindTexture(nullptr);
 }
 
