@@ -20,7 +20,7 @@ void xuiDirtyCover::add(const xuiRect &rect) {
     if (rect.isEmpty()) return;
     if (m_rows.empty()) {
         m_rows.resize(size_t(kScreenRows));
-        m_starts.resize(size_t(kScreenRows) * kTileColumns);
+        m_starts.resize(size_t(kScreenRows) * kStrips);
         m_startsKnown.resize(size_t(kScreenRows));
     }
     const Span span{rect.x, rect.x + rect.w};
@@ -34,9 +34,9 @@ void xuiDirtyCover::add(const xuiRect &rect) {
     // Coverage differs from the row above only on the rectangle's top and bottom edges, and
     // only in its columns.
     const int32_t bottom = rect.y + rect.h;
-    for (int tx = rect.x >> kTileShift; tx <= (rect.x + rect.w - 1) >> kTileShift; ++tx) {
-        m_changes[size_t(tx)][size_t(rect.y) >> 6] |= uint64_t(1) << (rect.y & 63);
-        if (bottom < kScreenRows) m_changes[size_t(tx)][size_t(bottom) >> 6] |= uint64_t(1) << (bottom & 63);
+    for (int sx = rect.x >> kStripShift; sx <= (rect.x + rect.w - 1) >> kStripShift; ++sx) {
+        m_changes[size_t(sx)][size_t(rect.y) >> 6] |= uint64_t(1) << (rect.y & 63);
+        if (bottom < kScreenRows) m_changes[size_t(sx)][size_t(bottom) >> 6] |= uint64_t(1) << (bottom & 63);
     }
 }
 
@@ -58,25 +58,25 @@ bool xuiDirtyCover::anyTile(const xuiRect &rect) const {
 void xuiDirtyCover::clipRow(int32_t y, int32_t begin, int32_t end, Row &out) const {
     out.clear();
     const Row &row = m_rows[size_t(y)];
-    uint16_t *starts = &m_starts[size_t(y) * kTileColumns];
+    uint16_t *starts = &m_starts[size_t(y) * kStrips];
     if (!m_startsKnown[size_t(y)]) {
         size_t i = 0;
-        for (int tx = 0; tx < kTileColumns; ++tx) {
-            while (i < row.size() && row[i].end <= tx << kTileShift) ++i;
-            starts[tx] = uint16_t(i);
+        for (int sx = 0; sx < kStrips; ++sx) {
+            while (i < row.size() && row[i].end <= sx << kStripShift) ++i;
+            starts[sx] = uint16_t(i);
         }
         m_startsKnown[size_t(y)] = true;
     }
-    auto it = row.begin() + starts[begin >> kTileShift];
+    auto it = row.begin() + starts[begin >> kStripShift];
     while (it != row.end() && it->end <= begin) ++it;
     for (; it != row.end() && it->begin < end; ++it) out.push_back({std::max(it->begin, begin), std::min(it->end, end)});
 }
 
-int32_t xuiDirtyCover::nextChange(int tx0, int tx1, int32_t y, int32_t bottom) const {
+int32_t xuiDirtyCover::nextChange(int sx0, int sx1, int32_t y, int32_t bottom) const {
     for (int32_t from = y + 1; from < bottom; from = (from | 63) + 1) {
         const size_t word = size_t(from) >> 6;
         uint64_t bits = 0;
-        for (int tx = tx0; tx <= tx1; ++tx) bits |= m_changes[size_t(tx)][word];
+        for (int sx = sx0; sx <= sx1; ++sx) bits |= m_changes[size_t(sx)][word];
         bits &= ~uint64_t(0) << (from & 63);
         if (bits) return std::min(bottom, int32_t(word * 64) + std::countr_zero(bits));
     }
@@ -87,7 +87,7 @@ xuiRectList xuiDirtyCover::coverIn(const xuiRect &rect) const {
     xuiRectList cover;
     const xuiRect area = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
     if (area.isEmpty() || !anyTile(area)) return cover;
-    const int tx0 = area.x >> kTileShift, tx1 = (area.x + area.w - 1) >> kTileShift;
+    const int sx0 = area.x >> kStripShift, sx1 = (area.x + area.w - 1) >> kStripShift;
     std::vector<Piece> &open = m_open, &next = m_next;
     open.clear();
     const auto flush = [&](const Piece &p, int32_t bottom) {
@@ -95,7 +95,7 @@ xuiRectList xuiDirtyCover::coverIn(const xuiRect &rect) const {
     };
     const int32_t bottom = area.y + area.h;
     // Only the rows whose coverage differs from the row above can end or start a piece.
-    for (int32_t y = area.y; y < bottom; y = nextChange(tx0, tx1, y, bottom)) {
+    for (int32_t y = area.y; y < bottom; y = nextChange(sx0, sx1, y, bottom)) {
         clipRow(y, area.x, area.x + area.w, m_row);
         next.clear();
         size_t i = 0;

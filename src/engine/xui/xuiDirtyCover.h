@@ -25,6 +25,9 @@ private:
     static constexpr int kTileColumns = 1024 >> kTileShift;
     static constexpr int kTileRows = 768 >> kTileShift;
     static constexpr int kScreenRows = xuiRectList::kScreenBounds.h;
+    // Columns of 16 pixels, in which row changes are marked and spans found.
+    static constexpr int kStripShift = 4;
+    static constexpr int kStrips = 1024 >> kStripShift;
     struct Span {
         int32_t begin, end;
         bool operator==(const Span &) const = default;
@@ -39,12 +42,12 @@ private:
     // The spans of row y inside columns begin to end.
     void clipRow(int32_t y, int32_t begin, int32_t end, Row &out) const;
     bool anyTile(const xuiRect &rect) const;
-    // The first row after y and before bottom where the coverage of tile columns tx0 to tx1
-    // may differ from the row above; bottom when there is none.
-    int32_t nextChange(int tx0, int tx1, int32_t y, int32_t bottom) const;
+    // The first row after y and before bottom where the coverage of strips sx0 to sx1 may
+    // differ from the row above; bottom when there is none.
+    int32_t nextChange(int sx0, int sx1, int32_t y, int32_t bottom) const;
 
     std::vector<Row> m_rows;
-    // Per row and tile column, the first span that ends after the tile's left edge, found again
+    // Per row and strip, the first span that ends after the strip's left edge, found again
     // when the row has changed.
     mutable std::vector<uint16_t> m_starts;
     mutable std::vector<bool> m_startsKnown;
@@ -52,6 +55,6 @@ private:
     mutable Row m_row;
     mutable std::vector<Piece> m_open, m_next;
     std::bitset<kTileColumns * kTileRows> m_tiles;
-    // Per tile column, a bit for every row whose coverage may differ from the row above.
-    std::array<std::array<uint64_t, (kScreenRows + 63) / 64>, kTileColumns> m_changes{};
+    // Per strip, a bit for every row whose coverage may differ from the row above.
+    std::array<std::array<uint64_t, (kScreenRows + 63) / 64>, kStrips> m_changes{};
 };
