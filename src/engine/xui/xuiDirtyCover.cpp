@@ -24,6 +24,7 @@ void xuiDirtyCover::add(const xuiRect &rect) {
         m_startsKnown.resize(size_t(kScreenRows));
     }
     const Span span{rect.x, rect.x + rect.w};
+    m_changesExact = false;
     for (int32_t y = rect.y; y < rect.y + rect.h; ++y) {
         addSpan(m_rows[size_t(y)], span);
         m_startsKnown[size_t(y)] = false;
@@ -55,11 +56,10 @@ bool xuiDirtyCover::anyTile(const xuiRect &rect) const {
     return false;
 }
 
-void xuiDirtyCover::clipRow(int32_t y, int32_t begin, int32_t end, Row &out) const {
-    out.clear();
-    const Row &row = m_rows[size_t(y)];
+const uint16_t *xuiDirtyCover::startsOf(int32_t y) const {
     uint16_t *starts = &m_starts[size_t(y) * kStrips];
     if (!m_startsKnown[size_t(y)]) {
+        const Row &row = m_rows[size_t(y)];
         size_t i = 0;
         for (int sx = 0; sx < kStrips; ++sx) {
             while (i < row.size() && row[i].end <= sx << kStripShift) ++i;
@@ -67,9 +67,41 @@ void xuiDirtyCover::clipRow(int32_t y, int32_t begin, int32_t end, Row &out) con
         }
         m_startsKnown[size_t(y)] = true;
     }
-    auto it = row.begin() + starts[begin >> kStripShift];
+    return starts;
+}
+
+void xuiDirtyCover::clipRow(int32_t y, int32_t begin, int32_t end, Row &out) const {
+    out.clear();
+    const Row &row = m_rows[size_t(y)];
+    auto it = row.begin() + startsOf(y)[begin >> kStripShift];
     while (it != row.end() && it->end <= begin) ++it;
     for (; it != row.end() && it->begin < end; ++it) out.push_back({std::max(it->begin, begin), std::min(it->end, end)});
+}
+
+bool xuiDirtyCover::sameAsAbove(int32_t y, int sx) const {
+    const Row &above = m_rows[size_t(y) - 1], &row = m_rows[size_t(y)];
+    const int32_t left = sx << kStripShift, right = left + (1 << kStripShift);
+    for (size_t i = startsOf(y - 1)[sx], j = startsOf(y)[sx];; ++i, ++j) {
+        const bool moreAbove = i < above.size() && above[i].begin < right;
+        const bool more = j < row.size() && row[j].begin < right;
+        if (!moreAbove || !more) return moreAbove == more;
+        if (std::max(above[i].begin, left) != std::max(row[j].begin, left) ||
+            std::min(above[i].end, right) != std::min(row[j].end, right))
+            return false;
+    }
+}
+
+void xuiDirtyCover::dropFalseChanges() const {
+    for (int sx = 0; sx < kStrips; ++sx) {
+        for (size_t word = 0; word < m_changes[size_t(sx)].size(); ++word) {
+            uint64_t &marks = m_changes[size_t(sx)][word];
+            for (uint64_t bits = marks; bits; bits &= bits - 1) {
+                const int32_t y = int32_t(word * 64) + std::countr_zero(bits);
+                if (y > 0 && sameAsAbove(y, sx)) marks &= ~(uint64_t(1) << (y & 63));
+            }
+        }
+    }
+    m_changesExact = true;
 }
 
 int32_t xuiDirtyCover::nextChange(int sx0, int sx1, int32_t y, int32_t bottom) const {
@@ -87,6 +119,7 @@ xuiRectList xuiDirtyCover::coverIn(const xuiRect &rect) const {
     xuiRectList cover;
     const xuiRect area = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
     if (area.isEmpty() || !anyTile(area)) return cover;
+    if (!m_changesExact) dropFalseChanges();
     const int sx0 = area.x >> kStripShift, sx1 = (area.x + area.w - 1) >> kStripShift;
     std::vector<Piece> &open = m_open, &next = m_next;
     open.clear();

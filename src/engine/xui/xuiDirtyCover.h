@@ -39,6 +39,13 @@ private:
         int32_t top;
     };
     static void addSpan(Row &row, Span span);
+    // Row y's first span in each strip (the first that ends after the strip's left edge).
+    const uint16_t *startsOf(int32_t y) const;
+    // Whether row y's coverage of strip sx is the same as the row above's.
+    bool sameAsAbove(int32_t y, int sx) const;
+    // Unmarks the rows whose coverage of a strip turns out the same as the row above's (an edge
+    // of a rectangle added where the area was dirty already).
+    void dropFalseChanges() const;
     // The spans of row y inside columns begin to end.
     void clipRow(int32_t y, int32_t begin, int32_t end, Row &out) const;
     bool anyTile(const xuiRect &rect) const;
@@ -55,6 +62,8 @@ private:
     mutable Row m_row;
     mutable std::vector<Piece> m_open, m_next;
     std::bitset<kTileColumns * kTileRows> m_tiles;
-    // Per strip, a bit for every row whose coverage may differ from the row above.
-    std::array<std::array<uint64_t, (kScreenRows + 63) / 64>, kStrips> m_changes{};
+    // Per strip, a bit for every row whose coverage may differ from the row above; exact once
+    // the false ones have been dropped.
+    mutable std::array<std::array<uint64_t, (kScreenRows + 63) / 64>, kStrips> m_changes{};
+    mutable bool m_changesExact = true;
 };
