@@ -77,6 +77,6 @@ void BM_LzmaRaw(benchmark::State &state) {
 BENCHMARK(BM_ArchiveOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LzmaRaw)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

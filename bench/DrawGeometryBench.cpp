@@ -12,42 +12,33 @@ namespace {
 
 constexpr int width = 1024, height = 768;
 constexpr int64_t pixels = int64_t(width) * height;
-constexpr uint8_t strength = 200; // the texture's alpha byte
+constexpr uint8_t strength = 200;  // the texture's alpha byte
 
 // Straight pixels with alpha running across every value.
-uint32_t translucent(int i)
-{
+uint32_t translucent(int i) {
     uint32_t a = uint32_t(i * 7) & 255;
     return a << 24 | (uint32_t(i) * 2654435761u & 0xffffff);
 }
 
-uint32_t opaque(int i)
-{
-    return 0xff000000 | (uint32_t(i) * 2654435761u & 0xffffff);
-}
+uint32_t opaque(int i) { return 0xff000000 | (uint32_t(i) * 2654435761u & 0xffffff); }
 
-zebImage *imageOf(uint32_t (*pixel)(int))
-{
+zebImage *imageOf(uint32_t (*pixel)(int)) {
     zebImage *image = zebSDLCreateTexture(width, height, 32, 0xff0000, 0xff00, 0xff, 0xff000000);
     zebSDLLockTexture(image);
     auto *row = static_cast<uint32_t *>(image->pixels);
-    for (int i = 0; i < pixels; ++i)
-        row[i] = pixel(i);
+    for (int i = 0; i < pixels; ++i) row[i] = pixel(i);
     zebSDLUnlockTexture(image);
     return image;
 }
 
-void report(benchmark::State &state)
-{
+void report(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * pixels);
     state.SetBytesProcessed(state.iterations() * pixels * 4);
 }
 
-void BM_Memcpy(benchmark::State &state)
-{
+void BM_Memcpy(benchmark::State &state) {
     std::vector<uint32_t> source(pixels), target(pixels);
-    for (int i = 0; i < pixels; ++i)
-        source[i] = opaque(i);
+    for (int i = 0; i < pixels; ++i) source[i] = opaque(i);
     for (auto _ : state) {
         std::memcpy(target.data(), source.data(), pixels * 4);
         benchmark::ClobberMemory();
@@ -55,8 +46,7 @@ void BM_Memcpy(benchmark::State &state)
     report(state);
 }
 
-void BM_PixmanOver(benchmark::State &state)
-{
+void BM_PixmanOver(benchmark::State &state) {
     std::vector<uint32_t> source(pixels), target(pixels, 0xff204080);
     for (int i = 0; i < pixels; ++i) {
         uint32_t s = translucent(i), a = s >> 24;
@@ -80,8 +70,7 @@ void BM_PixmanOver(benchmark::State &state)
     report(state);
 }
 
-void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha)
-{
+void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha) {
     zebImage *target = imageOf([](int) { return 0xff204080u; });
     zebImage *source = imageOf(pixel);
     zebImage *previous = zebSDLSetRenderTarget(target);
@@ -99,21 +88,15 @@ void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha)
     report(state);
 }
 
-void BM_DrawGeometryBlend(benchmark::State &state)
-{
-    drawQuads(state, translucent, strength);
-}
+void BM_DrawGeometryBlend(benchmark::State &state) { drawQuads(state, translucent, strength); }
 
-void BM_DrawGeometryOpaque(benchmark::State &state)
-{
-    drawQuads(state, opaque, 255);
-}
+void BM_DrawGeometryOpaque(benchmark::State &state) { drawQuads(state, opaque, 255); }
 
 BENCHMARK(BM_Memcpy);
 BENCHMARK(BM_PixmanOver);
 BENCHMARK(BM_DrawGeometryBlend);
 BENCHMARK(BM_DrawGeometryOpaque);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -29,8 +29,7 @@ struct Fixture {
     xuiFont *font = nullptr;
     xuiTexture *picture = nullptr;
 
-    Fixture()
-    {
+    Fixture() {
         // The game's bin folder holds the platform library and the packed data.
         const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
         zebBindLibrary((bin / "libzeb.so").string());
@@ -39,43 +38,38 @@ struct Fixture {
         zebvfsSetDefaultMount(u"archive");
         const std::string path = (std::filesystem::temp_directory_path() / "quenthira-label-bench.xui").string();
         std::FILE *file = std::fopen(path.c_str(), "w");
-        std::fputs("<xui><texture id=\"t\" uri=\"fonts/sans16_brown.png\"/>"
-                   "<font id=\"f\" tex=\"t\" uri=\"fonts/sans16.xui\"/>"
-                   "<texture id=\"bg\" uri=\"art/background_forest.png\"/></xui>",
-                   file);
+        std::fputs(
+            "<xui><texture id=\"t\" uri=\"fonts/sans16_brown.png\"/>"
+            "<font id=\"f\" tex=\"t\" uri=\"fonts/sans16.xui\"/>"
+            "<texture id=\"bg\" uri=\"art/background_forest.png\"/></xui>",
+            file);
         std::fclose(file);
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
         document.reset(parser.load(osToUtf16(path)));
         std::remove(path.c_str());
-        if (!document)
-            std::abort();
+        if (!document) std::abort();
         font = xuiNodeSearchTraversal::findById<xuiFont>(document.get(), u"f");
         picture = xuiNodeSearchTraversal::findById<xuiTexture>(document.get(), u"bg");
         target.create(1024, 768);
-        if (!font || !font->texture() || !picture || !picture->image() || !target.image())
-            std::abort();
+        if (!font || !font->texture() || !picture || !picture->image() || !target.image()) std::abort();
     }
 };
 
-Fixture &fixture()
-{
+Fixture &fixture() {
     static Fixture theFixture;
     return theFixture;
 }
 
-std::u16string caption200()
-{
+std::u16string caption200() {
     const std::u16string words = u"The quick brown fox jumps over the lazy dog, AVA Wa Ty! ";
     std::u16string text;
-    while (text.size() < 200)
-        text += words;
+    while (text.size() < 200) text += words;
     text.resize(200);
     return text;
 }
 
-void BM_LabelDraw(benchmark::State &state)
-{
+void BM_LabelDraw(benchmark::State &state) {
     Fixture &f = fixture();
     xuiLabel label;
     label.setRect(12, 300, 1000, 40, false);
@@ -85,24 +79,21 @@ void BM_LabelDraw(benchmark::State &state)
     zebImage *previous = zebSetRenderTarget(f.target.image());
     xuiDrawContext context(&f.target);
     context.setClipRect(xuiRect(0, 0, 1024, 768));
-    for (auto _ : state)
-        label.render(context);
+    for (auto _ : state) label.render(context);
     zebSetRenderTarget(previous);
     state.SetItemsProcessed(int64_t(state.iterations()) * 200);
 }
 
-void BM_FullScreenPicture(benchmark::State &state)
-{
+void BM_FullScreenPicture(benchmark::State &state) {
     Fixture &f = fixture();
     zebImage *previous = zebSetRenderTarget(f.target.image());
     xuiDrawContext context(&f.target);
     context.setClipRect(xuiRect(0, 0, 1024, 768));
-    for (auto _ : state)
-        context.drawTexture(xuiRect(0, 0, 1024, 768), f.picture, 0, 0);
+    for (auto _ : state) context.drawTexture(xuiRect(0, 0, 1024, 768), f.picture, 0, 0);
     zebSetRenderTarget(previous);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_LabelDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullScreenPicture)->Unit(benchmark::kMicrosecond);

@@ -67,6 +67,6 @@ void BM_ExpatRaw(benchmark::State &state) {
 BENCHMARK(BM_XmlParserRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpatRaw)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -22,8 +22,7 @@ const std::u16string &archivePath() {
 
 void readAll(zebvfsHandle *handle) {
     char buffer[512];
-    while (zebvfsRead(buffer, 3, sizeof buffer / 3, handle) > 0) {
-    }
+    while (zebvfsRead(buffer, 3, sizeof buffer / 3, handle) > 0) {}
     zebvfsSeek(handle, -7, SEEK_END);
     zebvfsRead(buffer, 1, sizeof buffer, handle);
     zebvfsSeek(handle, 1 << 30, SEEK_CUR);
@@ -31,7 +30,7 @@ void readAll(zebvfsHandle *handle) {
     zebvfsTell(handle);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::u16string &path = archivePath();
@@ -44,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             zebvfsHandle *handle = zebvfsOpen(u"fuzz:" + name, u"rb");
             readAll(handle);
             zebvfsClose(handle);
-        } catch (const Exception &) {
-        }
+        } catch (const Exception &) {}
     }
     zebvfsUnmount(u"fuzz");
     return 0;

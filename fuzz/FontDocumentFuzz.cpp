@@ -34,8 +34,7 @@ namespace {
 // written into the scratch folder, which then stays.
 class InScratchFolder {
 public:
-    InScratchFolder() : m_back(open(".", O_RDONLY | O_DIRECTORY))
-    {
+    InScratchFolder() : m_back(open(".", O_RDONLY | O_DIRECTORY)) {
         static const bool made = [] {
             mkdir(folder().c_str(), 0700);
             std::atexit([] { rmdir(folder().c_str()); });  // empty again after every input
@@ -45,18 +44,14 @@ public:
         }();
         m_entered = made && m_back >= 0 && chdir(folder().c_str()) == 0;
     }
-    ~InScratchFolder()
-    {
-        if (m_back >= 0 && fchdir(m_back) != 0)
-            std::abort();
-        if (m_back >= 0)
-            close(m_back);
+    ~InScratchFolder() {
+        if (m_back >= 0 && fchdir(m_back) != 0) std::abort();
+        if (m_back >= 0) close(m_back);
     }
     bool entered() const { return m_entered; }
 
 private:
-    static const std::string &folder()
-    {
+    static const std::string &folder() {
         static const std::string name = "/tmp/quenthira-font-fuzz-" + std::to_string(getpid());
         return name;
     }
@@ -65,18 +60,15 @@ private:
     bool m_entered = false;
 };
 
-bool writeFile(const std::string &path, const void *data, size_t size)
-{
+bool writeFile(const std::string &path, const void *data, size_t size) {
     FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
+    if (!file) return false;
     std::fwrite(data, 1, size, file);
     std::fclose(file);
     return true;
 }
 
-void layOut(xuiFont &font)
-{
+void layOut(xuiFont &font) {
     const std::u16string text = u"AV To\\nWa\\h12 ?\u00e9\u00ff j";
     xuiDrawContext context(nullptr);
     context.setClipRect({0, 0, 1024, 768});
@@ -98,20 +90,16 @@ void layOut(xuiFont &font)
     label.render(context);
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const InScratchFolder scratch;
-    if (!scratch.entered())
-        return 0;
+    if (!scratch.entered()) return 0;
     const std::string fontPath = "font.xui";
     const std::string mainPath = "main.xui";
-    if (!writeFile(fontPath, data, size))
-        return 0;
+    if (!writeFile(fontPath, data, size)) return 0;
     const std::string referring = "<xui><texture id=\"t\"/><font id=\"main\" tex=\"t\" uri=\"font.xui\"/></xui>";
-    if (!writeFile(mainPath, referring.data(), referring.size()))
-        return 0;
+    if (!writeFile(mainPath, referring.data(), referring.size())) return 0;
     try {
         xuiTexture texture;
         xuiFont font;
@@ -124,8 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::unique_ptr<xuiDocument> document(parser.load(osToUtf16(mainPath)));
         if (document) {
             auto *loaded = xuiNodeSearchTraversal::findById<xuiFont>(document.get(), u"main");
-            if (loaded)
-                layOut(*loaded);
+            if (loaded) layOut(*loaded);
         }
     } catch (const Exception &) {
         // A reader's error is a clear failure, not a crash.

@@ -21,7 +21,7 @@ const std::string &scratchFolder() {
     }();
     return folder;
 }
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::string input = scratchFolder() + "config.xml";

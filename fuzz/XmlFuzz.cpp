@@ -40,7 +40,8 @@ bool mountInput(const uint8_t *data, size_t size) {
     writer.add(u"fuzz.xml", std::vector<uint8_t>(data, data + size), zpackWriter::Packing::kStored);
     const std::vector<uint8_t> bytes = writer.build();
     const int fd = archiveFile();
-    if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
+    if (fd < 0 || ftruncate(fd, 0) != 0 ||
+        pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
         return false;
     }
     zebvfsMountArchive(u"archive", osToUtf16("/proc/self/fd/" + std::to_string(fd)));
@@ -75,7 +76,7 @@ void readAll() {
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!mountInput(data, size)) return 0;

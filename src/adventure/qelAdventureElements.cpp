@@ -27,22 +27,19 @@ namespace {
 using Readers = xuicmnXMLExtension;
 
 // A node of any kind named by the attribute; none for an empty or unknown id.
-xuiNode *anyNode(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
-{
+xuiNode *anyNode(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache) {
     const std::u16string id = attributes.value(name);
     return id.empty() ? nullptr : cache.find(id);
 }
 
 template <class T>
-T *nodeAs(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
-{
+T *nodeAs(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache) {
     return Readers::readReferenceAs<T>(attributes, name, cache);
 }
 
-} // namespace
+}  // namespace
 
-std::span<const qelAdventureElements::Row> qelAdventureElements::rows()
-{
+std::span<const qelAdventureElements::Row> qelAdventureElements::rows() {
     using E = qelAdventureElements;
     static constexpr Row kRows[] = {
         {u"allbutton", kKindAllButton, xuiCreateNode<qelAllButton>, kPhase, &E::parseAllButton, false},
@@ -62,35 +59,30 @@ std::span<const qelAdventureElements::Row> qelAdventureElements::rows()
     return kRows;
 }
 
-const xuiElementTable<qelAdventureElements> &qelAdventureElements::elements()
-{
+const xuiElementTable<qelAdventureElements> &qelAdventureElements::elements() {
     static const xuiElementTable<qelAdventureElements> table{rows()};
     return table;
 }
 
 void qelAdventureElements::parseAllButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                          const xuiXMLNodeCache &cache)
-{
+                                          const xuiXMLNodeCache &cache) {
     qelAllButton *button = xuiCast<qelAllButton>(node);
     button->setUnderlay(anyNode(attributes, u"underlay", cache));
     button->setOverlay(anyNode(attributes, u"overlay", cache));
     button->setSecondOverlay(anyNode(attributes, u"overlay2", cache));
     button->setValue(attributes.value(u"value"));
-    if (qelParseBool(attributes.value(u"center")))
-        button->centreInParent();
+    if (qelParseBool(attributes.value(u"center"))) button->centreInParent();
 }
 
 void qelAdventureElements::parseDialogImage(xuiNode *, xuiNode *node, const xmlAttributes &,
-                                            const xuiXMLNodeCache &cache)
-{
+                                            const xuiXMLNodeCache &cache) {
     qelDialogImage *frame = xuiCast<qelDialogImage>(node);
     for (int i = 0; i < qelDialogImage::kPieceCount; ++i)
         frame->setPiece(i, xuiCast<xuiTexture>(cache.find(qelDialogImage::kPieceIds[i], kKindTexture)));
 }
 
 void qelAdventureElements::parseImageFader(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                           const xuiXMLNodeCache &cache)
-{
+                                           const xuiXMLNodeCache &cache) {
     qelImageFader *fader = xuiCast<qelImageFader>(node);
     fader->setImage(nodeAs<xuiImage>(attributes, u"image", cache));
     fader->setShape(attributes.value(u"hotspot") == u"rect" ? qelImageFader::kShapeRect : qelImageFader::kShapeCircle);
@@ -106,11 +98,9 @@ void qelAdventureElements::parseImageFader(xuiNode *, xuiNode *node, const xmlAt
 }
 
 void qelAdventureElements::parseLeaveDialog(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                            const xuiXMLNodeCache &cache)
-{
+                                            const xuiXMLNodeCache &cache) {
     qelLeaveDialog *dialog = xuiCast<qelLeaveDialog>(node);
-    if (!dialog)
-        return;
+    if (!dialog) return;
     dialog->setUnderlay(anyNode(attributes, u"underlay", cache));
     dialog->setOverlay(anyNode(attributes, u"overlay", cache));
     static constexpr std::u16string_view kSoundNames[qelLeaveDialog::kSoundCount] = {
@@ -128,8 +118,7 @@ void qelAdventureElements::parseLeaveDialog(xuiNode *, xuiNode *node, const xmlA
 }
 
 void qelAdventureElements::parseMainMenu(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                         const xuiXMLNodeCache &cache)
-{
+                                         const xuiXMLNodeCache &cache) {
     qelMainMenu *menu = xuiCast<qelMainMenu>(node);
     static constexpr std::u16string_view kButtons[qelMainMenu::kButtonCount] = {
         u"disunlimitedbtn", u"unlimitedbtn", u"disunlimitedbonusbtn", u"unlimitedbonusbtn"};
@@ -151,8 +140,7 @@ void qelAdventureElements::parseMainMenu(xuiNode *, xuiNode *node, const xmlAttr
 }
 
 void qelAdventureElements::parsePauseButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                            const xuiXMLNodeCache &cache)
-{
+                                            const xuiXMLNodeCache &cache) {
     qelPauseButton *button = xuiCast<qelPauseButton>(node);
     button->setUnderlay(anyNode(attributes, u"underlay", cache));
     button->setOverlay(anyNode(attributes, u"overlay", cache));
@@ -160,8 +148,7 @@ void qelAdventureElements::parsePauseButton(xuiNode *, xuiNode *node, const xmlA
 }
 
 void qelAdventureElements::parseRadioButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                            const xuiXMLNodeCache &cache)
-{
+                                            const xuiXMLNodeCache &cache) {
     qelRadioButton *group = xuiCast<qelRadioButton>(node);
     static constexpr std::u16string_view kChecks[qelRadioButton::kChoiceCount] = {u"gencheck", u"malecheck",
                                                                                   u"femalecheck"};
@@ -170,22 +157,19 @@ void qelAdventureElements::parseRadioButton(xuiNode *, xuiNode *node, const xmlA
 }
 
 void qelAdventureElements::parseSlider(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                       const xuiXMLNodeCache &)
-{
+                                       const xuiXMLNodeCache &) {
     xuiCast<qelSlider>(node)->setVolumeType(Readers::readInt(attributes, u"typevalue"));
 }
 
 void qelAdventureElements::parseUnpauseHotSpot(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                               const xuiXMLNodeCache &cache)
-{
+                                               const xuiXMLNodeCache &cache) {
     qelUnpauseHotSpot *hotSpot = xuiCast<qelUnpauseHotSpot>(node);
     hotSpot->setUnderlay(anyNode(attributes, u"underlay", cache));
     hotSpot->setOverlay(anyNode(attributes, u"overlay", cache));
 }
 
 void qelAdventureElements::parseImage(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                      const xuiXMLNodeCache &)
-{
+                                      const xuiXMLNodeCache &) {
     qelImage *image = xuiCast<qelImage>(node);
     if (attributes.has(u"ox") || attributes.has(u"oy"))
         image->setOffset(Readers::readInt(attributes, u"ox"), Readers::readInt(attributes, u"oy"));

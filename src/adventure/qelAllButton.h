@@ -42,8 +42,8 @@ public:
 private:
     void stepFade(float dt);
 
-    xuiNode *m_underlay = nullptr;      // not owned
-    xuiNode *m_overlay = nullptr;       // not owned
-    xuiNode *m_secondOverlay = nullptr; // not owned
+    xuiNode *m_underlay = nullptr;       // not owned
+    xuiNode *m_overlay = nullptr;        // not owned
+    xuiNode *m_secondOverlay = nullptr;  // not owned
     std::u16string m_value;
 };

@@ -10,69 +10,53 @@ qelDialogImage::qelDialogImage() : xuiControl(kKindDialogImage) {}
 
 qelDialogImage::~qelDialogImage() = default;
 
-bool qelDialogImage::isKindOf(int32_t kind) const
-{
-    return answersKinds(kind, {kKindDialogImage, kKindControl});
-}
+bool qelDialogImage::isKindOf(int32_t kind) const { return answersKinds(kind, {kKindDialogImage, kKindControl}); }
 
-void qelDialogImage::render(xuiDrawContext &context)
-{
+void qelDialogImage::render(xuiDrawContext &context) {
     for (int i = 0; i < kPieceCount; ++i)
-        if (i != kOverlay && !m_pieces[i])
-            return;
+        if (i != kOverlay && !m_pieces[i]) return;
     const xuiRect r = rect();
     drawMiddle(context, r);
     drawEdges(context, r);
     drawCorners(context, r);
 }
 
-xuiRect qelDialogImage::textureRect(const xuiTexture *texture)
-{
+xuiRect qelDialogImage::textureRect(const xuiTexture *texture) {
     return texture ? xuiRect(0, 0, texture->width(), texture->height()) : xuiRect();
 }
 
-void qelDialogImage::setPiece(int piece, xuiTexture *texture)
-{
-    if (piece >= 0 && piece < kPieceCount)
-        m_pieces[piece] = texture;
+void qelDialogImage::setPiece(int piece, xuiTexture *texture) {
+    if (piece >= 0 && piece < kPieceCount) m_pieces[piece] = texture;
 }
 
-xuiTexture *qelDialogImage::piece(int piece) const
-{
+xuiTexture *qelDialogImage::piece(int piece) const {
     return piece >= 0 && piece < kPieceCount ? m_pieces[piece] : nullptr;
 }
 
-std::vector<qelDialogImage::Tile> qelDialogImage::tiles(int32_t start, int32_t end, int32_t size)
-{
+std::vector<qelDialogImage::Tile> qelDialogImage::tiles(int32_t start, int32_t end, int32_t size) {
     std::vector<Tile> out;
     // A piece without size would never advance.
-    if (size < 1)
-        return out;
+    if (size < 1) return out;
     for (int64_t at = start; at < end; at += size)
         out.push_back({int32_t(at), int32_t(std::min<int64_t>(size, end - at))});
     return out;
 }
 
-void qelDialogImage::drawMiddle(xuiDrawContext &context, const xuiRect &r)
-{
+void qelDialogImage::drawMiddle(xuiDrawContext &context, const xuiRect &r) {
     m_scaledMiddle.reset();
     const xuiTexture *middle = m_pieces[kMiddle];
-    if (middle->width() < 1 || middle->height() < 1)
-        return;
+    if (middle->width() < 1 || middle->height() < 1) return;
     const double scaleX = double(r.w - kMiddleWidthLoss) / middle->width();
     const double scaleY = double(r.h - kMiddleHeightLoss) / middle->height();
     // A panel no larger than its borders has no middle to draw.
-    if (scaleX <= 0.0 || scaleY <= 0.0)
-        return;
+    if (scaleX <= 0.0 || scaleY <= 0.0) return;
     zebImage *scaled = zebScaleTexture(middle->image(), scaleX, scaleY);
-    if (!scaled)
-        return;
+    if (!scaled) return;
     m_scaledMiddle = std::make_unique<xuiTexture>(scaled);
     context.drawTexture(textureRect(m_scaledMiddle.get()), m_scaledMiddle.get(), r.x + kMiddleX, r.y + kMiddleY);
 }
 
-void qelDialogImage::drawEdges(xuiDrawContext &context, const xuiRect &r)
-{
+void qelDialogImage::drawEdges(xuiDrawContext &context, const xuiRect &r) {
     const int32_t left = r.x + m_pieces[kTopLeft]->width();
     const int32_t right = r.x + r.w - m_pieces[kTopRight]->width();
     const int32_t top = r.y + m_pieces[kTopLeft]->height();
@@ -92,8 +76,7 @@ void qelDialogImage::drawEdges(xuiDrawContext &context, const xuiRect &r)
         context.drawTexture(xuiRect(0, 0, rightEdge->width(), tile.length), rightEdge, right, tile.at);
 }
 
-void qelDialogImage::drawCorners(xuiDrawContext &context, const xuiRect &r)
-{
+void qelDialogImage::drawCorners(xuiDrawContext &context, const xuiRect &r) {
     const int32_t right = r.x + r.w - m_pieces[kTopRight]->width();
     const int32_t bottom = r.y + r.h - m_pieces[kBottomLeft]->height();
     const auto whole = [&](const xuiTexture *texture, int32_t x, int32_t y) {

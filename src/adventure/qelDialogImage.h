@@ -17,8 +17,8 @@ public:
     enum Piece { kTopLeft, kTop, kTopRight, kLeft, kMiddle, kOverlay, kRight, kBottomLeft, kBottom, kBottomRight };
     static constexpr int kPieceCount = 10;
     static constexpr const char16_t *kPieceIds[kPieceCount] = {
-        u"diag_tleft", u"diag_tmid",    u"diag_tright", u"diag_left",  u"diag_mid",
-        u"diag_overlay", u"diag_right", u"diag_bleft",  u"diag_bmid",  u"diag_bright",
+        u"diag_tleft",   u"diag_tmid",  u"diag_tright", u"diag_left", u"diag_mid",
+        u"diag_overlay", u"diag_right", u"diag_bleft",  u"diag_bmid", u"diag_bright",
     };
     // Where the scaled middle starts inside the panel, and how much narrower and lower it is.
     static constexpr int32_t kMiddleX = 33;

@@ -2,11 +2,8 @@
 
 #include "xuiCursor.h"
 
-bool qelHandCursor(xuiCursor *cursor, bool enabled)
-{
-    if (!enabled)
-        return false;
-    if (cursor)
-        cursor->setShape(u"hand");
+bool qelHandCursor(xuiCursor *cursor, bool enabled) {
+    if (!enabled) return false;
+    if (cursor) cursor->setShape(u"hand");
     return true;
 }

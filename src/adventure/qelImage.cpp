@@ -6,8 +6,7 @@
 #include "xuiTexture.h"
 #include "xuiTruncate.h"
 
-void qelImage::startFade(float from, float to, float duration)
-{
+void qelImage::startFade(float from, float to, float duration) {
     m_mode = kModeReveal;
     m_revealValue = from;
     m_revealTarget = to;
@@ -15,15 +14,13 @@ void qelImage::startFade(float from, float to, float duration)
     m_elapsed = 0.0f;
 }
 
-void qelImage::setFill(float fraction)
-{
+void qelImage::setFill(float fraction) {
     m_fill = std::clamp(fraction, 0.0f, 1.0f);
     m_mode = kModeFill;
     invalidate();
 }
 
-void qelImage::slideTo(xuiPoint point, float duration)
-{
+void qelImage::slideTo(xuiPoint point, float duration) {
     m_slideStart = {rect().x, rect().y};
     m_slideTarget = point;
     m_duration = duration;
@@ -37,22 +34,15 @@ void qelImage::slideTo(xuiPoint point, float duration)
     m_mode = kModeSlide;
 }
 
-void qelImage::applyState(const std::u16string &state)
-{
-    if (state == u"offset")
-        m_mode = kModeOffset;
+void qelImage::applyState(const std::u16string &state) {
+    if (state == u"offset") m_mode = kModeOffset;
 }
 
-bool qelImage::isKindOf(int32_t kind) const
-{
-    return answersKinds(kind, {kKindUbImage, kKindImage, kKindControl});
-}
+bool qelImage::isKindOf(int32_t kind) const { return answersKinds(kind, {kKindUbImage, kKindImage, kKindControl}); }
 
-void qelImage::update(float dt)
-{
+void qelImage::update(float dt) {
     xuiImage::update(dt);
-    if (m_duration <= 0.0f)
-        return;
+    if (m_duration <= 0.0f) return;
     m_elapsed += dt;
     if (m_mode == kModeReveal)
         stepReveal();
@@ -60,40 +50,34 @@ void qelImage::update(float dt)
         stepSlide();
 }
 
-void qelImage::render(xuiDrawContext &context)
-{
+void qelImage::render(xuiDrawContext &context) {
     if (m_mode == kModeNormal || m_mode == kModeSlide) {
         xuiImage::render(context);
         return;
     }
     const xuiTexture *drawn = texture();
     // The fill shows part of the rotated or scaled copy when there is one.
-    if (m_mode == kModeFill && angle() != 0.0f && transformed())
-        drawn = transformed();
-    if (!drawn)
-        return;
+    if (m_mode == kModeFill && angle() != 0.0f && transformed()) drawn = transformed();
+    if (!drawn) return;
     const Draw draw = windowDraw(rect());
-    if (draw.source.w > 0 && draw.source.h > 0)
-        context.drawTexture(draw.source, drawn, draw.at.x, draw.at.y);
+    if (draw.source.w > 0 && draw.source.h > 0) context.drawTexture(draw.source, drawn, draw.at.x, draw.at.y);
 }
 
-qelImage::Draw qelImage::windowDraw(const xuiRect &r) const
-{
+qelImage::Draw qelImage::windowDraw(const xuiRect &r) const {
     switch (m_mode) {
-    case kModeOffset:
-        return {{m_offsetX, m_offsetY, r.w, r.h}, {r.x, r.y}};
-    case kModeReveal:
-        return {{m_offsetX, m_offsetY, xuiTruncate(m_revealValue * float(r.w)), r.h},
-                {xuiSaturate(int64_t(r.x) + m_offsetX), r.y}};
-    case kModeFill:
-        return {{0, 0, xuiTruncate(m_fill * float(r.w)), r.h}, {r.x, r.y}};
-    default:
-        return {};
+        case kModeOffset:
+            return {{m_offsetX, m_offsetY, r.w, r.h}, {r.x, r.y}};
+        case kModeReveal:
+            return {{m_offsetX, m_offsetY, xuiTruncate(m_revealValue * float(r.w)), r.h},
+                    {xuiSaturate(int64_t(r.x) + m_offsetX), r.y}};
+        case kModeFill:
+            return {{0, 0, xuiTruncate(m_fill * float(r.w)), r.h}, {r.x, r.y}};
+        default:
+            return {};
     }
 }
 
-void qelImage::stepReveal()
-{
+void qelImage::stepReveal() {
     if (m_elapsed >= m_duration) {
         m_mode = kModeNormal;
         m_duration = 0.0f;
@@ -106,8 +90,7 @@ void qelImage::stepReveal()
     invalidate();
 }
 
-void qelImage::stepSlide()
-{
+void qelImage::stepSlide() {
     if (m_elapsed >= m_duration) {
         m_duration = 0.0f;
         m_mode = kModeNormal;

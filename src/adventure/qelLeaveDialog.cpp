@@ -6,34 +6,26 @@
 
 namespace {
 
-void play(xuiSFX *sound)
-{
-    if (sound)
-        sound->play();
+void play(xuiSFX *sound) {
+    if (sound) sound->play();
 }
 
-} // namespace
+}  // namespace
 
-bool qelLeaveDialog::isKindOf(int32_t kind) const
-{
+bool qelLeaveDialog::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindDialog, kKindSecondContainer, kKindControl});
 }
 
-void qelLeaveDialog::update(float dt)
-{
-    if (!m_timing)
-        return;
+void qelLeaveDialog::update(float dt) {
+    if (!m_timing) return;
     m_elapsed += dt;
-    if (m_elapsed < m_displayTime)
-        return;
+    if (m_elapsed < m_displayTime) return;
     m_timing = false;
     closed();
 }
 
-void qelLeaveDialog::opened()
-{
-    if (m_frame)
-        m_frame->setFlag(qelPanelSwitch::kShown, true);
+void qelLeaveDialog::opened() {
+    if (m_frame) m_frame->setFlag(qelPanelSwitch::kShown, true);
     qelPanelSwitch::freeze(m_underlay);
     qelPanelSwitch::show(m_overlay);
     qelPanelSwitch::hoverButtons(m_overlay, false);
@@ -41,34 +33,25 @@ void qelLeaveDialog::opened()
     m_state = kOpen;
 }
 
-void qelLeaveDialog::closed()
-{
-    if (m_frame)
-        m_frame->setFlag(qelPanelSwitch::kShown, false);
+void qelLeaveDialog::closed() {
+    if (m_frame) m_frame->setFlag(qelPanelSwitch::kShown, false);
     qelPanelSwitch::show(m_underlay);
-    if (m_overlay)
-        qelPanelSwitch::hoverButtons(m_underlay, false);
+    if (m_overlay) qelPanelSwitch::hoverButtons(m_underlay, false);
     qelPanelSwitch::hide(m_overlay);
     play(m_sounds[kCloseSound]);
     setFlag(kNodeFlagUpdate, false);
     m_state = kClosed;
 }
 
-void qelLeaveDialog::open()
-{
+void qelLeaveDialog::open() {
     m_elapsed = 0.0f;
     m_timing = true;
     opened();
     setFlag(kNodeFlagUpdate, true);
 }
 
-xuiSFX *qelLeaveDialog::sound(int index) const
-{
-    return index >= 0 && index < kSoundCount ? m_sounds[index] : nullptr;
-}
+xuiSFX *qelLeaveDialog::sound(int index) const { return index >= 0 && index < kSoundCount ? m_sounds[index] : nullptr; }
 
-void qelLeaveDialog::setSound(int index, xuiSFX *sound)
-{
-    if (index >= 0 && index < kSoundCount)
-        m_sounds[index] = sound;
+void qelLeaveDialog::setSound(int index, xuiSFX *sound) {
+    if (index >= 0 && index < kSoundCount) m_sounds[index] = sound;
 }

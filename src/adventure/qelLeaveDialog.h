@@ -59,9 +59,9 @@ public:
     bool timing() const { return m_timing; }
 
 private:
-    xuiFrame *m_frame = nullptr;      // not owned
-    xuiNode *m_underlay = nullptr;    // not owned
-    xuiNode *m_overlay = nullptr;     // not owned
+    xuiFrame *m_frame = nullptr;         // not owned
+    xuiNode *m_underlay = nullptr;       // not owned
+    xuiNode *m_overlay = nullptr;        // not owned
     xuiSFX *m_sounds[kSoundCount] = {};  // not owned
     float m_displayTime = 0.0f;
     float m_elapsed = 0.0f;

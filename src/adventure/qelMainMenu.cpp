@@ -11,54 +11,44 @@
 namespace {
 
 template <class T, size_t N>
-T *at(T *const (&slots)[N], int index)
-{
+T *at(T *const (&slots)[N], int index) {
     return index >= 0 && size_t(index) < N ? slots[index] : nullptr;
 }
 
 template <class T, size_t N>
-void store(T *(&slots)[N], int index, T *value)
-{
-    if (index >= 0 && size_t(index) < N)
-        slots[index] = value;
+void store(T *(&slots)[N], int index, T *value) {
+    if (index >= 0 && size_t(index) < N) slots[index] = value;
 }
 
-} // namespace
+}  // namespace
 
-void qelMainMenu::showWelcome(const std::u16string &name)
-{
-    if (!m_playerName)
-        return;
+void qelMainMenu::showWelcome(const std::u16string &name) {
+    if (!m_playerName) return;
     m_playerName->setCaption(formatWelcome(m_welcome, name));
     m_playerName->invalidate();
     m_playerName->setFlag(kNodeFlagUpdate | kNodeFlagRender, true);
 }
 
-void qelMainMenu::hideAnimation()
-{
+void qelMainMenu::hideAnimation() {
     xuiImage *animation = m_images[kAnimation];
-    if (!animation)
-        return;
+    if (!animation) return;
     animation->setFlag(kNodeFlagUpdate | kNodeFlagRender, false);
     animation->invalidate();
 }
 
-void qelMainMenu::fadeIn(float target, float duration)
-{
+void qelMainMenu::fadeIn(float target, float duration) {
     setAlpha(0.0f);
     fadeTo(target, duration, 0.0f);
 }
 
-void qelMainMenu::showPlayerButtons(bool noPlayers)
-{
+void qelMainMenu::showPlayerButtons(bool noPlayers) {
     qelPanelSwitch::setFlags(xuiNodeSearchTraversal::findById<qelAllButton>(this, u"mmcreateplayer"),
                              qelPanelSwitch::kShown, noPlayers);
     qelPanelSwitch::setFlags(xuiNodeSearchTraversal::findById<qelAllButton>(this, u"mmselectplayer"),
                              qelPanelSwitch::kShown, !noPlayers);
 }
 
-void qelMainMenu::refreshButtons(const Progress *progress)
-{
+void qelMainMenu::refreshButtons(const Progress *progress) {
     const bool unlimitedUnlocked = progress && progress->unlimitedUnlocked;
     const bool bonusUnlocked = progress && progress->bonusUnlocked;
     if (progress) {
@@ -87,66 +77,57 @@ void qelMainMenu::refreshButtons(const Progress *progress)
     }
 }
 
-bool qelMainMenu::isKindOf(int32_t kind) const
-{
+bool qelMainMenu::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindMainMenu, kKindContainer, kKindControl});
 }
 
-void qelMainMenu::update(float dt)
-{
+void qelMainMenu::update(float dt) {
     xuiContainer::update(dt);
     switch (m_introState) {
-    case kIntroBoardSliding:
-        slideBoard();
-        break;
-    case kIntroLogoFading:
-        awaitLogo();
-        break;
-    case kIntroMenuFading:
-        awaitMenu();
-        break;
-    default:
-        break;
+        case kIntroBoardSliding:
+            slideBoard();
+            break;
+        case kIntroLogoFading:
+            awaitLogo();
+            break;
+        case kIntroMenuFading:
+            awaitMenu();
+            break;
+        default:
+            break;
     }
 }
 
 void qelMainMenu::setButton(int index, qelAllButton *button) { store(m_buttons, index, button); }
 qelAllButton *qelMainMenu::button(int index) const { return at(m_buttons, index); }
 
-void qelMainMenu::showButton(int index, bool show)
-{
+void qelMainMenu::showButton(int index, bool show) {
     qelPanelSwitch::setFlags(button(index), qelPanelSwitch::kShown, show);
 }
 
 void qelMainMenu::setFader(int index, qelImageFader *fader) { store(m_faders, index, fader); }
 qelImageFader *qelMainMenu::fader(int index) const { return at(m_faders, index); }
 
-void qelMainMenu::showFader(int index, bool show)
-{
+void qelMainMenu::showFader(int index, bool show) {
     qelImageFader *shown = fader(index);
-    if (!shown)
-        return;
+    if (!shown) return;
     qelPanelSwitch::setFlags(shown, qelPanelSwitch::kShown, show);
-    if (!show)
-        qelPanelSwitch::hide(shown->label());
+    if (!show) qelPanelSwitch::hide(shown->label());
 }
 
 void qelMainMenu::setImage(int index, xuiImage *image) { store(m_images, index, image); }
 xuiImage *qelMainMenu::image(int index) const { return at(m_images, index); }
 
-void qelMainMenu::showImage(int index, bool show)
-{
+void qelMainMenu::showImage(int index, bool show) {
     constexpr int32_t kDrawn = kNodeFlagUpdate | kNodeFlagRender;
     qelPanelSwitch::setFlags(image(index), show ? kDrawn : qelPanelSwitch::kShown, show);
 }
 
-xuiNode *qelMainMenu::findNode(const std::u16string &id, int32_t kind)
-{
+xuiNode *qelMainMenu::findNode(const std::u16string &id, int32_t kind) {
     return xuiNodeSearchTraversal::findById(this, kind, id);
 }
 
-std::u16string qelMainMenu::formatWelcome(const std::u16string &format, const std::u16string &name)
-{
+std::u16string qelMainMenu::formatWelcome(const std::u16string &format, const std::u16string &name) {
     // The format comes from the data: only its first "%s" takes the name and "%%" is a percent
     // sign; anything else is copied as it stands.
     std::u16string out;
@@ -164,13 +145,11 @@ std::u16string qelMainMenu::formatWelcome(const std::u16string &format, const st
             out += format[i];
         }
     }
-    if (out.size() > kWelcomeLength)
-        out.resize(kWelcomeLength);
+    if (out.size() > kWelcomeLength) out.resize(kWelcomeLength);
     return out;
 }
 
-void qelMainMenu::showModeLocked(int lockImage, int modeButton, int disabledTwin, bool locked)
-{
+void qelMainMenu::showModeLocked(int lockImage, int modeButton, int disabledTwin, bool locked) {
     // The lock is drawn while locked and hidden once open.
     constexpr int32_t kDrawn = kNodeFlagUpdate | kNodeFlagRender;
     qelPanelSwitch::setFlags(image(lockImage), locked ? kDrawn : qelPanelSwitch::kShown, locked);
@@ -178,15 +157,12 @@ void qelMainMenu::showModeLocked(int lockImage, int modeButton, int disabledTwin
     showButton(disabledTwin, locked);
 }
 
-void qelMainMenu::slideBoard()
-{
+void qelMainMenu::slideBoard() {
     xuiImage *board = xuiNodeSearchTraversal::findById<xuiImage>(this, u"mm_surfboard");
-    if (!board)
-        return;
+    if (!board) return;
     const xuiRect before = board->rect();
     board->setPosition(before.x - kBoardStep, before.y);
-    if (before.x > kBoardGone)
-        return;
+    if (before.x > kBoardGone) return;
     if (xuiImage *logo = xuiNodeSearchTraversal::findById<xuiImage>(this, u"mm_smalllogo")) {
         logo->setAlpha(0.0f);
         logo->setFlag(kNodeFlagUpdate | kNodeFlagRender, true);
@@ -195,22 +171,17 @@ void qelMainMenu::slideBoard()
     m_introState = kIntroLogoFading;
 }
 
-void qelMainMenu::awaitLogo()
-{
+void qelMainMenu::awaitLogo() {
     const xuiImage *logo = xuiNodeSearchTraversal::findById<xuiImage>(this, u"mm_smalllogo");
-    if (!logo || logo->alpha() < 1.0f)
-        return;
+    if (!logo || logo->alpha() < 1.0f) return;
     fadeIn(1.0f, kMenuFadeTime);
     m_introState = kIntroMenuFading;
 }
 
-void qelMainMenu::awaitMenu()
-{
+void qelMainMenu::awaitMenu() {
     xuiContainer *menu = xuiNodeSearchTraversal::findById<xuiContainer>(this, u"menu");
-    if (!menu || getAlpha() < 1.0f)
-        return;
+    if (!menu || getAlpha() < 1.0f) return;
     menu->setFlag(qelPanelSwitch::kShown, true);
     m_introState = kIntroIdle;
-    if (owner())
-        owner()->showFirstTimeRestartGameOnce();
+    if (owner()) owner()->showFirstTimeRestartGameOnce();
 }

@@ -113,10 +113,10 @@ private:
     void awaitLogo();
     void awaitMenu();
 
-    qelAllButton *m_buttons[kButtonCount] = {};       // not owned
-    qelImageFader *m_faders[kFaderCount] = {};        // not owned
-    xuiImage *m_images[kImageCount] = {};             // not owned
-    xuiLabel *m_playerName = nullptr;                 // not owned
+    qelAllButton *m_buttons[kButtonCount] = {};  // not owned
+    qelImageFader *m_faders[kFaderCount] = {};   // not owned
+    xuiImage *m_images[kImageCount] = {};        // not owned
+    xuiLabel *m_playerName = nullptr;            // not owned
     std::u16string m_welcome;
     std::u16string m_mainStart;
     std::u16string m_main;

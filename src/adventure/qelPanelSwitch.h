@@ -26,4 +26,4 @@ bool onButton(xuiPoint pointer, xuiPoint panelOrigin, const xuiRect &button);
 // skipped unless `disabledToo`.
 void hoverButtons(xuiNode *panel, bool disabledToo);
 
-} // namespace qelPanelSwitch
+}  // namespace qelPanelSwitch

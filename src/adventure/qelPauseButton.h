@@ -22,6 +22,6 @@ public:
     void setUnderlay(xuiNode *node) { m_underlay = node; }
 
 private:
-    xuiNode *m_underlay = nullptr;      // not owned
-    xuiNode *m_overlay = nullptr;       // not owned
+    xuiNode *m_underlay = nullptr;  // not owned
+    xuiNode *m_overlay = nullptr;   // not owned
 };

@@ -16,6 +16,5 @@ public:
     bool updateCursor(xuiCursor *cursor) override;
     void click() override;
 
-
 private:
 };

@@ -22,6 +22,6 @@ public:
     xuiNode *overlay() const { return m_overlay; }
 
 private:
-    xuiNode *m_underlay = nullptr;      // not owned
-    xuiNode *m_overlay = nullptr;       // not owned
+    xuiNode *m_underlay = nullptr;  // not owned
+    xuiNode *m_overlay = nullptr;   // not owned
 };

@@ -40,13 +40,11 @@ namespace {
 class AdventureExtension : public xuiXMLExtension {
 public:
     AdventureExtension() : xuiXMLExtension(u"qz") {}
-    xuiNode *createElement(const std::u16string &name) override
-    {
+    xuiNode *createElement(const std::u16string &name) override {
         return qelAdventureElements::elements().create(name);
     }
     void parseAttributes(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes, xuiXMLNodeCache &cache,
-                         int32_t phase) override
-    {
+                         int32_t phase) override {
         qelAdventureElements::elements().readAttributes(m_elements, parent, node, attributes, cache, phase);
     }
     int32_t kindOfElement(const std::u16string &name) override { return qelAdventureElements::elements().kindOf(name); }
@@ -57,21 +55,16 @@ private:
 
 class AdventureElementsTest : public PackedArchiveTest {
 protected:
-    void load(const std::u16string &path)
-    {
+    void load(const std::u16string &path) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
         parser.addExtension(new AdventureExtension());
         document.reset(parser.load(path));
         ASSERT_TRUE(document);
     }
-    void loadText(const std::string &body)
-    {
-        load(osToUtf16(dir.write("doc.xui", "<xui>" + body + "</xui>")));
-    }
+    void loadText(const std::string &body) { load(osToUtf16(dir.write("doc.xui", "<xui>" + body + "</xui>"))); }
     template <class T>
-    T *find(const std::u16string &id)
-    {
+    T *find(const std::u16string &id) {
         return xuiNodeSearchTraversal::findById<T>(document.get(), id);
     }
 
@@ -80,17 +73,18 @@ protected:
     std::unique_ptr<xuiDocument> document;
 };
 
-TEST(AdventureElementsRowsTest, NamesKindsAndCreation)
-{
+TEST(AdventureElementsRowsTest, NamesKindsAndCreation) {
     struct Case {
         const char16_t *name;
         int32_t kind;
     };
     const Case cases[] = {
-        {u"allbutton", kKindAllButton},     {u"dialogimg", kKindDialogImage},   {u"imagefader", kKindImageFader},
-        {u"leavedialog", kKindDialog},      {u"mainmenu", kKindMainMenu},       {u"pausebutton", kKindPauseButton},
-        {u"quitbutton", kKindQuitButton},   {u"radiobutton", kKindRadioButton}, {u"slider", kKindGameSlider},
-        {u"unpausehotspot", kKindUnpauseHotSpot}, {u"ubimage", kKindUbImage},
+        {u"allbutton", kKindAllButton},   {u"dialogimg", kKindDialogImage},
+        {u"imagefader", kKindImageFader}, {u"leavedialog", kKindDialog},
+        {u"mainmenu", kKindMainMenu},     {u"pausebutton", kKindPauseButton},
+        {u"quitbutton", kKindQuitButton}, {u"radiobutton", kKindRadioButton},
+        {u"slider", kKindGameSlider},     {u"unpausehotspot", kKindUnpauseHotSpot},
+        {u"ubimage", kKindUbImage},
     };
     const auto &table = qelAdventureElements::elements();
     for (const Case &c : cases) {
@@ -104,13 +98,11 @@ TEST(AdventureElementsRowsTest, NamesKindsAndCreation)
     EXPECT_EQ(table.kindOf(u"ImageFader"), 0);
 }
 
-TEST_F(AdventureElementsTest, TheMainDocumentsMenuAndDialogAreBound)
-{
+TEST_F(AdventureElementsTest, TheMainDocumentsMenuAndDialogAreBound) {
     load(u"envs.kqe");
     qelMainMenu *menu = find<qelMainMenu>(u"mainmenu");
     ASSERT_TRUE(menu);
-    for (int i = 0; i < qelMainMenu::kButtonCount; ++i)
-        EXPECT_TRUE(menu->button(i)) << "button " << i;
+    for (int i = 0; i < qelMainMenu::kButtonCount; ++i) EXPECT_TRUE(menu->button(i)) << "button " << i;
     for (int i = 0; i < qelMainMenu::kFaderCount; ++i) {
         ASSERT_TRUE(menu->fader(i)) << "fader " << i;
         EXPECT_TRUE(menu->fader(i)->image()) << "fader " << i;
@@ -129,8 +121,8 @@ TEST_F(AdventureElementsTest, TheMainDocumentsMenuAndDialogAreBound)
     EXPECT_EQ(find<qelAllButton>(u"mainbtn")->value(), u"adventureBtn");
     EXPECT_TRUE(find<qelQuitButton>(u"mmquit"));
 
-    qelLeaveDialog *dialog = xuiCast<qelLeaveDialog>(
-        xuiNodeSearchTraversal::findById(document.get(), kKindDialog, u"leaveGameDlg"));
+    qelLeaveDialog *dialog =
+        xuiCast<qelLeaveDialog>(xuiNodeSearchTraversal::findById(document.get(), kKindDialog, u"leaveGameDlg"));
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->overlay());
     EXPECT_TRUE(dialog->frame());
@@ -145,8 +137,7 @@ TEST_F(AdventureElementsTest, TheMainDocumentsMenuAndDialogAreBound)
         EXPECT_TRUE(frame->piece(i)) << osToUtf8(qelDialogImage::kPieceIds[i]);
 }
 
-TEST_F(AdventureElementsTest, ReferencesOfAnotherKindCountAsAbsent)
-{
+TEST_F(AdventureElementsTest, ReferencesOfAnotherKindCountAsAbsent) {
     loadText(R"(<label id="text"/><image id="picture"/><checkbox id="box"/><sfx id="ding"/>
       <qz:imagefader id="f" image="text" label="picture" hotspotalpha="0.5" outeralpha="1" radius="12"
                      hotspotx="3" hotspoty="4" speed="x"/>
@@ -170,7 +161,8 @@ TEST_F(AdventureElementsTest, ReferencesOfAnotherKindCountAsAbsent)
     EXPECT_EQ(menu->playerNameLabel(), nullptr);
     EXPECT_EQ(menu->button(qelMainMenu::kUnlimitedButton), nullptr);
 
-    qelLeaveDialog *dialog = xuiCast<qelLeaveDialog>(xuiNodeSearchTraversal::findById(document.get(), kKindDialog, u"d"));
+    qelLeaveDialog *dialog =
+        xuiCast<qelLeaveDialog>(xuiNodeSearchTraversal::findById(document.get(), kKindDialog, u"d"));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->sound(qelLeaveDialog::kOpenSound), nullptr);
     EXPECT_TRUE(dialog->sound(qelLeaveDialog::kCloseSound));
@@ -186,8 +178,7 @@ TEST_F(AdventureElementsTest, ReferencesOfAnotherKindCountAsAbsent)
     EXPECT_EQ(group->indicator(1), nullptr);
 }
 
-TEST_F(AdventureElementsTest, ButtonsSlidersAndImages)
-{
+TEST_F(AdventureElementsTest, ButtonsSlidersAndImages) {
     loadText(R"(<container id="panel" x="0" y="0" w="400" h="100">
         <qz:allbutton id="a" x="3" y="5" w="100" h="20" value="optionsBtn" underlay="panel" overlay="nothere" center="true"/>
         <qz:allbutton id="b" w="100" h="20" center="TRUE"/>
@@ -214,4 +205,4 @@ TEST_F(AdventureElementsTest, ButtonsSlidersAndImages)
     EXPECT_TRUE(find<qelQuitButton>(u"q"));
 }
 
-} // namespace
+}  // namespace

@@ -12,16 +12,14 @@
 
 namespace {
 
-uint32_t pixelAt(zebImage *image, int x, int y)
-{
+uint32_t pixelAt(zebImage *image, int x, int y) {
     zebSetRenderTarget(zebSetRenderTarget(image));  // brings the pixels up to date
     return static_cast<const uint32_t *>(image->pixels)[y * image->pitch / 4 + x];
 }
 
 class DialogFramePixelTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         zebBind();
         zebStart();
     }
@@ -33,8 +31,7 @@ struct Piece {
     uint32_t rgb;
 };
 
-TEST_F(DialogFramePixelTest, EachPieceWhereItBelongs)
-{
+TEST_F(DialogFramePixelTest, EachPieceWhereItBelongs) {
     // The game's insets: corners 33 x 28 and 32 x 28 on top, 33 x 41 and 32 x 41 below.
     const Piece pieces[qelDialogImage::kPieceCount] = {
         {33, 28, 0xff0000}, {10, 28, 0x00ff00}, {32, 28, 0x0000ff}, {33, 10, 0xffff00}, {20, 20, 0xffffff},
@@ -89,4 +86,4 @@ TEST_F(DialogFramePixelTest, EachPieceWhereItBelongs)
     EXPECT_EQ(pixelAt(target.image(), 300, 100), 0u) << "nothing beyond the panel";
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,7 @@ namespace {
 // Pieces sized like the game's frame: corners 33 x 28 and 32 x 28 on top, 33 x 41 and 32 x 41
 // below; edges 10 pixels long; a 20 x 20 middle.
 struct Pieces {
-    Pieces()
-    {
+    Pieces() {
         const xuiPoint sizes[qelDialogImage::kPieceCount] = {{33, 28}, {10, 28}, {32, 28}, {33, 10}, {20, 20},
                                                              {5, 5},   {32, 10}, {33, 41}, {10, 41}, {32, 41}};
         for (int i = 0; i < qelDialogImage::kPieceCount; ++i) {
@@ -32,8 +31,7 @@ struct Pieces {
     qelDialogImage frame;
 };
 
-TEST(DialogFrameTest, NineSliceGeometryOfA300By200Panel)
-{
+TEST(DialogFrameTest, NineSliceGeometryOfA300By200Panel) {
     RecordingPlatform platform;
     TargetContext target;
     Pieces p;
@@ -83,13 +81,11 @@ TEST(DialogFrameTest, NineSliceGeometryOfA300By200Panel)
 
     // The middle is scaled by 235 / 20 and 131 / 20.
     size_t scaled = 0;
-    for (const std::string &call : platform.calls)
-        scaled += call.rfind("ScaleTexture image 11.75 6.55", 0) == 0;
+    for (const std::string &call : platform.calls) scaled += call.rfind("ScaleTexture image 11.75 6.55", 0) == 0;
     EXPECT_EQ(scaled, 1u);
 }
 
-TEST(DialogFrameTest, DrawsNothingWithoutEveryDrawnPiece)
-{
+TEST(DialogFrameTest, DrawsNothingWithoutEveryDrawnPiece) {
     RecordingPlatform platform;
     TargetContext target;
     Pieces p;
@@ -103,8 +99,7 @@ TEST(DialogFrameTest, DrawsNothingWithoutEveryDrawnPiece)
     EXPECT_TRUE(platform.quads.empty());
 }
 
-TEST(DialogFrameTest, TinyPanelsAndPiecesWithoutSizeNeitherScaleNorHang)
-{
+TEST(DialogFrameTest, TinyPanelsAndPiecesWithoutSizeNeitherScaleNorHang) {
     RecordingPlatform platform;
     TargetContext target;
     Pieces p;
@@ -121,8 +116,7 @@ TEST(DialogFrameTest, TinyPanelsAndPiecesWithoutSizeNeitherScaleNorHang)
     EXPECT_TRUE(platform.quadsOf(empty.get()).empty());
 }
 
-TEST(DialogFrameTest, TilesCutTheLastOne)
-{
+TEST(DialogFrameTest, TilesCutTheLastOne) {
     struct Case {
         const char *name;
         int32_t start, end, size;
@@ -130,11 +124,8 @@ TEST(DialogFrameTest, TilesCutTheLastOne)
         int32_t lastAt, lastLength;
     };
     const Case cases[] = {
-        {"exact fit", 0, 30, 10, 3, 20, 10},
-        {"cut last", 5, 30, 10, 3, 25, 5},
-        {"empty span", 10, 10, 10, 0, 0, 0},
-        {"reversed span", 10, 0, 10, 0, 0, 0},
-        {"no size", 0, 30, 0, 0, 0, 0},
+        {"exact fit", 0, 30, 10, 3, 20, 10},   {"cut last", 5, 30, 10, 3, 25, 5}, {"empty span", 10, 10, 10, 0, 0, 0},
+        {"reversed span", 10, 0, 10, 0, 0, 0}, {"no size", 0, 30, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,4 +138,4 @@ TEST(DialogFrameTest, TilesCutTheLastOne)
     }
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,7 @@ int32_t shownFlags(const xuiNode &node) { return node.flags() & kShown; }
 
 // A panel at (100, 100) with two buttons at (10, 10, 50, 20) and (10, 40, 50, 20) in it.
 struct Panel {
-    Panel()
-    {
+    Panel() {
         container.setRect(100, 100, 300, 200, false);
         first.setRect(10, 10, 50, 20, false);
         second.setRect(10, 40, 50, 20, false);
@@ -53,8 +52,7 @@ struct ClickCase {
 };
 
 // Clicking through the engine's protocol: hover, press, release, drawn, update.
-void clickThrough(xuiButton &button, TargetContext &target)
-{
+void clickThrough(xuiButton &button, TargetContext &target) {
     const xuiRect r = button.rect();
     button.handleEvent(mouseMotion(r.x + 1, r.y + 1));
     button.handleEvent(mouseDown(r.x + 1, r.y + 1));
@@ -63,8 +61,7 @@ void clickThrough(xuiButton &button, TargetContext &target)
     button.update(0.03f);
 }
 
-TEST(GameButtonsTest, AllButtonClickTableByValue)
-{
+TEST(GameButtonsTest, AllButtonClickTableByValue) {
     const ClickCase cases[] = {
         {"options freeze the screen under them", u"optionsBtn", true, kFrozen, {u"optionsBtn"}},
         {"instructions freeze it", u"instructionsBtn", true, kFrozen, {u"instructionsBtn"}},
@@ -93,8 +90,7 @@ TEST(GameButtonsTest, AllButtonClickTableByValue)
         button.setOverlay(&overlay.container);
         button.setSecondOverlay(&secondOverlay);
         button.setValue(c.value);
-        if (c.owned)
-            button.setOwner(&application);
+        if (c.owned) button.setOwner(&application);
 
         clickThrough(button, target);
         EXPECT_EQ(shownFlags(underlay), c.underlayAfter);
@@ -107,8 +103,7 @@ TEST(GameButtonsTest, AllButtonClickTableByValue)
     }
 }
 
-TEST(GameButtonsTest, AllButtonWithoutPanelsOnlyDispatches)
-{
+TEST(GameButtonsTest, AllButtonWithoutPanelsOnlyDispatches) {
     RecordingPlatform platform;
     TargetContext target;
     RecordingApplication application;
@@ -122,8 +117,7 @@ TEST(GameButtonsTest, AllButtonWithoutPanelsOnlyDispatches)
     EXPECT_EQ(application.clicked.size(), 1u) << "one click, one dispatch";
 }
 
-TEST(GameButtonsTest, AllButtonFadesItsTexturesAndCaption)
-{
+TEST(GameButtonsTest, AllButtonFadesItsTexturesAndCaption) {
     qelAllButton button;
     button.setAlpha(0.0f);
     button.fadeTo(1.0f, 1.0f, 0.5f);
@@ -139,8 +133,7 @@ TEST(GameButtonsTest, AllButtonFadesItsTexturesAndCaption)
     EXPECT_FLOAT_EQ(button.captionAlpha(), 1.0f);
 }
 
-TEST(GameButtonsTest, CentreInParent)
-{
+TEST(GameButtonsTest, CentreInParent) {
     xuiContainer parent;
     parent.setRect(0, 0, 301, 100, false);
     qelAllButton button;
@@ -151,8 +144,7 @@ TEST(GameButtonsTest, CentreInParent)
     parent.removeAllChildren();
 }
 
-TEST(GameButtonsTest, CursorOverTheButtons)
-{
+TEST(GameButtonsTest, CursorOverTheButtons) {
     xuiCursor cursor;
     qelAllButton all;
     qelPauseButton pause;
@@ -167,8 +159,7 @@ TEST(GameButtonsTest, CursorOverTheButtons)
     EXPECT_TRUE(quit.updateCursor(&cursor)) << "the quit button always shows the hand";
 }
 
-TEST(GameButtonsTest, QuitButtonOnlyRaisesTheQuitFlag)
-{
+TEST(GameButtonsTest, QuitButtonOnlyRaisesTheQuitFlag) {
     RecordingPlatform platform;
     TargetContext target;
     RecordingApplication application;
@@ -182,8 +173,7 @@ TEST(GameButtonsTest, QuitButtonOnlyRaisesTheQuitFlag)
     EXPECT_TRUE(application.clicked.empty());
 }
 
-TEST(GameButtonsTest, PauseThenUnpauseRestoresThePanels)
-{
+TEST(GameButtonsTest, PauseThenUnpauseRestoresThePanels) {
     RecordingPlatform platform;
     TargetContext target;
     xuiContainer game, pauseScreen;
@@ -212,8 +202,7 @@ TEST(GameButtonsTest, PauseThenUnpauseRestoresThePanels)
 
 // Three choices, each a checkbox child, and an indicator per choice.
 struct Gender {
-    Gender()
-    {
+    Gender() {
         for (int i = 0; i < 3; ++i) {
             group.addChild(&choices[i]);
             group.setIndicator(i, &indicators[i]);
@@ -227,8 +216,7 @@ struct Gender {
     xuiCheckbox indicators[3];
 };
 
-TEST(GameButtonsTest, RadioButtonSequences)
-{
+TEST(GameButtonsTest, RadioButtonSequences) {
     struct Case {
         const char *name;
         std::vector<std::pair<int, int32_t>> boxStates;  // set before the update
@@ -246,8 +234,7 @@ TEST(GameButtonsTest, RadioButtonSequences)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Gender gender;
-        for (auto [index, state] : c.boxStates)
-            gender.choices[index].setState(state);
+        for (auto [index, state] : c.boxStates) gender.choices[index].setState(state);
         gender.group.update(0.03f);
         EXPECT_EQ(gender.group.selected(), c.selected);
         for (int i = 0; i < 3; ++i) {
@@ -257,8 +244,7 @@ TEST(GameButtonsTest, RadioButtonSequences)
     }
 }
 
-TEST(GameButtonsTest, RadioButtonSkipsChildrenThatAreNoCheckbox)
-{
+TEST(GameButtonsTest, RadioButtonSkipsChildrenThatAreNoCheckbox) {
     qelRadioButton group;
     xuiButton stranger;
     xuiCheckbox male;
@@ -270,8 +256,7 @@ TEST(GameButtonsTest, RadioButtonSkipsChildrenThatAreNoCheckbox)
     group.removeAllChildren();
 }
 
-TEST(GameButtonsTest, SliderSetsTheGlobalVolumesOnlyWithAnOwner)
-{
+TEST(GameButtonsTest, SliderSetsTheGlobalVolumesOnlyWithAnOwner) {
     RecordingAudio audio;
     RecordingApplication application;
     qelSlider music, effects;
@@ -292,8 +277,7 @@ TEST(GameButtonsTest, SliderSetsTheGlobalVolumesOnlyWithAnOwner)
     EXPECT_EQ(music.volumeType(), qelSlider::kMusic);
 }
 
-TEST(GameButtonsTest, KindTests)
-{
+TEST(GameButtonsTest, KindTests) {
     struct Case {
         const char *name;
         const xuiNode *node;
@@ -307,20 +291,15 @@ TEST(GameButtonsTest, KindTests)
     qelUnpauseHotSpot hotSpot;
     qelSlider slider;
     const Case cases[] = {
-        {"all button", &all, {2, 3, 101}, {5, 206}},
-        {"pause button", &pause, {2, 3, 206}, {101, 5}},
-        {"quit button", &quit, {2, 3, 210}, {101, 5}},
-        {"radio button", &radio, {2, 5, 211}, {3, 4}},
-        {"unpause hot spot", &hotSpot, {2, 217}, {3, 5}},
-        {"slider", &slider, {2, 10, 215}, {3, 5}},
+        {"all button", &all, {2, 3, 101}, {5, 206}},      {"pause button", &pause, {2, 3, 206}, {101, 5}},
+        {"quit button", &quit, {2, 3, 210}, {101, 5}},    {"radio button", &radio, {2, 5, 211}, {3, 4}},
+        {"unpause hot spot", &hotSpot, {2, 217}, {3, 5}}, {"slider", &slider, {2, 10, 215}, {3, 5}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (int32_t kind : c.answers)
-            EXPECT_TRUE(c.node->isKindOf(kind)) << kind;
-        for (int32_t kind : c.refuses)
-            EXPECT_FALSE(c.node->isKindOf(kind)) << kind;
+        for (int32_t kind : c.answers) EXPECT_TRUE(c.node->isKindOf(kind)) << kind;
+        for (int32_t kind : c.refuses) EXPECT_FALSE(c.node->isKindOf(kind)) << kind;
     }
 }
 
-} // namespace
+}  // namespace

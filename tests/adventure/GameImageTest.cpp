@@ -14,12 +14,11 @@ struct DrawCase {
 };
 
 // A 100 x 20 image at (10, 30) over a 200 x 20 texture, with the offset (40, 0).
-TEST(GameImageTest, WhatEachModeDraws)
-{
+TEST(GameImageTest, WhatEachModeDraws) {
     const DrawCase cases[] = {
         {"offset window at the image's place", [](qelImage &i) { i.applyState(u"offset"); }, 40, 10, 100},
-        {"reveal at one quarter, shifted by the offset", [](qelImage &i) { i.startFade(0.25f, 1.0f, 1.0f); }, 40,
-         50, 25},
+        {"reveal at one quarter, shifted by the offset", [](qelImage &i) { i.startFade(0.25f, 1.0f, 1.0f); }, 40, 50,
+         25},
         {"fill of one half from the texture's left", [](qelImage &i) { i.setFill(0.5f); }, 0, 10, 50},
         {"fill beyond the whole is the whole", [](qelImage &i) { i.setFill(1.5f); }, 0, 10, 100},
         {"fill of nothing draws nothing", [](qelImage &i) { i.setFill(0.0f); }, 0, 0, 0},
@@ -49,8 +48,7 @@ TEST(GameImageTest, WhatEachModeDraws)
     }
 }
 
-TEST(GameImageTest, ARevealEndsInTheNormalMode)
-{
+TEST(GameImageTest, ARevealEndsInTheNormalMode) {
     qelImage image;
     image.setRect(0, 0, 100, 20, false);
     image.startFade(0.0f, 1.0f, 1.0f);
@@ -64,8 +62,7 @@ TEST(GameImageTest, ARevealEndsInTheNormalMode)
     EXPECT_FLOAT_EQ(image.revealValue(), 1.0f);
 }
 
-TEST(GameImageTest, Slides)
-{
+TEST(GameImageTest, Slides) {
     qelImage image;
     image.setRect(0, 0, 10, 10, false);
     image.slideTo({100, 51}, 0.0f);
@@ -83,8 +80,7 @@ TEST(GameImageTest, Slides)
     EXPECT_EQ(image.mode(), qelImage::kModeNormal);
 }
 
-TEST(GameImageTest, KindTest)
-{
+TEST(GameImageTest, KindTest) {
     qelImage image;
     EXPECT_TRUE(image.isKindOf(kKindUbImage));
     EXPECT_TRUE(image.isKindOf(kKindImage));
@@ -92,4 +88,4 @@ TEST(GameImageTest, KindTest)
     EXPECT_FALSE(image.isKindOf(kKindButton));
 }
 
-} // namespace
+}  // namespace

@@ -18,8 +18,7 @@ struct HotSpotCase {
 
 // The image stands at (100, 50); the rectangle is (10, 20, 30, 40) from it, the circle has its
 // centre at (10, 20) from it and a radius of 40.
-TEST(ImageFaderTest, HotSpotTableRelativeToTheImage)
-{
+TEST(ImageFaderTest, HotSpotTableRelativeToTheImage) {
     const HotSpotCase cases[] = {
         {"rectangle's top-left corner is inside", qelImageFader::kShapeRect, {110, 70}, true},
         {"rectangle's right edge is outside", qelImageFader::kShapeRect, {140, 70}, false},
@@ -48,8 +47,7 @@ TEST(ImageFaderTest, HotSpotTableRelativeToTheImage)
     }
 }
 
-TEST(ImageFaderTest, WithoutAnImageTheHotSpotIsInParentCoordinates)
-{
+TEST(ImageFaderTest, WithoutAnImageTheHotSpotIsInParentCoordinates) {
     qelImageFader fader;
     fader.setShape(qelImageFader::kShapeRect);
     fader.setHotSpotRect({10, 20, 30, 40});
@@ -59,8 +57,7 @@ TEST(ImageFaderTest, WithoutAnImageTheHotSpotIsInParentCoordinates)
     EXPECT_EQ(fader.currentAlpha(), 0.0f) << "without an image no alpha moves";
 }
 
-TEST(ImageFaderTest, AlphaStepsTowardsTheTargetPerFrameWhateverTheFrameTime)
-{
+TEST(ImageFaderTest, AlphaStepsTowardsTheTargetPerFrameWhateverTheFrameTime) {
     xuiImage image;
     qelImageFader fader;
     fader.setImage(&image);
@@ -83,8 +80,7 @@ TEST(ImageFaderTest, AlphaStepsTowardsTheTargetPerFrameWhateverTheFrameTime)
     EXPECT_FLOAT_EQ(qelImageFader::stepAlpha(0.3f, 1.0f, -1.0f), 1.0f);
 }
 
-TEST(ImageFaderTest, TheLabelFadesOnEnteringAndLeavingOnly)
-{
+TEST(ImageFaderTest, TheLabelFadesOnEnteringAndLeavingOnly) {
     xuiImage image;
     image.setRect(0, 0, 100, 100, false);
     xuiLabel label;
@@ -118,8 +114,7 @@ TEST(ImageFaderTest, TheLabelFadesOnEnteringAndLeavingOnly)
     EXPECT_EQ(label.fadeTarget(), 1.0f);
 }
 
-TEST(ImageFaderTest, KindTest)
-{
+TEST(ImageFaderTest, KindTest) {
     qelImageFader fader;
     EXPECT_TRUE(fader.isKindOf(kKindImageFader));
     EXPECT_TRUE(fader.isKindOf(kKindControl));
@@ -127,4 +122,4 @@ TEST(ImageFaderTest, KindTest)
     EXPECT_FALSE(fader.isKindOf(kKindContainer));
 }
 
-} // namespace
+}  // namespace

@@ -24,8 +24,7 @@ int32_t shownFlags(const xuiNode &node) { return node.flags() & kShown; }
 // A dialog over a screen: the panel at (300, 200) holds an enabled and a disabled button, the
 // screen at (0, 0) holds one button; the pointer rests on the panel's enabled button.
 struct Dialog {
-    Dialog()
-    {
+    Dialog() {
         panel.setRect(300, 200, 400, 300, false);
         panelButton.setRect(10, 10, 100, 40, false);
         disabledButton.setRect(10, 10, 100, 40, false);
@@ -47,8 +46,7 @@ struct Dialog {
         platform.mouseX = 315;
         platform.mouseY = 215;
     }
-    ~Dialog()
-    {
+    ~Dialog() {
         panel.removeAllChildren();
         screen.removeAllChildren();
     }
@@ -62,8 +60,7 @@ struct Dialog {
     qelLeaveDialog dialog;
 };
 
-TEST(LeaveDialogTest, OpeningAndClosingSwitchThePanels)
-{
+TEST(LeaveDialogTest, OpeningAndClosingSwitchThePanels) {
     Dialog d;
     EXPECT_EQ(d.dialog.state(), qelLeaveDialog::kNeverShown);
     d.audio.takeCalls();
@@ -87,8 +84,7 @@ TEST(LeaveDialogTest, OpeningAndClosingSwitchThePanels)
     EXPECT_EQ(d.audio.takeCalls().front(), "SampleGetChannel " + std::to_string(d.closeSound.sample()) + " any");
 }
 
-TEST(LeaveDialogTest, EngineHooksAreTheDialogsOwn)
-{
+TEST(LeaveDialogTest, EngineHooksAreTheDialogsOwn) {
     Dialog d;
     xuiDialog &base = d.dialog;
     EXPECT_EQ(base.frontNode(), &d.panel);
@@ -99,8 +95,7 @@ TEST(LeaveDialogTest, EngineHooksAreTheDialogsOwn)
     EXPECT_EQ(d.dialog.state(), qelLeaveDialog::kClosed);
 }
 
-TEST(LeaveDialogTest, ATimedOpeningClosesOnceItsTimeHasPassed)
-{
+TEST(LeaveDialogTest, ATimedOpeningClosesOnceItsTimeHasPassed) {
     Dialog d;
     d.dialog.setDisplayTime(2.5f);
     d.dialog.setFlag(xuiNode::kNodeFlagUpdate, false);
@@ -108,21 +103,19 @@ TEST(LeaveDialogTest, ATimedOpeningClosesOnceItsTimeHasPassed)
     EXPECT_TRUE(d.dialog.hasFlags(xuiNode::kNodeFlagUpdate));
     EXPECT_TRUE(d.dialog.timing());
     d.audio.takeCalls();
-    for (int i = 0; i < 4; ++i)
-        d.dialog.update(0.6f);
+    for (int i = 0; i < 4; ++i) d.dialog.update(0.6f);
     EXPECT_EQ(d.dialog.state(), qelLeaveDialog::kOpen) << "2.4 s have passed";
     d.dialog.update(0.1f);
     EXPECT_EQ(d.dialog.state(), qelLeaveDialog::kClosed);
     EXPECT_FALSE(d.dialog.timing());
     d.dialog.update(5.0f);
     const std::vector<std::string> calls = d.audio.takeCalls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SampleGetChannel " + std::to_string(d.closeSound.sample()) + " any"),
-              1)
+    EXPECT_EQ(
+        std::count(calls.begin(), calls.end(), "SampleGetChannel " + std::to_string(d.closeSound.sample()) + " any"), 1)
         << "one close sound";
 }
 
-TEST(LeaveDialogTest, MissingReferencesAreSkipped)
-{
+TEST(LeaveDialogTest, MissingReferencesAreSkipped) {
     RecordingPlatform platform;
     qelLeaveDialog dialog;
     dialog.opened();
@@ -132,8 +125,7 @@ TEST(LeaveDialogTest, MissingReferencesAreSkipped)
     dialog.setSound(-1, nullptr);
 }
 
-TEST(LeaveDialogTest, KindTestIsNoContainer)
-{
+TEST(LeaveDialogTest, KindTestIsNoContainer) {
     qelLeaveDialog dialog;
     EXPECT_TRUE(dialog.isKindOf(kKindControl));
     EXPECT_TRUE(dialog.isKindOf(kKindSecondContainer));
@@ -141,4 +133,4 @@ TEST(LeaveDialogTest, KindTestIsNoContainer)
     EXPECT_FALSE(dialog.isKindOf(kKindContainer));
 }
 
-} // namespace
+}  // namespace

@@ -19,8 +19,7 @@ constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender |
 int32_t shownFlags(const xuiNode &node) { return node.flags() & kShown; }
 
 template <class T>
-T *child(xuiContainer &parent, const char16_t *id)
-{
+T *child(xuiContainer &parent, const char16_t *id) {
     T *node = new T;
     node->setId(id);
     parent.addChild(node);
@@ -30,8 +29,7 @@ T *child(xuiContainer &parent, const char16_t *id)
 // The menu screen: the board, the small logo and the hidden container "menu" with its buttons,
 // lock images and area faders.
 struct Menu {
-    Menu()
-    {
+    Menu() {
         board = child<xuiImage>(menu, u"mm_surfboard");
         logo = child<xuiImage>(menu, u"mm_smalllogo");
         logo->setFlag(kShown, false);
@@ -59,12 +57,10 @@ struct Menu {
         menu.setMainString(u"Continue the adventure");
     }
     ~Menu() { deleteChildren(menu); }
-    static void deleteChildren(xuiContainer &parent)
-    {
+    static void deleteChildren(xuiContainer &parent) {
         while (parent.childCount() > 0) {
             xuiControl *c = parent.removeChildAt(parent.childCount() - 1);
-            if (xuiContainer *inner = xuiCast<xuiContainer>(c))
-                deleteChildren(*inner);
+            if (xuiContainer *inner = xuiCast<xuiContainer>(c)) deleteChildren(*inner);
             delete c;
         }
     }
@@ -79,8 +75,7 @@ struct Menu {
     xuiImage *locks[qelMainMenu::kImageCount] = {};
 };
 
-TEST(MainMenuTest, IntroFromBoardToButtons)
-{
+TEST(MainMenuTest, IntroFromBoardToButtons) {
     RecordingPlatform platform;
     Menu m;
     m.board->setRect(0, 100, 900, 200, false);
@@ -109,15 +104,13 @@ TEST(MainMenuTest, IntroFromBoardToButtons)
     EXPECT_EQ(m.logo->alpha(), m.menu.getAlpha()) << "the menu passes its alpha down, the logo's included";
     EXPECT_EQ(shownFlags(*m.buttons), 0);
 
-    for (int i = 0; i < 10 && m.menu.introState() == qelMainMenu::kIntroMenuFading; ++i)
-        m.menu.update(0.033f);
+    for (int i = 0; i < 10 && m.menu.introState() == qelMainMenu::kIntroMenuFading; ++i) m.menu.update(0.033f);
     EXPECT_EQ(m.menu.introState(), qelMainMenu::kIntroIdle);
     EXPECT_EQ(m.menu.getAlpha(), 1.0f);
     EXPECT_EQ(shownFlags(*m.buttons), kShown);
 }
 
-TEST(MainMenuTest, AMissingLogoHoldsTheIntro)
-{
+TEST(MainMenuTest, AMissingLogoHoldsTheIntro) {
     RecordingPlatform platform;
     Menu m;
     m.logo->setId(u"elsewhere");
@@ -125,13 +118,11 @@ TEST(MainMenuTest, AMissingLogoHoldsTheIntro)
     m.menu.startIntro();
     m.menu.update(0.033f);
     EXPECT_EQ(m.menu.introState(), qelMainMenu::kIntroLogoFading) << "the board's end moves on without a logo";
-    for (int i = 0; i < 100; ++i)
-        m.menu.update(0.033f);
+    for (int i = 0; i < 100; ++i) m.menu.update(0.033f);
     EXPECT_EQ(m.menu.introState(), qelMainMenu::kIntroLogoFading);
 }
 
-TEST(MainMenuTest, WelcomeLine)
-{
+TEST(MainMenuTest, WelcomeLine) {
     struct Case {
         const char *name;
         std::u16string format, player, caption;
@@ -160,8 +151,7 @@ TEST(MainMenuTest, WelcomeLine)
     unlabelled.showWelcome(u"Ada");
 }
 
-TEST(MainMenuTest, ButtonsOfAStartWithoutAPlayer)
-{
+TEST(MainMenuTest, ButtonsOfAStartWithoutAPlayer) {
     RecordingPlatform platform;
     Menu m;
     m.menu.showPlayerButtons(true);
@@ -181,8 +171,7 @@ TEST(MainMenuTest, ButtonsOfAStartWithoutAPlayer)
     EXPECT_EQ(shownFlags(*m.selectPlayer), kShown);
 }
 
-TEST(MainMenuTest, ButtonsForAPlayersProgress)
-{
+TEST(MainMenuTest, ButtonsForAPlayersProgress) {
     RecordingPlatform platform;
     Menu m;
     const qelMainMenu::Progress oneModeOpen{false, true, true, false};
@@ -205,8 +194,7 @@ TEST(MainMenuTest, ButtonsForAPlayersProgress)
     EXPECT_EQ(m.modeButtons[qelMainMenu::kUnlimitedBonusButton]->state(), xuiButton::kNormal);
 }
 
-TEST(MainMenuTest, AccessorsOutOfRangeDoNothing)
-{
+TEST(MainMenuTest, AccessorsOutOfRangeDoNothing) {
     qelMainMenu menu;
     menu.setButton(4, nullptr);
     menu.showButton(-1, true);
@@ -220,4 +208,4 @@ TEST(MainMenuTest, AccessorsOutOfRangeDoNothing)
     EXPECT_TRUE(menu.isKindOf(kKindControl));
 }
 
-} // namespace
+}  // namespace

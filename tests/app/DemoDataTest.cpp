@@ -83,13 +83,43 @@ TEST_F(DemoDataTest, AtTextsComeFromTheMainStringTable) {
 
 // Attributes that name another node: every one names an id of the same document.
 TEST_F(DemoDataTest, NodeReferencesNameNodesOfTheDocument) {
-    const std::set<std::u16string> referencing = {
-        u"tex",  u"font",  u"fonthover", u"texnormal", u"texhover", u"texpushed", u"texdisabled", u"texalpha",
-        u"sfx",  u"sfxrollover", u"audiostream", u"image", u"label", u"overlay", u"underlay", u"frame",
-        u"opendialogsfx", u"closedialogsfx", u"playername", u"generic", u"male", u"female", u"certified",
-        u"imagelockunlimited", u"imagelockbonusgame", u"anim", u"mmlink", u"disunlimitedbtn", u"unlimitedbtn",
-        u"disunlimitedbonusbtn", u"unlimitedbonusbtn", u"levelsstart", u"levelsplayed", u"unlimitedlocked",
-        u"unlimitedstart", u"unlimitedbonuslocked", u"unlimitedbonusstart"};
+    const std::set<std::u16string> referencing = {u"tex",
+                                                  u"font",
+                                                  u"fonthover",
+                                                  u"texnormal",
+                                                  u"texhover",
+                                                  u"texpushed",
+                                                  u"texdisabled",
+                                                  u"texalpha",
+                                                  u"sfx",
+                                                  u"sfxrollover",
+                                                  u"audiostream",
+                                                  u"image",
+                                                  u"label",
+                                                  u"overlay",
+                                                  u"underlay",
+                                                  u"frame",
+                                                  u"opendialogsfx",
+                                                  u"closedialogsfx",
+                                                  u"playername",
+                                                  u"generic",
+                                                  u"male",
+                                                  u"female",
+                                                  u"certified",
+                                                  u"imagelockunlimited",
+                                                  u"imagelockbonusgame",
+                                                  u"anim",
+                                                  u"mmlink",
+                                                  u"disunlimitedbtn",
+                                                  u"unlimitedbtn",
+                                                  u"disunlimitedbonusbtn",
+                                                  u"unlimitedbonusbtn",
+                                                  u"levelsstart",
+                                                  u"levelsplayed",
+                                                  u"unlimitedlocked",
+                                                  u"unlimitedstart",
+                                                  u"unlimitedbonuslocked",
+                                                  u"unlimitedbonusstart"};
     int references = 0;
     for (const char16_t *document : kDocuments) {
         const std::vector<ElementList::Element> elements = elementsOf(document);
@@ -123,8 +153,10 @@ TEST_F(DemoDataTest, SplashScreensHoldTheirPictures) {
         int32_t kind;
         int32_t width, height;  // of the picture; 0 for a container
     };
-    const Node nodes[] = {{u"distributor", kKindImage, 640, 300}, {u"publisher", kKindImage, 640, 240},
-                          {u"title", kKindContainer, 0, 0},       {u"titleback", kKindImage, 1024, 768},
+    const Node nodes[] = {{u"distributor", kKindImage, 640, 300},
+                          {u"publisher", kKindImage, 640, 240},
+                          {u"title", kKindContainer, 0, 0},
+                          {u"titleback", kKindImage, 1024, 768},
                           {u"titleoverlay", kKindImage, 900, 300}};
     for (const Node &node : nodes) {
         SCOPED_TRACE(osToUtf8(node.id));
@@ -141,17 +173,45 @@ TEST_F(DemoDataTest, SplashScreensHoldTheirPictures) {
 }
 
 TEST_F(DemoDataTest, ScoringTableHoldsEveryKey) {
-    const char16_t *const keys[] = {
-        u"kStdObjectFound", u"kStdSpeedBonusIncr", u"kStdSpeedBonusMax", u"kStdSpeedBonusMin", u"kTileGameTileSwap",
-        u"kTileGameSpeedBonus", u"kTileRotationInPlace", u"kTileRotationSpeedBonus", u"kWordSearchWordFound",
-        u"kWordSearchSpeedBonus", u"kMatchOneMatchItem", u"kMatchOneSpeedBonus", u"kMatchOneNoMatch",
-        u"kMatchTwoMatchItem", u"kMatchTwoSpeedBonus", u"kMatchThree", u"kMatchThreePerCascade",
-        u"kMatchThreeClearTile", u"kMatchThreeShufflePenalty", u"kMahjongGameTileMatch",
-        u"kMahjongGameTileMatchSpeedBonus", u"kJigsawPieceInPlace", u"kJigsawSpeedBonus", u"kISpySearchBonus",
-        u"kISpyObjectPicked", u"kISpySpeedBonusIncr", u"kISpySpeedBonusMax", u"kISpySpeedBonusMin",
-        u"kISpyObjectRandomClickPenalty", u"kLevelTimeBonus", u"kHintPenalty", u"kSpecialItem1Found",
-        u"kSpecialItem2Found", u"kUnlockedUnlimited", u"kHiddenItemFound", u"kHiddenItemAllFound",
-        u"kSkipPuzzlePenalty", u"kAchievementUnlocked", u"kFinalePuzzle"};
+    const char16_t *const keys[] = {u"kStdObjectFound",
+                                    u"kStdSpeedBonusIncr",
+                                    u"kStdSpeedBonusMax",
+                                    u"kStdSpeedBonusMin",
+                                    u"kTileGameTileSwap",
+                                    u"kTileGameSpeedBonus",
+                                    u"kTileRotationInPlace",
+                                    u"kTileRotationSpeedBonus",
+                                    u"kWordSearchWordFound",
+                                    u"kWordSearchSpeedBonus",
+                                    u"kMatchOneMatchItem",
+                                    u"kMatchOneSpeedBonus",
+                                    u"kMatchOneNoMatch",
+                                    u"kMatchTwoMatchItem",
+                                    u"kMatchTwoSpeedBonus",
+                                    u"kMatchThree",
+                                    u"kMatchThreePerCascade",
+                                    u"kMatchThreeClearTile",
+                                    u"kMatchThreeShufflePenalty",
+                                    u"kMahjongGameTileMatch",
+                                    u"kMahjongGameTileMatchSpeedBonus",
+                                    u"kJigsawPieceInPlace",
+                                    u"kJigsawSpeedBonus",
+                                    u"kISpySearchBonus",
+                                    u"kISpyObjectPicked",
+                                    u"kISpySpeedBonusIncr",
+                                    u"kISpySpeedBonusMax",
+                                    u"kISpySpeedBonusMin",
+                                    u"kISpyObjectRandomClickPenalty",
+                                    u"kLevelTimeBonus",
+                                    u"kHintPenalty",
+                                    u"kSpecialItem1Found",
+                                    u"kSpecialItem2Found",
+                                    u"kUnlockedUnlimited",
+                                    u"kHiddenItemFound",
+                                    u"kHiddenItemAllFound",
+                                    u"kSkipPuzzlePenalty",
+                                    u"kAchievementUnlocked",
+                                    u"kFinalePuzzle"};
     static_assert(std::size(keys) == 39);
     xmlConfigParser scoring;
     ASSERT_TRUE(scoring.load(u"scoring.xml"));
@@ -190,4 +250,4 @@ TEST_F(DemoDataTest, ConfigurationBesideTheGameGivesTheDefaults) {
     EXPECT_FALSE(inArchive(u"config.xml"));
 }
 
-} // namespace
+}  // namespace

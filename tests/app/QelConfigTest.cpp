@@ -22,7 +22,7 @@ struct Expected {
 
 struct Case {
     const char *what;
-    std::optional<std::string> file; // none: no config.xml
+    std::optional<std::string> file;  // none: no config.xml
     Expected expected;
 };
 
@@ -40,13 +40,17 @@ TEST(QelReadConfig, GivesTheDefaultsOfTheOptions) {
                 "<musicvol>80</musicvol><sfxvol>60</sfxvol><numberseparator>.</numberseparator>"),
          {u"Foo", 80, 60, true, true, u"."}},
         {"empty distributor keeps the company", config("<distributorname></distributorname>"), {.separator = u""}},
-        {"01 is a one, True is not true", config("<fullscreen>01</fullscreen><relaxedmode>True</relaxedmode>"),
+        {"01 is a one, True is not true",
+         config("<fullscreen>01</fullscreen><relaxedmode>True</relaxedmode>"),
          {.fullscreen = true, .separator = u""}},
-        {"a leading digit other than one is false", config("<fullscreen>2</fullscreen><relaxedmode>0true</relaxedmode>"),
+        {"a leading digit other than one is false",
+         config("<fullscreen>2</fullscreen><relaxedmode>0true</relaxedmode>"),
          {.separator = u""}},
-        {"numbers stop at the first other character", config("<musicvol> 5x</musicvol><sfxvol>-12.5</sfxvol>"),
+        {"numbers stop at the first other character",
+         config("<musicvol> 5x</musicvol><sfxvol>-12.5</sfxvol>"),
          {.music = 5, .volume = -12, .separator = u""}},
-        {"no digits read as 0", config("<musicvol>loud</musicvol><sfxvol></sfxvol>"),
+        {"no digits read as 0",
+         config("<musicvol>loud</musicvol><sfxvol></sfxvol>"),
          {.music = 0, .volume = 0, .separator = u""}},
         {"separator kept as written", config("<numberseparator> </numberseparator>"), {.separator = u" "}},
     };
@@ -78,9 +82,10 @@ TEST(QelDataFilePath, ArchiveNamesStayDiskNamesGoBesideTheExecutable) {
 }
 
 TEST(QelLoadStrings, ReadsTheMainSectionOrStops) {
-    const std::string strings = "<xui><section name=\"other\"><text id=\"a\">no</text></section>"
-                                "<section name=\"main\"><text id=\"a\">Play\n now </text><text id=\"b\">Quit</text>"
-                                "</section></xui>";
+    const std::string strings =
+        "<xui><section name=\"other\"><text id=\"a\">no</text></section>"
+        "<section name=\"main\"><text id=\"a\">Play\n now </text><text id=\"b\">Quit</text>"
+        "</section></xui>";
     {
         ArchiveFixture archive({{u"strings.xml", strings}});
         qelApplication application;
@@ -99,4 +104,4 @@ TEST(QelLoadStrings, ReadsTheMainSectionOrStops) {
     }
 }
 
-} // namespace
+}  // namespace

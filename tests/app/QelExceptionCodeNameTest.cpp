@@ -55,4 +55,4 @@ TEST(QelExceptionCodeNameDeathTest, AnIllegalInstructionIsReportedByName) {
         testing::KilledBySignal(SIGILL), "EXCEPTION_ILLEGAL_INSTRUCTION\n");
 }
 
-} // namespace
+}  // namespace

@@ -15,9 +15,9 @@ TEST(QelFade, ValueOverTime) {
         float from, to, milliseconds, elapsed, value;
     };
     const Row rows[] = {
-        {0, 1, 1000, 0.0f, 0.0f},  {0, 1, 1000, 0.25f, 0.25f}, {0, 1, 1000, 1.0f, 1.0f}, {0, 1, 1000, 2.0f, 1.0f},
-        {1, 0, 500, 0.0f, 1.0f},   {1, 0, 500, 0.25f, 0.5f},   {1, 0, 500, 0.6f, 0.0f},  {0, 1, 1250, 0.625f, 0.5f},
-        {0, 1, 0, 0.0f, 1.0f},
+        {0, 1, 1000, 0.0f, 0.0f}, {0, 1, 1000, 0.25f, 0.25f}, {0, 1, 1000, 1.0f, 1.0f},
+        {0, 1, 1000, 2.0f, 1.0f}, {1, 0, 500, 0.0f, 1.0f},    {1, 0, 500, 0.25f, 0.5f},
+        {1, 0, 500, 0.6f, 0.0f},  {0, 1, 1250, 0.625f, 0.5f}, {0, 1, 0, 0.0f, 1.0f},
     };
     for (const Row &row : rows) {
         qelFadeScreenEvent fade;
@@ -49,10 +49,10 @@ TEST(QelFade, BackdropAlphaPerKind) {
         int32_t ownAlpha, fill, endIn, endOut;
     };
     const Row rows[] = {
-        {1, 0.5f, 200, 0, -1, -1},  {2, 0.5f, 200, 64, 128, 0}, {3, 0.5f, 200, 95, 191, 0},
+        {1, 0.5f, 200, 0, -1, -1},     {2, 0.5f, 200, 64, 128, 0},    {3, 0.5f, 200, 95, 191, 0},
         {4, 0.5f, 200, 128, 128, 128}, {5, 0.1f, 200, 191, 191, 191}, {6, 0.5f, 200, 0, -1, -1},
-        {7, 0.5f, 200, 0, -1, -1},  {8, 0.5f, 200, 100, -1, -1}, {9, 0.5f, 200, 200, -1, -1},
-        {8, 0.5f, 0, 0, -1, -1},    {42, 0.5f, 200, 0, -1, -1},
+        {7, 0.5f, 200, 0, -1, -1},     {8, 0.5f, 200, 100, -1, -1},   {9, 0.5f, 200, 200, -1, -1},
+        {8, 0.5f, 0, 0, -1, -1},       {42, 0.5f, 200, 0, -1, -1},
     };
     for (const Row &row : rows) {
         EXPECT_EQ(qelFadeDialogEvent::backdropFill(row.kind, row.value, row.ownAlpha), row.fill) << "kind " << row.kind;
@@ -70,7 +70,10 @@ TEST(QelFade, TheNodeGoesBackWhereItWas) {
         std::vector<xuiImage *> images;
         for (int i = 0; i < 3; ++i) {
             images.push_back(new xuiImage);
-            if (inContainer) container.addChild(images.back()); else group.addChild(images.back());
+            if (inContainer)
+                container.addChild(images.back());
+            else
+                group.addChild(images.back());
         }
         xuiImage *middle = images[1];
         middle->setFlags(xuiNode::kNodeFlagsAll & ~xuiNode::kNodeFlagEvents);
@@ -98,7 +101,7 @@ TEST(QelFrameTime, ClampedToATenthOfASecond) {
         float seconds;
     };
     const Row rows[] = {
-        {1000, 1033, 0.033f}, {1000, 1100, 0.1f}, {1000, 1250, 0.1f}, {1000, 1000, 0.0f},
+        {1000, 1033, 0.033f}, {1000, 1100, 0.1f},     {1000, 1250, 0.1f},     {1000, 1000, 0.0f},
         {1000, 900, 0.0f},    {0xFFFFFFF0u, 5, 0.0f}, {0, 0xFFFFFFFFu, 0.1f},
     };
     for (const Row &row : rows)

@@ -7,8 +7,8 @@
 #include "xuiImage.h"
 #include "zeb.h"
 
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -89,7 +89,7 @@ TEST(QelMainLoop, OnlyTheMaximiseCommandSwitchesToFullScreen) {
     const TempDir folder;
     for (const auto &c : cases) {
         qelApplication app;
-        app.options().optionsFilePath = osToUtf16(folder.file("options.kqo")); // written by the switch
+        app.options().optionsFilePath = osToUtf16(folder.file("options.kqo"));  // written by the switch
         qelHandleEvent(app, c.event);
         EXPECT_EQ(app.options().fullscreen, c.fullscreen) << c.what;
         EXPECT_FALSE(app.quitRequested()) << c.what;
@@ -125,4 +125,4 @@ TEST(QelMainLoop, FocusLossPausesAndFocusReturnResumes) {
     holder.removeChild(&picture);
 }
 
-} // namespace
+}  // namespace

@@ -8,25 +8,26 @@
 #include "osText.h"
 #include "qelSaveFile.h"
 
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
 namespace {
 
-const std::string kDefaultFile = "\xEF\xBB\xBF"
-                                 "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-                                 "<!-- V1.0.0.0 -->\r\n"
-                                 "<xui>\r\n"
-                                 "<label id=\"soundmusic\" caption=\"95\"/>\r\n"
-                                 "<label id=\"soundvolume\" caption=\"75\"/>\r\n"
-                                 "<label id=\"relaxedmode\" caption=\"false\"/>\r\n"
-                                 "<label id=\"unlimitedhints\" caption=\"false\"/>\r\n"
-                                 "<label id=\"fullscreen\" caption=\"false\"/>\r\n"
-                                 "<label id=\"hardwareacceleration\" caption=\"true\"/>\r\n"
-                                 "</xui>\r\n";
+const std::string kDefaultFile =
+    "\xEF\xBB\xBF"
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+    "<!-- V1.0.0.0 -->\r\n"
+    "<xui>\r\n"
+    "<label id=\"soundmusic\" caption=\"95\"/>\r\n"
+    "<label id=\"soundvolume\" caption=\"75\"/>\r\n"
+    "<label id=\"relaxedmode\" caption=\"false\"/>\r\n"
+    "<label id=\"unlimitedhints\" caption=\"false\"/>\r\n"
+    "<label id=\"fullscreen\" caption=\"false\"/>\r\n"
+    "<label id=\"hardwareacceleration\" caption=\"true\"/>\r\n"
+    "</xui>\r\n";
 
 struct Settings {
     int32_t music, volume;
@@ -117,7 +118,8 @@ TEST(QelOptions, ReadsLabelsByIdWhateverTheFileLooksLike) {
          "<xui><image id=\"soundmusic\"/><label id=\"soundmusic\" caption=\"1\"/>"
          "<label id=\"soundmusic\" caption=\"2\"/><unknown/></xui>",
          {1, 75, false, false, false, true}},
-        {"an absent label keeps its value", "<xui><label id=\"soundmusic\" caption=\"30\"/></xui>",
+        {"an absent label keeps its value",
+         "<xui><label id=\"soundmusic\" caption=\"30\"/></xui>",
          {30, 75, false, false, false, true}},
     };
     TempDir dir;
@@ -130,11 +132,11 @@ TEST(QelOptions, BrokenOrHostileFilesLeaveTheSettings) {
         "",
         "\xEF\xBB\xBF",
         kDefaultFile.substr(0, kDefaultFile.size() / 2),
-        "<xui><label id=\"soundmusic\" caption=\"5\"/>",                  // not closed: the whole file fails
-        "<notxui><label id=\"soundmusic\" caption=\"5\"/></notxui>",      // root is not a document
+        "<xui><label id=\"soundmusic\" caption=\"5\"/>",              // not closed: the whole file fails
+        "<notxui><label id=\"soundmusic\" caption=\"5\"/></notxui>",  // root is not a document
         "<?xml version=\"1.0\"?><!DOCTYPE xui [<!ENTITY e SYSTEM \"/etc/passwd\">]>"
         "<xui><label id=\"soundmusic\" caption=\"&e;\"/></xui>",
-        "<xui><label id=\"soundvolume\" caption=\"@soundvolume\"/></xui>", // no string table: text
+        "<xui><label id=\"soundvolume\" caption=\"@soundvolume\"/></xui>",  // no string table: text
         "<xui><label id=\"fullscreen\" caption=\"" + bigCaption + "\"/></xui>",
         std::string("<xui>\0<label/></xui>", 20),
     };
@@ -186,8 +188,10 @@ public:
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
     }
     ~UserDataHome() {
-        if (m_old) setenv("XDG_DATA_HOME", m_old->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (m_old)
+            setenv("XDG_DATA_HOME", m_old->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
     }
 
 private:
@@ -203,11 +207,12 @@ TEST(QelOptions, DefaultFolderIsMadeOnceBelowTheUserDataFolder) {
     const Case cases[] = {
         {"defaults", u"Fendrill Games", u"Quenthira", "Fendrill Games/Quenthira/"},
         {"another distributor", u"Foo", u"Quenthira", "Foo/Quenthira/"},
-        {"characters a file name may not hold", u"Fendrill Games", u"Que<n>:t\"h/i\\r|a?*", "Fendrill Games/Quenthira/"},
+        {"characters a file name may not hold", u"Fendrill Games", u"Que<n>:t\"h/i\\r|a?*",
+         "Fendrill Games/Quenthira/"},
     };
     for (const Case &c : cases) {
         TempDir dir;
-        const std::string home = dir.file("not/yet/there"); // made with its parents
+        const std::string home = dir.file("not/yet/there");  // made with its parents
         UserDataHome env(home);
         qelOptions options;
         options.companyFolderName = c.company;
@@ -250,8 +255,10 @@ TEST(QelOptions, DefaultFolderFailures) {
 
 TEST(QelSaveFile, EncodesUtf8WithAByteOrderMarkAndCrLf) {
     EXPECT_EQ(qelSaveFile::encode(u""), "\xEF\xBB\xBF");
-    EXPECT_EQ(qelSaveFile::encode(u"a\nb\n\n"), "\xEF\xBB\xBF" "a\r\nb\r\n\r\n");
+    EXPECT_EQ(qelSaveFile::encode(u"a\nb\n\n"),
+              "\xEF\xBB\xBF"
+              "a\r\nb\r\n\r\n");
     EXPECT_EQ(qelSaveFile::encode(u"\u00e9\U0001F600\n"), "\xEF\xBB\xBF\xC3\xA9\xF0\x9F\x98\x80\r\n");
 }
 
-} // namespace
+}  // namespace

@@ -41,11 +41,11 @@ TEST(QelShutdown, UndoesTheStartUpInOrder) {
     EXPECT_EQ(theTickTimer, 0);
     EXPECT_EQ(theApplication.screenTexture(), nullptr);
     for (const char16_t *name : {u"res", u"std", u"archive"}) EXPECT_EQ(zebvfsFindMount(name), nullptr);
-    EXPECT_EQ(zebvfsOpen(u"std:anything", u"rb"), nullptr); // no default mount is left either
+    EXPECT_EQ(zebvfsOpen(u"std:anything", u"rb"), nullptr);  // no default mount is left either
     EXPECT_EQ(theZebFunctionTable, nullptr);
     EXPECT_EQ(theInstanceLock.state(), osInstanceLock::State::Unlocked);
     osInstanceLock next;
     EXPECT_EQ(next.acquireIn("Quenthira", dir.path()), osInstanceLock::State::Acquired);
 }
 
-} // namespace
+}  // namespace

@@ -40,8 +40,10 @@ private:
         image->setId(id);
         image->setTexture(m_textures.back().get());
         image->setRect(0, 0, w, h, false);
-        if (parent->isKindOf(kKindContainer)) static_cast<xuiContainer *>(parent)->addChild(image);
-        else static_cast<xuiGroup *>(parent)->addChild(image);
+        if (parent->isKindOf(kKindContainer))
+            static_cast<xuiContainer *>(parent)->addChild(image);
+        else
+            static_cast<xuiGroup *>(parent)->addChild(image);
         return image;
     }
     std::vector<std::unique_ptr<TestImage>> m_images;

@@ -7,8 +7,8 @@
 #include "qelGlobals.h"
 #include "zeb.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,25 +40,33 @@ TEST(QelInitDisplay, StartsTheDriverThenOpensAndShowsTheDisplayInOrder) {
         theApplication.options().fullscreen = fullscreen;
         EXPECT_TRUE(qelInitDisplay());
         const std::vector<std::string> startup = {
-            "WINSetWindowClassCallback ptr null", "GetTicks", "Initialize ''", "Enable 132", "ShowCursor 1",
-            "WINSetOpenDisplayCallback ptr ptr", "OpenDisplay 0 0 32 0", "GetRenderTarget", "SetRenderTarget null",
-            "ShowDisplay display 1", "SetRenderTarget null",
+            "WINSetWindowClassCallback ptr null",
+            "GetTicks",
+            "Initialize ''",
+            "Enable 132",
+            "ShowCursor 1",
+            "WINSetOpenDisplayCallback ptr ptr",
+            "OpenDisplay 0 0 32 0",
+            "GetRenderTarget",
+            "SetRenderTarget null",
+            "ShowDisplay display 1",
+            "SetRenderTarget null",
         };
         ASSERT_GE(platform.calls.size(), startup.size());
-        EXPECT_EQ(std::vector<std::string>(platform.calls.begin(), platform.calls.begin() + startup.size()),
-                  startup);
+        EXPECT_EQ(std::vector<std::string>(platform.calls.begin(), platform.calls.begin() + startup.size()), startup);
         // The saved window mode is applied last, and the options file written with it.
         const std::string mode = fullscreen ? "DisplayMode display 1" : "DisplayMode display 2";
-        EXPECT_NE(readWholeFile(platform.options()).find(std::string("<label id=\"fullscreen\" caption=\"") +
-                                                          (fullscreen ? "true" : "false") + "\"/>"),
-                  std::string::npos);
-        EXPECT_NE(std::find(platform.calls.begin() + startup.size(), platform.calls.end(), mode),
-                  platform.calls.end()) << mode;
+        EXPECT_NE(
+            readWholeFile(platform.options())
+                .find(std::string("<label id=\"fullscreen\" caption=\"") + (fullscreen ? "true" : "false") + "\"/>"),
+            std::string::npos);
+        EXPECT_NE(std::find(platform.calls.begin() + startup.size(), platform.calls.end(), mode), platform.calls.end())
+            << mode;
 
         EXPECT_EQ(theApplication.display(), platform.display());
         ASSERT_NE(theApplication.screenTexture(), nullptr);
         EXPECT_EQ(theApplication.screenTexture()->image(), &platform.screen);
-        EXPECT_EQ(platform.screen.refcount, 1); // the screen texture's reference
+        EXPECT_EQ(platform.screen.refcount, 1);  // the screen texture's reference
     }
 }
 
@@ -105,4 +113,4 @@ TEST(QelInitDisplay, FailuresThrowTheirTexts) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -19,8 +19,7 @@
 
 namespace {
 
-TEST(QelXMLExtensionTest, NamesAndKinds)
-{
+TEST(QelXMLExtensionTest, NamesAndKinds) {
     qelXMLExtension factory;
     std::unique_ptr<xuiNode> button(factory.createElement(u"allbutton"));
     ASSERT_TRUE(button);
@@ -37,8 +36,7 @@ TEST(QelXMLExtensionTest, NamesAndKinds)
 
 class QelXMLExtensionLoadTest : public ::testing::Test {
 protected:
-    void load(const std::string &body)
-    {
+    void load(const std::string &body) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
         parser.addExtension(qelXMLExtension::make());
@@ -46,8 +44,7 @@ protected:
         ASSERT_TRUE(document);
     }
     template <class T>
-    T *find(const std::u16string &id)
-    {
+    T *find(const std::u16string &id) {
         return xuiNodeSearchTraversal::findById<T>(document.get(), id);
     }
 
@@ -56,8 +53,7 @@ protected:
     std::unique_ptr<xuiDocument> document;
 };
 
-TEST_F(QelXMLExtensionLoadTest, APauseOverlayGoesToThePauseButtonReadLastBeforeIt)
-{
+TEST_F(QelXMLExtensionLoadTest, APauseOverlayGoesToThePauseButtonReadLastBeforeIt) {
     load(R"(<qz:container id="pauseoverlay"/>
       <qz:pausebutton id="first"/><qz:pausebutton id="second"/>
       <qz:container id="eyespypauseoverlay"/>
@@ -71,4 +67,4 @@ TEST_F(QelXMLExtensionLoadTest, APauseOverlayGoesToThePauseButtonReadLastBeforeI
     EXPECT_EQ(find<qelAllButton>(u"pauseoverlay")->value(), u"x") << "a game node reaches its own reader";
 }
 
-} // namespace
+}  // namespace

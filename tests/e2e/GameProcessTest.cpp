@@ -3,17 +3,17 @@
 #include "TempDir.h"
 #include "TestProcess.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
 
@@ -94,8 +94,9 @@ TEST(GameProcess, RunsFramesAndEndsWithCodeZeroWhenTheWindowCloses) {
         GameRun game(home, "game");
         game.script(home, c.script).start();
         const TestProcessResult result = game.process().wait();
-        EXPECT_TRUE(result.exitedWith(0)) << c.what << ": code " << result.exitCode << " signal " << result.signal
-                                          << "\n" << result.err;
+        EXPECT_TRUE(result.exitedWith(0))
+            << c.what << ": code " << result.exitCode << " signal " << result.signal << "\n"
+            << result.err;
         EXPECT_GE(game.frames(), c.minFrames) << c.what;
         EXPECT_LE(game.frames(), c.maxFrames) << c.what;
         EXPECT_EQ(result.err, "") << c.what;
@@ -110,8 +111,9 @@ TEST(GameProcess, QuitSignalsEndTheGameWithCodeZero) {
         ASSERT_TRUE(game.waitForFrames(3)) << game.process().errSoFar();
         game.process().sendSignal(signal);
         const TestProcessResult result = game.process().wait(10s);
-        EXPECT_TRUE(result.exitedWith(0)) << "signal " << signal << ": code " << result.exitCode << " signal "
-                                          << result.signal << "\n" << result.err;
+        EXPECT_TRUE(result.exitedWith(0))
+            << "signal " << signal << ": code " << result.exitCode << " signal " << result.signal << "\n"
+            << result.err;
     }
 }
 
@@ -173,7 +175,8 @@ TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
     const Case cases[] = {
         {"missing", [](const std::string &) {}, "No such file or directory", Permissions::kAsUser},
         {"empty", [](const std::string &p) { std::ofstream{p}; }, "damaged archive table", Permissions::kAsUser},
-        {"cut short", [&](const std::string &p) { std::ofstream(p, std::ios::binary) << shipped.substr(0, shipped.size() - 100); },
+        {"cut short",
+         [&](const std::string &p) { std::ofstream(p, std::ios::binary) << shipped.substr(0, shipped.size() - 100); },
          "damaged archive table", Permissions::kAsUser},
         {"unreadable",
          [&](const std::string &p) {
@@ -181,8 +184,10 @@ TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
              std::filesystem::permissions(p, std::filesystem::perms::none);
          },
          "Permission denied", Permissions::kHonoured},
-        {"a pipe", [](const std::string &p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file", Permissions::kAsUser},
-        {"a folder", [](const std::string &p) { std::filesystem::create_directory(p); }, "not a regular file", Permissions::kAsUser},
+        {"a pipe", [](const std::string &p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file",
+         Permissions::kAsUser},
+        {"a folder", [](const std::string &p) { std::filesystem::create_directory(p); }, "not a regular file",
+         Permissions::kAsUser},
     };
     for (const Case &c : cases) {
         TempDir home;
@@ -193,7 +198,8 @@ TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
         game.script(home, "frame 3\nquit\n").start();
         const TestProcessResult result = game.process().wait(10s);
         EXPECT_TRUE(result.exitedWith(0)) << c.what << ": code " << result.exitCode << " signal " << result.signal
-                                          << (result.timedOut ? " (timed out)" : "") << "\n" << result.err;
+                                          << (result.timedOut ? " (timed out)" : "") << "\n"
+                                          << result.err;
         EXPECT_NE(result.err.find("Quenthira: cannot read the resource archive " + archive + ": " + c.problem + "\n"),
                   std::string::npos)
             << c.what << ": " << result.err;
@@ -282,8 +288,12 @@ TEST(GameProcess, WritesTheOptionsFileInTheUserFolder) {
     const std::string options = folder + "/options.kqo";
     const auto file = [](const std::string &music, const std::string &relaxed) {
         return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0 -->\r\n<xui>\r\n"
-               "<label id=\"soundmusic\" caption=\"" + music + "\"/>\r\n<label id=\"soundvolume\" caption=\"75\"/>\r\n"
-               "<label id=\"relaxedmode\" caption=\"" + relaxed + "\"/>\r\n"
+               "<label id=\"soundmusic\" caption=\"" +
+               music +
+               "\"/>\r\n<label id=\"soundvolume\" caption=\"75\"/>\r\n"
+               "<label id=\"relaxedmode\" caption=\"" +
+               relaxed +
+               "\"/>\r\n"
                "<label id=\"unlimitedhints\" caption=\"false\"/>\r\n<label id=\"fullscreen\" caption=\"false\"/>\r\n"
                "<label id=\"hardwareacceleration\" caption=\"true\"/>\r\n</xui>\r\n";
     };
@@ -331,7 +341,7 @@ TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoad) {
     EXPECT_FALSE(game.logExists());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 

@@ -28,34 +28,48 @@ struct Sequence {
 };
 
 // The button sits at (10, 10, 100, 40): (50, 20) is inside, (5, 5) and (200, 20) outside.
-TEST(ButtonTest, StateTableOverEventSequences)
-{
+TEST(ButtonTest, StateTableOverEventSequences) {
     const Sequence sequences[] = {
-        {"hover, press and release inside click once", 0,
-         {{mouseMotion(50, 20), true, 1}, {mouseDown(50, 20), true, 2}, {mouseUp(50, 20), true, 1}}, 1},
-        {"a press outside released inside never clicks", 0,
-         {{mouseMotion(5, 5), false, 0}, {mouseDown(5, 5), false, 0}, {mouseUp(50, 20), true, 1}}, 0},
-        {"dragged out and back in does not return to pushed", 0,
+        {"hover, press and release inside click once",
+         0,
+         {{mouseMotion(50, 20), true, 1}, {mouseDown(50, 20), true, 2}, {mouseUp(50, 20), true, 1}},
+         1},
+        {"a press outside released inside never clicks",
+         0,
+         {{mouseMotion(5, 5), false, 0}, {mouseDown(5, 5), false, 0}, {mouseUp(50, 20), true, 1}},
+         0},
+        {"dragged out and back in does not return to pushed",
+         0,
          {{mouseMotion(50, 20), true, 1},
           {mouseDown(50, 20), true, 2},
           {mouseMotion(200, 20, true), true, 0},
           {mouseMotion(50, 20, true), false, 0},
           {mouseUp(50, 20), true, 1}},
          0},
-        {"pushed outside returns to pushed under a held pointer", 3,
-         {{mouseMotion(200, 20, true), false, 3}, {mouseMotion(50, 20, true), true, 2}, {mouseUp(50, 20), true, 1}}, 1},
-        {"hovering consumes only the entering motion", 0,
-         {{mouseMotion(50, 20), true, 1}, {mouseMotion(60, 25), false, 1}, {mouseMotion(200, 20), true, 0},
+        {"pushed outside returns to pushed under a held pointer",
+         3,
+         {{mouseMotion(200, 20, true), false, 3}, {mouseMotion(50, 20, true), true, 2}, {mouseUp(50, 20), true, 1}},
+         1},
+        {"hovering consumes only the entering motion",
+         0,
+         {{mouseMotion(50, 20), true, 1},
+          {mouseMotion(60, 25), false, 1},
+          {mouseMotion(200, 20), true, 0},
           {mouseMotion(201, 20), false, 0}},
          0},
         {"a press needs the hover state", 0, {{mouseDown(50, 20), false, 0}, {mouseUp(50, 20), true, 1}}, 0},
-        {"other buttons and a release outside", 1,
-         {{mouseDown(50, 20, 3), false, 1}, {mouseUp(50, 20, 3), false, 1}, {mouseUp(200, 20), true, 0},
+        {"other buttons and a release outside",
+         1,
+         {{mouseDown(50, 20, 3), false, 1},
+          {mouseUp(50, 20, 3), false, 1},
+          {mouseUp(200, 20), true, 0},
           {mouseUp(200, 20), false, 0}},
          0},
         {"a release outside a pushed button goes back to normal", 2, {{mouseUp(200, 20), true, 0}}, 0},
-        {"disabled ignores everything", 4,
-         {{mouseMotion(50, 20), false, 4}, {mouseDown(50, 20), false, 4}, {mouseUp(50, 20), false, 4}}, 0},
+        {"disabled ignores everything",
+         4,
+         {{mouseMotion(50, 20), false, 4}, {mouseDown(50, 20), false, 4}, {mouseUp(50, 20), false, 4}},
+         0},
     };
     TargetContext target;
     for (const Sequence &sequence : sequences) {
@@ -77,8 +91,7 @@ TEST(ButtonTest, StateTableOverEventSequences)
     }
 }
 
-TEST(ButtonTest, RolloverSoundOnEnteringAndPressSoundOnPressing)
-{
+TEST(ButtonTest, RolloverSoundOnEnteringAndPressSoundOnPressing) {
     RecordingAudio audio;
     ArchiveFixture archive({{u"press.wav", "P"}, {u"over.wav", "O"}});
     xuiSFX press, rollover;
@@ -102,8 +115,7 @@ TEST(ButtonTest, RolloverSoundOnEnteringAndPressSoundOnPressing)
     EXPECT_TRUE(audio.takeCalls().empty());
 }
 
-TEST(ButtonTest, MaskDecidesHitsInsideTheRectangle)
-{
+TEST(ButtonTest, MaskDecidesHitsInsideTheRectangle) {
     RecordingPlatform platform;
     TestImage mask(100, 40, 0xff000000u);
     mask.setPixel(5, 5, 0x00ffffffu);
@@ -112,18 +124,19 @@ TEST(ButtonTest, MaskDecidesHitsInsideTheRectangle)
     button.setRect(10, 10, 100, 40, false);
     EXPECT_TRUE(button.containsPoint(15, 15));
     button.setTexture(&maskTexture, xuiButton::kMaskSlot);
-    struct Case { int x, y; bool inside; };
-    const Case cases[] = {{15, 15, false}, {16, 15, true}, {10, 10, true}, {109, 49, true},
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cases[] = {{15, 15, false},  {16, 15, true}, {10, 10, true}, {109, 49, true},
                           {110, 20, false}, {9, 20, false}, {50, 50, false}};
-    for (const Case &c : cases)
-        EXPECT_EQ(button.containsPoint(c.x, c.y), c.inside) << c.x << "," << c.y;
+    for (const Case &c : cases) EXPECT_EQ(button.containsPoint(c.x, c.y), c.inside) << c.x << "," << c.y;
     // A hover over a transparent pixel is no hover.
     EXPECT_FALSE(button.handleEvent(mouseMotion(15, 15)));
     EXPECT_EQ(button.state(), xuiButton::kNormal);
 }
 
-TEST(ButtonTest, DrawsTheStateTextureAndCentresTheCaptionWithOffsets)
-{
+TEST(ButtonTest, DrawsTheStateTextureAndCentresTheCaptionWithOffsets) {
     RecordingPlatform platform;
     CodeFont font({{u'A', 0, 10, 0}});
     CodeFont pushedFont({{u'A', 20, 10, 0}});
@@ -175,8 +188,7 @@ TEST(ButtonTest, DrawsTheStateTextureAndCentresTheCaptionWithOffsets)
     EXPECT_FLOAT_EQ(button.captionAlpha(), 1.0f);
 }
 
-TEST(ButtonTest, ACaptionIsDrawnWithoutAStateTexture)
-{
+TEST(ButtonTest, ACaptionIsDrawnWithoutAStateTexture) {
     RecordingPlatform platform;
     CodeFont font({{u'O', 0, 8, 0}, {u'K', 8, 8, 0}});
     TargetContext target;
@@ -188,15 +200,17 @@ TEST(ButtonTest, ACaptionIsDrawnWithoutAStateTexture)
     EXPECT_EQ(platform.quads.size(), 2u);
 }
 
-TEST(ButtonTest, AlphaSetsTheStateTexturesButNotTheMask)
-{
+TEST(ButtonTest, AlphaSetsTheStateTexturesButNotTheMask) {
     RecordingPlatform platform;
     TestImage normal(4, 4), mask(4, 4);
     xuiTexture normalTexture(normal.get()), maskTexture(mask.get());
     xuiButton button;
     button.setTexture(&normalTexture, xuiButton::kNormal);
     button.setTexture(&maskTexture, xuiButton::kMaskSlot);
-    struct Case { float alpha; uint8_t byte; };
+    struct Case {
+        float alpha;
+        uint8_t byte;
+    };
     for (const Case c : {Case{0.5f, 127}, Case{1.5f, 255}, Case{-1.0f, 0}}) {
         button.setAlpha(c.alpha);
         EXPECT_EQ(normal.get()->alpha, c.byte) << c.alpha;
@@ -207,4 +221,4 @@ TEST(ButtonTest, AlphaSetsTheStateTexturesButNotTheMask)
     EXPECT_EQ(button.textureAt(xuiButton::kMaskSlot), &maskTexture);
 }
 
-} // namespace
+}  // namespace

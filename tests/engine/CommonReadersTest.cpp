@@ -35,8 +35,7 @@ namespace {
 
 class CommonReadersTest : public PackedArchiveTest {
 protected:
-    void load(const std::string &body)
-    {
+    void load(const std::string &body) {
         const std::string path = dir.write("doc.xui", "<xui>" + body + "</xui>");
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
@@ -44,8 +43,7 @@ protected:
         ASSERT_TRUE(document);
     }
     template <class T>
-    T *find(int32_t kind, const std::u16string &id)
-    {
+    T *find(int32_t kind, const std::u16string &id) {
         return static_cast<T *>(xuiNodeSearchTraversal::findById(document.get(), kind, id));
     }
 
@@ -72,26 +70,37 @@ const char *kTextures = R"(
 )";
 
 // Each element name: the kind of the node it creates (0: none) and what kindOfElement answers.
-TEST(CommonVocabulary, NamesCreateTheirKinds)
-{
+TEST(CommonVocabulary, NamesCreateTheirKinds) {
     struct Case {
         const char16_t *name;
         int32_t created;
         int32_t named;
     };
     const Case cases[] = {
-        {u"xui", kKindDocument, kKindDocument},          {u"audiostream", kKindAudioStream, 0},
-        {u"container", kKindContainer, kKindContainer},  {u"cursor", kKindCursor, 0},
-        {u"cursorshape", kKindCursorShape, 0},           {u"group", kKindGroup, kKindGroup},
-        {u"button", kKindButton, kKindButton},           {u"checkbox", kKindCheckbox, kKindCheckbox},
-        {u"frame", kKindFrame, kKindFrame},              {u"image", kKindImage, kKindImage},
-        {u"charinfo", kKindCharInfo, 0},                 {u"kerninfo", kKindKern, 0},
-        {u"label", kKindLabel, kKindLabel},              {u"slider", kKindSlider, kKindSlider},
-        {u"font", kKindFont, kKindFont},                 {u"musicplayer", kKindMusicPlayer, 0},
-        {u"musictrack", kKindMusicTrack, 0},             {u"sfx", kKindSFX, kKindSFX},
-        {u"texture", kKindTexture, kKindTexture},        {u"use", kKindUse, kKindUse},
-        {u"clock", 0, kKindNode},                        {u"Image", 0, 0},
-        {u"image ", 0, 0},                               {u"", 0, 0},
+        {u"xui", kKindDocument, kKindDocument},
+        {u"audiostream", kKindAudioStream, 0},
+        {u"container", kKindContainer, kKindContainer},
+        {u"cursor", kKindCursor, 0},
+        {u"cursorshape", kKindCursorShape, 0},
+        {u"group", kKindGroup, kKindGroup},
+        {u"button", kKindButton, kKindButton},
+        {u"checkbox", kKindCheckbox, kKindCheckbox},
+        {u"frame", kKindFrame, kKindFrame},
+        {u"image", kKindImage, kKindImage},
+        {u"charinfo", kKindCharInfo, 0},
+        {u"kerninfo", kKindKern, 0},
+        {u"label", kKindLabel, kKindLabel},
+        {u"slider", kKindSlider, kKindSlider},
+        {u"font", kKindFont, kKindFont},
+        {u"musicplayer", kKindMusicPlayer, 0},
+        {u"musictrack", kKindMusicTrack, 0},
+        {u"sfx", kKindSFX, kKindSFX},
+        {u"texture", kKindTexture, kKindTexture},
+        {u"use", kKindUse, kKindUse},
+        {u"clock", 0, kKindNode},
+        {u"Image", 0, 0},
+        {u"image ", 0, 0},
+        {u"", 0, 0},
     };
     xuicmnXMLExtension extension;
     for (const Case &c : cases) {
@@ -101,8 +110,7 @@ TEST(CommonVocabulary, NamesCreateTheirKinds)
     }
 }
 
-TEST_F(CommonReadersTest, AttributesReachTheirNodes)
-{
+TEST_F(CommonReadersTest, AttributesReachTheirNodes) {
     load(std::string(kTextures) + R"(
       <button id="b" x="5" y="6" texnormal="normal" texhover="hover" texalpha="mask" sfx="click" sfxrollover="loop"
               caption="Go" font="font" fonthover="font" captionoffsety="2" overcaptionoffsetx="1"
@@ -193,8 +201,7 @@ TEST_F(CommonReadersTest, AttributesReachTheirNodes)
     EXPECT_TRUE(loopFlags);
 }
 
-TEST_F(CommonReadersTest, BrokenValuesAndReferencesLoadWithDefaults)
-{
+TEST_F(CommonReadersTest, BrokenValuesAndReferencesLoadWithDefaults) {
     load(std::string(kTextures) + R"(
       <musictrack id="early" name="calm" audiostream="calm"/>
       <button id="b" texnormal="nothing" texhover="click" sfx="normal" font="" caption="@missing" alphatext="x"
@@ -255,8 +262,7 @@ TEST_F(CommonReadersTest, BrokenValuesAndReferencesLoadWithDefaults)
 
 // Document numbers at the ends of the 32-bit range: the positions a widget draws at
 // saturate there instead of overflowing (the sanitizer build stops on an overflow).
-TEST_F(CommonReadersTest, ExtremeNumbersDrawAtTheEdgeOfTheRange)
-{
+TEST_F(CommonReadersTest, ExtremeNumbersDrawAtTheEdgeOfTheRange) {
     load(std::string(kTextures) + R"(
       <label id="right" x="2147483647" y="2147483647" w="100" h="100" caption="A" font="font" halign="right"
              valign="bottom"/>
@@ -270,10 +276,14 @@ TEST_F(CommonReadersTest, ExtremeNumbersDrawAtTheEdgeOfTheRange)
       <cursorshape name="arrow" tex="arrow" hotspotx="-99999999999" hotspoty="-2147483648"/>
     )");
     // Each control's quads land at the far end of the range: sign of x and of y (0: not checked).
-    struct Case { int32_t kind; const char16_t *id; int xSign, ySign; };
+    struct Case {
+        int32_t kind;
+        const char16_t *id;
+        int xSign, ySign;
+    };
     const Case cases[] = {
-        {kKindLabel, u"right", 1, 1},     {kKindLabel, u"middle", 0, 1}, {kKindButton, u"button", 1, -1},
-        {kKindCheckbox, u"box", 1, -1},   {kKindSlider, u"slider", -1, 0},
+        {kKindLabel, u"right", 1, 1},   {kKindLabel, u"middle", 0, 1},   {kKindButton, u"button", 1, -1},
+        {kKindCheckbox, u"box", 1, -1}, {kKindSlider, u"slider", -1, 0},
     };
     constexpr float kFar = 2.0e9f;
     for (const Case &c : cases) {
@@ -292,4 +302,4 @@ TEST_F(CommonReadersTest, ExtremeNumbersDrawAtTheEdgeOfTheRange)
     EXPECT_EQ(cursor->hotspotAdjusted(5, 5), xuiPoint(INT32_MAX, INT32_MAX));
 }
 
-} // namespace
+}  // namespace

@@ -9,20 +9,15 @@
 
 namespace {
 
-bool bit(const uint8_t *plane, int x, int y)
-{
-    return plane[y * 4 + x / 8] & (0x80 >> (x % 8));
-}
+bool bit(const uint8_t *plane, int x, int y) { return plane[y * 4 + x / 8] & (0x80 >> (x % 8)); }
 
-TEST(CursorImageTest, BitPlanesFollowTheRows)
-{
+TEST(CursorImageTest, BitPlanesFollowTheRows) {
     uint8_t data[128], mask[128];
     xuiCursorImage::arrow().bitPlanes(data, mask);
     // Row 0 "X": data and mask bit 7 of byte 0, nothing else.
     EXPECT_EQ(data[0], 0x80);
     EXPECT_EQ(mask[0], 0x80);
-    for (int i = 1; i < 4; ++i)
-        EXPECT_EQ(data[i] | mask[i], 0);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(data[i] | mask[i], 0);
     // Row 2 "X.X": data bits 7 and 5, mask bits 7, 6 and 5.
     EXPECT_EQ(data[8], 0xA0);
     EXPECT_EQ(mask[8], 0xE0);
@@ -32,15 +27,18 @@ TEST(CursorImageTest, BitPlanesFollowTheRows)
     EXPECT_EQ(mask[44], 0xFF);
     EXPECT_EQ(mask[45], 0xF0);
     // Nothing below row 20.
-    for (int i = 21 * 4; i < 128; ++i)
-        EXPECT_EQ(data[i] | mask[i], 0) << i;
+    for (int i = 21 * 4; i < 128; ++i) EXPECT_EQ(data[i] | mask[i], 0) << i;
 
-    struct Pixel { const xuiCursorImage *image; int x, y; bool black, white; };
+    struct Pixel {
+        const xuiCursorImage *image;
+        int x, y;
+        bool black, white;
+    };
     const Pixel pixels[] = {
-        {&xuiCursorImage::hand(), 6, 0, true, false},   {&xuiCursorImage::hand(), 7, 1, false, true},
-        {&xuiCursorImage::hand(), 0, 9, false, false},  {&xuiCursorImage::hand(), 15, 21, true, false},
-        {&xuiCursorImage::beam(), 5, 14, false, true},  {&xuiCursorImage::beam(), 4, 24, true, false},
-        {&xuiCursorImage::beam(), 0, 0, false, false},  {&xuiCursorImage::beam(), 10, 27, true, false},
+        {&xuiCursorImage::hand(), 6, 0, true, false},  {&xuiCursorImage::hand(), 7, 1, false, true},
+        {&xuiCursorImage::hand(), 0, 9, false, false}, {&xuiCursorImage::hand(), 15, 21, true, false},
+        {&xuiCursorImage::beam(), 5, 14, false, true}, {&xuiCursorImage::beam(), 4, 24, true, false},
+        {&xuiCursorImage::beam(), 0, 0, false, false}, {&xuiCursorImage::beam(), 10, 27, true, false},
     };
     for (const Pixel &p : pixels) {
         p.image->bitPlanes(data, mask);
@@ -49,9 +47,11 @@ TEST(CursorImageTest, BitPlanesFollowTheRows)
     }
 }
 
-TEST(CursorImageTest, Hotspots)
-{
-    struct Case { const xuiCursorImage *image; int x, y; };
+TEST(CursorImageTest, Hotspots) {
+    struct Case {
+        const xuiCursorImage *image;
+        int x, y;
+    };
     for (const Case &c : {Case{&xuiCursorImage::arrow(), 0, 0}, Case{&xuiCursorImage::hand(), 6, 0},
                           Case{&xuiCursorImage::beam(), 6, 14}}) {
         int x = -1, y = -1;
@@ -61,8 +61,7 @@ TEST(CursorImageTest, Hotspots)
     }
 }
 
-TEST(CursorTest, MakesThreePlatformCursorsAndChoosesThemByExactName)
-{
+TEST(CursorTest, MakesThreePlatformCursorsAndChoosesThemByExactName) {
     RecordingPlatform platform;
     {
         xuiCursor cursor;
@@ -70,9 +69,14 @@ TEST(CursorTest, MakesThreePlatformCursorsAndChoosesThemByExactName)
         EXPECT_EQ(platform.cursors[1].hotX, 6);
         EXPECT_EQ(platform.cursors[2].hotY, 14);
         EXPECT_EQ(platform.cursors[0].w, 32);
-        struct Case { const char16_t *name; zebCursor *chosen; };
-        const Case cases[] = {{u"hand", cursor.handCursor()}, {u"ibeam", cursor.beamCursor()},
-                              {u"Hand", cursor.arrowCursor()}, {u"arrow", cursor.arrowCursor()},
+        struct Case {
+            const char16_t *name;
+            zebCursor *chosen;
+        };
+        const Case cases[] = {{u"hand", cursor.handCursor()},
+                              {u"ibeam", cursor.beamCursor()},
+                              {u"Hand", cursor.arrowCursor()},
+                              {u"arrow", cursor.arrowCursor()},
                               {u"", cursor.arrowCursor()}};
         for (const Case &c : cases) {
             cursor.setShape(c.name);
@@ -83,8 +87,7 @@ TEST(CursorTest, MakesThreePlatformCursorsAndChoosesThemByExactName)
     EXPECT_EQ(platform.callsTo("FreeCursor"), 3u);
 }
 
-TEST(CursorTest, WithoutThePlatformItStaysAtTheOriginAndHasNoCursors)
-{
+TEST(CursorTest, WithoutThePlatformItStaysAtTheOriginAndHasNoCursors) {
     xuiCursor cursor;
     EXPECT_EQ(cursor.arrowCursor(), nullptr);
     cursor.setShape(u"hand");
@@ -93,8 +96,7 @@ TEST(CursorTest, WithoutThePlatformItStaysAtTheOriginAndHasNoCursors)
     EXPECT_EQ(xuiGetMousePosition(), xuiPoint(0, 0));
 }
 
-TEST(CursorTest, FollowsTheMouseByItsHotspotAndQueuesItsAreaEveryFrame)
-{
+TEST(CursorTest, FollowsTheMouseByItsHotspotAndQueuesItsAreaEveryFrame) {
     RecordingPlatform platform;
     TestImage shapeImage(32, 32);
     xuiTexture shapeTexture(shapeImage.get());
@@ -123,8 +125,7 @@ TEST(CursorTest, FollowsTheMouseByItsHotspotAndQueuesItsAreaEveryFrame)
     EXPECT_EQ(quads[0].clipW, 1024);  // drawn whole, whatever rectangle is being redrawn
 }
 
-TEST(CursorTest, WithoutShapesItMovesAndDrawsNothing)
-{
+TEST(CursorTest, WithoutShapesItMovesAndDrawsNothing) {
     RecordingPlatform platform;
     xuiCursor cursor;
     platform.mouseX = 10;
@@ -140,4 +141,4 @@ TEST(CursorTest, WithoutShapesItMovesAndDrawsNothing)
     EXPECT_EQ(platform.callsTo("ShowCursor"), 1u);
 }
 
-} // namespace
+}  // namespace

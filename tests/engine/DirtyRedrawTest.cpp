@@ -33,8 +33,9 @@ xuiTexture *gradientTexture(int shade) {
     zebLockTexture(image);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
-            static_cast<uint32_t *>(image->pixels)[y * image->pitch / 4 + x] =
-                uint32_t(x * 255 / (kSize - 1)) << 24 | uint32_t(0x30 + 0x40 * shade) << 16 | uint32_t(y * 6) << 8 | 0x80u;
+            static_cast<uint32_t *>(image->pixels)[y * image->pitch / 4 + x] = uint32_t(x * 255 / (kSize - 1)) << 24 |
+                                                                               uint32_t(0x30 + 0x40 * shade) << 16 |
+                                                                               uint32_t(y * 6) << 8 | 0x80u;
     zebUnlockTexture(image);
     return texture;
 }
@@ -94,24 +95,39 @@ struct Scene {
             xuiImage *image = images[size_t(pick(random))];
             const xuiRect r = image->rect();
             switch (what(random)) {
-            case 0: case 1: case 2: {
-                // Images inside the small container stay near its origin.
-                const int limit = image->parent() == inner ? 200 : 1000;
-                image->setPosition(std::clamp(r.x + offset(random), 0, limit), std::clamp(r.y + offset(random), 0, limit * 3 / 4));
-                break;
-            }
-            case 3: image->setSize(kSize - 10 + offset(random) / 3, kSize); break;
-            case 4: image->setFlag(xuiNode::kNodeFlagRender, !image->hasFlags(xuiNode::kNodeFlagRender)); break;
-            case 5: {
-                auto *parent = xuiCast<xuiContainer>(image->parent());
-                parent->bringChildToFront(image);
-                image->invalidate();
-                break;
-            }
-            case 6: inner->setPosition(inner->rect().x + offset(random) / 3, inner->rect().y); break;
-            case 7: inner->fadeTo(float(what(random)) / 9, 0.3f, 0); break;
-            case 8: hover(600 + offset(random), 300 + offset(random)); break;
-            default: image->setAlpha(float(what(random)) / 9); break;
+                case 0:
+                case 1:
+                case 2: {
+                    // Images inside the small container stay near its origin.
+                    const int limit = image->parent() == inner ? 200 : 1000;
+                    image->setPosition(std::clamp(r.x + offset(random), 0, limit),
+                                       std::clamp(r.y + offset(random), 0, limit * 3 / 4));
+                    break;
+                }
+                case 3:
+                    image->setSize(kSize - 10 + offset(random) / 3, kSize);
+                    break;
+                case 4:
+                    image->setFlag(xuiNode::kNodeFlagRender, !image->hasFlags(xuiNode::kNodeFlagRender));
+                    break;
+                case 5: {
+                    auto *parent = xuiCast<xuiContainer>(image->parent());
+                    parent->bringChildToFront(image);
+                    image->invalidate();
+                    break;
+                }
+                case 6:
+                    inner->setPosition(inner->rect().x + offset(random) / 3, inner->rect().y);
+                    break;
+                case 7:
+                    inner->fadeTo(float(what(random)) / 9, 0.3f, 0);
+                    break;
+                case 8:
+                    hover(600 + offset(random), 300 + offset(random));
+                    break;
+                default:
+                    image->setAlpha(float(what(random)) / 9);
+                    break;
             }
         }
     }
@@ -210,8 +226,8 @@ TEST_F(DirtyRedrawTest, FramesFromTheDirtyRegionEqualWholeRedraws) {
         whole.frame(true);
         const std::vector<uint32_t> a = dirty.screenPixels(), b = whole.screenPixels();
         const size_t at = firstDifference(a, b);
-        ASSERT_EQ(at, a.size()) << "frame " << frame << " pixel " << at % 1024 << "," << at / 1024 << std::hex
-                                << " 0x" << a[at] << " != 0x" << b[at];
+        ASSERT_EQ(at, a.size()) << "frame " << frame << " pixel " << at % 1024 << "," << at / 1024 << std::hex << " 0x"
+                                << a[at] << " != 0x" << b[at];
         if (frame % 25 == 24) {
             ASSERT_EQ(dirty.captured(), a) << "frame " << frame;
         }

@@ -154,7 +154,8 @@ TEST_F(DocumentLoadTest, BuildsTheTreeAndResolvesReferencesInPhaseOne) {
 
 TEST_F(DocumentLoadTest, ALaterNodeWithTheSameIdWins) {
     // The game image's "ref" looks the id up in phase 1, when both frames exist.
-    ArchiveFixture archive({{u"doc.xui", R"X(<xui><frame id="a"/><t:gameimage id="g" ref="a"/><frame id="a"/></xui>)X"}});
+    ArchiveFixture archive(
+        {{u"doc.xui", R"X(<xui><frame id="a"/><t:gameimage id="g" ref="a"/><frame id="a"/></xui>)X"}});
     std::unique_ptr<xuiDocument> document(loadDocument(u"doc.xui"));
     ASSERT_NE(document, nullptr);
     const auto frames = xuiNodeSearchTraversal::findAll(document.get(), kKindFrame);
@@ -172,8 +173,8 @@ TEST_F(DocumentLoadTest, FailuresGiveNullAndKeepNothing) {
         {u"twice.xui", "<unknown><xui/><xui id='last'/></unknown>"},
         {u"boom.xui", "<xui><container><image/><t:boom boom='1'/></container></xui>"},
     });
-    for (const char16_t *name : {u"malformed.xui", u"notadocument.xui", u"nestedonly.xui", u"junk.xui", u"empty.xui",
-                                 u"missing.xui", u""})
+    for (const char16_t *name :
+         {u"malformed.xui", u"notadocument.xui", u"nestedonly.xui", u"junk.xui", u"empty.xui", u"missing.xui", u""})
         EXPECT_EQ(loadDocument(name), nullptr) << osToUtf8(name);
     std::unique_ptr<xuiDocument> last(loadDocument(u"twice.xui"));
     ASSERT_NE(last, nullptr);
@@ -196,7 +197,7 @@ TEST_F(DocumentLoadTest, NestingPastTheLimitIsRefusedAndTheDeepestAcceptedTreeIs
         size_t depth;
         bool loads;
     } cases[] = {
-        {"container", limit, true},    {"group", limit, true},        {"clock", limit, true},
+        {"container", limit, true},      {"group", limit, true},      {"clock", limit, true},
         {"container", limit + 1, false}, {"group", limit + 1, false}, {"clock", limit + 1, false},
         {"group", 100000, false},
     };
@@ -233,8 +234,14 @@ TEST(DocumentFlags, WordTable) {
         const char16_t *text;
         int32_t flags;
     } cases[] = {
-        {u"render, events", 12}, {u"", 0},       {u"  ,, ", 0},          {u"traverse update", 3},
-        {u"events,,traverse", 9}, {u"RENDER", 0}, {u"renderrender", 0},  {u"xxxxxxxxxxrender", 4},
+        {u"render, events", 12},
+        {u"", 0},
+        {u"  ,, ", 0},
+        {u"traverse update", 3},
+        {u"events,,traverse", 9},
+        {u"RENDER", 0},
+        {u"renderrender", 0},
+        {u"xxxxxxxxxxrender", 4},
         {u"traverse\tupdate\nrender events", 15},
     };
     for (const auto &c : cases) EXPECT_EQ(xuiXMLParser::parseFlags(c.text), c.flags) << osToUtf8(c.text);

@@ -208,7 +208,7 @@ TEST(DrawContext, WidthsMeasuresAndTextAlpha) {
     FixtureFont f;
     xuiDrawContext context(&target.texture);
     EXPECT_EQ(context.textWidth(u"AB"), 0);  // no font yet
-    context.drawString(u"AB", 0, 0);          // no font: nothing, no crash
+    context.drawString(u"AB", 0, 0);         // no font: nothing, no crash
     context.setFont(&f.font);
     EXPECT_EQ(context.textWidth(u"A B"), 5 + 7 + 6);
     int32_t w = 10, h = 0;

@@ -11,13 +11,22 @@
 namespace {
 // The converted event as text: its type, then every field that is not 0, in declaration order.
 std::string describe(const xuiEvent &e) {
-    static const char *const types[] = {"None", "KeyDown", "KeyUp", "MouseMotion", "MouseButtonDown",
+    static const char *const types[] = {"None",          "KeyDown", "KeyUp",         "MouseMotion", "MouseButtonDown",
                                         "MouseButtonUp", "JoyAxis", "JoyButtonDown", "JoyButtonUp"};
     std::string text = e.type >= 0 && e.type < int32_t(std::size(types)) ? types[e.type] : std::to_string(e.type);
     const std::pair<const char *, int32_t> fields[] = {
-        {"which", e.which}, {"state", e.state}, {"buttonMask", e.buttonMask}, {"button", e.button},
-        {"axis", e.axis},   {"character", e.character}, {"key", e.key},      {"modifiers", e.modifiers},
-        {"x", e.x},         {"y", e.y},         {"dx", e.dx},                {"dy", e.dy},
+        {"which", e.which},
+        {"state", e.state},
+        {"buttonMask", e.buttonMask},
+        {"button", e.button},
+        {"axis", e.axis},
+        {"character", e.character},
+        {"key", e.key},
+        {"modifiers", e.modifiers},
+        {"x", e.x},
+        {"y", e.y},
+        {"dx", e.dx},
+        {"dy", e.dy},
         {"value", e.value},
     };
     for (const auto &[name, value] : fields) {
@@ -62,8 +71,7 @@ TEST(Event, ConversionTable) {
         {"tick", noInput(zebEventUser), "None"},
         {"unknown type", noInput(99), "None"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(describe(xuiConvertEvent(c.platform)), c.converted) << c.what;
+    for (const Case &c : cases) EXPECT_EQ(describe(xuiConvertEvent(c.platform)), c.converted) << c.what;
 }
 
 TEST(Event, TranslateWrapsPositionsOnly) {

@@ -40,7 +40,7 @@ TEST(Exception, DisplayText) {
 }
 
 TEST(Exception, LongSourcePathIsCompactedToTwentyNineCharacters) {
-    const std::u16string shortName = u"qelMatchThreeGameBoard"; // 22 characters: unchanged
+    const std::u16string shortName = u"qelMatchThreeGameBoard";  // 22 characters: unchanged
     EXPECT_EQ(Exception(shortName.c_str(), 1, u"m").toString(), u"Exception : 'm' in qelMatchThreeGameBoard line 1");
 
     const char16_t *longPath = u"/home/builder/quenthira/src/engine/core/zebvfs";
@@ -90,4 +90,4 @@ TEST(Exception, ThrownCopyKeepsTheText) {
     }
 }
 
-} // namespace
+}  // namespace

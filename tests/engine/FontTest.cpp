@@ -22,15 +22,13 @@
 
 namespace {
 
-std::unique_ptr<xuiDocument> loadDocument(const std::u16string &path)
-{
+std::unique_ptr<xuiDocument> loadDocument(const std::u16string &path) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension());
     return std::unique_ptr<xuiDocument>(parser.load(path));
 }
 
-xuiFont *fontById(xuiDocument *document, const std::u16string &id)
-{
+xuiFont *fontById(xuiDocument *document, const std::u16string &id) {
     return xuiNodeSearchTraversal::findById<xuiFont>(document, id);
 }
 
@@ -44,10 +42,8 @@ const char *kFontDocument = R"(<xui>
   <kerninfo font="f" char1="A" char2="V" spacing="-9"/>
 </xui>)";
 
-TEST(FontTest, AFontDocumentGivesMetricsAndTablesAndTheFirstDuplicateWins)
-{
-    ArchiveFixture archive({{u"f.xui", kFontDocument},
-                            {u"main.xui", R"(<xui><texture id="t"/>
+TEST(FontTest, AFontDocumentGivesMetricsAndTablesAndTheFirstDuplicateWins) {
+    ArchiveFixture archive({{u"f.xui", kFontDocument}, {u"main.xui", R"(<xui><texture id="t"/>
                                <font id="main" tex="t" uri="f.xui" height="99" spacing="3" baseline="1"/></xui>)"}});
     auto document = loadDocument(u"main.xui");
     ASSERT_TRUE(document);
@@ -64,7 +60,11 @@ TEST(FontTest, AFontDocumentGivesMetricsAndTablesAndTheFirstDuplicateWins)
     EXPECT_EQ(font->glyph(u'A')->width, 10);
     EXPECT_EQ(font->glyph(u'V')->y, 2);
 
-    struct Advance { char16_t c; bool spacing; int32_t advance; };
+    struct Advance {
+        char16_t c;
+        bool spacing;
+        int32_t advance;
+    };
     for (const Advance a : {Advance{u'A', true, 15}, Advance{u'A', false, 10}, Advance{u' ', true, 9},
                             Advance{u' ', false, 6}, Advance{u'B', true, 0}, Advance{u'V', true, 18}})
         EXPECT_EQ(font->charAdvance(a.c, a.spacing), a.advance) << char(a.c) << a.spacing;
@@ -84,8 +84,7 @@ TEST(FontTest, AFontDocumentGivesMetricsAndTablesAndTheFirstDuplicateWins)
     EXPECT_EQ(h, 0);  // the texture's full height; it has no image here
 }
 
-TEST(FontTest, BrokenAndMissingFontDocumentsLoadWithoutACrash)
-{
+TEST(FontTest, BrokenAndMissingFontDocumentsLoadWithoutACrash) {
     ArchiveFixture archive({
         {u"self.xui", R"(<xui><font id="f" uri="self.xui" height="3"/><charinfo font="f" char="A" width="4"/></xui>)"},
         {u"ping.xui", R"(<xui><font id="f" uri="pong.xui"/></xui>)"},
@@ -121,8 +120,7 @@ TEST(FontTest, BrokenAndMissingFontDocumentsLoadWithoutACrash)
 }
 
 // Each font document holds a texture with a "uri", so every read of one loads one texture.
-TEST(FontTest, EachFontDocumentIsReadOncePerLoadHoweverItIsSpelledAndNotTooDeep)
-{
+TEST(FontTest, EachFontDocumentIsReadOncePerLoadHoweverItIsSpelledAndNotTooDeep) {
     TempDir folder;
     const std::string dir = folder.makeDir("fonts");
     // A document whose nine fonts name the document itself, each through another spelling.
@@ -140,19 +138,19 @@ TEST(FontTest, EachFontDocumentIsReadOncePerLoadHoweverItIsSpelledAndNotTooDeep)
         const std::string next = dir + "/twice" + std::to_string(i + 1) + ".xui";
         if (i < depth)
             folder.write("fonts/twice" + std::to_string(i) + ".xui",
-                         R"(<xui><texture id="t" uri="t.png"/><font id="a" uri=")" + next +
-                             R"("/><font id="b" uri=")" + next + R"("/></xui>)");
+                         R"(<xui><texture id="t" uri="t.png"/><font id="a" uri=")" + next + R"("/><font id="b" uri=")" +
+                             next + R"("/></xui>)");
         folder.write("fonts/once" + std::to_string(i) + ".xui",
-                     R"(<xui><texture id="t" uri="t.png"/><font id="a" height=")" + std::to_string(i) +
-                         R"(" uri=")" + dir + "/once" + std::to_string(i + 1) + R"(.xui"/></xui>)");
+                     R"(<xui><texture id="t" uri="t.png"/><font id="a" height=")" + std::to_string(i) + R"(" uri=")" +
+                         dir + "/once" + std::to_string(i + 1) + R"(.xui"/></xui>)");
     }
     const struct {
         const char *document;
         size_t textureLoads;
     } cases[] = {
-        {"self.xui", 2},                // the document, then itself once as a font document
-        {"twice0.xui", depth},          // not 2^8 - 1
-        {"once0.xui", depth + 1},       // the document and eight below it
+        {"self.xui", 2},           // the document, then itself once as a font document
+        {"twice0.xui", depth},     // not 2^8 - 1
+        {"once0.xui", depth + 1},  // the document and eight below it
     };
     for (const auto &c : cases) {
         RecordingPlatform platform;
@@ -167,8 +165,7 @@ TEST(FontTest, EachFontDocumentIsReadOncePerLoadHoweverItIsSpelledAndNotTooDeep)
     EXPECT_EQ(fontById(once.get(), u"a")->height(), int32_t(depth));
 }
 
-TEST(FontTest, LayoutAdvancesKernsInOrderAndSkipsBlanksAndMissingGlyphs)
-{
+TEST(FontTest, LayoutAdvancesKernsInOrderAndSkipsBlanksAndMissingGlyphs) {
     RecordingPlatform platform;
     CodeFont font({{u'A', 0, 10, 0}, {u'V', 10, 12, -2}});
     font.kern(u'A', u'V', -3.0f);
@@ -194,12 +191,14 @@ TEST(FontTest, LayoutAdvancesKernsInOrderAndSkipsBlanksAndMissingGlyphs)
     EXPECT_EQ(reversed[1].x(), 110);
 }
 
-TEST(FontTest, GlyphsArePlacedByTheVerticalMode)
-{
+TEST(FontTest, GlyphsArePlacedByTheVerticalMode) {
     RecordingPlatform platform;
     CodeFont font({{u'A', 0, 10, 0}});
     TargetContext target;
-    struct Case { int32_t mode; float top; };
+    struct Case {
+        int32_t mode;
+        float top;
+    };
     for (const Case c : {Case{0, 80}, Case{1, 84}, Case{2, 90}, Case{3, 100}, Case{7, 100}}) {
         platform.quads.clear();
         font.font.drawGlyph(target.context, u'A', 5, 100, 20, c.mode);
@@ -218,8 +217,7 @@ TEST(FontTest, GlyphsArePlacedByTheVerticalMode)
 // The demo font baked into the packed archive, through the real platform library.
 class BakedFontTest : public PackedArchiveTest {};
 
-TEST_F(BakedFontTest, EveryPrintableGlyphLiesInsideItsTexture)
-{
+TEST_F(BakedFontTest, EveryPrintableGlyphLiesInsideItsTexture) {
     TempDir dir;
     const std::string path = dir.write("fonts.xui", R"(<xui>
         <texture id="t16" uri="fonts/sans16_white.png"/><font id="sans16" tex="t16" uri="fonts/sans16.xui"/>
@@ -227,7 +225,10 @@ TEST_F(BakedFontTest, EveryPrintableGlyphLiesInsideItsTexture)
       </xui>)");
     auto document = loadDocument(osToUtf16(path));
     ASSERT_TRUE(document);
-    struct Expected { const char16_t *id; int32_t height, baseline, space; };
+    struct Expected {
+        const char16_t *id;
+        int32_t height, baseline, space;
+    };
     for (const Expected e : {Expected{u"sans16", 25, 7, 5}, Expected{u"bold36", 57, 16, 13}}) {
         SCOPED_TRACE(osToUtf8(e.id));
         xuiFont *font = fontById(document.get(), e.id);
@@ -270,4 +271,4 @@ TEST_F(BakedFontTest, EveryPrintableGlyphLiesInsideItsTexture)
     EXPECT_EQ(plainStep, font->charAdvance(u'o', true) + font->charXAdjust(u'T'));
 }
 
-} // namespace
+}  // namespace

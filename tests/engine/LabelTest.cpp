@@ -8,17 +8,18 @@
 namespace {
 
 // One glyph 'A' 10 wide in a font 20 high with baseline 4.
-TEST(LabelTest, AlignmentPlacesTheTextInsideTheRectangle)
-{
-    struct Case { int32_t hAlign, vAlign; float x, y; };
+TEST(LabelTest, AlignmentPlacesTheTextInsideTheRectangle) {
+    struct Case {
+        int32_t hAlign, vAlign;
+        float x, y;
+    };
     // Rect (100, 200, 50, 20).
     const Case cases[] = {
-        {1, 1, 124 - 5, 209 - 10},  // centre (124, 209), middle of the line
-        {0, 0, 100, 200},           // left, top
-        {2, 2, 147 - 10, 219 - 20}, // right at x + w - 3, bottom at y + h - 1
-        {0, 2, 100, 219 - 20},
-        {2, 1, 137, 199},
-        {5, 5, 0, 0 + 4 - 20},      // unknown: x and y 0, the context keeps its mode (1)
+        {1, 1, 124 - 5, 209 - 10},   // centre (124, 209), middle of the line
+        {0, 0, 100, 200},            // left, top
+        {2, 2, 147 - 10, 219 - 20},  // right at x + w - 3, bottom at y + h - 1
+        {0, 2, 100, 219 - 20},      {2, 1, 137, 199},
+        {5, 5, 0, 0 + 4 - 20},  // unknown: x and y 0, the context keeps its mode (1)
     };
     RecordingPlatform platform;
     CodeFont font({{u'A', 0, 10, 0}});
@@ -38,8 +39,7 @@ TEST(LabelTest, AlignmentPlacesTheTextInsideTheRectangle)
     }
 }
 
-TEST(LabelTest, TextAlphaReachesTheFontTextureAndAnEmptyCaptionDrawsNothing)
-{
+TEST(LabelTest, TextAlphaReachesTheFontTextureAndAnEmptyCaptionDrawsNothing) {
     RecordingPlatform platform;
     CodeFont font({{u'A', 0, 10, 0}});
     TargetContext target;
@@ -56,8 +56,7 @@ TEST(LabelTest, TextAlphaReachesTheFontTextureAndAnEmptyCaptionDrawsNothing)
     EXPECT_FLOAT_EQ(label.textAlpha(), 1.0f);
 }
 
-TEST(LabelTest, FadeSteps)
-{
+TEST(LabelTest, FadeSteps) {
     xuiLabel label;
     label.fadeText(0.0f, 1.0f, 0.0f);
     EXPECT_FALSE(label.fadeFinished());
@@ -71,7 +70,7 @@ TEST(LabelTest, FadeSteps)
     // Fading to the alpha it has changes nothing, not even the finished flag.
     label.fadeText(1.0f, 2.0f, 0.0f);
     label.fadeText(1.0f, 2.0f, 0.0f);  // target differs from 0: starts
-    label.update(0.5f);                 // 0 + 0.5 / 1.5 x 1
+    label.update(0.5f);                // 0 + 0.5 / 1.5 x 1
     EXPECT_NEAR(label.textAlpha(), 1.0f / 3.0f, 1e-6);
     label.fadeText(label.textAlpha(), 5.0f, 0.0f);
     EXPECT_FALSE(label.fadeFinished());
@@ -84,8 +83,7 @@ TEST(LabelTest, FadeSteps)
     EXPECT_NEAR(delayed.textAlpha(), 1.0f - 0.25f / 0.75f, 1e-6);
 }
 
-TEST(LabelTest, AContainersAlphaReachesALabelTwoContainersDown)
-{
+TEST(LabelTest, AContainersAlphaReachesALabelTwoContainersDown) {
     xuiContainer outer;
     auto *inner = new xuiContainer;
     auto *label = new xuiLabel;
@@ -95,4 +93,4 @@ TEST(LabelTest, AContainersAlphaReachesALabelTwoContainersDown)
     EXPECT_FLOAT_EQ(label->textAlpha(), 0.25f);
 }
 
-} // namespace
+}  // namespace

@@ -21,8 +21,7 @@ using Calls = std::vector<std::string>;
 // Three tracks a, b, c on streams over archive files; x on a stream whose file is missing.
 class MusicPlayerTest : public ::testing::Test {
 protected:
-    MusicPlayerTest() : archive({{u"a.ogg", "A"}, {u"b.ogg", "BB"}, {u"c.ogg", "CCC"}})
-    {
+    MusicPlayerTest() : archive({{u"a.ogg", "A"}, {u"b.ogg", "BB"}, {u"c.ogg", "CCC"}}) {
         for (const char16_t *name : {u"a", u"b", u"c", u"x"}) {
             auto stream = std::make_unique<xuiAudioStream>();
             stream->load(std::u16string(name) + u".ogg");
@@ -43,25 +42,19 @@ protected:
     std::string ch(int i) const { return std::to_string(channel(i)); }
 
     // Fade-in calls of a track's channel, as the player makes them.
-    Calls fadeInCalls(int i, bool restart = true) const
-    {
+    Calls fadeInCalls(int i, bool restart = true) const {
         return {"Set " + ch(i) + " -1 0 -101", "SetSync " + ch(i) + " 80000005", "Slide " + ch(i) + " -1 100 -101 1000",
                 "Play " + ch(i) + (restart ? " restart" : " resume")};
     }
-    Calls fadeOutCalls(int i) const
-    {
-        return {"SetSync " + ch(i) + " 80000005", "Slide " + ch(i) + " -1 -2 -101 500"};
-    }
+    Calls fadeOutCalls(int i) const { return {"SetSync " + ch(i) + " 80000005", "Slide " + ch(i) + " -1 -2 -101 500"}; }
     // Brings track a to the playing state.
-    void playA()
-    {
+    void playA() {
         player.play(u"a");
         audio.fireSlideEnd(channel(0));
         ASSERT_EQ(player.currentTrack(), track(0));
         audio.takeCalls();
     }
-    void expectState(xuiMusicTrack *current, xuiMusicTrack *next, xuiMusicTrack *fadingOut)
-    {
+    void expectState(xuiMusicTrack *current, xuiMusicTrack *next, xuiMusicTrack *fadingOut) {
         EXPECT_EQ(player.currentTrack(), current);
         EXPECT_EQ(player.nextTrack(), next);
         EXPECT_EQ(player.fadingOutTrack(), fadingOut);
@@ -74,8 +67,7 @@ protected:
     xuiMusicPlayer player;
 };
 
-TEST_F(MusicPlayerTest, StreamsLoopFromMemoryAndAMissingFileStaysSilent)
-{
+TEST_F(MusicPlayerTest, StreamsLoopFromMemoryAndAMissingFileStaysSilent) {
     EXPECT_NE(channel(0), 0u);
     EXPECT_EQ(channel(3), 0u);
     RecordingAudio other;
@@ -84,8 +76,7 @@ TEST_F(MusicPlayerTest, StreamsLoopFromMemoryAndAMissingFileStaysSilent)
     EXPECT_EQ(other.takeCalls(), Calls{"StreamCreateFile 2 80000004"});
 }
 
-TEST_F(MusicPlayerTest, PlayingFromSilenceFadesInAndTheEndMakesTheTrackCurrent)
-{
+TEST_F(MusicPlayerTest, PlayingFromSilenceFadesInAndTheEndMakesTheTrackCurrent) {
     player.play(u"a");
     EXPECT_EQ(audio.takeCalls(), fadeInCalls(0));
     expectState(nullptr, track(0), nullptr);
@@ -93,8 +84,7 @@ TEST_F(MusicPlayerTest, PlayingFromSilenceFadesInAndTheEndMakesTheTrackCurrent)
     expectState(track(0), nullptr, nullptr);
 }
 
-TEST_F(MusicPlayerTest, SwitchFadesOutThenInAndDropsAThirdRequest)
-{
+TEST_F(MusicPlayerTest, SwitchFadesOutThenInAndDropsAThirdRequest) {
     playA();
     player.play(u"b");
     EXPECT_EQ(audio.takeCalls(), fadeOutCalls(0));
@@ -111,8 +101,7 @@ TEST_F(MusicPlayerTest, SwitchFadesOutThenInAndDropsAThirdRequest)
     expectState(track(1), nullptr, nullptr);
 }
 
-TEST_F(MusicPlayerTest, PlayingTheCurrentNameRestartsIt)
-{
+TEST_F(MusicPlayerTest, PlayingTheCurrentNameRestartsIt) {
     playA();
     player.play(u"a");
     EXPECT_EQ(audio.takeCalls(), fadeOutCalls(0));
@@ -122,16 +111,14 @@ TEST_F(MusicPlayerTest, PlayingTheCurrentNameRestartsIt)
     expectState(track(0), nullptr, nullptr);
 }
 
-TEST_F(MusicPlayerTest, AnUnknownNameIsIgnored)
-{
+TEST_F(MusicPlayerTest, AnUnknownNameIsIgnored) {
     playA();
     player.play(u"A");
     EXPECT_TRUE(audio.takeCalls().empty());
     expectState(track(0), nullptr, nullptr);
 }
 
-TEST_F(MusicPlayerTest, PauseSilencesAndPausesThenResumeFadesInWhereItStopped)
-{
+TEST_F(MusicPlayerTest, PauseSilencesAndPausesThenResumeFadesInWhereItStopped) {
     playA();
     player.fadeOutCurrent();
     EXPECT_EQ(audio.takeCalls(), (Calls{"SetSync " + ch(0) + " 80000005", "Slide " + ch(0) + " -1 0 -101 500"}));
@@ -146,8 +133,7 @@ TEST_F(MusicPlayerTest, PauseSilencesAndPausesThenResumeFadesInWhereItStopped)
     expectState(track(0), nullptr, nullptr);
 }
 
-TEST_F(MusicPlayerTest, ResumeBeforeThePauseEndsKeepsTheMusicPlaying)
-{
+TEST_F(MusicPlayerTest, ResumeBeforeThePauseEndsKeepsTheMusicPlaying) {
     playA();
     player.fadeOutCurrent();
     player.fadeInCurrent();
@@ -157,8 +143,7 @@ TEST_F(MusicPlayerTest, ResumeBeforeThePauseEndsKeepsTheMusicPlaying)
     EXPECT_FALSE(streams[0]->paused());
 }
 
-TEST_F(MusicPlayerTest, SwitchDuringAPauseStillReachesTheNewTrack)
-{
+TEST_F(MusicPlayerTest, SwitchDuringAPauseStillReachesTheNewTrack) {
     playA();
     player.fadeOutCurrent();
     player.play(u"b");
@@ -174,8 +159,7 @@ TEST_F(MusicPlayerTest, SwitchDuringAPauseStillReachesTheNewTrack)
     expectState(track(2), nullptr, nullptr);
 }
 
-TEST_F(MusicPlayerTest, SwitchAfterACompletedPauseFadesTheNewTrackIn)
-{
+TEST_F(MusicPlayerTest, SwitchAfterACompletedPauseFadesTheNewTrackIn) {
     playA();
     player.fadeOutCurrent();
     audio.fireSlideEnd(channel(0));
@@ -185,8 +169,7 @@ TEST_F(MusicPlayerTest, SwitchAfterACompletedPauseFadesTheNewTrackIn)
     expectState(track(1), nullptr, nullptr);
 }
 
-TEST_F(MusicPlayerTest, PauseAndResumeDuringASwitchLeaveTheOutgoingTrackFadingToItsStop)
-{
+TEST_F(MusicPlayerTest, PauseAndResumeDuringASwitchLeaveTheOutgoingTrackFadingToItsStop) {
     playA();
     player.play(u"b");
     audio.takeCalls();
@@ -201,8 +184,7 @@ TEST_F(MusicPlayerTest, PauseAndResumeDuringASwitchLeaveTheOutgoingTrackFadingTo
 
 // A document is deleted node by node: a slide end arriving after the next track's
 // stream is gone must not reach that stream.
-TEST_F(MusicPlayerTest, ASwitchWhoseNextStreamIsDeletedGoesNoFurther)
-{
+TEST_F(MusicPlayerTest, ASwitchWhoseNextStreamIsDeletedGoesNoFurther) {
     playA();
     player.play(u"b");
     audio.takeCalls();
@@ -213,8 +195,7 @@ TEST_F(MusicPlayerTest, ASwitchWhoseNextStreamIsDeletedGoesNoFurther)
     expectState(nullptr, track(1), nullptr);
 }
 
-TEST_F(MusicPlayerTest, ATrackWhoseFileIsMissingDoesNotStallTheSwitching)
-{
+TEST_F(MusicPlayerTest, ATrackWhoseFileIsMissingDoesNotStallTheSwitching) {
     playA();
     player.play(u"x");
     audio.fireSlideEnd(channel(0));
@@ -225,8 +206,7 @@ TEST_F(MusicPlayerTest, ATrackWhoseFileIsMissingDoesNotStallTheSwitching)
     expectState(track(1), nullptr, nullptr);
 }
 
-TEST_F(MusicPlayerTest, FadeOutTrackStopsTheMusicAndASecondCallWaits)
-{
+TEST_F(MusicPlayerTest, FadeOutTrackStopsTheMusicAndASecondCallWaits) {
     playA();
     player.fadeOutTrack(track(0));
     EXPECT_EQ(audio.takeCalls(), fadeOutCalls(0));
@@ -236,8 +216,7 @@ TEST_F(MusicPlayerTest, FadeOutTrackStopsTheMusicAndASecondCallWaits)
     expectState(nullptr, nullptr, nullptr);
 }
 
-TEST_F(MusicPlayerTest, ASyncForAPlayerThatIsGoneDoesNothing)
-{
+TEST_F(MusicPlayerTest, ASyncForAPlayerThatIsGoneDoesNothing) {
     auto other = std::make_unique<xuiMusicPlayer>();
     other->addTrack(track(2));
     other->play(u"c");
@@ -246,11 +225,14 @@ TEST_F(MusicPlayerTest, ASyncForAPlayerThatIsGoneDoesNothing)
     EXPECT_EQ(streams[2]->armedHandler(), nullptr);
 }
 
-TEST(AudioStreamTest, VolumesAndDurationsAreConverted)
-{
-    struct Case { float value; int volume; int milliseconds; };
-    const Case cases[] = {{1.5f, 100, 1500}, {-0.2f, 0, -200}, {0.999f, 99, 999}, {2.5f, 100, 2500},
-                          {0.0f, 0, 0}, {1e12f, 100, 2147483647}};
+TEST(AudioStreamTest, VolumesAndDurationsAreConverted) {
+    struct Case {
+        float value;
+        int volume;
+        int milliseconds;
+    };
+    const Case cases[] = {{1.5f, 100, 1500}, {-0.2f, 0, -200}, {0.999f, 99, 999},
+                          {2.5f, 100, 2500}, {0.0f, 0, 0},     {1e12f, 100, 2147483647}};
     for (const Case &c : cases) {
         EXPECT_EQ(xuiAudioStream::toVolume(c.value), c.volume) << c.value;
         EXPECT_EQ(xuiAudioStream::toMilliseconds(c.value), c.milliseconds) << c.value;
@@ -262,8 +244,7 @@ int firstCalls = 0, secondCalls = 0;
 void firstHandler(xuiMusicPlayer *, xuiAudioStream *) { ++firstCalls; }
 void secondHandler(xuiMusicPlayer *, xuiAudioStream *) { ++secondCalls; }
 
-TEST(AudioStreamTest, ASecondArmingKeepsTheFirstHandlerWhichFiresOnce)
-{
+TEST(AudioStreamTest, ASecondArmingKeepsTheFirstHandlerWhichFiresOnce) {
     RecordingAudio audio;
     ArchiveFixture archive({{u"m.ogg", "M"}});
     xuiAudioStream stream;
@@ -285,32 +266,25 @@ TEST(AudioStreamTest, ASecondArmingKeepsTheFirstHandlerWhichFiresOnce)
 
 // Slide ends arrive from another thread while the main thread switches, pauses and
 // resumes; run under ThreadSanitizer this shows the lock covers every shared field.
-TEST_F(MusicPlayerTest, SyncsFromAnotherThreadRaceNoOperation)
-{
+TEST_F(MusicPlayerTest, SyncsFromAnotherThreadRaceNoOperation) {
     std::atomic<bool> stop{false};
     std::thread audioThread([&] {
         while (!stop.load()) {
-            for (int i = 0; i < 3; ++i)
-                audio.fireSlideEnd(channel(i));
+            for (int i = 0; i < 3; ++i) audio.fireSlideEnd(channel(i));
             std::this_thread::yield();
         }
     });
     const char16_t *names[] = {u"a", u"b", u"c"};
     for (int round = 0; round < 3000; ++round) {
         player.play(names[round % 3]);
-        if (round % 7 == 0)
-            player.fadeOutCurrent();
-        if (round % 11 == 0)
-            player.fadeInCurrent();
-        if (round % 100 == 0)
-            audio.takeCalls();
+        if (round % 7 == 0) player.fadeOutCurrent();
+        if (round % 11 == 0) player.fadeInCurrent();
+        if (round % 100 == 0) audio.takeCalls();
     }
     stop = true;
     audioThread.join();
-    for (int i = 0; i < 3; ++i)
-        audio.fireSlideEnd(channel(i));
-    for (int i = 0; i < 3; ++i)
-        audio.fireSlideEnd(channel(i));
+    for (int i = 0; i < 3; ++i) audio.fireSlideEnd(channel(i));
+    for (int i = 0; i < 3; ++i) audio.fireSlideEnd(channel(i));
     EXPECT_EQ(player.fadingOutTrack(), nullptr);
     EXPECT_EQ(player.nextTrack(), nullptr);
 }
@@ -321,23 +295,20 @@ protected:
     void SetUp() override { ASSERT_TRUE(BASS_Init(audioNoSoundDevice, 44100, 0, nullptr, nullptr)); }
     void TearDown() override { BASS_Free(); }
 
-    static bool waitFor(const std::function<bool()> &done)
-    {
+    static bool waitFor(const std::function<bool()> &done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
+            if (std::chrono::steady_clock::now() > until) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;
     }
 };
 
-TEST_F(RealAudioMusicTest, SwitchesAndAPauseThenSwitchCompleteOnTheLayersThread)
-{
+TEST_F(RealAudioMusicTest, SwitchesAndAPauseThenSwitchCompleteOnTheLayersThread) {
     const auto ogg = audioFixtureOgg(44100, 2, 44100, audioFixtureSine(440.0, 0.3, 44100));
-    ArchiveFixture archive({{u"a.ogg", std::string(ogg.begin(), ogg.end())},
-                            {u"b.ogg", std::string(ogg.begin(), ogg.end())}});
+    ArchiveFixture archive(
+        {{u"a.ogg", std::string(ogg.begin(), ogg.end())}, {u"b.ogg", std::string(ogg.begin(), ogg.end())}});
     xuiAudioStream a, b;
     a.load(u"a.ogg");
     b.load(u"b.ogg");
@@ -363,4 +334,4 @@ TEST_F(RealAudioMusicTest, SwitchesAndAPauseThenSwitchCompleteOnTheLayersThread)
     EXPECT_EQ(BASS_ChannelIsActive(a.channel()), audioStopped);
 }
 
-} // namespace
+}  // namespace

@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
+#include "XuiPrinters.h"
 #include "xuiDocument.h"
 #include "xuiRectList.h"
-#include "XuiPrinters.h"
 
 namespace {
 xuiRectList listOf(std::initializer_list<xuiRect> rects) {
@@ -33,9 +33,13 @@ TEST(RectList, AddMergesCutsAndKeepsOrder) {
         {"first row below the bottom edge", {{0, 0, 100, 20}}, {0, 20, 100, 5}, {{0, 0, 100, 25}}},
         {"one row gap does not merge", {{0, 0, 100, 20}}, {0, 21, 100, 5}, {{0, 0, 100, 20}, {0, 21, 100, 5}}},
         {"same rows, touching right", {{0, 0, 10, 30}}, {10, 0, 5, 30}, {{0, 0, 15, 30}}},
-        {"between two columns", {{0, 0, 10, 50}, {40, 0, 10, 50}}, {20, 20, 10, 10},
+        {"between two columns",
+         {{0, 0, 10, 50}, {40, 0, 10, 50}},
+         {20, 20, 10, 10},
          {{0, 0, 10, 50}, {40, 0, 10, 50}, {20, 20, 10, 10}}},
-        {"cut into bands", {{0, 0, 30, 30}}, {10, 10, 30, 10},
+        {"cut into bands",
+         {{0, 0, 30, 30}},
+         {10, 10, 30, 10},
          {{0, 0, 10, 30}, {10, 0, 20, 10}, {10, 20, 20, 10}, {10, 10, 30, 10}}},
         {"merge cascades", {{0, 0, 10, 10}, {0, 20, 10, 10}}, {0, 10, 10, 10}, {{0, 0, 10, 30}}},
     };
@@ -114,8 +118,8 @@ TEST(RectList, ClipAndIntersectIntoAppendWithoutMerging) {
     EXPECT_EQ(rectsOf(clipped), (std::vector<xuiRect>{{5, 0, 5, 5}, {10, 0, 5, 5}}));
     xuiRectList target = listOf({{0, 0, 100, 100}, {8, 8, 4, 4}});
     list.intersectInto(target);
-    EXPECT_EQ(rectsOf(target), (std::vector<xuiRect>{{0, 0, 10, 10}, {10, 0, 10, 10}, {50, 50, 5, 5}, {8, 8, 2, 2},
-                                                      {10, 8, 2, 2}}));
+    EXPECT_EQ(rectsOf(target),
+              (std::vector<xuiRect>{{0, 0, 10, 10}, {10, 0, 10, 10}, {50, 50, 5, 5}, {8, 8, 2, 2}, {10, 8, 2, 2}}));
 }
 
 // Random adds on a small grid against a bitmap: the list stays pairwise disjoint, holds no
@@ -264,8 +268,8 @@ TEST(RectList, LongListsKeepTheOrderOfThePlainAlgorithm) {
         for (int i = 0; i < 400; ++i) {
             // Some rounds snap to a coarse grid, so that neighbours share edges and merge.
             const int snap = round % 2 ? 16 : 1;
-            const xuiRect r{x(random) / snap * snap, y(random) / snap * snap, size(random) / snap * snap + gridStep(random) * (snap == 1),
-                            size(random) / snap * snap};
+            const xuiRect r{x(random) / snap * snap, y(random) / snap * snap,
+                            size(random) / snap * snap + gridStep(random) * (snap == 1), size(random) / snap * snap};
             document.invalidate(r);
             model.add(xuiRect::intersection(r, xuiRectList::kScreenBounds));
             // Reading the list squeezes its holes out: read it now and then only.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "XuiPrinters.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
 #include "xuiDocument.h"
@@ -15,7 +16,6 @@
 #include "xuiImage.h"
 #include "xuiRenderingTraversal.h"
 #include "xuiTexture.h"
-#include "XuiPrinters.h"
 
 namespace {
 // Records its hooks and its destruction into a shared log.
@@ -45,15 +45,23 @@ private:
 };
 
 TEST(Node, FamilyTable) {
-    const int32_t engineKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 197};
+    const int32_t engineKinds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 197};
     auto expected = [](int32_t own, int32_t asked) {
         switch (asked) {
-        case 2: return (own >= 2 && own <= 5) || (own >= 7 && own <= 12);
-        case 5: return own == 5 || own == 6;
-        case 14: return own == 14 || own == 15;
-        case 18: return own >= 18 && own <= 24;
-        case 0: case 6: return false;
-        default: return asked > 0 && asked <= 24 && own == asked;
+            case 2:
+                return (own >= 2 && own <= 5) || (own >= 7 && own <= 12);
+            case 5:
+                return own == 5 || own == 6;
+            case 14:
+                return own == 14 || own == 15;
+            case 18:
+                return own >= 18 && own <= 24;
+            case 0:
+            case 6:
+                return false;
+            default:
+                return asked > 0 && asked <= 24 && own == asked;
         }
     };
     for (int32_t own : engineKinds) {
@@ -266,22 +274,37 @@ TEST(Container, FitFromTheExtentMatchesUnitingEveryChild) {
         xuiControl *child = container.childAt(std::uniform_int_distribution<int>(0, n - 1)(random));
         const int x = huge(random) ? coord(random) : INT32_MIN + 5, w = huge(random) ? size(random) : INT32_MAX;
         switch (op(random)) {
-        case 0: child->setPosition(x, coord(random)); break;
-        case 1: child->setSize(w, size(random)); break;
-        case 2: child->setRect(x, coord(random), w, size(random), false); break;
-        case 3: container.insertChild(new xuiControl, std::uniform_int_distribution<int>(0, n)(random)); break;
-        case 4:
-            if (child != nested && n > 2) delete container.removeChildAt(container.indexOf(child));
-            break;
-        case 5: container.bringChildToFront(child); break;
-        case 6: nested->childAt(0)->setRect(coord(random), coord(random), size(random), size(random), true); break;
-        default: container.addChild(new xuiControl); break;
+            case 0:
+                child->setPosition(x, coord(random));
+                break;
+            case 1:
+                child->setSize(w, size(random));
+                break;
+            case 2:
+                child->setRect(x, coord(random), w, size(random), false);
+                break;
+            case 3:
+                container.insertChild(new xuiControl, std::uniform_int_distribution<int>(0, n)(random));
+                break;
+            case 4:
+                if (child != nested && n > 2) delete container.removeChildAt(container.indexOf(child));
+                break;
+            case 5:
+                container.bringChildToFront(child);
+                break;
+            case 6:
+                nested->childAt(0)->setRect(coord(random), coord(random), size(random), size(random), true);
+                break;
+            default:
+                container.addChild(new xuiControl);
+                break;
         }
         xuiRect b;
         for (xuiControl *c : container.children()) b.unite(c->getRect(false));
         container.childRectChanged(nullptr, 0, 0, 0, 0);
         const xuiRect fitted = container.getRect(false);
-        ASSERT_EQ(fitted, xuiRect(0, 0, xuiSaturate(std::max<int64_t>(b.right(), 0)), xuiSaturate(std::max<int64_t>(b.bottom(), 0))))
+        ASSERT_EQ(fitted, xuiRect(0, 0, xuiSaturate(std::max<int64_t>(b.right(), 0)),
+                                  xuiSaturate(std::max<int64_t>(b.bottom(), 0))))
             << "step " << step;
     }
 }

@@ -39,8 +39,7 @@ namespace {
 // The common vocabulary, with buttons that count their clicks.
 class CountingExtension : public xuicmnXMLExtension {
 public:
-    xuiNode *createElement(const std::u16string &name) override
-    {
+    xuiNode *createElement(const std::u16string &name) override {
         return name == u"button" ? new CountingButton : xuicmnXMLExtension::createElement(name);
     }
 };
@@ -49,20 +48,17 @@ using Pixels = std::vector<uint32_t>;
 
 class ShowcaseTest : public PackedArchiveTest {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         PackedArchiveTest::SetUpTestSuite();
         zebStart();
         BASS_Init(audioNoSoundDevice, 44100, 0, nullptr, nullptr);
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         BASS_Free();
         PackedArchiveTest::TearDownTestSuite();
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         xuiXMLParser parser;
         parser.addExtension(new CountingExtension());
         document.reset(parser.load(u"showcase.xui"));
@@ -74,24 +70,21 @@ protected:
     }
 
     template <class T>
-    T *find(int32_t kind, const std::u16string &id)
-    {
+    T *find(int32_t kind, const std::u16string &id) {
         auto *node = static_cast<T *>(xuiNodeSearchTraversal::findById(document.get(), kind, id));
         EXPECT_NE(node, nullptr) << osToUtf8(id);
         return node;
     }
 
     // One frame as the game runs it, with a frame time of 0 so that animations hold still.
-    void frame()
-    {
+    void frame() {
         xuiUpdateTraversal(0.0f).apply(document.get());
         xuiInvalidateTraversal().apply(document.get());
         xuiDrawContext context(&screen);
         xuiRenderingTraversal(context).apply(document.get());
     }
 
-    void send(xuiEventType type, int x, int y, bool leftHeld = false)
-    {
+    void send(xuiEventType type, int x, int y, bool leftHeld = false) {
         zebEvent platform{};
         if (type == xuiEventMouseMotion) {
             platform.motion.type = zebEventMouseMotion;
@@ -107,8 +100,7 @@ protected:
         xuiEventTraversal(xuiConvertEvent(platform)).apply(document.get());
     }
 
-    Pixels snapshot()
-    {
+    Pixels snapshot() {
         zebImage *image = screen.image();
         zebLockTexture(image);
         Pixels pixels(size_t(image->w) * size_t(image->h));
@@ -126,49 +118,42 @@ protected:
         xuiRect box;
         int count = 0;
     };
-    static Change changed(const Pixels &a, const Pixels &b)
-    {
+    static Change changed(const Pixels &a, const Pixels &b) {
         Change change;
         int left = 1024, top = 768, right = -1, bottom = -1;
         for (int y = 0; y < 768; ++y) {
             for (int x = 0; x < 1024; ++x) {
-                if (a[size_t(y) * 1024 + size_t(x)] == b[size_t(y) * 1024 + size_t(x)])
-                    continue;
+                if (a[size_t(y) * 1024 + size_t(x)] == b[size_t(y) * 1024 + size_t(x)]) continue;
                 ++change.count;
                 left = std::min(left, x), top = std::min(top, y);
                 right = std::max(right, x), bottom = std::max(bottom, y);
             }
         }
-        if (change.count)
-            change.box = xuiRect(left, top, right - left + 1, bottom - top + 1);
+        if (change.count) change.box = xuiRect(left, top, right - left + 1, bottom - top + 1);
         return change;
     }
-    static void expectInside(const Change &change, const xuiRect &area)
-    {
+    static void expectInside(const Change &change, const xuiRect &area) {
         EXPECT_GT(change.count, 0);
-        EXPECT_TRUE(change.box.isInside(area)) << change.box.x << "," << change.box.y << " " << change.box.w << "x"
-                                               << change.box.h;
+        EXPECT_TRUE(change.box.isInside(area))
+            << change.box.x << "," << change.box.y << " " << change.box.w << "x" << change.box.h;
     }
 
     std::unique_ptr<xuiDocument> document;
     xuiTexture screen;
 };
 
-TEST_F(ShowcaseTest, EveryElementIsThere)
-{
+TEST_F(ShowcaseTest, EveryElementIsThere) {
     for (int32_t kind : {kKindTexture, kKindFont, kKindLabel, kKindButton, kKindCheckbox, kKindSlider, kKindFrame,
                          kKindImage, kKindUse, kKindSFX, kKindAudioStream, kKindMusicPlayer, kKindMusicTrack,
                          kKindCursor, kKindGroup, kKindContainer})
         EXPECT_NE(xuiNodeSearchTraversal::findFirst(document.get(), kind), nullptr) << kind;
     EXPECT_EQ(find<xuiMusicPlayer>(kKindMusicPlayer, u"music")->tracks().size(), 2u);
-    EXPECT_EQ(xuiNodeSearchTraversal::findFirst<xuiCursor>(document.get())->shapes().size(),
-              2u);
+    EXPECT_EQ(xuiNodeSearchTraversal::findFirst<xuiCursor>(document.get())->shapes().size(), 2u);
     EXPECT_NE(find<xuiLabel>(kKindLabel, u"notes"), nullptr);  // read through the unknown "clock"
     zebSaveTexture(screen.image(), osToUtf16(std::string(QUENTHIRA_TEST_BUILD_DIR) + "/showcase.png").c_str());
 }
 
-TEST_F(ShowcaseTest, AUseDrawsItsTargetWhereTheUseStands)
-{
+TEST_F(ShowcaseTest, AUseDrawsItsTargetWhereTheUseStands) {
     const Pixels with = snapshot();
     auto *use = find<xuiUse>(kKindUse, u"badgeCopy");
     const xuiRect copy = use->getRect(true);
@@ -181,8 +166,7 @@ TEST_F(ShowcaseTest, AUseDrawsItsTargetWhereTheUseStands)
     EXPECT_GT(gone.count, 500);
 }
 
-TEST_F(ShowcaseTest, TheTitleIsDrawnCentredInItsLabel)
-{
+TEST_F(ShowcaseTest, TheTitleIsDrawnCentredInItsLabel) {
     const Pixels with = snapshot();
     auto *title = find<xuiLabel>(kKindLabel, u"title");
     title->setCaption(u"");
@@ -198,8 +182,7 @@ TEST_F(ShowcaseTest, TheTitleIsDrawnCentredInItsLabel)
     EXPECT_EQ(changed(with, snapshot()).count, 0);
 }
 
-TEST_F(ShowcaseTest, TheButtonChangesStateUnderTheMouseAndClicksOnce)
-{
+TEST_F(ShowcaseTest, TheButtonChangesStateUnderTheMouseAndClicksOnce) {
     auto *button = find<CountingButton>(kKindButton, u"playBtn");
     const xuiRect area = button->getRect(true);
     const int cx = area.x + area.w / 2, cy = area.y + area.h / 2;
@@ -248,8 +231,7 @@ TEST_F(ShowcaseTest, TheButtonChangesStateUnderTheMouseAndClicksOnce)
     EXPECT_EQ(star->state(), xuiButton::kHover);
 }
 
-TEST_F(ShowcaseTest, TheCheckboxToggles)
-{
+TEST_F(ShowcaseTest, TheCheckboxToggles) {
     auto *box = find<xuiCheckbox>(kKindCheckbox, u"musicCheck");
     const xuiRect area = box->getRect(true);
     const Pixels off = snapshot();
@@ -264,8 +246,7 @@ TEST_F(ShowcaseTest, TheCheckboxToggles)
     EXPECT_EQ(changed(off, snapshot()).count, 0);
 }
 
-TEST_F(ShowcaseTest, TheSliderKnobMovesWithItsValue)
-{
+TEST_F(ShowcaseTest, TheSliderKnobMovesWithItsValue) {
     auto *slider = find<xuiSlider>(kKindSlider, u"volumeSlider");
     EXPECT_EQ(slider->value(), 50);
     EXPECT_EQ(slider->knobPosition(), 90);
@@ -286,8 +267,7 @@ TEST_F(ShowcaseTest, TheSliderKnobMovesWithItsValue)
     EXPECT_GE(moved.box.x + moved.box.w, area.x + 90 + 18);
 }
 
-TEST_F(ShowcaseTest, TheMusicSwitchesBetweenItsTracks)
-{
+TEST_F(ShowcaseTest, TheMusicSwitchesBetweenItsTracks) {
     auto *music = find<xuiMusicPlayer>(kKindMusicPlayer, u"music");
     music->fadeInInterval = 0.05f;
     music->fadeOutInterval = 0.05f;
@@ -307,4 +287,4 @@ TEST_F(ShowcaseTest, TheMusicSwitchesBetweenItsTracks)
     EXPECT_EQ(BASS_ChannelIsActive(calm->stream->channel()), audioStopped);
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-TEST(SoundEffectTest, LoadsFromMemoryAndEachPlayRestartsAFreshChannel)
-{
+TEST(SoundEffectTest, LoadsFromMemoryAndEachPlayRestartsAFreshChannel) {
     RecordingAudio audio;
     ArchiveFixture archive({{u"click.wav", "12345"}});
     {
@@ -38,8 +37,7 @@ TEST(SoundEffectTest, LoadsFromMemoryAndEachPlayRestartsAFreshChannel)
     EXPECT_EQ(audio.takeCalls().size(), 2u);  // both samples freed
 }
 
-TEST(SoundEffectTest, AMissingFileStaysSilent)
-{
+TEST(SoundEffectTest, AMissingFileStaysSilent) {
     RecordingAudio audio;
     ArchiveFixture archive({{u"empty.wav", ""}});
     for (const char16_t *path : {u"missing.wav", u"empty.wav", u""}) {
@@ -53,4 +51,4 @@ TEST(SoundEffectTest, AMissingFileStaysSilent)
     EXPECT_TRUE(audio.takeCalls().empty());
 }
 
-} // namespace
+}  // namespace

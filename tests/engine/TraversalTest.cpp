@@ -61,7 +61,8 @@ private:
 
 class ProbeContainer : public xuiContainer {
 public:
-    ProbeContainer(Log &log, std::string name, xuiRect r, bool consumes = false) : m_log(log), m_name(std::move(name)), m_consumes(consumes) {
+    ProbeContainer(Log &log, std::string name, xuiRect r, bool consumes = false)
+        : m_log(log), m_name(std::move(name)), m_consumes(consumes) {
         for (int i = 0; i < 4; ++i) setFitFlag(i, 0);
         setRect(r.x, r.y, r.w, r.h, false);
     }
@@ -121,12 +122,30 @@ TEST(EventTraversal, RoutesToTheTopmostControlInItsParentSpace) {
         int x, y;
         Log expected;
     } cases[] = {
-        {"inside b1 only", true, false, 115, 115, {"event c 115,115", "event A 115,115", "event b2 15,15", "event b1 15,15"}},
-        {"overlap: the later child wins", true, false, 140, 140, {"event c 140,140", "event A 140,140", "event b2 40,40"}},
-        {"nobody consumes", false, false, 140, 140,
+        {"inside b1 only",
+         true,
+         false,
+         115,
+         115,
+         {"event c 115,115", "event A 115,115", "event b2 15,15", "event b1 15,15"}},
+        {"overlap: the later child wins",
+         true,
+         false,
+         140,
+         140,
+         {"event c 140,140", "event A 140,140", "event b2 40,40"}},
+        {"nobody consumes",
+         false,
+         false,
+         140,
+         140,
          {"event c 140,140", "event A 140,140", "event b2 40,40", "event b1 40,40"}},
         {"the container consumes first", true, true, 140, 140, {"event c 140,140", "event A 140,140"}},
-        {"left of the container wraps", false, false, 95, 105,
+        {"left of the container wraps",
+         false,
+         false,
+         95,
+         105,
          {"event c 95,105", "event A 95,105", "event b2 65531,5", "event b1 65531,5"}},
         {"c consumes", true, false, 505, 505, {"event c 505,505"}},
     };
@@ -210,13 +229,14 @@ TEST(RenderingTraversal, DrawsExactlyTheDirtyRegionAndEmptiesIt) {
         std::vector<xuiRect> dirty;
         Log expected;
     } cases[] = {
-        {"whole screen", {{0, 0, 1024, 768}},
+        {"whole screen",
+         {{0, 0, 1024, 768}},
          {"render A", "render b1 110,110,50,50", "render b2 130,130,50,50", "overlay A 100,100,300,300",
           "render c 500,500,20,20"}},
-        {"one corner of b2", {{170, 170, 5, 5}},
-         {"render A", "render b2 170,170,5,5", "overlay A 170,170,5,5"}},
+        {"one corner of b2", {{170, 170, 5, 5}}, {"render A", "render b2 170,170,5,5", "overlay A 170,170,5,5"}},
         {"outside everything", {{900, 10, 5, 5}}, {}},
-        {"two pieces over b1", {{105, 105, 10, 10}, {150, 105, 20, 10}},
+        {"two pieces over b1",
+         {{105, 105, 10, 10}, {150, 105, 20, 10}},
          {"render A", "render A", "render b1 110,110,5,5", "render b1 150,110,10,5", "overlay A 105,105,10,10",
           "overlay A 150,105,20,10"}},
     };
@@ -302,10 +322,11 @@ TEST(PickingTraversal, TopmostControlDepthLimitsAndUses) {
         xuiNode *expected;
     } cases[] = {
         {140, 140, -1, f.b2}, {115, 115, -1, f.b1}, {300, 300, -1, nullptr},  // the container's own area
-        {505, 505, -1, f.c},  {505, 505, 1, f.c},   {140, 140, 1, nullptr},   {505, 505, 0, nullptr},
+        {505, 505, -1, f.c},  {505, 505, 1, f.c},   {140, 140, 1, nullptr},  {505, 505, 0, nullptr},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(picking.pick(&f.document, c.x, c.y, c.limit), c.expected) << c.x << "," << c.y << " limit " << c.limit;
+        EXPECT_EQ(picking.pick(&f.document, c.x, c.y, c.limit), c.expected)
+            << c.x << "," << c.y << " limit " << c.limit;
     EXPECT_EQ(picking.pick(nullptr, 0, 0, -1), nullptr);
 
     f.b2->setFlag(xuiNode::kNodeFlagRender, false);

@@ -22,8 +22,7 @@ namespace {
 
 // A document holding a panel whose one button covers (10, 10)-(30, 30).
 struct PanelWithButton {
-    PanelWithButton()
-    {
+    PanelWithButton() {
         button->setRect(10, 10, 20, 20, false);
         panel->addChild(button);
         document.addChild(panel);
@@ -34,8 +33,7 @@ struct PanelWithButton {
     xuiButton *button = new xuiButton;
 };
 
-TEST(UseTest, WithoutATargetItIsEmptyAndInert)
-{
+TEST(UseTest, WithoutATargetItIsEmptyAndInert) {
     RecordingPlatform platform;
     TargetContext target;
     xuiUse use;
@@ -46,8 +44,7 @@ TEST(UseTest, WithoutATargetItIsEmptyAndInert)
     EXPECT_TRUE(platform.quads.empty());
 }
 
-TEST(UseTest, AnImageTargetIsDrawnWhereItStandsAndMovesWithIt)
-{
+TEST(UseTest, AnImageTargetIsDrawnWhereItStandsAndMovesWithIt) {
     RecordingPlatform platform;
     TestImage picture(16, 16);
     xuiTexture texture(picture.get());
@@ -69,8 +66,7 @@ TEST(UseTest, AnImageTargetIsDrawnWhereItStandsAndMovesWithIt)
     EXPECT_EQ(quads[1].x(), 131);
 }
 
-TEST(UseTest, ItsScreenRectangleIsTheTargetsRectangleWhereTheUseStands)
-{
+TEST(UseTest, ItsScreenRectangleIsTheTargetsRectangleWhereTheUseStands) {
     xuiDocument document;
     auto *image = new xuiImage;
     image->setRect(30, 40, 16, 16, false);
@@ -86,8 +82,7 @@ TEST(UseTest, ItsScreenRectangleIsTheTargetsRectangleWhereTheUseStands)
     EXPECT_EQ(use->getRect(true), xuiRect(530, 40, 16, 16));
 }
 
-TEST(UseTest, EventsReachTheUsedContainersControlsButAreReportedUnconsumed)
-{
+TEST(UseTest, EventsReachTheUsedContainersControlsButAreReportedUnconsumed) {
     PanelWithButton scene;
     xuiUse use;
     use.setTarget(scene.panel);
@@ -101,8 +96,7 @@ TEST(UseTest, EventsReachTheUsedContainersControlsButAreReportedUnconsumed)
     EXPECT_TRUE(use.handleEvent(mouseMotion(5, 5)));
 }
 
-TEST(UseTest, PickingGivesTheTargetsControlNeverTheUse)
-{
+TEST(UseTest, PickingGivesTheTargetsControlNeverTheUse) {
     PanelWithButton scene;
     auto *use = new xuiUse;
     use->setTarget(scene.panel);
@@ -111,8 +105,7 @@ TEST(UseTest, PickingGivesTheTargetsControlNeverTheUse)
     EXPECT_EQ(picking.pick(&scene.document, 15, 15, -1), scene.button);
 }
 
-TEST(UseTest, ACycleOfUsesEndsInsteadOfRecursing)
-{
+TEST(UseTest, ACycleOfUsesEndsInsteadOfRecursing) {
     RecordingPlatform platform;
     TargetContext target;
     xuiUse first, second;
@@ -135,8 +128,7 @@ TEST(UseTest, ACycleOfUsesEndsInsteadOfRecursing)
     EXPECT_FALSE(self->handleEvent(mouseDown(0, 0)));
 }
 
-TEST(UseTest, UpdatesAContainerTargetsWholeSubtree)
-{
+TEST(UseTest, UpdatesAContainerTargetsWholeSubtree) {
     struct Counting : xuiControl {
         void update(float) override { ++updates; }
         int updates = 0;
@@ -164,10 +156,8 @@ struct UseFan {
         int64_t updates = 0;
     };
 
-    UseFan(int levels, int fan)
-    {
-        for (int i = 0; i <= levels; ++i)
-            containers.push_back(std::make_unique<xuiContainer>());
+    UseFan(int levels, int fan) {
+        for (int i = 0; i <= levels; ++i) containers.push_back(std::make_unique<xuiContainer>());
         for (int i = 0; i < levels; ++i) {
             for (int k = 0; k < fan; ++k) {
                 auto *use = new xuiUse;
@@ -177,8 +167,7 @@ struct UseFan {
         }
         containers.back()->addChild(leaf);
     }
-    int64_t updatesOfOnePass()
-    {
+    int64_t updatesOfOnePass() {
         leaf->updates = 0;
         xuiUpdateTraversal(0.1f).apply(containers.front().get());
         return leaf->updates;
@@ -188,8 +177,7 @@ struct UseFan {
     Counting *leaf = new Counting;
 };
 
-TEST(UseTest, UsesThatFanOutOrNestDeeplyAreBoundedInEachPass)
-{
+TEST(UseTest, UsesThatFanOutOrNestDeeplyAreBoundedInEachPass) {
     const int nesting = xuiUseBudget::kMaxNesting;
     const struct {
         const char *name;
@@ -218,8 +206,7 @@ TEST(UseTest, UsesThatFanOutOrNestDeeplyAreBoundedInEachPass)
     }
 }
 
-TEST(DialogTest, KindIsOutsideTheEngineFamiliesAndHooksAreEmpty)
-{
+TEST(DialogTest, KindIsOutsideTheEngineFamiliesAndHooksAreEmpty) {
     xuiDialog dialog;
     EXPECT_EQ(dialog.kind(), 197);
     EXPECT_FALSE(dialog.isKindOf(kKindControl));
@@ -231,4 +218,4 @@ TEST(DialogTest, KindIsOutsideTheEngineFamiliesAndHooksAreEmpty)
     EXPECT_EQ(dialog.backNode(), nullptr);
 }
 
-} // namespace
+}  // namespace

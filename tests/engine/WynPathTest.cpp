@@ -20,7 +20,7 @@ struct PathCase {
 
 TEST(WynPath, Extension) {
     const std::vector<PathCase> cases = {
-        {u"scene_a.kql", u"kql"}, {u"a.b.c", u"c"}, {u"noext", u""}, {u"", u""}, {u"file.", u""},
+        {u"scene_a.kql", u"kql"},       {u"a.b.c", u"c"}, {u"noext", u""}, {u"", u""}, {u"file.", u""},
         {u"levels/jigsaw.fjs", u"fjs"},
     };
     for (const PathCase &c : cases) EXPECT_EQ(wynExtension(c.in), c.out) << osToUtf8(c.in);
@@ -28,8 +28,12 @@ TEST(WynPath, Extension) {
 
 TEST(WynPath, DirectorySplitsAtBothSeparators) {
     const std::vector<PathCase> cases = {
-        {u"/game/play", u"/game/"}, {u"D:\\game\\play.exe", u"D:\\game\\"}, {u"a/b\\c", u"a/b\\"},
-        {u"a\\b/c", u"a\\b/"}, {u"name", u""}, {u"/", u"/"},
+        {u"/game/play", u"/game/"},
+        {u"D:\\game\\play.exe", u"D:\\game\\"},
+        {u"a/b\\c", u"a/b\\"},
+        {u"a\\b/c", u"a\\b/"},
+        {u"name", u""},
+        {u"/", u"/"},
     };
     for (const PathCase &c : cases) EXPECT_EQ(wynDirectory(c.in), c.out) << osToUtf8(c.in);
 }
@@ -49,7 +53,10 @@ TEST(WynPath, JoinInsertsOneSlash) {
 
 TEST(WynPath, StripInvalidFileNameChars) {
     const std::vector<PathCase> cases = {
-        {u"a\\b/c<d>e:f\"g|h?i*j", u"abcdefghij"}, {u"", u""}, {u"Åsa Öberg 2", u"Åsa Öberg 2"}, {u"***", u""},
+        {u"a\\b/c<d>e:f\"g|h?i*j", u"abcdefghij"},
+        {u"", u""},
+        {u"Åsa Öberg 2", u"Åsa Öberg 2"},
+        {u"***", u""},
     };
     for (const PathCase &c : cases) EXPECT_EQ(wynStripInvalidFileNameChars(c.in), c.out) << osToUtf8(c.in);
 }
@@ -72,4 +79,4 @@ TEST(WynPath, SetCurrentDirectory) {
     wynSetCurrentDirectory(osToUtf16(saved));
 }
 
-} // namespace
+}  // namespace

@@ -12,14 +12,15 @@
 
 namespace {
 
-const char *kConfig = "<xui>\n"
-                      "  <one>1</one><truth>true</truth><zeroone>01</zeroone><mixed>12abc</mixed>\n"
-                      "  <yes>yes</yes><capital>True</capital><empty></empty><zero>0</zero><two>2</two>\n"
-                      "  <ten>10</ten><blankone> 1</blankone><negative> -42</negative><big>99999999999</big>\n"
-                      "  <float>2.5</float><exponent>-1.5e2</exponent><comma>1,5</comma>\n"
-                      "  <distributorname>Fendrill Games</distributorname>\n"
-                      "  <twice>first</twice><twice>second</twice>\n"
-                      "</xui>\n";
+const char *kConfig =
+    "<xui>\n"
+    "  <one>1</one><truth>true</truth><zeroone>01</zeroone><mixed>12abc</mixed>\n"
+    "  <yes>yes</yes><capital>True</capital><empty></empty><zero>0</zero><two>2</two>\n"
+    "  <ten>10</ten><blankone> 1</blankone><negative> -42</negative><big>99999999999</big>\n"
+    "  <float>2.5</float><exponent>-1.5e2</exponent><comma>1,5</comma>\n"
+    "  <distributorname>Fendrill Games</distributorname>\n"
+    "  <twice>first</twice><twice>second</twice>\n"
+    "</xui>\n";
 
 class XmlConfig : public ::testing::Test {
 protected:
@@ -36,12 +37,22 @@ TEST_F(XmlConfig, Getters) {
         float number;
     };
     const std::vector<Case> cases = {
-        {u"one", true, 1, 1},          {u"truth", true, 0, 0},       {u"zeroone", true, 1, 1},
-        {u"mixed", false, 12, 12},     {u"yes", false, 0, 0},        {u"capital", false, 0, 0},
-        {u"empty", false, 0, 0},       {u"zero", false, 0, 0},       {u"two", false, 2, 2},
-        {u"ten", false, 10, 10},       {u"blankone", false, 1, 1},   {u"negative", false, -42, -42},
+        {u"one", true, 1, 1},
+        {u"truth", true, 0, 0},
+        {u"zeroone", true, 1, 1},
+        {u"mixed", false, 12, 12},
+        {u"yes", false, 0, 0},
+        {u"capital", false, 0, 0},
+        {u"empty", false, 0, 0},
+        {u"zero", false, 0, 0},
+        {u"two", false, 2, 2},
+        {u"ten", false, 10, 10},
+        {u"blankone", false, 1, 1},
+        {u"negative", false, -42, -42},
         {u"big", false, INT_MAX, 99999999999.0f},
-        {u"float", false, 2, 2.5f},    {u"exponent", false, -1, -150}, {u"comma", true, 1, 1},
+        {u"float", false, 2, 2.5f},
+        {u"exponent", false, -1, -150},
+        {u"comma", true, 1, 1},
     };
     for (const Case &c : cases) {
         bool boolean = !c.boolean;
@@ -88,21 +99,34 @@ TEST(XmlConfigFile, MissingOrMalformedFileLoadsNothing) {
 
 TEST(XmlNumber, Integers) {
     const std::vector<std::pair<std::u16string, int32_t>> cases = {
-        {u"", 0},           {u"7", 7},          {u"  7", 7},        {u"\t\n 5", 5},       {u"+7", 7},
-        {u"-7", -7},        {u"12abc", 12},     {u"abc", 0},        {u"- 5", 0},          {u"0x10", 0},
-        {u"007", 7},        {u"2147483647", INT_MAX},               {u"2147483648", INT_MAX},
-        {u"-2147483648", INT_MIN},              {u"-99999999999999999999", INT_MIN},
-        {u"99999999999999999999", INT_MAX},     {u"1.9", 1},        {u"\u0663", 0},
+        {u"", 0},
+        {u"7", 7},
+        {u"  7", 7},
+        {u"\t\n 5", 5},
+        {u"+7", 7},
+        {u"-7", -7},
+        {u"12abc", 12},
+        {u"abc", 0},
+        {u"- 5", 0},
+        {u"0x10", 0},
+        {u"007", 7},
+        {u"2147483647", INT_MAX},
+        {u"2147483648", INT_MAX},
+        {u"-2147483648", INT_MIN},
+        {u"-99999999999999999999", INT_MIN},
+        {u"99999999999999999999", INT_MAX},
+        {u"1.9", 1},
+        {u"\u0663", 0},
     };
     for (const auto &[text, value] : cases) EXPECT_EQ(xmlParseInt(text), value) << osToUtf8(text);
 }
 
 TEST(XmlNumber, Decimals) {
     const std::vector<std::pair<std::u16string, double>> cases = {
-        {u"", 0},         {u"2.5", 2.5},     {u" -1.5e2", -150}, {u"+3", 3},     {u"abc", 0},
-        {u"1,5", 1},      {u".5", 0.5},      {u"7x", 7},         {u"+-1", 0},    {u"1e", 1},
+        {u"", 0},    {u"2.5", 2.5}, {u" -1.5e2", -150}, {u"+3", 3},  {u"abc", 0},
+        {u"1,5", 1}, {u".5", 0.5},  {u"7x", 7},         {u"+-1", 0}, {u"1e", 1},
     };
     for (const auto &[text, value] : cases) EXPECT_DOUBLE_EQ(xmlParseDouble(text), value) << osToUtf8(text);
 }
 
-} // namespace
+}  // namespace

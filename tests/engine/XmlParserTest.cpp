@@ -72,11 +72,9 @@ TEST_F(XmlParserTest, PathsRouteToDiskOrTheFileSystem) {
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {u"doc.xml", {"<archive>", "</archive>"}},
-        {u"archive:doc.xml", {"<archive>", "</archive>"}},
-        {u"std:doc.xml", {"<disk>", "</disk>"}},
-        {osToUtf16(dir_.file("data/doc.xml")), {"<disk>", "</disk>"}},
-        {u"nomount:doc.xml", {"<colon>", "</colon>"}}, // no such mount: a disk path
+        {u"doc.xml", {"<archive>", "</archive>"}},     {u"archive:doc.xml", {"<archive>", "</archive>"}},
+        {u"std:doc.xml", {"<disk>", "</disk>"}},       {osToUtf16(dir_.file("data/doc.xml")), {"<disk>", "</disk>"}},
+        {u"nomount:doc.xml", {"<colon>", "</colon>"}},  // no such mount: a disk path
     };
     for (const Case &c : cases) {
         RecordingParser parser;
@@ -86,9 +84,9 @@ TEST_F(XmlParserTest, PathsRouteToDiskOrTheFileSystem) {
 }
 
 TEST_F(XmlParserTest, MissingOrEmptyFilesAnswerFalse) {
-    for (const std::u16string &path : {std::u16string(), std::u16string(u"missing.xml"), std::u16string(u"std:missing.xml"),
-                                       std::u16string(u"std:empty.xml"), std::u16string(u"/no/such/file.xml"),
-                                       std::u16string(u"other:missing.xml")}) {
+    for (const std::u16string &path : {std::u16string(), std::u16string(u"missing.xml"),
+                                       std::u16string(u"std:missing.xml"), std::u16string(u"std:empty.xml"),
+                                       std::u16string(u"/no/such/file.xml"), std::u16string(u"other:missing.xml")}) {
         RecordingParser parser;
         EXPECT_FALSE(parser.parseFile(path, true)) << osToUtf8(path);
         EXPECT_TRUE(parser.events.empty());
@@ -131,7 +129,9 @@ TEST_F(XmlParserTest, HandlerExceptionStopsTheParseAndPassesOut) {
 }
 
 TEST_F(XmlParserTest, CharacterDataOnlyWhenAskedAndInUtf16) {
-    const std::string path = dir_.write("text.xml", "<a>Gr\xc3\xbc\xc3\x9f" "e &amp; \xf0\x9d\x84\x9e<b/>tail</a>");
+    const std::string path = dir_.write("text.xml",
+                                        "<a>Gr\xc3\xbc\xc3\x9f"
+                                        "e &amp; \xf0\x9d\x84\x9e<b/>tail</a>");
     RecordingParser without;
     EXPECT_TRUE(without.parseFile(osToUtf16(path), false));
     EXPECT_TRUE(without.text.empty());
@@ -188,7 +188,8 @@ TEST_F(XmlParserTest, EntityCyclesAndLongChainsEnd) {
     for (const std::string &event : chain.events) {
         if (event[1] != '/') starts.push_back(event);
     }
-    EXPECT_EQ(starts, (std::vector<std::string>{"<r>", "<c1>", "<c2>", "<c3>", "<c4>", "<c5>", "<c6>", "<c7>", "<c8>"}));
+    EXPECT_EQ(starts,
+              (std::vector<std::string>{"<r>", "<c1>", "<c2>", "<c3>", "<c4>", "<c5>", "<c6>", "<c7>", "<c8>"}));
 }
 
 TEST(XmlAttributes, LookUpAndCopy) {
@@ -200,7 +201,7 @@ TEST(XmlAttributes, LookUpAndCopy) {
     const xmlAttributes copy = attributes;
     for (const xmlAttributes *a : std::vector<const xmlAttributes *>{&attributes, &copy}) {
         EXPECT_TRUE(a->has(u"id"));
-        EXPECT_FALSE(a->has(u"name")); // case-sensitive
+        EXPECT_FALSE(a->has(u"name"));  // case-sensitive
         EXPECT_EQ(a->value(u"id"), u"first");
         EXPECT_EQ(a->value(u"Name"), u"text");
         EXPECT_EQ(a->value(u"absent", u"fallback"), u"fallback");
@@ -208,4 +209,4 @@ TEST(XmlAttributes, LookUpAndCopy) {
     }
 }
 
-} // namespace
+}  // namespace

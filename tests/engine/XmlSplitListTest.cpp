@@ -32,4 +32,4 @@ TEST(XmlSplitList, AppendsToTheList) {
     EXPECT_EQ(list, (std::vector<std::u16string>{u"kept", u"x", u"y"}));
 }
 
-} // namespace
+}  // namespace

@@ -73,7 +73,7 @@ void expectUnboundWrappersAreInert() {
 }
 
 TEST_F(ZebBind, WrappersDoNothingBeforeBindAndAfterUnbind) {
-    zebUnbind(); // harmless without a bind
+    zebUnbind();  // harmless without a bind
     expectUnboundWrappersAreInert();
     zebBindLibrary(kComplete);
     zebUnbind();
@@ -120,15 +120,27 @@ TEST_F(ZebBind, FixedArgumentWrappersPassTheirConstants) {
         std::vector<double> args;
     };
     const std::vector<Case> cases = {
-        {"create texture", [] { zebCreateTexture(7, 9); }, "zebSDLCreateTexture", {7, 9, 32, 0xff0000, 0xff00, 0xff, 0xff000000u}},
+        {"create texture",
+         [] { zebCreateTexture(7, 9); },
+         "zebSDLCreateTexture",
+         {7, 9, 32, 0xff0000, 0xff00, 0xff, 0xff000000u}},
         {"open display", [] { zebOpenDisplay(); }, "zebSDLOpenDisplay", {0, 0, 32, 0}},
         {"show display", [] { zebShowDisplay(nullptr); }, "zebSDLShowDisplay", {0, 1}},
-        {"cursor", [] { zebCreateCursor(bits, bits + 64, 3, 4); }, "zebSDLCreateCursor", {address(bits), address(bits + 64), 32, 32, 3, 4}},
+        {"cursor",
+         [] { zebCreateCursor(bits, bits + 64, 3, 4); },
+         "zebSDLCreateCursor",
+         {address(bits), address(bits + 64), 32, 32, 3, 4}},
         {"rotate", [&] { zebRotateTexture(image, 45); }, "zebSDLRotateTexture", {address(image), 45, 1}},
         {"scale", [&] { zebScaleTexture(image, 2, 3); }, "zebSDLScaleTexture", {address(image), 2, 3, 1}},
-        {"transform", [&] { zebTransformTexture(image, 45, 2, 3); }, "zebSDLTransformTexture", {address(image), 45, 2, 3, 1}},
+        {"transform",
+         [&] { zebTransformTexture(image, 45, 2, 3); },
+         "zebSDLTransformTexture",
+         {address(image), 45, 2, 3, 1}},
         {"drain ticks", [&] { zebDrainTickEvents(events); }, "zebSDLPollEvents", {address(events), 10, 2, 24}},
-        {"tick timer", [] { zebStartTickTimer(); }, "zebSDLSetTimer", {33, address(reinterpret_cast<void *>(&xuiTickCallback)), 0, 2}},
+        {"tick timer",
+         [] { zebStartTickTimer(); },
+         "zebSDLSetTimer",
+         {33, address(reinterpret_cast<void *>(&xuiTickCallback)), 0, 2}},
         {"stop timer", [] { zebStopTickTimer(); }, "zebSDLRemoveTimer", {42}},
         {"start", [] { EXPECT_EQ(zebStart(), 7); }, "SDLInitialize", {}},
     };
@@ -184,11 +196,12 @@ TEST_F(ZebBind, RegisteredFileCallbacksReadThroughTheFileSystem) {
 // The real platform library beside the test program: a texture name reaches the file system as
 // the program passed it, so mount names and the default mount work for images too.
 TEST_F(ZebBind, RealLibraryLoadsTexturesThroughTheFileSystem) {
-    static const uint8_t png[] = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
-        0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x12, 0x49,
-        0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0x41, 0xa8, 0x01, 0x84, 0x01, 0x42, 0xd2,
-        0x06, 0xfb, 0xce, 0x08, 0x0a, 0x2e, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    static const uint8_t png[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
+                                  0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06,
+                                  0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44,
+                                  0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0x41, 0xa8,
+                                  0x01, 0x84, 0x01, 0x42, 0xd2, 0x06, 0xfb, 0xce, 0x08, 0x0a, 0x2e, 0x00, 0x00,
+                                  0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     TempDir dir;
     zpackWriter writer;
@@ -203,10 +216,10 @@ TEST_F(ZebBind, RealLibraryLoadsTexturesThroughTheFileSystem) {
         ASSERT_NE(image, nullptr) << osToUtf8(name);
         EXPECT_EQ(image->w, 2);
         EXPECT_EQ(image->h, 2);
-        --image->refcount; // the loader's reference: the last holder frees the image
+        --image->refcount;  // the loader's reference: the last holder frees the image
         zebFreeTexture(image);
     }
     EXPECT_EQ(zebLoadTexture(u"img/missing.png"), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <lzma.h>
 
-#include "VfsOpenForReading.h"
 #include "TempDir.h"
+#include "VfsOpenForReading.h"
 #include "osText.h"
 #include "zebvfs.h"
 #include "zebvfsLzma.h"
@@ -127,13 +127,15 @@ TEST(ZebvfsCorruption, DamageGivesAnErrorOrAnEmptyEntry) {
         {"size negative", [](Bytes &b) { setInt(b, kEntry1 + kSize, -1); }, kStored, none},
         {"packed size negative", [](Bytes &b) { setInt(b, kEntry1 + kPackedSize, -8); }, kStored, none},
         {"packed size below its header", [](Bytes &b) { setInt(b, kEntry1 + kPackedSize, 12); }, kStored, none},
-        {"packed stream cut short", [](Bytes &b) { setInt(b, kEntry1 + kPackedSize, getInt(b, kEntry1 + kPackedSize) - 20); },
-         kStored, ""},
-        {"table size smaller than the stream", [](Bytes &b) { setInt(b, kEntry1 + kSize, 100); }, kStored, kPacked.substr(0, 100)},
-        {"table size larger than the stream", [](Bytes &b) { setInt(b, kEntry1 + kSize, getInt(b, kEntry1 + kSize) + 999); },
-         kStored, kPacked},
+        {"packed stream cut short",
+         [](Bytes &b) { setInt(b, kEntry1 + kPackedSize, getInt(b, kEntry1 + kPackedSize) - 20); }, kStored, ""},
+        {"table size smaller than the stream", [](Bytes &b) { setInt(b, kEntry1 + kSize, 100); }, kStored,
+         kPacked.substr(0, 100)},
+        {"table size larger than the stream",
+         [](Bytes &b) { setInt(b, kEntry1 + kSize, getInt(b, kEntry1 + kSize) + 999); }, kStored, kPacked},
         // Past the most one entry may unpack to, the table's size is not even tried.
-        {"table size at the entry cap", [](Bytes &b) { setInt(b, kEntry1 + kSize, zebvfsMaxUnpackedSize); }, kStored, kPacked},
+        {"table size at the entry cap", [](Bytes &b) { setInt(b, kEntry1 + kSize, zebvfsMaxUnpackedSize); }, kStored,
+         kPacked},
         {"table size just over the entry cap", [](Bytes &b) { setInt(b, kEntry1 + kSize, zebvfsMaxUnpackedSize + 1); },
          kStored, ""},
         {"table size huge", [](Bytes &b) { setInt(b, kEntry1 + kSize, 0x7fffffff); }, kStored, ""},
@@ -155,8 +157,8 @@ TEST(ZebvfsCorruption, DamageGivesAnErrorOrAnEmptyEntry) {
          },
          kStored, kPacked},
         {"stream damaged early", [](Bytes &b) { b[packedStart(b) + 20] ^= 0x5a; }, kStored, ""},
-        {"stream damaged in the middle", [](Bytes &b) { b[packedStart(b) + 13 + (b.size() - packedStart(b) - 13) / 2] ^= 0xff; },
-         kStored, ""},
+        {"stream damaged in the middle",
+         [](Bytes &b) { b[packedStart(b) + 13 + (b.size() - packedStart(b) - 13) / 2] ^= 0xff; }, kStored, ""},
         {"stream damaged at its end", [](Bytes &b) { b[b.size() - 2] ^= 0x01; }, kStored, ""},
     };
     for (const Case &c : cases) {
@@ -208,4 +210,4 @@ TEST(ZebvfsCorruption, CountTooSmallReadsOnlyFileBytes) {
     zebvfsUnmount(u"damaged");
 }
 
-} // namespace
+}  // namespace

@@ -47,8 +47,8 @@ protected:
 
         zpackWriter writer;
         writer.add(u"Levels/A.XUI", bytesOf(kDocument), zpackWriter::Packing::kPacked);
-        writer.add(u"odd.txt", bytesOf("odd"));          // odd name length: one fill unit follows
-        writer.add(u"even.txt", bytesOf("even"));        // even: the next entry follows at once
+        writer.add(u"odd.txt", bytesOf("odd"));    // odd name length: one fill unit follows
+        writer.add(u"even.txt", bytesOf("even"));  // even: the next entry follows at once
         writer.add(u"Dup.txt", bytesOf("first"));
         writer.add(u"dup.TXT", bytesOf("second"));
         writer.add(u"empty.bin", {});
@@ -71,14 +71,14 @@ TEST_F(Zebvfs, NamesResolveToTheirMount) {
         {u"levels/a.xui", kDocument},
         {u"archive:Levels/A.XUI", kDocument},
         {u"LEVELS/a.Xui", kDocument},
-        {u"unknown:levels/a.xui", kDocument}, // an unregistered mount name falls back to the default
+        {u"unknown:levels/a.xui", kDocument},  // an unregistered mount name falls back to the default
         {u"odd.txt", "odd"},
         {u"even.txt", "even"},
-        {u"dup.txt", "first"},                // names that differ only in case: the first wins
+        {u"dup.txt", "first"},  // names that differ only in case: the first wins
         {u"empty.bin", ""},
         {u"emptypacked.bin", ""},
         {u"missing.txt", std::nullopt},
-        {u"levels\\a.xui", std::nullopt},     // separators must match the table
+        {u"levels\\a.xui", std::nullopt},  // separators must match the table
         {u"D:\\data\\levels\\a.xui", std::nullopt},
         {u"std:loose.xml", "loose"},
         {u"std:sub/deep.xml", "deep"},
@@ -134,7 +134,7 @@ TEST_F(Zebvfs, ArchiveReadsWholeItemsAndSeeksClamp) {
     zebvfsHandle *handle = zebvfsOpen(u"six.bin", u"rb");
     ASSERT_NE(handle, nullptr);
     char buffer[40] = {};
-    EXPECT_EQ(zebvfsRead(buffer, 4, 10, handle), 1); // 6 bytes: one whole item of 4
+    EXPECT_EQ(zebvfsRead(buffer, 4, 10, handle), 1);  // 6 bytes: one whole item of 4
     EXPECT_EQ(zebvfsTell(handle), 4);
     EXPECT_EQ(zebvfsRead(buffer, 4, 1, handle), 0);  // 2 left: no whole item
     EXPECT_FALSE(zebvfsEof(handle));
@@ -142,8 +142,8 @@ TEST_F(Zebvfs, ArchiveReadsWholeItemsAndSeeksClamp) {
         int32_t offset, whence, result, position;
     };
     const std::vector<Seek> seeks = {
-        {-5, SEEK_SET, 0, 0}, {100, SEEK_SET, 0, 6}, {-2, SEEK_END, 0, 4}, {1, SEEK_CUR, 0, 5},
-        {-50, SEEK_CUR, 0, 0}, {3, 3, 1, 0}, {-1, -1, 1, 0},
+        {-5, SEEK_SET, 0, 0},  {100, SEEK_SET, 0, 6}, {-2, SEEK_END, 0, 4}, {1, SEEK_CUR, 0, 5},
+        {-50, SEEK_CUR, 0, 0}, {3, 3, 1, 0},          {-1, -1, 1, 0},
     };
     for (const Seek &s : seeks) {
         EXPECT_EQ(zebvfsSeek(handle, s.offset, s.whence), s.result) << s.offset << " " << s.whence;
@@ -187,15 +187,15 @@ TEST_F(Zebvfs, DefaultMountFollowsAReplacedMountAndClearsOnUnmount) {
     ASSERT_TRUE(other.write("other.z"));
     zebvfsHandle *open = zebvfsOpen(u"six.bin", u"rb");
 
-    zebvfsMountArchive(u"archive", u"other.z"); // replaces the default mount
+    zebvfsMountArchive(u"archive", u"other.z");  // replaces the default mount
     EXPECT_EQ(contents(u"levels/a.xui"), "replaced");
     EXPECT_EQ(contents(u"six.bin"), std::nullopt);
 
-    zebvfsSetDefaultMount(u"nothing"); // an unknown name leaves the default
+    zebvfsSetDefaultMount(u"nothing");  // an unknown name leaves the default
     EXPECT_EQ(contents(u"levels/a.xui"), "replaced");
 
     zebvfsUnmount(u"archive");
-    zebvfsUnmount(u"archive"); // no longer mounted: nothing happens
+    zebvfsUnmount(u"archive");  // no longer mounted: nothing happens
     EXPECT_EQ(zebvfsOpen(u"levels/a.xui", u"rb"), nullptr);
     EXPECT_EQ(zebvfsFindMount(u"archive"), nullptr);
 
@@ -213,4 +213,4 @@ TEST_F(Zebvfs, MissingArchiveMountsEmpty) {
     EXPECT_EQ(contents(u"other:six.bin"), std::nullopt);
 }
 
-} // namespace
+}  // namespace

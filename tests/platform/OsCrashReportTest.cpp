@@ -1,7 +1,7 @@
 #include "osCrashReport.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
+#include <csignal>
 
 namespace {
 
@@ -37,9 +37,12 @@ TEST(OsCrashReport, SignalsMapToTheMatchingExceptionCodes) {
 
 const char16_t *nameForTest(uint32_t code) {
     switch (code) {
-    case osExceptionAccessViolation: return u"ACCESS_VIOLATION_NAMED";
-    case osExceptionStackOverflow: return u"STACK_OVERFLOW_NAMED";
-    default: return u"OTHER";
+        case osExceptionAccessViolation:
+            return u"ACCESS_VIOLATION_NAMED";
+        case osExceptionStackOverflow:
+            return u"STACK_OVERFLOW_NAMED";
+        default:
+            return u"OTHER";
     }
 }
 
@@ -71,4 +74,4 @@ TEST(OsCrashReportDeathTest, AStackOverflowIsNamedAsSuch) {
         testing::KilledBySignal(SIGSEGV), "STACK_OVERFLOW_NAMED\n");
 }
 
-} // namespace
+}  // namespace

@@ -3,9 +3,9 @@
 
 #include "TempDir.h"
 
+#include <gtest/gtest.h>
 #include <cerrno>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,7 +17,7 @@ TEST(OsFiles, MakeFoldersMakesEveryMissingLevel) {
     TempDir dir;
     EXPECT_EQ(osMakeFolders(dir.file("a/b/c")), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("a/b/c")));
-    EXPECT_EQ(osMakeFolders(dir.file("a/b/c")), 0); // already there
+    EXPECT_EQ(osMakeFolders(dir.file("a/b/c")), 0);  // already there
     dir.write("file", "x");
     EXPECT_EQ(osMakeFolders(dir.file("file")), ENOTDIR);
     EXPECT_EQ(osMakeFolders(dir.file("file/below")), ENOTDIR);
@@ -44,4 +44,4 @@ TEST(OsFiles, ReplaceFileSwapsTheWholeFileOrNothing) {
     EXPECT_EQ(entries(dir.path()), 2u);
 }
 
-} // namespace
+}  // namespace

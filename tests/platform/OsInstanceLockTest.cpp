@@ -3,12 +3,12 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 
-#include <csignal>
-#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -169,4 +169,4 @@ TEST(OsInstanceLock, TitleBecomesOneFileName) {
     EXPECT_EQ(lock.path(), dir.path() + "/a_.._b.lock");
 }
 
-} // namespace
+}  // namespace

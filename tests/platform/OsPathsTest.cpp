@@ -2,9 +2,9 @@
 
 #include "ScopedEnv.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <cstdlib>
 
 namespace {
 
@@ -55,4 +55,4 @@ TEST(OsPaths, ExecutablePathNamesThisTestProgram) {
     EXPECT_EQ(access(path.c_str(), X_OK), 0);
 }
 
-} // namespace
+}  // namespace

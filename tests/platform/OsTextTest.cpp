@@ -1,7 +1,7 @@
 #include "osText.h"
 
-#include <cerrno>
 #include <gtest/gtest.h>
+#include <cerrno>
 
 namespace {
 
@@ -41,4 +41,4 @@ TEST(OsErrorText, GivesTheCLibraryTextInTheCLocale) {
     EXPECT_EQ(osErrorText(123456), u"Unknown error 123456");
 }
 
-} // namespace
+}  // namespace

@@ -14,4 +14,4 @@ TEST(OsVersion, TextIsFourDecimalPartsMostSignificantFirst) {
     EXPECT_TRUE(std::regex_match(built, std::regex("V[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+"))) << built;
 }
 
-} // namespace
+}  // namespace

@@ -18,14 +18,12 @@ struct CallbackLog {
     int32_t width = 1024, height = 768;
 };
 
-void windowClass(void *user, zebWindowClass *record)
-{
+void windowClass(void *user, zebWindowClass *record) {
     static_cast<CallbackLog *>(user)->calls.push_back("class");
     record->icon = 102;
 }
 
-void openDisplay(void *user, zebDisplaySettings *record)
-{
+void openDisplay(void *user, zebDisplaySettings *record) {
     auto *log = static_cast<CallbackLog *>(user);
     log->calls.push_back("open");
     record->width = log->width;
@@ -36,15 +34,11 @@ void openDisplay(void *user, zebDisplaySettings *record)
     std::memcpy(record->title, log->title.data(), std::min(log->title.size(), sizeof record->title));
 }
 
-SDL_Window *windowOf(zebDisplay *display)
-{
-    return static_cast<SDL_Window *>(zebSDLWINGetDisplayHWND(display));
-}
+SDL_Window *windowOf(zebDisplay *display) { return static_cast<SDL_Window *>(zebSDLWINGetDisplayHWND(display)); }
 
 class ZebDisplayTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         unsetenv("ZEB_INPUT_SCRIPT");
         unsetenv("ZEB_FRAME_LOG");
@@ -52,8 +46,7 @@ protected:
         zebSDLWINSetWindowClassCallback(windowClass, &log);
         zebSDLWINSetOpenDisplayCallback(openDisplay, &log);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SDLTerminate();
         zebSDLWINSetWindowClassCallback(nullptr, nullptr);
         zebSDLWINSetOpenDisplayCallback(nullptr, nullptr);
@@ -61,28 +54,24 @@ protected:
         unsetenv("ZEB_FRAME_LOG");
     }
 
-    zebEvent waitOne()
-    {
+    zebEvent waitOne() {
         zebEvent event{};
         EXPECT_EQ(zebSDLWaitEvent(&event), 1);
         return event;
     }
 
     /* The next event that is not one of the window's own notices. */
-    zebEvent nextScripted()
-    {
+    zebEvent nextScripted() {
         for (;;) {
             zebEvent event = waitOne();
-            if (event.type != zebEventWindowMessage || event.window.msg != zebMsgNcActivate)
-                return event;
+            if (event.type != zebEventWindowMessage || event.window.msg != zebMsgNcActivate) return event;
         }
     }
 
     CallbackLog log;
 };
 
-TEST_F(ZebDisplayTest, OpensAHiddenWindowOfTheCallbacksSizeAndTitle)
-{
+TEST_F(ZebDisplayTest, OpensAHiddenWindowOfTheCallbacksSizeAndTitle) {
     log.title = "Quenthira";
     zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
     ASSERT_NE(display, nullptr);
@@ -108,8 +97,7 @@ TEST_F(ZebDisplayTest, OpensAHiddenWindowOfTheCallbacksSizeAndTitle)
     EXPECT_EQ(zebSDLOpenDisplay(0, 0, 32, 0), display) << "a second open answers the display already open";
 }
 
-TEST_F(ZebDisplayTest, UnusableSettingsGiveTheDefaultScreenAndABoundedTitle)
-{
+TEST_F(ZebDisplayTest, UnusableSettingsGiveTheDefaultScreenAndABoundedTitle) {
     log.width = 0;
     log.height = -5;
     log.title = std::string(300, 'x');
@@ -122,8 +110,7 @@ TEST_F(ZebDisplayTest, UnusableSettingsGiveTheDefaultScreenAndABoundedTitle)
     EXPECT_EQ(std::string(SDL_GetWindowTitle(windowOf(display))), std::string(255, 'x'));
 }
 
-TEST_F(ZebDisplayTest, FlipPresentsTheScreenImage)
-{
+TEST_F(ZebDisplayTest, FlipPresentsTheScreenImage) {
     zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
     ASSERT_NE(display, nullptr);
     zebImage *screen = zebSDLGetRenderTarget();
@@ -131,8 +118,7 @@ TEST_F(ZebDisplayTest, FlipPresentsTheScreenImage)
     ASSERT_EQ(zebSDLLockTexture(screen), 0);
     for (int32_t y = 0; y < screen->h; ++y) {
         auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(screen->pixels) + y * screen->pitch);
-        for (int32_t x = 0; x < screen->w; ++x)
-            row[x] = x < 512 ? 0xFFFF0000u : 0xFF0000FFu;
+        for (int32_t x = 0; x < screen->w; ++x) row[x] = x < 512 ? 0xFFFF0000u : 0xFF0000FFu;
     }
     zebSDLUnlockTexture(screen);
     zebSDLFlip(display);
@@ -149,8 +135,7 @@ TEST_F(ZebDisplayTest, FlipPresentsTheScreenImage)
 
 // Flips after small drawings put only the changed boxes on the window; the window then shows
 // exactly the screen, translucent pixels over black, after each of a run of random fills.
-TEST_F(ZebDisplayTest, FlipsOfSmallChangesShowTheWholeScreen)
-{
+TEST_F(ZebDisplayTest, FlipsOfSmallChangesShowTheWholeScreen) {
     zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
     ASSERT_NE(display, nullptr);
     zebImage *screen = zebSDLGetRenderTarget();
@@ -162,7 +147,8 @@ TEST_F(ZebDisplayTest, FlipsOfSmallChangesShowTheWholeScreen)
     for (int round = 0; round < 12; ++round) {
         for (int i = 0; i < 3; ++i) {
             const float x = float(next(1000)), y = float(next(740));
-            zebGeometry g = zebQuad(x, y, x + float(next(90)), y + float(next(60)), next(2) ? 0xff2080ffu : 0x40c02080u);
+            zebGeometry g =
+                zebQuad(x, y, x + float(next(90)), y + float(next(60)), next(2) ? 0xff2080ffu : 0x40c02080u);
             zebSDLEnable(zebOptFill);
             zebSDLDrawGeometry(&g);
             zebSDLDisable(zebOptFill);
@@ -177,8 +163,7 @@ TEST_F(ZebDisplayTest, FlipsOfSmallChangesShowTheWholeScreen)
     }
 }
 
-TEST_F(ZebDisplayTest, FullScreenAndBackKeepTheScreenAndGamePixels)
-{
+TEST_F(ZebDisplayTest, FullScreenAndBackKeepTheScreenAndGamePixels) {
     zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
     ASSERT_NE(display, nullptr);
     zebSDLShowDisplay(display, 1);
@@ -205,8 +190,7 @@ TEST_F(ZebDisplayTest, FullScreenAndBackKeepTheScreenAndGamePixels)
     EXPECT_EQ(zebSDLGetRenderTarget(), screen);
 }
 
-TEST_F(ZebDisplayTest, PositionsStayInGamePixelsWhenTheWindowIsScaled)
-{
+TEST_F(ZebDisplayTest, PositionsStayInGamePixelsWhenTheWindowIsScaled) {
     zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
     ASSERT_NE(display, nullptr);
     SDL_Window *window = windowOf(display);
@@ -236,8 +220,7 @@ TEST_F(ZebDisplayTest, PositionsStayInGamePixelsWhenTheWindowIsScaled)
         motion.motion.y = c.y;
         ASSERT_EQ(SDL_PushEvent(&motion), 1);
         zebEvent event{};
-        do
-            ASSERT_EQ(zebSDLWaitEvent(&event), 1);
+        do ASSERT_EQ(zebSDLWaitEvent(&event), 1);
         while (event.type != zebEventMouseMotion);
         EXPECT_EQ(event.motion.x, c.expectX) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
         EXPECT_EQ(event.motion.y, c.expectY) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
@@ -248,8 +231,7 @@ TEST_F(ZebDisplayTest, PositionsStayInGamePixelsWhenTheWindowIsScaled)
     }
 }
 
-TEST_F(ZebDisplayTest, MovingTheMouseKeepsItOnTheScreen)
-{
+TEST_F(ZebDisplayTest, MovingTheMouseKeepsItOnTheScreen) {
     zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
     ASSERT_NE(display, nullptr);
     const struct {
@@ -265,8 +247,7 @@ TEST_F(ZebDisplayTest, MovingTheMouseKeepsItOnTheScreen)
     EXPECT_EQ(zebSDLGetMouseState(nullptr, nullptr), 0u);
 }
 
-TEST_F(ZebDisplayTest, ClosingForgetsTheDisplay)
-{
+TEST_F(ZebDisplayTest, ClosingForgetsTheDisplay) {
     zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
     ASSERT_NE(display, nullptr);
     zebSDLCloseDisplay(display);
@@ -278,8 +259,7 @@ TEST_F(ZebDisplayTest, ClosingForgetsTheDisplay)
 }
 
 /* Cursor planes: a black frame around a white inside, transparent corner. */
-void cursorPlanes(uint8_t (&data)[128], uint8_t (&mask)[128])
-{
+void cursorPlanes(uint8_t (&data)[128], uint8_t (&mask)[128]) {
     for (int row = 0; row < 32; ++row)
         for (int byte = 0; byte < 4; ++byte) {
             bool frame = row == 0 || row == 31;
@@ -289,8 +269,7 @@ void cursorPlanes(uint8_t (&data)[128], uint8_t (&mask)[128])
     mask[0] = 0x7F;
 }
 
-TEST_F(ZebDisplayTest, CursorsAreMadeChosenAndFreed)
-{
+TEST_F(ZebDisplayTest, CursorsAreMadeChosenAndFreed) {
     ASSERT_NE(zebSDLOpenDisplay(0, 0, 32, 0), nullptr);
     uint8_t data[128], mask[128];
     cursorPlanes(data, mask);
@@ -303,7 +282,7 @@ TEST_F(ZebDisplayTest, CursorsAreMadeChosenAndFreed)
     EXPECT_EQ(zebSDLGetCursor(), hand);
     zebSDLFreeCursor(hand);
     EXPECT_EQ(zebSDLGetCursor(), nullptr);
-    zebSDLSetCursor(hand); // freed: ignored
+    zebSDLSetCursor(hand);  // freed: ignored
     EXPECT_EQ(zebSDLGetCursor(), nullptr);
 
     const struct {
@@ -312,18 +291,16 @@ TEST_F(ZebDisplayTest, CursorsAreMadeChosenAndFreed)
     } refused[] = {{nullptr, mask, 32, 32, 0, 0}, {data, nullptr, 32, 32, 0, 0}, {data, mask, 30, 32, 0, 0},
                    {data, mask, 0, 32, 0, 0},     {data, mask, 32, -1, 0, 0},    {data, mask, 32, 32, 32, 0},
                    {data, mask, 32, 32, 0, -1}};
-    for (const auto &c : refused)
-        EXPECT_EQ(zebSDLCreateCursor(c.data, c.mask, c.w, c.h, c.hotX, c.hotY), nullptr);
+    for (const auto &c : refused) EXPECT_EQ(zebSDLCreateCursor(c.data, c.mask, c.w, c.h, c.hotX, c.hotY), nullptr);
 
     zebSDLSetCursor(arrow);
     SDLTerminate();
     EXPECT_EQ(zebSDLGetCursor(), nullptr);
     zebSDLSetCursor(arrow);
-    zebSDLFreeCursor(arrow); // a handle outlives the SDL cursor behind it
+    zebSDLFreeCursor(arrow);  // a handle outlives the SDL cursor behind it
 }
 
-TEST_F(ZebDisplayTest, CursorVisibilityAnswersThePreviousState)
-{
+TEST_F(ZebDisplayTest, CursorVisibilityAnswersThePreviousState) {
     EXPECT_EQ(zebSDLShowCursor(1), 1);
     EXPECT_EQ(zebSDLShowCursor(0), 1);
     EXPECT_EQ(zebSDLIsCursorVisible(), 0);
@@ -334,14 +311,15 @@ TEST_F(ZebDisplayTest, CursorVisibilityAnswersThePreviousState)
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
-TEST_F(ZebDisplayTest, ScriptedInputArrivesAfterItsFramesAndMovesTheMouseState)
-{
+TEST_F(ZebDisplayTest, ScriptedInputArrivesAfterItsFramesAndMovesTheMouseState) {
     TempDir dir;
     std::string capture = dir.file("shot.png");
     std::string logPath = dir.file("frames.log");
     setenv("ZEB_INPUT_SCRIPT",
-           dir.write("input.txt", "# test\nmove 100 200\nframe 1\nclick 300 400\ntext Ab\nnonsense here\nframe 2\n"
-                                  "capture " + capture + "\nwheel down\nquit\n")
+           dir.write("input.txt",
+                     "# test\nmove 100 200\nframe 1\nclick 300 400\ntext Ab\nnonsense here\nframe 2\n"
+                     "capture " +
+                         capture + "\nwheel down\nquit\n")
                .c_str(),
            1);
     setenv("ZEB_FRAME_LOG", logPath.c_str(), 1);
@@ -401,4 +379,4 @@ TEST_F(ZebDisplayTest, ScriptedInputArrivesAfterItsFramesAndMovesTheMouseState)
     EXPECT_NE(readWholeFile(logPath).find("\nflip 2 ticks "), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -5,26 +5,24 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <csignal>
-#include <cstring>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
-zebEvent tick(int32_t n)
-{
+zebEvent tick(int32_t n) {
     zebEvent event{};
     event.user = {zebEventUser, 1, n, 0};
     return event;
 }
 
-zebEvent message(int32_t n)
-{
+zebEvent message(int32_t n) {
     zebEvent event{};
     event.window = {zebEventWindowMessage, 0, zebMsgNcActivate, n};
     return event;
@@ -42,11 +40,8 @@ public:
                   quit.type = zebEventQuit;
                   zebSDLPushEvent(&quit);
               }
-          })
-    {
-    }
-    ~Watchdog()
-    {
+          }) {}
+    ~Watchdog() {
         {
             std::lock_guard guard(lock_);
             cancelled_ = true;
@@ -64,23 +59,20 @@ private:
 
 class ZebEventQueueTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ASSERT_NE(SDLInitialize(""), 0);
     }
     void TearDown() override { SDLTerminate(); }
 
-    zebEvent waitOne()
-    {
+    zebEvent waitOne() {
         zebEvent event{};
         EXPECT_EQ(zebSDLWaitEvent(&event), 1);
         return event;
     }
 };
 
-TEST_F(ZebEventQueueTest, PollRemovesOnlyTicksAndLeavesTheRestInOrder)
-{
+TEST_F(ZebEventQueueTest, PollRemovesOnlyTicksAndLeavesTheRestInOrder) {
     for (const zebEvent &event : {tick(1), message(1), tick(2), tick(3), message(2), tick(4)})
         ASSERT_EQ(zebSDLPushEvent(&event), 1);
 
@@ -104,8 +96,7 @@ TEST_F(ZebEventQueueTest, PollRemovesOnlyTicksAndLeavesTheRestInOrder)
     }
 }
 
-TEST_F(ZebEventQueueTest, PollTakesAtMostCountAndPeekingLeavesEventsQueued)
-{
+TEST_F(ZebEventQueueTest, PollTakesAtMostCountAndPeekingLeavesEventsQueued) {
     for (int32_t n = 0; n < 25; ++n) {
         zebEvent event = tick(n);
         ASSERT_EQ(zebSDLPushEvent(&event), 1);
@@ -116,25 +107,21 @@ TEST_F(ZebEventQueueTest, PollTakesAtMostCountAndPeekingLeavesEventsQueued)
     std::vector<int32_t> seen;
     for (int32_t taken; (taken = zebSDLPollEvents(buffer, 10, zebPollGet, zebEventUser)) > 0;) {
         EXPECT_LE(taken, 10);
-        for (int32_t i = 0; i < taken; ++i)
-            seen.push_back(buffer[i].user.data1);
+        for (int32_t i = 0; i < taken; ++i) seen.push_back(buffer[i].user.data1);
     }
     ASSERT_EQ(seen.size(), 25u);
-    for (int32_t n = 0; n < 25; ++n)
-        EXPECT_EQ(seen[n], n);
+    for (int32_t n = 0; n < 25; ++n) EXPECT_EQ(seen[n], n);
     EXPECT_EQ(zebSDLPollEvents(nullptr, 10, zebPollGet, zebEventUser), 0);
     EXPECT_EQ(zebSDLPollEvents(buffer, 0, zebPollGet, zebEventUser), 0);
 }
 
-TEST_F(ZebEventQueueTest, EventsPushedFromAnotherThreadArriveWholeAndInOrder)
-{
+TEST_F(ZebEventQueueTest, EventsPushedFromAnotherThreadArriveWholeAndInOrder) {
     constexpr int32_t count = 2000;
     std::thread pusher([] {
         for (int32_t n = 0; n < count; ++n) {
             zebEvent event = message(n);
             event.window.code = ~n;
-            while (zebSDLPushEvent(&event) != 1)
-                std::this_thread::yield();
+            while (zebSDLPushEvent(&event) != 1) std::this_thread::yield();
         }
     });
     for (int32_t n = 0; n < count; ++n) {
@@ -151,8 +138,7 @@ struct TimerProbe {
     std::atomic<uint32_t> interval{0};
 };
 
-uint32_t pushTick(void *user, uint32_t interval)
-{
+uint32_t pushTick(void *user, uint32_t interval) {
     auto *probe = static_cast<TimerProbe *>(user);
     probe->interval = interval;
     zebEvent event = tick(++probe->calls);
@@ -160,8 +146,7 @@ uint32_t pushTick(void *user, uint32_t interval)
     return interval;
 }
 
-TEST_F(ZebEventQueueTest, TimerCallsBackWithUserAndIntervalAndPushesTicks)
-{
+TEST_F(ZebEventQueueTest, TimerCallsBackWithUserAndIntervalAndPushesTicks) {
     TimerProbe probe;
     int32_t timer = zebSDLSetTimer(5, pushTick, &probe, 2);
     ASSERT_NE(timer, 0);
@@ -182,8 +167,7 @@ TEST_F(ZebEventQueueTest, TimerCallsBackWithUserAndIntervalAndPushesTicks)
     zebSDLRemoveTimer(12345);
 }
 
-TEST_F(ZebEventQueueTest, TimerStopsWhenItsCallbackAnswersZero)
-{
+TEST_F(ZebEventQueueTest, TimerStopsWhenItsCallbackAnswersZero) {
     struct Count {
         std::atomic<int> calls{0};
     } count;
@@ -193,26 +177,22 @@ TEST_F(ZebEventQueueTest, TimerStopsWhenItsCallbackAnswersZero)
     };
     int32_t timer = zebSDLSetTimer(1, once, &count, 2);
     ASSERT_NE(timer, 0);
-    for (uint32_t start = zebSDLGetTicks(); count.calls == 0 && zebSDLGetTicks() - start < 5000;)
-        zebSDLSleep(1);
+    for (uint32_t start = zebSDLGetTicks(); count.calls == 0 && zebSDLGetTicks() - start < 5000;) zebSDLSleep(1);
     zebSDLSleep(30);
     EXPECT_EQ(count.calls.load(), 1);
     zebSDLRemoveTimer(timer);
     EXPECT_EQ(zebSDLSetTimer(1, nullptr, nullptr, 2), 0);
 }
 
-int32_t dropMessages(void *user, const zebEvent *event)
-{
+int32_t dropMessages(void *user, const zebEvent *event) {
     ++*static_cast<int *>(user);
     return event->type != zebEventWindowMessage;
 }
 
-TEST_F(ZebEventQueueTest, FiltersDropWhatTheyRefuseUntilRemoved)
-{
+TEST_F(ZebEventQueueTest, FiltersDropWhatTheyRefuseUntilRemoved) {
     int asked = 0;
     zebSDLAddEventFilter(dropMessages, &asked);
-    for (const zebEvent &event : {message(1), tick(7)})
-        zebSDLPushEvent(&event);
+    for (const zebEvent &event : {message(1), tick(7)}) zebSDLPushEvent(&event);
     EXPECT_EQ(waitOne().user.data1, 7);
     EXPECT_EQ(asked, 2);
 
@@ -225,8 +205,7 @@ TEST_F(ZebEventQueueTest, FiltersDropWhatTheyRefuseUntilRemoved)
     EXPECT_EQ(asked, 2);
 }
 
-TEST_F(ZebEventQueueTest, RealInputIsTranslatedInOrderAndFollowedByTheState)
-{
+TEST_F(ZebEventQueueTest, RealInputIsTranslatedInOrderAndFollowedByTheState) {
     SDL_Event events[4];
     std::memset(events, 0, sizeof events);
     events[0].key = {SDL_KEYDOWN, 0, 0, SDL_PRESSED, 0, 0, 0, {SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT, 0}};
@@ -237,8 +216,7 @@ TEST_F(ZebEventQueueTest, RealInputIsTranslatedInOrderAndFollowedByTheState)
     events[2].motion.y = 50;
     events[2].motion.state = SDL_BUTTON_LMASK;
     events[3].key = {SDL_KEYDOWN, 0, 0, SDL_PRESSED, 0, 0, 0, {SDL_SCANCODE_B, SDLK_b, KMOD_NONE, 0}};
-    for (SDL_Event &event : events)
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    for (SDL_Event &event : events) ASSERT_EQ(SDL_PushEvent(&event), 1);
 
     zebEvent key = waitOne();
     EXPECT_EQ(key.type, zebEventKeyDown);
@@ -260,8 +238,7 @@ TEST_F(ZebEventQueueTest, RealInputIsTranslatedInOrderAndFollowedByTheState)
     EXPECT_EQ(zebSDLGetKeyState(nullptr)['b'], 1);
 }
 
-TEST_F(ZebEventQueueTest, InterruptAndTerminateSignalsArriveAsQuit)
-{
+TEST_F(ZebEventQueueTest, InterruptAndTerminateSignalsArriveAsQuit) {
     for (int signal : {SIGINT, SIGTERM}) {
         Watchdog watchdog(std::chrono::seconds(5));
         std::raise(signal);
@@ -272,8 +249,7 @@ TEST_F(ZebEventQueueTest, InterruptAndTerminateSignalsArriveAsQuit)
     }
 }
 
-TEST_F(ZebEventQueueTest, TicksAreMonotonicMilliseconds)
-{
+TEST_F(ZebEventQueueTest, TicksAreMonotonicMilliseconds) {
     uint32_t before = zebSDLGetTicks();
     zebSDLSleep(20);
     uint32_t after = zebSDLGetTicks();
@@ -281,13 +257,11 @@ TEST_F(ZebEventQueueTest, TicksAreMonotonicMilliseconds)
     EXPECT_LT(after - before, 2000u);
 }
 
-TEST_F(ZebEventQueueTest, TerminatingWhileAThreadPushesIsSafe)
-{
+TEST_F(ZebEventQueueTest, TerminatingWhileAThreadPushesIsSafe) {
     std::atomic<bool> stop{false};
     std::thread pusher([&stop] {
         zebEvent event = tick(0);
-        while (!stop)
-            zebSDLPushEvent(&event);
+        while (!stop) zebSDLPushEvent(&event);
     });
     zebSDLSleep(10);
     SDLTerminate();
@@ -299,4 +273,4 @@ TEST_F(ZebEventQueueTest, TerminatingWhileAThreadPushesIsSafe)
     pusher.join();
 }
 
-} // namespace
+}  // namespace

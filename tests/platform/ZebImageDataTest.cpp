@@ -12,8 +12,7 @@ using namespace zebTestKit;
 namespace {
 
 // Draws `source` over a transparent 1 x 1 target and answers the pixel.
-uint32_t drawnOverNothing(zebImage *source, int u = 0, int v = 0)
-{
+uint32_t drawnOverNothing(zebImage *source, int u = 0, int v = 0) {
     zebImage *target = zebImageCreate(1, 1);
     zebSDLSetRenderTarget(target);
     zebGeometry g = zebQuad(0, 0, 1, 1, 0xff, float(u), float(v), float(u + 1), float(v + 1));
@@ -26,8 +25,7 @@ uint32_t drawnOverNothing(zebImage *source, int u = 0, int v = 0)
     return pixel;
 }
 
-TEST(ZebImageData, NewImagesAreTransparentArgbWithCountZero)
-{
+TEST(ZebImageData, NewImagesAreTransparentArgbWithCountZero) {
     zebImage *image = zebSDLCreateTexture(5, 3, 32, 0xff0000, 0xff00, 0xff, 0xff000000);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->refcount, 0);
@@ -45,8 +43,7 @@ TEST(ZebImageData, NewImagesAreTransparentArgbWithCountZero)
     EXPECT_EQ(zebSDLCreateTexture(4, 4, 12, 0xf00, 0xf0, 0xf, 0), nullptr);
 }
 
-TEST(ZebImageData, ImagesWithOtherMasksAreWrittenThroughTheirShifts)
-{
+TEST(ZebImageData, ImagesWithOtherMasksAreWrittenThroughTheirShifts) {
     // Bytes red, green, blue, alpha in memory, as a game makes them.
     zebImage *image = zebSDLCreateTexture(2, 1, 32, 0xff, 0xff00, 0xff0000, 0xff000000);
     ASSERT_NE(image, nullptr);
@@ -63,12 +60,11 @@ struct WrapCase {
     const char *name;
     int depth;
     uint32_t rmask, gmask, bmask, amask;
-    std::vector<uint8_t> pixel; // bytes of pixel (1, 1)
-    uint32_t expected;          // as drawn over nothing
+    std::vector<uint8_t> pixel;  // bytes of pixel (1, 1)
+    uint32_t expected;           // as drawn over nothing
 };
 
-TEST(ZebImageData, ImagesOverCallerMemoryOfEveryDepthDraw)
-{
+TEST(ZebImageData, ImagesOverCallerMemoryOfEveryDepthDraw) {
     const WrapCase cases[] = {
         {"argb32", 32, 0xff0000, 0xff00, 0xff, 0xff000000, {0x30, 0x20, 0x10, 0xff}, 0xff102030},
         {"abgr32", 32, 0xff, 0xff00, 0xff0000, 0xff000000, {0x30, 0x20, 0x10, 0xff}, 0xff302010},
@@ -96,8 +92,7 @@ TEST(ZebImageData, ImagesOverCallerMemoryOfEveryDepthDraw)
     }
 }
 
-TEST(ZebImageData, WrappingRefusesBadArguments)
-{
+TEST(ZebImageData, WrappingRefusesBadArguments) {
     uint32_t memory[16] = {};
     const struct {
         const char *what;
@@ -117,8 +112,7 @@ TEST(ZebImageData, WrappingRefusesBadArguments)
     }
 }
 
-TEST(ZebImageData, UnlockRefreshesWhatIsDrawn)
-{
+TEST(ZebImageData, UnlockRefreshesWhatIsDrawn) {
     zebImage *image = filled(2, 2, 0xff0000ff);
     EXPECT_EQ(drawnOverNothing(image, 1, 1), 0xff0000ffu);
     ASSERT_EQ(zebSDLLockTexture(image), 0);
@@ -128,8 +122,7 @@ TEST(ZebImageData, UnlockRefreshesWhatIsDrawn)
     release({image});
 }
 
-TEST(ZebImageData, LockingAfterDrawingGivesTheDrawnPixels)
-{
+TEST(ZebImageData, LockingAfterDrawingGivesTheDrawnPixels) {
     zebImage *image = filled(2, 2, 0);
     zebSDLSetRenderTarget(image);
     drawFill(0, 0, 1, 1, 0xff000080);
@@ -142,8 +135,7 @@ TEST(ZebImageData, LockingAfterDrawingGivesTheDrawnPixels)
     release({image});
 }
 
-TEST(ZebImageData, PremultipliedPixelsSurviveTheWayThroughStraight)
-{
+TEST(ZebImageData, PremultipliedPixelsSurviveTheWayThroughStraight) {
     // Every premultiplied value comes back from its straight form, so a lock
     // and unlock of a drawn image never changes it.
     for (uint32_t a = 0; a <= 255; ++a)
@@ -153,4 +145,4 @@ TEST(ZebImageData, PremultipliedPixelsSurviveTheWayThroughStraight)
         }
 }
 
-} // namespace
+}  // namespace

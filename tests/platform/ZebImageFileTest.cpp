@@ -6,9 +6,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <cstdio>
 #include <jpeglib.h>
 #include <png.h>
+#include <cstdio>
 
 #include <algorithm>
 #include <array>
@@ -32,43 +32,31 @@ struct MemoryFile {
     size_t position;
 };
 
-void *openFile(const char16_t *name, const char16_t *mode)
-{
+void *openFile(const char16_t *name, const char16_t *mode) {
     openedNames.push_back(name);
     openedModes.push_back(mode);
-    if (std::u16string(name) == u"throws")
-        throw std::runtime_error("missing");
+    if (std::u16string(name) == u"throws") throw std::runtime_error("missing");
     auto found = files.find(name);
-    if (found == files.end())
-        return nullptr;
+    if (found == files.end()) return nullptr;
     ++openHandles;
     return new MemoryFile{&found->second, 0};
 }
 
-int32_t readFile(void *buffer, int32_t size, int32_t count, void *handle)
-{
+int32_t readFile(void *buffer, int32_t size, int32_t count, void *handle) {
     auto *file = static_cast<MemoryFile *>(handle);
     size_t want = size_t(size) * size_t(count);
     size_t left = file->bytes->size() - file->position;
     size_t n = std::min(want, left) / size_t(size);
-    if (n)
-        std::memcpy(buffer, file->bytes->data() + file->position, n * size);
+    if (n) std::memcpy(buffer, file->bytes->data() + file->position, n * size);
     file->position += n * size;
     return int32_t(n);
 }
 
-int32_t seekFile(void *, int32_t, int32_t)
-{
-    return -1;
-}
+int32_t seekFile(void *, int32_t, int32_t) { return -1; }
 
-int32_t writeFile(const void *, int32_t, int32_t, void *)
-{
-    return 0;
-}
+int32_t writeFile(const void *, int32_t, int32_t, void *) { return 0; }
 
-int32_t closeFile(void *handle)
-{
+int32_t closeFile(void *handle) {
     --openHandles;
     delete static_cast<MemoryFile *>(handle);
     return 0;
@@ -77,8 +65,8 @@ int32_t closeFile(void *handle)
 enum class Encoding { png, jpeg };
 
 // The file bytes of a w x h ARGB picture whose pixel i is pixel(i).
-template <typename Pixel> std::vector<uint8_t> encoded(int w, int h, Pixel pixel, Encoding encoding = Encoding::png)
-{
+template <typename Pixel>
+std::vector<uint8_t> encoded(int w, int h, Pixel pixel, Encoding encoding = Encoding::png) {
     SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -107,14 +95,12 @@ struct PngPicture {
     bool interlaced = false;
 };
 
-void appendToVector(png_structp png, png_bytep data, size_t count)
-{
+void appendToVector(png_structp png, png_bytep data, size_t count) {
     auto *out = static_cast<std::vector<uint8_t> *>(png_get_io_ptr(png));
     out->insert(out->end(), data, data + count);
 }
 
-std::vector<uint8_t> pngFile(const PngPicture &p)
-{
+std::vector<uint8_t> pngFile(const PngPicture &p) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -124,19 +110,14 @@ std::vector<uint8_t> pngFile(const PngPicture &p)
         return {};
     }
     png_set_write_fn(png, &out, appendToVector, nullptr);
-    png_set_IHDR(png, info, p.w, p.h, p.depth, p.colourType,
-                 p.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    if (!p.palette.empty())
-        png_set_PLTE(png, info, p.palette.data(), int(p.palette.size()));
+    png_set_IHDR(png, info, p.w, p.h, p.depth, p.colourType, p.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!p.palette.empty()) png_set_PLTE(png, info, p.palette.data(), int(p.palette.size()));
     std::vector<png_byte> alphas(p.key.begin(), p.key.end());
     png_color_16 colour{};
-    if (p.colourType == PNG_COLOR_TYPE_GRAY && !p.key.empty())
-        colour.gray = p.key[0];
-    if (p.colourType == PNG_COLOR_TYPE_RGB && !p.key.empty())
-        colour = {0, p.key[0], p.key[1], p.key[2], 0};
-    if (!p.key.empty())
-        png_set_tRNS(png, info, alphas.data(), int(alphas.size()), &colour);
+    if (p.colourType == PNG_COLOR_TYPE_GRAY && !p.key.empty()) colour.gray = p.key[0];
+    if (p.colourType == PNG_COLOR_TYPE_RGB && !p.key.empty()) colour = {0, p.key[0], p.key[1], p.key[2], 0};
+    if (!p.key.empty()) png_set_tRNS(png, info, alphas.data(), int(alphas.size()), &colour);
     png_write_info(png, info);
     // Samples packed as the depth stores them: big-endian pairs at 16 bits,
     // several to a byte from the high bits down below 8.
@@ -155,8 +136,7 @@ std::vector<uint8_t> pngFile(const PngPicture &p)
             }
         }
     std::vector<png_bytep> pointers;
-    for (auto &row : rows)
-        pointers.push_back(row.data());
+    for (auto &row : rows) pointers.push_back(row.data());
     png_write_image(png, pointers.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -166,8 +146,7 @@ std::vector<uint8_t> pngFile(const PngPicture &p)
 // The JPEG file (best quality) of a w x h picture of `components` samples a
 // pixel in the given colour space, stored as `stored`.
 std::vector<uint8_t> jpegFile(int w, int h, J_COLOR_SPACE input, int components, J_COLOR_SPACE stored, bool adobe,
-                              const std::vector<uint8_t> &samples)
-{
+                              const std::vector<uint8_t> &samples) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -196,30 +175,26 @@ std::vector<uint8_t> jpegFile(int w, int h, J_COLOR_SPACE input, int components,
 }
 
 // Noise that does not compress, so the file spans several reads.
-uint32_t noise(int i)
-{
+uint32_t noise(int i) {
     uint32_t v = uint32_t(i) * 2654435761u;
     return v ^ (v >> 13) ^ (v << 7);
 }
 
 class ZebImageFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         files.clear();
         openedNames.clear();
         openedModes.clear();
         zebSDLSetCallBacksForRWOps(openFile, seekFile, readFile, writeFile, closeFile);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_EQ(openHandles, 0) << "every opened file is closed";
         zebSDLSetCallBacksForRWOps(nullptr, nullptr, nullptr, nullptr, nullptr);
     }
 };
 
-TEST_F(ZebImageFile, LoadsAPngWithItsAlphaThroughTheCallbacks)
-{
+TEST_F(ZebImageFile, LoadsAPngWithItsAlphaThroughTheCallbacks) {
     const uint32_t pixels[] = {0xffff0000, 0x8000ff00, 0x00000000, 0x400000ff};
     files[u"archive:tex/four.png"] = encoded(2, 2, [&](int i) { return pixels[i]; });
     zebImage *image = zebSDLLoadTexture(u"archive:tex/four.png");
@@ -232,8 +207,7 @@ TEST_F(ZebImageFile, LoadsAPngWithItsAlphaThroughTheCallbacks)
     EXPECT_EQ(image->format.amask, 0xff000000u);
     EXPECT_EQ(image->format.ashift, 24);
     EXPECT_EQ(image->alpha, 255);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(at(image, i % 2, i / 2), pixels[i]) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(at(image, i % 2, i / 2), pixels[i]) << i;
 
     // What was loaded is what is drawn.
     zebImage *target = filled(2, 2, 0);
@@ -247,8 +221,7 @@ TEST_F(ZebImageFile, LoadsAPngWithItsAlphaThroughTheCallbacks)
     release({image, target});
 }
 
-TEST_F(ZebImageFile, LoadsFilesLongerThanOneRead)
-{
+TEST_F(ZebImageFile, LoadsFilesLongerThanOneRead) {
     files[u"big.png"] = encoded(256, 256, noise);
     ASSERT_GT(files[u"big.png"].size(), size_t(3 * 64 * 1024));
     zebImage *image = zebSDLLoadTexture(u"big.png");
@@ -258,21 +231,19 @@ TEST_F(ZebImageFile, LoadsFilesLongerThanOneRead)
     release({image});
 }
 
-TEST_F(ZebImageFile, LoadsAJpegAsOpaquePixels)
-{
-    files[u"grey.jpg"] = encoded(16, 8, [](int) { return 0xff808080u; }, Encoding::jpeg);
+TEST_F(ZebImageFile, LoadsAJpegAsOpaquePixels) {
+    files[u"grey.jpg"] = encoded(
+        16, 8, [](int) { return 0xff808080u; }, Encoding::jpeg);
     zebImage *image = zebSDLLoadTexture(u"grey.jpg");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ((std::pair{image->w, image->h}), (std::pair{16, 8}));
     uint32_t p = at(image, 9, 5);
     EXPECT_EQ(p >> 24, 0xffu);
-    for (int shift : {16, 8, 0})
-        EXPECT_NEAR(int(p >> shift & 255), 0x80, 4);
+    for (int shift : {16, 8, 0}) EXPECT_NEAR(int(p >> shift & 255), 0x80, 4);
     release({image});
 }
 
-TEST_F(ZebImageFile, PngsOfEveryColourTypeLoadTheirColoursAndTransparency)
-{
+TEST_F(ZebImageFile, PngsOfEveryColourTypeLoadTheirColoursAndTransparency) {
     // 0 in `expected` stands for a transparent pixel (its colour does not matter).
     constexpr uint32_t transparent = 0;
     struct PngCase {
@@ -281,13 +252,17 @@ TEST_F(ZebImageFile, PngsOfEveryColourTypeLoadTheirColoursAndTransparency)
         std::vector<uint32_t> expected;
     };
     const PngCase cases[] = {
-        {"grey 1-bit, black transparent", {4, 1, PNG_COLOR_TYPE_GRAY, 1, {0, 1, 1, 0}, {0}},
+        {"grey 1-bit, black transparent",
+         {4, 1, PNG_COLOR_TYPE_GRAY, 1, {0, 1, 1, 0}, {0}},
          {transparent, 0xffffffff, 0xffffffff, transparent}},
-        {"grey 2-bit, level 1 transparent", {4, 1, PNG_COLOR_TYPE_GRAY, 2, {0, 1, 2, 3}, {1}},
+        {"grey 2-bit, level 1 transparent",
+         {4, 1, PNG_COLOR_TYPE_GRAY, 2, {0, 1, 2, 3}, {1}},
          {0xff000000, transparent, 0xffaaaaaa, 0xffffffff}},
-        {"grey 4-bit, level 10 transparent", {4, 1, PNG_COLOR_TYPE_GRAY, 4, {0, 5, 10, 15}, {10}},
+        {"grey 4-bit, level 10 transparent",
+         {4, 1, PNG_COLOR_TYPE_GRAY, 4, {0, 5, 10, 15}, {10}},
          {0xff000000, 0xff555555, transparent, 0xffffffff}},
-        {"grey 8-bit, level 0x80 transparent", {4, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 0x40, 0x80, 0xff}, {0x80}},
+        {"grey 8-bit, level 0x80 transparent",
+         {4, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 0x40, 0x80, 0xff}, {0x80}},
          {0xff000000, 0xff404040, transparent, 0xffffffff}},
         // Only the whole 16-bit level is keyed: not one sharing its high byte.
         {"grey 16-bit, level 0x8001 transparent",
@@ -295,7 +270,10 @@ TEST_F(ZebImageFile, PngsOfEveryColourTypeLoadTheirColoursAndTransparency)
          {transparent, 0xff808080, 0xff010101, 0xffffffff}},
         // The keyed colour, one with its high bytes, one whose high bytes are its low bytes, red.
         {"colour 16-bit, one colour transparent",
-         {4, 1, PNG_COLOR_TYPE_RGB, 16,
+         {4,
+          1,
+          PNG_COLOR_TYPE_RGB,
+          16,
           {0x1234, 0x5678, 0x9abc, 0x12ff, 0x56ff, 0x9aff, 0x3400, 0x7800, 0xbc00, 0xffff, 0, 0},
           {0x1234, 0x5678, 0x9abc}},
          {transparent, 0xff12569a, 0xff3478bc, 0xffff0000}},
@@ -305,12 +283,12 @@ TEST_F(ZebImageFile, PngsOfEveryColourTypeLoadTheirColoursAndTransparency)
         {"palette 4-bit with alpha for two entries",
          {4, 1, PNG_COLOR_TYPE_PALETTE, 4, {0, 1, 2, 1}, {0x00, 0x80}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
          {transparent, 0x8000ff00, 0xff0000ff, 0x8000ff00}},
-        {"grey with alpha 16-bit", {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xffff, 0x8000, 0x1234, 0xffff}},
+        {"grey with alpha 16-bit",
+         {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xffff, 0x8000, 0x1234, 0xffff}},
          {0x80ffffff, 0xff121212}},
         {"grey 4-bit interlaced, level 3 transparent",
          {3, 3, PNG_COLOR_TYPE_GRAY, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {3}, {}, true},
-         {0xff000000, 0xff111111, 0xff222222, transparent, 0xff444444, 0xff555555, 0xff666666, 0xff777777,
-          0xff888888}},
+         {0xff000000, 0xff111111, 0xff222222, transparent, 0xff444444, 0xff555555, 0xff666666, 0xff777777, 0xff888888}},
     };
     for (const PngCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,8 +307,7 @@ TEST_F(ZebImageFile, PngsOfEveryColourTypeLoadTheirColoursAndTransparency)
     }
 }
 
-TEST_F(ZebImageFile, JpegsInGreyAndInkLoadAsOpaqueLight)
-{
+TEST_F(ZebImageFile, JpegsInGreyAndInkLoadAsOpaqueLight) {
     // Blocks of 8 x 8 pixels, one colour each (JPEG keeps a flat block exactly).
     struct Ink {
         uint8_t c, m, y, k;
@@ -379,8 +356,7 @@ TEST_F(ZebImageFile, JpegsInGreyAndInkLoadAsOpaqueLight)
     const std::vector<uint8_t> greys = [] {
         std::vector<uint8_t> samples;
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 24; ++x)
-                samples.push_back(uint8_t(x / 8 * 0x7f));
+            for (int x = 0; x < 24; ++x) samples.push_back(uint8_t(x / 8 * 0x7f));
         return samples;
     }();
     files[u"grey.jpg"] = jpegFile(24, 8, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, false, greys);
@@ -389,14 +365,12 @@ TEST_F(ZebImageFile, JpegsInGreyAndInkLoadAsOpaqueLight)
     for (int block = 0; block < 3; ++block) {
         const uint32_t got = at(grey, block * 8 + 4, 4);
         EXPECT_EQ(got >> 24, 0xffu);
-        for (int shift : {16, 8, 0})
-            EXPECT_NEAR(int(got >> shift & 255), block * 0x7f, 2) << "block " << block;
+        for (int shift : {16, 8, 0}) EXPECT_NEAR(int(got >> shift & 255), block * 0x7f, 2) << "block " << block;
     }
     release({grey});
 }
 
-TEST_F(ZebImageFile, UnreadableFilesGiveNull)
-{
+TEST_F(ZebImageFile, UnreadableFilesGiveNull) {
     files[u"corrupt.png"] = {0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5};
     files[u"empty.png"] = {};
     std::vector<uint8_t> cut = encoded(8, 8, noise);
@@ -415,14 +389,12 @@ TEST_F(ZebImageFile, UnreadableFilesGiveNull)
     EXPECT_EQ(zebSDLLoadTexture(u"four.png"), nullptr);
 }
 
-TEST_F(ZebImageFile, SavedPngReadsBackWithTheSamePixels)
-{
+TEST_F(ZebImageFile, SavedPngReadsBackWithTheSamePixels) {
     TempDir dir;
     zebImage *image = zebImageCreate(3, 2);
     const uint32_t pixels[] = {0xffff0000, 0x80123456, 0, 0xff00ff00, 0x01ffffff, 0xff000000};
     zebSDLLockTexture(image);
-    for (int i = 0; i < 6; ++i)
-        at(image, i % 3, i / 3) = pixels[i];
+    for (int i = 0; i < 6; ++i) at(image, i % 3, i / 3) = pixels[i];
     zebSDLUnlockTexture(image);
     std::string path = dir.file("frame \xc3\xa9.png");
     std::u16string widePath(path.begin(), path.end() - 6);
@@ -433,8 +405,8 @@ TEST_F(ZebImageFile, SavedPngReadsBackWithTheSamePixels)
     ASSERT_NE(loaded, nullptr);
     SDL_Surface *argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     for (int i = 0; i < 6; ++i) {
-        uint32_t got = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(argb->pixels) +
-                                                    (i / 3) * argb->pitch)[i % 3];
+        uint32_t got =
+            reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(argb->pixels) + (i / 3) * argb->pitch)[i % 3];
         EXPECT_EQ(got, pixels[i]) << i;
     }
     SDL_FreeSurface(argb);
@@ -447,8 +419,7 @@ TEST_F(ZebImageFile, SavedPngReadsBackWithTheSamePixels)
     release({image});
 }
 
-TEST_F(ZebImageFile, SavingATargetWritesWhatWasDrawn)
-{
+TEST_F(ZebImageFile, SavingATargetWritesWhatWasDrawn) {
     TempDir dir;
     zebImage *image = filled(2, 2, 0xff0000ff);
     zebSDLSetRenderTarget(image);
@@ -465,4 +436,4 @@ TEST_F(ZebImageFile, SavingATargetWritesWhatWasDrawn)
     release({image});
 }
 
-} // namespace
+}  // namespace

@@ -7,30 +7,25 @@
 
 namespace {
 
-zebInputScript parseClean(const std::string &text)
-{
+zebInputScript parseClean(const std::string &text) {
     std::vector<std::string> problems;
     zebInputScript script = zebInputScript::parse(text, problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
     return script;
 }
 
-std::vector<zebEvent> eventsOf(const zebInputScript &script)
-{
+std::vector<zebEvent> eventsOf(const zebInputScript &script) {
     std::vector<zebEvent> events;
-    for (const auto &step : script.steps())
-        events.insert(events.end(), step.events.begin(), step.events.end());
+    for (const auto &step : script.steps()) events.insert(events.end(), step.events.begin(), step.events.end());
     return events;
 }
 
-TEST(ZebInputScript, BadLinesAreReportedAndSkipped)
-{
+TEST(ZebInputScript, BadLinesAreReportedAndSkipped) {
     const char *bad[] = {
-        "frame",          "frame -1",      "frame 2x",     "frame 1 2",     "move 1",        "move 1 2 3",
-        "move 70000 1",   "move -1 5",     "down 1 2 9",   "down 1 2 0",    "up 1 2 1 1",    "click 1 2 1",
-        "wheel",          "wheel left",    "key",          "key 999",       "key 13 256",    "key x",
-        "key 13 1 2",     "focus 2",       "focus",        "maximize now",  "quit 1",        "capture",
-        "capture   ",     "text",          "bogus 1 2",    "Move 1 2",
+        "frame",        "frame -1",   "frame 2x",   "frame 1 2",  "move 1",      "move 1 2 3", "move 70000 1",
+        "move -1 5",    "down 1 2 9", "down 1 2 0", "up 1 2 1 1", "click 1 2 1", "wheel",      "wheel left",
+        "key",          "key 999",    "key 13 256", "key x",      "key 13 1 2",  "focus 2",    "focus",
+        "maximize now", "quit 1",     "capture",    "capture   ", "text",        "bogus 1 2",  "Move 1 2",
     };
     for (const char *line : bad) {
         std::vector<std::string> problems;
@@ -41,8 +36,7 @@ TEST(ZebInputScript, BadLinesAreReportedAndSkipped)
     }
 }
 
-TEST(ZebInputScript, GoodLinesAroundABadOneStillRun)
-{
+TEST(ZebInputScript, GoodLinesAroundABadOneStillRun) {
     std::vector<std::string> problems;
     zebInputScript script = zebInputScript::parse("quit\r\nnot a directive\r\n\r\n  # note\r\nquit", problems);
     EXPECT_EQ(script.steps().size(), 2u);
@@ -50,8 +44,7 @@ TEST(ZebInputScript, GoodLinesAroundABadOneStillRun)
     EXPECT_NE(problems[0].find("line 2"), std::string::npos);
 }
 
-TEST(ZebInputScript, PointerDirectivesMoveFirstAndTrackHeldButtons)
-{
+TEST(ZebInputScript, PointerDirectivesMoveFirstAndTrackHeldButtons) {
     auto events = eventsOf(parseClean("down 10 20 3\nmove 15 18\nup 15 18 3\nclick 15 18\nwheel up\n"));
     const struct {
         int32_t type;
@@ -59,8 +52,8 @@ TEST(ZebInputScript, PointerDirectivesMoveFirstAndTrackHeldButtons)
         int32_t buttonOrMask;
         int16_t xrel, yrel;
     } expected[] = {
-        {4, 10, 20, 0, 0, 0},  {5, 10, 20, 3, 0, 0}, {4, 15, 18, 4, 5, -2}, {6, 15, 18, 3, 0, 0},
-        {5, 15, 18, 1, 0, 0},  {6, 15, 18, 1, 0, 0}, {5, 15, 18, 4, 0, 0},  {6, 15, 18, 4, 0, 0},
+        {4, 10, 20, 0, 0, 0}, {5, 10, 20, 3, 0, 0}, {4, 15, 18, 4, 5, -2}, {6, 15, 18, 3, 0, 0},
+        {5, 15, 18, 1, 0, 0}, {6, 15, 18, 1, 0, 0}, {5, 15, 18, 4, 0, 0},  {6, 15, 18, 4, 0, 0},
     };
     ASSERT_EQ(events.size(), std::size(expected));
     for (size_t i = 0; i < events.size(); ++i) {
@@ -81,15 +74,15 @@ TEST(ZebInputScript, PointerDirectivesMoveFirstAndTrackHeldButtons)
     }
 }
 
-TEST(ZebInputScript, KeysTextAndWindowDirectives)
-{
-    auto events = eventsOf(parseClean("key 8\nkey 273\nkey 97 65\ntext a B\xC3\xA9\xE2\x82\xAC#\nfocus 0\nfocus 1\n"
-                                      "maximize\nquit\n"));
+TEST(ZebInputScript, KeysTextAndWindowDirectives) {
+    auto events =
+        eventsOf(parseClean("key 8\nkey 273\nkey 97 65\ntext a B\xC3\xA9\xE2\x82\xAC#\nfocus 0\nfocus 1\n"
+                            "maximize\nquit\n"));
     const struct {
         int32_t type, sym, mod, ch;
     } keys[] = {
-        {2, 8, 0, 8},    {3, 8, 0, 0},    {2, 273, 0, 0},  {3, 273, 0, 0}, {2, 97, 0, 65},   {3, 97, 0, 0},
-        {2, 'a', 0, 'a'}, {3, 'a', 0, 0}, {2, ' ', 0, ' '}, {3, ' ', 0, 0}, {2, 'b', 1, 'B'}, {3, 'b', 1, 0},
+        {2, 8, 0, 8},       {3, 8, 0, 0},    {2, 273, 0, 0},   {3, 273, 0, 0}, {2, 97, 0, 65},   {3, 97, 0, 0},
+        {2, 'a', 0, 'a'},   {3, 'a', 0, 0},  {2, ' ', 0, ' '}, {3, ' ', 0, 0}, {2, 'b', 1, 'B'}, {3, 'b', 1, 0},
         {2, 0xE9, 0, 0xE9}, {3, 0xE9, 0, 0}, {2, '#', 0, '#'}, {3, '#', 0, 0},
     };
     ASSERT_EQ(events.size(), std::size(keys) + 4);
@@ -109,9 +102,9 @@ TEST(ZebInputScript, KeysTextAndWindowDirectives)
     EXPECT_EQ(window[3].type, zebEventQuit);
 }
 
-TEST(ZebInputScript, StepsRunOnceWhenTheirFrameHasBeenFlipped)
-{
-    zebInputScript script = parseClean("quit\nframe 3\nfocus 1\ncapture /tmp/a b.png\nframe 2\nfocus 0\nframe 5\nquit\n");
+TEST(ZebInputScript, StepsRunOnceWhenTheirFrameHasBeenFlipped) {
+    zebInputScript script =
+        parseClean("quit\nframe 3\nfocus 1\ncapture /tmp/a b.png\nframe 2\nfocus 0\nframe 5\nquit\n");
     std::vector<std::string> ran;
     auto inject = [&ran](const zebEvent &event) { ran.push_back("event " + std::to_string(event.type)); };
     auto capture = [&ran](const std::string &path) { ran.push_back("capture " + path); };
@@ -130,4 +123,4 @@ TEST(ZebInputScript, StepsRunOnceWhenTheirFrameHasBeenFlipped)
     EXPECT_EQ(ran.size(), 5u);
 }
 
-} // namespace
+}  // namespace

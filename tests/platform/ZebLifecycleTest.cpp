@@ -6,20 +6,15 @@
 
 namespace {
 
-uint32_t neverCalled(void *, uint32_t interval)
-{
+uint32_t neverCalled(void *, uint32_t interval) {
     ADD_FAILURE() << "a timer ran while the library was stopped";
     return interval;
 }
 
-int32_t keepAll(void *, const zebEvent *)
-{
-    return 1;
-}
+int32_t keepAll(void *, const zebEvent *) { return 1; }
 
 /* Everything that needs a running library answers 0 or null and does no harm. */
-void expectQuietWhenStopped()
-{
+void expectQuietWhenStopped() {
     auto *stale = reinterpret_cast<zebDisplay *>(0x1000);
     auto *staleCursor = reinterpret_cast<zebCursor *>(0x2000);
     zebEvent event{};
@@ -73,14 +68,12 @@ void expectQuietWhenStopped()
     SDLTerminate();
 }
 
-TEST(ZebLifecycle, EntryPointsAreHarmlessBeforeTheFirstStart)
-{
+TEST(ZebLifecycle, EntryPointsAreHarmlessBeforeTheFirstStart) {
     SDLTerminate();
     expectQuietWhenStopped();
 }
 
-TEST(ZebLifecycle, StartingTwiceAndStoppingTwiceAreHarmless)
-{
+TEST(ZebLifecycle, StartingTwiceAndStoppingTwiceAreHarmless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ASSERT_NE(SDLInitialize(""), 0);
     ASSERT_NE(SDLInitialize(nullptr), 0);
@@ -89,7 +82,7 @@ TEST(ZebLifecycle, StartingTwiceAndStoppingTwiceAreHarmless)
     SDLTerminate();
     SDLTerminate();
     expectQuietWhenStopped();
-    zebSDLFlip(display); // the old handle is no longer a display
+    zebSDLFlip(display);  // the old handle is no longer a display
     EXPECT_EQ(zebSDLWINGetDisplayHWND(display), nullptr);
 
     ASSERT_NE(SDLInitialize(""), 0) << "the library starts again after a stop";
@@ -97,8 +90,7 @@ TEST(ZebLifecycle, StartingTwiceAndStoppingTwiceAreHarmless)
     SDLTerminate();
 }
 
-TEST(ZebLifecycle, AFailedStartAnswersZero)
-{
+TEST(ZebLifecycle, AFailedStartAnswersZero) {
     const char *before = std::getenv("SDL_VIDEODRIVER");
     std::string saved = before ? before : "";
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
@@ -110,4 +102,4 @@ TEST(ZebLifecycle, AFailedStartAnswersZero)
         unsetenv("SDL_VIDEODRIVER");
 }
 
-} // namespace
+}  // namespace

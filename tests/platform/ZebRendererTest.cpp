@@ -16,34 +16,29 @@ constexpr uint32_t opaqueRed = 0xffff0000;
 
 class ZebRenderer : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         target = filled(8, 8, 0);
         zebSDLSetRenderTarget(target);
         zebSDLEnable(zebOptBlend);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         zebRendererShutdown();
         release({target, texture});
     }
 
     // The drawing context's three calls: clear, fill and textured quad.
-    void clearRect(float x0, float y0, float x1, float y1, uint32_t value)
-    {
+    void clearRect(float x0, float y0, float x1, float y1, uint32_t value) {
         zebGeometry g = zebQuad(x0, y0, x1, y1, value);
         zebSDLEnable(zebOptClear);
         zebSDLDrawGeometry(&g);
         zebSDLDisable(zebOptClear);
     }
-    void fillRect(float x0, float y0, float x1, float y1, uint32_t rgba)
-    {
+    void fillRect(float x0, float y0, float x1, float y1, uint32_t rgba) {
         zebSDLDisable(zebOptBlend);
         drawFill(x0, y0, x1, y1, rgba);
         zebSDLEnable(zebOptBlend);
     }
-    void drawTexture(zebImage *image, float u0, float v0, float u1, float v1, float x, float y, uint8_t alpha)
-    {
+    void drawTexture(zebImage *image, float u0, float v0, float u1, float v1, float x, float y, uint8_t alpha) {
         zebGeometry g = zebQuad(x, y, x + (u1 - u0), y + (v1 - v0), alpha, u0, v0, u1, v1);
         zebSDLEnable(zebOptTexture);
         zebSDLBindTexture(image);
@@ -51,19 +46,16 @@ protected:
         zebSDLBindTexture(nullptr);
     }
     // A 4 x 4 opaque image whose pixel (x, y) carries x in red and y in green.
-    static zebImage *gradient()
-    {
+    static zebImage *gradient() {
         zebImage *image = zebImageCreate(4, 4);
         zebSDLLockTexture(image);
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                at(image, x, y) = 0xff000000 | uint32_t(x << 16 | y << 8);
+            for (int x = 0; x < 4; ++x) at(image, x, y) = 0xff000000 | uint32_t(x << 16 | y << 8);
         zebSDLUnlockTexture(image);
         return image;
     }
     // Pixels of the target that differ from `outside` lie exactly in the box.
-    void expectOnlyInside(int x0, int y0, int x1, int y1, uint32_t inside, uint32_t outside)
-    {
+    void expectOnlyInside(int x0, int y0, int x1, int y1, uint32_t inside, uint32_t outside) {
         for (int y = 0; y < target->h; ++y)
             for (int x = 0; x < target->w; ++x) {
                 bool in = x >= x0 && x < x1 && y >= y0 && y < y1;
@@ -75,8 +67,7 @@ protected:
     zebImage *texture = nullptr;
 };
 
-TEST_F(ZebRenderer, ClearWritesTheRawValueWithAnExclusiveCorner)
-{
+TEST_F(ZebRenderer, ClearWritesTheRawValueWithAnExclusiveCorner) {
     for (uint32_t value : {0xff000000u, 0u, 0x01123456u, 0x80ff8000u}) {
         clearRect(0, 0, 8, 8, 0xffffffff);
         clearRect(2, 3, 5, 7, value);
@@ -84,15 +75,13 @@ TEST_F(ZebRenderer, ClearWritesTheRawValueWithAnExclusiveCorner)
     }
 }
 
-TEST_F(ZebRenderer, ClearIgnoresTheClipButStaysInsideTheTarget)
-{
+TEST_F(ZebRenderer, ClearIgnoresTheClipButStaysInsideTheTarget) {
     zebSDLSetClipRect(2, 2, 2, 2);
     clearRect(-5, -5, 20, 20, 0xff000000);
     expectOnlyInside(0, 0, 8, 8, 0xff000000, 0);
 }
 
-TEST_F(ZebRenderer, FillCoversTheLastPixelAndHonoursTheClip)
-{
+TEST_F(ZebRenderer, FillCoversTheLastPixelAndHonoursTheClip) {
     fillRect(1, 1, 1, 1, 0x00ff00ff);
     expectOnlyInside(1, 1, 2, 2, 0xff00ff00, 0);
 
@@ -104,15 +93,14 @@ TEST_F(ZebRenderer, FillCoversTheLastPixelAndHonoursTheClip)
 
 struct BlendCase {
     const char *name;
-    uint32_t below;      // straight target pixel before
-    uint32_t source;     // straight texture pixel; 0 draws a fill instead
-    uint32_t color;      // fill colour 0xRRGGBBAA or the quad's alpha byte
+    uint32_t below;   // straight target pixel before
+    uint32_t source;  // straight texture pixel; 0 draws a fill instead
+    uint32_t color;   // fill colour 0xRRGGBBAA or the quad's alpha byte
     bool blend;
-    uint32_t expected;   // straight target pixel after
+    uint32_t expected;  // straight target pixel after
 };
 
-TEST_F(ZebRenderer, BlendsOverIncludingTheTargetAlpha)
-{
+TEST_F(ZebRenderer, BlendsOverIncludingTheTargetAlpha) {
     const BlendCase cases[] = {
         {"fill half red over blue", opaqueBlue, 0, 0xff000080, true, 0xff80007f},
         {"fill half red over nothing", 0, 0, 0xff000080, true, 0x80ff0000},
@@ -133,8 +121,7 @@ TEST_F(ZebRenderer, BlendsOverIncludingTheTargetAlpha)
         if (c.source) {
             release({texture});
             texture = filled(2, 2, c.source);
-            if (!c.blend)
-                zebSDLDisable(zebOptBlend);
+            if (!c.blend) zebSDLDisable(zebOptBlend);
             drawTexture(texture, 0, 0, 2, 2, 3, 3, uint8_t(c.color));
             zebSDLEnable(zebOptBlend);
             expectOnlyInside(3, 3, 5, 5, c.expected, c.below);
@@ -145,8 +132,7 @@ TEST_F(ZebRenderer, BlendsOverIncludingTheTargetAlpha)
     }
 }
 
-TEST_F(ZebRenderer, TexturedQuadCopiesTheSourceRectangleUnscaled)
-{
+TEST_F(ZebRenderer, TexturedQuadCopiesTheSourceRectangleUnscaled) {
     texture = gradient();
     drawTexture(texture, 1, 2, 3, 4, 5, 0, 0xff);
     EXPECT_EQ(read(target, 5, 0), 0xff010200u);
@@ -155,8 +141,7 @@ TEST_F(ZebRenderer, TexturedQuadCopiesTheSourceRectangleUnscaled)
     EXPECT_EQ(read(target, 5, 2), 0u);
 }
 
-TEST_F(ZebRenderer, SourceIsClippedToTheImageAndDestinationToTheClip)
-{
+TEST_F(ZebRenderer, SourceIsClippedToTheImageAndDestinationToTheClip) {
     texture = gradient();
 
     // Source (-2, -2)-(2, 2): only its part inside the image lands, in place.
@@ -175,8 +160,7 @@ TEST_F(ZebRenderer, SourceIsClippedToTheImageAndDestinationToTheClip)
     EXPECT_EQ(read(target, 7, 7), 0u);
 }
 
-TEST_F(ZebRenderer, DifferentSizesStretchTheSource)
-{
+TEST_F(ZebRenderer, DifferentSizesStretchTheSource) {
     texture = zebImageCreate(2, 2);
     zebSDLLockTexture(texture);
     at(texture, 0, 0) = opaqueRed;
@@ -196,8 +180,7 @@ TEST_F(ZebRenderer, DifferentSizesStretchTheSource)
     EXPECT_EQ(read(target, 5, 5), 0u);
 }
 
-TEST_F(ZebRenderer, OptionBitsChooseTheKindOfQuad)
-{
+TEST_F(ZebRenderer, OptionBitsChooseTheKindOfQuad) {
     texture = filled(8, 8, opaqueRed);
     // Texturing stays enabled after a textured quad; a clear still clears.
     drawTexture(texture, 0, 0, 8, 8, 0, 0, 0xff);
@@ -220,8 +203,7 @@ TEST_F(ZebRenderer, OptionBitsChooseTheKindOfQuad)
     expectOnlyInside(0, 0, 8, 8, 0x11223344, 0);
 }
 
-TEST_F(ZebRenderer, AnImageDrawnIntoItselfUsesItsPixelsFromBefore)
-{
+TEST_F(ZebRenderer, AnImageDrawnIntoItselfUsesItsPixelsFromBefore) {
     clearRect(0, 0, 8, 4, opaqueRed);
     // Red moves two rows down; a copy reading rows it has just written would
     // smear it to the bottom.
@@ -229,8 +211,7 @@ TEST_F(ZebRenderer, AnImageDrawnIntoItselfUsesItsPixelsFromBefore)
     expectOnlyInside(0, 0, 8, 6, opaqueRed, 0);
 }
 
-TEST_F(ZebRenderer, BadQuadsDrawNothing)
-{
+TEST_F(ZebRenderer, BadQuadsDrawNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     texture = filled(4, 4, opaqueRed);
@@ -238,17 +219,16 @@ TEST_F(ZebRenderer, BadQuadsDrawNothing)
     wrongKind.kind = 3;
     const zebGeometry quads[] = {
         wrongKind,
-        zebQuad(6, 6, 2, 2, 0xffffffff),        // corners swapped
+        zebQuad(6, 6, 2, 2, 0xffffffff),  // corners swapped
         zebQuad(nan, nan, nan, nan, 0xffffffff),
         zebQuad(-inf, -inf, -inf, -inf, 0xffffffff),
         zebQuad(1e30f, 1e30f, 2e30f, 2e30f, 0xffffffff),
-        zebQuad(20, 20, 40, 40, 0xffffffff),    // outside the target
+        zebQuad(20, 20, 40, 40, 0xffffffff),  // outside the target
     };
     for (uint32_t option : {uint32_t(zebOptClear), uint32_t(zebOptFill), uint32_t(zebOptTexture)}) {
         zebSDLEnable(option);
         zebSDLBindTexture(texture);
-        for (const zebGeometry &g : quads)
-            zebSDLDrawGeometry(&g);
+        for (const zebGeometry &g : quads) zebSDLDrawGeometry(&g);
         zebSDLDisable(option);
     }
     zebSDLDrawGeometry(nullptr);
@@ -257,8 +237,7 @@ TEST_F(ZebRenderer, BadQuadsDrawNothing)
     expectOnlyInside(0, 0, 0, 0, 0, 0);
 }
 
-TEST_F(ZebRenderer, HugeQuadsAreClippedNotWrapped)
-{
+TEST_F(ZebRenderer, HugeQuadsAreClippedNotWrapped) {
     const float far = 2147483000.0f;
     fillRect(-far, -far, far, far, 0x0000ffff);
     expectOnlyInside(0, 0, 8, 8, opaqueBlue, 0);
@@ -276,8 +255,7 @@ TEST_F(ZebRenderer, HugeQuadsAreClippedNotWrapped)
     expectOnlyInside(0, 0, 8, 8, 0xff00ff00, 0);
 }
 
-TEST_F(ZebRenderer, EachTargetKeepsItsOwnClip)
-{
+TEST_F(ZebRenderer, EachTargetKeepsItsOwnClip) {
     zebImage *other = filled(4, 4, 0);
     zebSDLSetClipRect(1, 2, 3, 4);
     zebImage *previous = zebSDLSetRenderTarget(other);
@@ -298,8 +276,7 @@ TEST_F(ZebRenderer, EachTargetKeepsItsOwnClip)
     release({other});
 }
 
-TEST_F(ZebRenderer, NullSelectsTheScreenAndTheTargetLeftIsUpToDate)
-{
+TEST_F(ZebRenderer, NullSelectsTheScreenAndTheTargetLeftIsUpToDate) {
     zebImage *screen = zebImageCreate(8, 8);
     zebRendererSetScreen(screen);
     EXPECT_EQ(screen->refcount, 1);
@@ -322,8 +299,7 @@ TEST_F(ZebRenderer, NullSelectsTheScreenAndTheTargetLeftIsUpToDate)
 // Drawing leaves the straight pixels stale, also when each call selects the image and restores
 // the screen; selecting and leaving an image with nothing drawn brings them up to date. The
 // screen's own are brought up to date by a lock only, not by reading another image.
-TEST_F(ZebRenderer, StraightPixelsFollowWhenReadNotWhenDrawn)
-{
+TEST_F(ZebRenderer, StraightPixelsFollowWhenReadNotWhenDrawn) {
     zebImage *screen = zebImageCreate(8, 8);
     zebRendererSetScreen(screen);
     fillRect(0, 0, 7, 7, 0xff0000ff);
@@ -342,8 +318,7 @@ TEST_F(ZebRenderer, StraightPixelsFollowWhenReadNotWhenDrawn)
     zebRendererSetScreen(nullptr);
 }
 
-TEST_F(ZebRenderer, DrawingKeepsUntouchedTranslucentPixelsExact)
-{
+TEST_F(ZebRenderer, DrawingKeepsUntouchedTranslucentPixelsExact) {
     // A faint pixel whose colour premultiplies to nothing must survive
     // drawings around it in the same image.
     zebSDLLockTexture(target);
@@ -356,8 +331,7 @@ TEST_F(ZebRenderer, DrawingKeepsUntouchedTranslucentPixelsExact)
     EXPECT_EQ(read(target, 7, 7), 0xff00ff00u);
 }
 
-TEST_F(ZebRenderer, FreeingTheTargetOrBoundTextureIsSafe)
-{
+TEST_F(ZebRenderer, FreeingTheTargetOrBoundTextureIsSafe) {
     zebImage *screen = zebImageCreate(8, 8);
     zebRendererSetScreen(screen);
     zebImage *capture = zebImageCreate(4, 4);
@@ -372,8 +346,7 @@ TEST_F(ZebRenderer, FreeingTheTargetOrBoundTextureIsSafe)
     EXPECT_EQ(zebSDLLockTexture(capture), -1) << "a freed image is no longer known";
 }
 
-TEST_F(ZebRenderer, ImagesAreFreedOnlyWhenNoHolderCountsThem)
-{
+TEST_F(ZebRenderer, ImagesAreFreedOnlyWhenNoHolderCountsThem) {
     // The last holder may leave the count at 0 or, for a created image it
     // never raised, at -1.
     const std::pair<int32_t, bool> cases[] = {{-1, true}, {0, true}, {1, false}, {2, false}};
@@ -382,13 +355,11 @@ TEST_F(ZebRenderer, ImagesAreFreedOnlyWhenNoHolderCountsThem)
         image->refcount = count;
         zebSDLFreeTexture(image);
         EXPECT_EQ(zebSDLLockTexture(image), freed ? -1 : 0) << "count " << count;
-        if (!freed)
-            release({image});
+        if (!freed) release({image});
     }
 }
 
-TEST_F(ZebRenderer, EntryPointsAreHarmlessWithoutATarget)
-{
+TEST_F(ZebRenderer, EntryPointsAreHarmlessWithoutATarget) {
     zebRendererShutdown();
     zebSDLSetRenderTarget(nullptr);
     EXPECT_EQ(zebSDLGetRenderTarget(), nullptr);
@@ -407,7 +378,7 @@ TEST_F(ZebRenderer, EntryPointsAreHarmlessWithoutATarget)
     zebSDLFlushTextureCache();
     zebSDLTextureCacheSize(1 << 20);
     zebSDLEnable(zebOptStartup);
-    zebSDLBindTexture(reinterpret_cast<zebImage *>(&g)); // not an image of the library
+    zebSDLBindTexture(reinterpret_cast<zebImage *>(&g));  // not an image of the library
     zebSDLFreeTexture(nullptr);
     EXPECT_EQ(zebSDLLockTexture(nullptr), -1);
     zebSDLUnlockTexture(nullptr);
@@ -416,16 +387,14 @@ TEST_F(ZebRenderer, EntryPointsAreHarmlessWithoutATarget)
     zebRendererShutdown();
 }
 
-TEST_F(ZebRenderer, ClearUsesTheClearColourInsideTheClip)
-{
+TEST_F(ZebRenderer, ClearUsesTheClearColourInsideTheClip) {
     zebSDLClearColor(0xff102030);
     zebSDLSetClipRect(1, 1, 2, 2);
     zebSDLClear();
     expectOnlyInside(1, 1, 3, 3, 0xff102030, 0);
 }
 
-TEST_F(ZebRenderer, PresentedPixelsAreTheImageOverBlack)
-{
+TEST_F(ZebRenderer, PresentedPixelsAreTheImageOverBlack) {
     at(target, 0, 0) = 0x80ff0000;
     at(target, 1, 0) = opaqueBlue;
     at(target, 2, 0) = 0x00ffffff;
@@ -443,4 +412,4 @@ TEST_F(ZebRenderer, PresentedPixelsAreTheImageOverBlack)
     EXPECT_EQ(zebImagePresentPixels(target, &pitch)[0], 0xff00ff00u);
 }
 
-} // namespace
+}  // namespace

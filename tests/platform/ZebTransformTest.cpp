@@ -14,13 +14,12 @@ struct SizeCase {
     int expectedW, expectedH;
 };
 
-TEST(ZebTransform, CopyIsTheBoundingBoxRoundedUp)
-{
+TEST(ZebTransform, CopyIsTheBoundingBoxRoundedUp) {
     const SizeCase cases[] = {
-        {10, 20, 0, 1, 1, 10, 20},     {10, 20, 90, 1, 1, 20, 10},  {10, 20, -90, 1, 1, 20, 10},
-        {10, 20, 180, 1, 1, 10, 20},   {10, 20, 270, 1, 1, 20, 10}, {10, 20, 450, 1, 1, 20, 10},
-        {10, 10, 45, 1, 1, 15, 15},    {10, 20, 0, 2, 0.5, 20, 10}, {10, 20, 90, 2, 0.5, 10, 20},
-        {3, 3, 0, 0.1, 0.1, 1, 1},     {7, 5, 0, 1.5, 1.5, 11, 8},  {10, 20, 360, 1, 1, 10, 20},
+        {10, 20, 0, 1, 1, 10, 20},    {10, 20, 90, 1, 1, 20, 10},  {10, 20, -90, 1, 1, 20, 10},
+        {10, 20, 180, 1, 1, 10, 20},  {10, 20, 270, 1, 1, 20, 10}, {10, 20, 450, 1, 1, 20, 10},
+        {10, 10, 45, 1, 1, 15, 15},   {10, 20, 0, 2, 0.5, 20, 10}, {10, 20, 90, 2, 0.5, 10, 20},
+        {3, 3, 0, 0.1, 0.1, 1, 1},    {7, 5, 0, 1.5, 1.5, 11, 8},  {10, 20, 360, 1, 1, 10, 20},
         {100, 50, 30, 1, 1, 112, 94},
     };
     for (const SizeCase &c : cases) {
@@ -37,8 +36,7 @@ TEST(ZebTransform, CopyIsTheBoundingBoxRoundedUp)
     }
 }
 
-TEST(ZebTransform, RotateAndScaleAreTransformsWithOneSideFixed)
-{
+TEST(ZebTransform, RotateAndScaleAreTransformsWithOneSideFixed) {
     zebImage *source = filled(10, 20, 0xffff0000);
     zebImage *turned = zebSDLRotateTexture(source, 90, 1);
     zebImage *scaled = zebSDLScaleTexture(source, 3, 2, 1);
@@ -49,8 +47,7 @@ TEST(ZebTransform, RotateAndScaleAreTransformsWithOneSideFixed)
     release({source, turned, scaled});
 }
 
-TEST(ZebTransform, PositiveAnglesTurnCounterClockwiseAndQuarterTurnsAreExact)
-{
+TEST(ZebTransform, PositiveAnglesTurnCounterClockwiseAndQuarterTurnsAreExact) {
     // Red on the left, blue on the right: a quarter turn counter-clockwise
     // puts blue on top.
     zebImage *source = zebImageCreate(2, 1);
@@ -69,19 +66,16 @@ TEST(ZebTransform, PositiveAnglesTurnCounterClockwiseAndQuarterTurnsAreExact)
     release({source, copy, back});
 }
 
-TEST(ZebTransform, SmoothScalingKeepsOpaqueEdgesOpaque)
-{
+TEST(ZebTransform, SmoothScalingKeepsOpaqueEdgesOpaque) {
     zebImage *source = filled(4, 4, 0xff20c040);
     zebImage *copy = zebSDLScaleTexture(source, 2.5, 2.5, 1);
     ASSERT_NE(copy, nullptr);
     for (int y = 0; y < copy->h; ++y)
-        for (int x = 0; x < copy->w; ++x)
-            ASSERT_EQ(at(copy, x, y), 0xff20c040u) << x << "," << y;
+        for (int x = 0; x < copy->w; ++x) ASSERT_EQ(at(copy, x, y), 0xff20c040u) << x << "," << y;
     release({source, copy});
 }
 
-TEST(ZebTransform, TurnedCopiesAreTransparentOutsideTheSource)
-{
+TEST(ZebTransform, TurnedCopiesAreTransparentOutsideTheSource) {
     zebImage *source = filled(20, 20, 0xffffffff);
     zebImage *copy = zebSDLRotateTexture(source, 45, 1);
     ASSERT_NE(copy, nullptr);
@@ -90,8 +84,7 @@ TEST(ZebTransform, TurnedCopiesAreTransparentOutsideTheSource)
     release({source, copy});
 }
 
-TEST(ZebTransform, RefusesWhatMakesNoImage)
-{
+TEST(ZebTransform, RefusesWhatMakesNoImage) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     zebImage *source = filled(4, 4, 0xffffffff);
@@ -99,11 +92,10 @@ TEST(ZebTransform, RefusesWhatMakesNoImage)
         {0, 0, 1}, {0, 1, 0}, {0, -1, 1}, {0, nan, 1}, {0, inf, 1}, {nan, 1, 1}, {inf, 1, 1}, {0, 1e6, 1e6},
     };
     for (const auto &b : bad)
-        EXPECT_EQ(zebSDLTransformTexture(source, b[0], b[1], b[2], 1), nullptr)
-            << b[0] << " " << b[1] << " " << b[2];
+        EXPECT_EQ(zebSDLTransformTexture(source, b[0], b[1], b[2], 1), nullptr) << b[0] << " " << b[1] << " " << b[2];
     EXPECT_EQ(zebSDLRotateTexture(nullptr, 90, 1), nullptr);
     EXPECT_EQ(zebSDLScaleTexture(nullptr, 2, 2, 1), nullptr);
     release({source});
 }
 
-} // namespace
+}  // namespace

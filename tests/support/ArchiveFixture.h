@@ -13,8 +13,7 @@ class ArchiveFixture {
 public:
     using File = std::pair<std::u16string, std::string>;
 
-    explicit ArchiveFixture(const std::vector<File> &files)
-    {
+    explicit ArchiveFixture(const std::vector<File> &files) {
         zpackWriter writer;
         for (const File &file : files)
             writer.add(file.first, std::vector<uint8_t>(file.second.begin(), file.second.end()));

@@ -11,14 +11,12 @@
 
 class PackedArchiveTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         zebBind();
         zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
         zebvfsSetDefaultMount(u"archive");
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         zebvfsUnmount(u"archive");
         zebUnbind();
     }

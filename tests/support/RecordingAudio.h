@@ -17,8 +17,7 @@ public:
         void *user;
     };
 
-    RecordingAudio() : m_previous(xuiAudioLayer::current()), m_previousActive(active)
-    {
+    RecordingAudio() : m_previous(xuiAudioLayer::current()), m_previousActive(active) {
         active = this;
         xuiAudioLayer layer;
         layer.sampleLoad = [](bool, const void *, uint64_t, uint32_t length, uint32_t max, uint32_t flags) {
@@ -61,16 +60,14 @@ public:
         };
         xuiAudioLayer::install(layer);
     }
-    ~RecordingAudio()
-    {
+    ~RecordingAudio() {
         xuiAudioLayer::install(m_previous);
         active = m_previousActive;
     }
     RecordingAudio(const RecordingAudio &) = delete;
 
     // The slide of the channel reached its target: its one-time syncs fire (on the caller's thread).
-    void fireSlideEnd(audioHandle channel)
-    {
+    void fireSlideEnd(audioHandle channel) {
         std::vector<Sync> due;
         {
             std::lock_guard lock(m_mutex);
@@ -83,19 +80,15 @@ public:
                 }
             }
         }
-        for (const Sync &sync : due)
-            sync.proc(1, sync.channel, 0, sync.user);
+        for (const Sync &sync : due) sync.proc(1, sync.channel, 0, sync.user);
     }
-    size_t pendingSyncs(audioHandle channel)
-    {
+    size_t pendingSyncs(audioHandle channel) {
         std::lock_guard lock(m_mutex);
         size_t n = 0;
-        for (const Sync &sync : m_syncs)
-            n += sync.channel == channel;
+        for (const Sync &sync : m_syncs) n += sync.channel == channel;
         return n;
     }
-    std::vector<std::string> takeCalls()
-    {
+    std::vector<std::string> takeCalls() {
         std::lock_guard lock(m_mutex);
         std::vector<std::string> calls;
         calls.swap(m_calls);
@@ -107,19 +100,16 @@ public:
 
 private:
     static RecordingAudio &a() { return *active; }
-    static std::string hex(uint32_t value)
-    {
+    static std::string hex(uint32_t value) {
         char text[16];
         std::snprintf(text, sizeof text, "%x", value);
         return text;
     }
-    void log(const std::string &call)
-    {
+    void log(const std::string &call) {
         std::lock_guard lock(m_mutex);
         m_calls.push_back(call);
     }
-    audioHandle nextHandle()
-    {
+    audioHandle nextHandle() {
         std::lock_guard lock(m_mutex);
         return ++m_handles;
     }

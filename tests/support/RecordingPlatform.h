@@ -115,8 +115,7 @@ struct RecordingSlot;
 
 template <size_t Index, typename Result, typename... Args, auto Behaviour>
 struct RecordingSlot<Index, Result (*)(Args...), Behaviour> {
-    static Result call(Args... args)
-    {
+    static Result call(Args... args) {
         RecordingPlatform &platform = *RecordingPlatform::active;
         platform.record(kRecordingSlotNames[Index], args...);
         if constexpr (!std::is_null_pointer_v<decltype(Behaviour)>)
@@ -131,49 +130,41 @@ struct RecordingPlatformAnswers {
 
     static int32_t initialize(P &p, const char *) { return p.initializeResult; }
     static uint32_t getTicks(P &p) { return p.ticks; }
-    static void setWindowClassCallback(P &p, zebWindowClassFn callback, void *user)
-    {
+    static void setWindowClassCallback(P &p, zebWindowClassFn callback, void *user) {
         p.m_windowClassCallback = callback;
         p.m_windowClassUser = user;
     }
-    static void setOpenDisplayCallback(P &p, zebOpenDisplayFn callback, void *user)
-    {
+    static void setOpenDisplayCallback(P &p, zebOpenDisplayFn callback, void *user) {
         p.m_openDisplayCallback = callback;
         p.openDisplayUser = user;
     }
-    static zebDisplay *openDisplay(P &p, int32_t, int32_t, int32_t, int32_t)
-    {
+    static zebDisplay *openDisplay(P &p, int32_t, int32_t, int32_t, int32_t) {
         std::memset(&p.windowClass, 0x55, sizeof p.windowClass);
         std::memset(&p.displaySettings, 0x55, sizeof p.displaySettings);
         if (p.m_windowClassCallback) p.m_windowClassCallback(p.m_windowClassUser, &p.windowClass);
         if (p.m_openDisplayCallback) p.m_openDisplayCallback(p.openDisplayUser, &p.displaySettings);
         return p.displayOpens ? p.display() : nullptr;
     }
-    static zebImage *setRenderTarget(P &p, zebImage *image)
-    {
+    static zebImage *setRenderTarget(P &p, zebImage *image) {
         zebImage *previous = p.m_target;
         p.m_target = image ? image : &p.screen;
         return previous;
     }
     static zebImage *getRenderTarget(P &p) { return p.m_target; }
-    static void setClipRect(P &p, int32_t x, int32_t y, int32_t w, int32_t h)
-    {
+    static void setClipRect(P &p, int32_t x, int32_t y, int32_t w, int32_t h) {
         p.m_clip[0] = x, p.m_clip[1] = y, p.m_clip[2] = w, p.m_clip[3] = h;
     }
     static void bindTexture(P &p, zebImage *image) { p.m_bound = image; }
-    static void drawGeometry(P &p, const zebGeometry *geometry)
-    {
+    static void drawGeometry(P &p, const zebGeometry *geometry) {
         p.quads.push_back({*geometry, p.m_bound, p.m_clip[0], p.m_clip[1], p.m_clip[2], p.m_clip[3]});
     }
-    static uint32_t getMouseState(P &p, int32_t *x, int32_t *y)
-    {
+    static uint32_t getMouseState(P &p, int32_t *x, int32_t *y) {
         if (x) *x = p.mouseX;
         if (y) *y = p.mouseY;
         return p.mouseButtons;
     }
     static zebCursor *createCursor(P &p, const uint8_t *data, const uint8_t *mask, int32_t w, int32_t h, int32_t hx,
-                                   int32_t hy)
-    {
+                                   int32_t hy) {
         RecordedCursor cursor{};
         std::memcpy(cursor.data, data, sizeof cursor.data);
         std::memcpy(cursor.mask, mask, sizeof cursor.mask);
@@ -182,15 +173,13 @@ struct RecordingPlatformAnswers {
         return reinterpret_cast<zebCursor *>(p.cursors.size());
     }
     static void setCursor(P &p, zebCursor *cursor) { p.cursorsSet.push_back(cursor); }
-    static int32_t waitEvent(P &p, zebEvent *event)
-    {
+    static int32_t waitEvent(P &p, zebEvent *event) {
         if (p.events.empty()) return 0;
         *event = p.events.front();
         p.events.pop_front();
         return 1;
     }
-    static int32_t pollEvents(P &p, zebEvent *buffer, int32_t count, int32_t action, int32_t type)
-    {
+    static int32_t pollEvents(P &p, zebEvent *buffer, int32_t count, int32_t action, int32_t type) {
         if (action != zebPollGet) return 0;
         int32_t taken = 0;
         for (auto it = p.events.begin(); it != p.events.end() && taken < count;) {
@@ -203,15 +192,13 @@ struct RecordingPlatformAnswers {
         }
         return taken;
     }
-    static int32_t pushEvent(P &p, const zebEvent *event)
-    {
+    static int32_t pushEvent(P &p, const zebEvent *event) {
         p.events.push_back(*event);
         return 1;
     }
 };
 
-inline RecordingPlatform::RecordingPlatform() : m_previous(theZebFunctionTable), m_previousActive(active)
-{
+inline RecordingPlatform::RecordingPlatform() : m_previous(theZebFunctionTable), m_previousActive(active) {
     using A = RecordingPlatformAnswers;
 #define RECORDING_SLOT_INDEX(name) (offsetof(zebFunctionTable, name) / sizeof(m_table.name))
 #define RECORDING_SLOT(name) m_table.name = &RecordingSlot<RECORDING_SLOT_INDEX(name), decltype(&::name)>::call;
@@ -241,33 +228,27 @@ inline RecordingPlatform::RecordingPlatform() : m_previous(theZebFunctionTable),
     theZebFunctionTable = &m_table;
 }
 
-inline RecordingPlatform::~RecordingPlatform()
-{
+inline RecordingPlatform::~RecordingPlatform() {
     theZebFunctionTable = m_previous;
     active = m_previousActive;
 }
 
-inline std::vector<RecordedQuad> RecordingPlatform::quadsOf(const zebImage *texture) const
-{
+inline std::vector<RecordedQuad> RecordingPlatform::quadsOf(const zebImage *texture) const {
     std::vector<RecordedQuad> result;
     for (const RecordedQuad &quad : quads) {
-        if (quad.texture == texture)
-            result.push_back(quad);
+        if (quad.texture == texture) result.push_back(quad);
     }
     return result;
 }
 
-inline size_t RecordingPlatform::callsTo(std::string_view name) const
-{
+inline size_t RecordingPlatform::callsTo(std::string_view name) const {
     size_t count = 0;
-    for (const std::string &call : calls)
-        count += std::string_view(call).substr(0, call.find(' ')) == name;
+    for (const std::string &call : calls) count += std::string_view(call).substr(0, call.find(' ')) == name;
     return count;
 }
 
 template <typename T>
-inline std::string RecordingPlatform::describe(T value) const
-{
+inline std::string RecordingPlatform::describe(T value) const {
     if constexpr (std::is_arithmetic_v<T>) {
         std::ostringstream text;
         text << +value;
@@ -276,8 +257,7 @@ inline std::string RecordingPlatform::describe(T value) const
         return std::string("'") + (value ? value : "") + "'";
     } else if constexpr (std::is_same_v<T, const char16_t *>) {
         std::string text = "'";
-        for (const char16_t *c = value; c && *c; ++c)
-            text += *c < 0x80 ? char(*c) : '?';
+        for (const char16_t *c = value; c && *c; ++c) text += *c < 0x80 ? char(*c) : '?';
         return text + "'";
     } else if (value == nullptr) {
         return "null";
@@ -291,8 +271,7 @@ inline std::string RecordingPlatform::describe(T value) const
 }
 
 template <typename... Args>
-inline void RecordingPlatform::record(std::string_view entryPoint, Args... args)
-{
+inline void RecordingPlatform::record(std::string_view entryPoint, Args... args) {
     for (std::string_view prefix : {"zebSDL", "SDL"}) {
         if (entryPoint.substr(0, prefix.size()) == prefix) {
             entryPoint.remove_prefix(prefix.size());

@@ -10,8 +10,7 @@
 // Every pixel starts at the given value.
 class TestImage {
 public:
-    TestImage(int32_t w, int32_t h, uint32_t argb = 0xffffffffu) : m_pixels(size_t(w) * size_t(h), argb)
-    {
+    TestImage(int32_t w, int32_t h, uint32_t argb = 0xffffffffu) : m_pixels(size_t(w) * size_t(h), argb) {
         m_image.refcount = 1;
         m_image.w = w;
         m_image.h = h;

@@ -1,12 +1,12 @@
 // Runs a program as a child process for end-to-end tests: its environment is the test's own with
 // changes, its standard output and error are captured, and waiting has a time limit.
 #pragma once
+#include <sys/types.h>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "TempDir.h"

@@ -11,8 +11,7 @@
 #include "xuiKern.h"
 #include "xuiTexture.h"
 
-inline xuiEvent mouseMotion(int x, int y, bool leftHeld = false)
-{
+inline xuiEvent mouseMotion(int x, int y, bool leftHeld = false) {
     xuiEvent e;
     e.type = xuiEventMouseMotion;
     e.x = uint16_t(x);
@@ -21,8 +20,7 @@ inline xuiEvent mouseMotion(int x, int y, bool leftHeld = false)
     return e;
 }
 
-inline xuiEvent mouseButton(xuiEventType type, int x, int y, int button = 1)
-{
+inline xuiEvent mouseButton(xuiEventType type, int x, int y, int button = 1) {
     xuiEvent e;
     e.type = type;
     e.x = uint16_t(x);
@@ -43,8 +41,7 @@ struct CodeFont {
         int32_t x, width, xadj;
     };
 
-    explicit CodeFont(std::initializer_list<Glyph> glyphs) : image(256, 32), texture(image.get())
-    {
+    explicit CodeFont(std::initializer_list<Glyph> glyphs) : image(256, 32), texture(image.get()) {
         font.setTexture(&texture);
         font.setHeight(20);
         font.setBaseline(4);
@@ -58,8 +55,7 @@ struct CodeFont {
             font.addCharInfo(info);
         }
     }
-    void kern(char16_t first, char16_t second, float spacing)
-    {
+    void kern(char16_t first, char16_t second, float spacing) {
         xuiKern k;
         k.first = first;
         k.second = second;
@@ -74,8 +70,7 @@ struct CodeFont {
 
 // A 1024 x 768 target with its clip applied, so that drawing reaches the platform.
 struct TargetContext {
-    TargetContext() : image(1, 1), texture(image.get()), context(&texture)
-    {
+    TargetContext() : image(1, 1), texture(image.get()), context(&texture) {
         context.setClipRect(xuiRect(0, 0, 1024, 768));
     }
     TestImage image;

@@ -4,5 +4,7 @@
 #include "xuiPoint.h"
 #include "xuiRect.h"
 
-inline void PrintTo(const xuiRect &r, std::ostream *out) { *out << "(" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << ")"; }
+inline void PrintTo(const xuiRect &r, std::ostream *out) {
+    *out << "(" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << ")";
+}
 inline void PrintTo(const xuiPoint &p, std::ostream *out) { *out << "(" << p.x << ", " << p.y << ")"; }

@@ -52,23 +52,40 @@ TEST_F(ArtgenTest, EveryPieceHasItsSizeAndClearCorners) {
         int solidX, solidY;  // a point that must be opaque
     };
     const Piece pieces[] = {
-        {"button_normal.png", 200, 48, 100, 22},     {"button_hover.png", 200, 48, 100, 22},
-        {"button_pushed.png", 200, 48, 100, 24},     {"button_disabled.png", 200, 48, 100, 22},
-        {"round_normal.png", 64, 64, 32, 31},        {"round_hover.png", 64, 64, 32, 31},
-        {"round_pushed.png", 64, 64, 32, 32},        {"round_disabled.png", 64, 64, 32, 31},
-        {"round_mask.png", 64, 64, 32, 31},          {"checkbox_off.png", 32, 32, 16, 16},
-        {"checkbox_off_over.png", 32, 32, 16, 16},   {"checkbox_on_over.png", 32, 32, 16, 16},
-        {"checkbox_on.png", 32, 32, 16, 16},         {"slider_back.png", 200, 12, 100, 6},
-        {"slider_knob.png", 20, 28, 10, 12},         {"slider_knob_over.png", 20, 28, 10, 12},
-        {"slider_knob_track.png", 20, 28, 10, 12},   {"cursor_arrow.png", 32, 32, 4, 10},
-        {"cursor_hand.png", 32, 32, 12, 8},          {"panel.png", 480, 320, 240, 160},
-        {"mm_panel.png", 380, 600, 190, 300},        {"menubutton_normal.png", 300, 48, 150, 22},
-        {"menubutton_hover.png", 300, 48, 150, 22},  {"menubutton_pushed.png", 300, 48, 150, 24},
-        {"menubutton_disabled.png", 300, 48, 150, 22},        {"mm_lock.png", 40, 48, 20, 40},
-        {"mm_generic.png", 48, 48, 24, 24},          {"mm_male.png", 48, 48, 24, 24},
-        {"mm_female.png", 48, 48, 24, 24},           {"mm_certified.png", 64, 72, 32, 30},
-        {"minimize.png", 32, 32, 16, 16},            {"minimize_hover.png", 32, 32, 16, 16},
-        {"splash_distributor.png", 640, 300, 320, 100}, {"splash_publisher.png", 640, 240, 110, 118},
+        {"button_normal.png", 200, 48, 100, 22},
+        {"button_hover.png", 200, 48, 100, 22},
+        {"button_pushed.png", 200, 48, 100, 24},
+        {"button_disabled.png", 200, 48, 100, 22},
+        {"round_normal.png", 64, 64, 32, 31},
+        {"round_hover.png", 64, 64, 32, 31},
+        {"round_pushed.png", 64, 64, 32, 32},
+        {"round_disabled.png", 64, 64, 32, 31},
+        {"round_mask.png", 64, 64, 32, 31},
+        {"checkbox_off.png", 32, 32, 16, 16},
+        {"checkbox_off_over.png", 32, 32, 16, 16},
+        {"checkbox_on_over.png", 32, 32, 16, 16},
+        {"checkbox_on.png", 32, 32, 16, 16},
+        {"slider_back.png", 200, 12, 100, 6},
+        {"slider_knob.png", 20, 28, 10, 12},
+        {"slider_knob_over.png", 20, 28, 10, 12},
+        {"slider_knob_track.png", 20, 28, 10, 12},
+        {"cursor_arrow.png", 32, 32, 4, 10},
+        {"cursor_hand.png", 32, 32, 12, 8},
+        {"panel.png", 480, 320, 240, 160},
+        {"mm_panel.png", 380, 600, 190, 300},
+        {"menubutton_normal.png", 300, 48, 150, 22},
+        {"menubutton_hover.png", 300, 48, 150, 22},
+        {"menubutton_pushed.png", 300, 48, 150, 24},
+        {"menubutton_disabled.png", 300, 48, 150, 22},
+        {"mm_lock.png", 40, 48, 20, 40},
+        {"mm_generic.png", 48, 48, 24, 24},
+        {"mm_male.png", 48, 48, 24, 24},
+        {"mm_female.png", 48, 48, 24, 24},
+        {"mm_certified.png", 64, 72, 32, 30},
+        {"minimize.png", 32, 32, 16, 16},
+        {"minimize_hover.png", 32, 32, 16, 16},
+        {"splash_distributor.png", 640, 300, 320, 100},
+        {"splash_publisher.png", 640, 240, 110, 118},
         {"mm_link.png", 240, 44, 20, 10},
     };
     for (const Piece &piece : pieces) {
@@ -137,7 +154,8 @@ TEST_F(ArtgenTest, LogosCarryTheirWords) {
         int textTop, textBottom;  // rows that hold the main words
     };
     const Logo logos[] = {
-        {"title_overlay.png", 900, 300, 80, 190}, {"mm_smalllogo.png", 380, 120, 30, 90},
+        {"title_overlay.png", 900, 300, 80, 190},
+        {"mm_smalllogo.png", 380, 120, 30, 90},
         {"splash_distributor.png", 640, 300, 200, 255},
     };
     for (const Logo &logo : logos) {
@@ -163,10 +181,11 @@ TEST_F(ArtgenTest, DialogFramePiecesTileWithoutSeams) {
         bool tilesAcross;  // repeated left to right (else top to bottom)
     };
     const Piece pieces[] = {
-        {"dialog_tleft.png", 33, 28, false}, {"dialog_tmid.png", 32, 28, true},   {"dialog_tright.png", 32, 28, false},
-        {"dialog_left.png", 33, 32, false},  {"dialog_mid.png", 32, 32, true},    {"dialog_overlay.png", 32, 32, false},
-        {"dialog_right.png", 32, 32, false}, {"dialog_bleft.png", 33, 41, false}, {"dialog_bmid.png", 32, 41, true},
-        {"dialog_bright.png", 32, 41, false},
+        {"dialog_tleft.png", 33, 28, false},  {"dialog_tmid.png", 32, 28, true},
+        {"dialog_tright.png", 32, 28, false}, {"dialog_left.png", 33, 32, false},
+        {"dialog_mid.png", 32, 32, true},     {"dialog_overlay.png", 32, 32, false},
+        {"dialog_right.png", 32, 32, false},  {"dialog_bleft.png", 33, 41, false},
+        {"dialog_bmid.png", 32, 41, true},    {"dialog_bright.png", 32, 41, false},
     };
     for (const Piece &piece : pieces) {
         SCOPED_TRACE(piece.name);

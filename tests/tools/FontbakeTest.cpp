@@ -66,9 +66,9 @@ protected:
         document = dir.file("fonts/font.xui");
         white = dir.file("fonts/white.png");
         gold = dir.file("fonts/gold.png");
-        const TestProcessResult run = runGenerator(
-            "fontbake", {kFonts + font.file, std::to_string(font.pixels), font.id, document, white, "ffffff", gold,
-                         "ffe9a0:c8901c"});
+        const TestProcessResult run =
+            runGenerator("fontbake", {kFonts + font.file, std::to_string(font.pixels), font.id, document, white,
+                                      "ffffff", gold, "ffe9a0:c8901c"});
         ASSERT_TRUE(run.exitedWith(0)) << run.err;
         std::vector<Element> elements;
         ASSERT_TRUE(readElements(readWholeFile(document), elements));
@@ -78,8 +78,8 @@ protected:
             if (e.name == "font") fonts.push_back(e);
             if (e.name == "charinfo") {
                 EXPECT_EQ(e.attributes.at("font"), font.id);
-                glyphs.push_back({e.character("char"), e.number("x"), e.number("y"), e.number("width"),
-                                  e.number("xadj")});
+                glyphs.push_back(
+                    {e.character("char"), e.number("x"), e.number("y"), e.number("width"), e.number("xadj")});
             }
             if (e.name == "kerninfo") {
                 EXPECT_EQ(e.attributes.at("font"), font.id);
@@ -149,7 +149,8 @@ TEST_P(FontbakeTest, GlyphCellsLieInsideTheTextureAndApart) {
     for (std::size_t i = 0; i < glyphs.size(); ++i)
         for (std::size_t j = i + 1; j < glyphs.size(); ++j) {
             const Glyph &a = glyphs[i], &b = glyphs[j];
-            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + height <= b.y || b.y + height <= a.y;
+            const bool apart =
+                a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + height <= b.y || b.y + height <= a.y;
             EXPECT_TRUE(apart) << int(a.code) << " overlaps " << int(b.code);
         }
 }
@@ -222,9 +223,8 @@ TEST_P(FontbakeTest, ColoursShareTheLayoutAndKeepTheirColour) {
 TEST_P(FontbakeTest, SameInputGivesTheSameBytes) {
     TempDir again;
     const FontCase &font = GetParam();
-    const TestProcessResult run = runGenerator(
-        "fontbake", {kFonts + font.file, std::to_string(font.pixels), font.id, again.file("font.xui"),
-                     again.file("white.png"), "ffffff"});
+    const TestProcessResult run = runGenerator("fontbake", {kFonts + font.file, std::to_string(font.pixels), font.id,
+                                                            again.file("font.xui"), again.file("white.png"), "ffffff"});
     ASSERT_TRUE(run.exitedWith(0)) << run.err;
     EXPECT_EQ(readWholeFile(again.file("font.xui")), readWholeFile(document));
     EXPECT_EQ(readWholeFile(again.file("white.png")), readWholeFile(white));

@@ -20,7 +20,8 @@ namespace {
 
 std::uint32_t le32(const std::string &b, std::size_t at) {
     return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8 |
-           static_cast<std::uint8_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24;
+           static_cast<std::uint8_t>(b[at + 2]) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24;
 }
 std::uint16_t le16(const std::string &b, std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
@@ -79,8 +80,8 @@ TEST_F(SoundgenTest, EffectsAreCleanPcmWaves) {
         const char *name;
         double minSeconds, maxSeconds;
     };
-    for (const Effect &effect : {Effect{"click.wav", 0.05, 0.3}, Effect{"hover.wav", 0.05, 0.3},
-                                 Effect{"chime.wav", 0.5, 3.0}}) {
+    for (const Effect &effect :
+         {Effect{"click.wav", 0.05, 0.3}, Effect{"hover.wav", 0.05, 0.3}, Effect{"chime.wav", 0.5, 3.0}}) {
         SCOPED_TRACE(effect.name);
         const std::string path = dir->file(std::string("sounds/") + effect.name);
         const std::string bytes = readWholeFile(path);
@@ -100,7 +101,8 @@ TEST_F(SoundgenTest, EffectsAreCleanPcmWaves) {
         ASSERT_EQ(le32(bytes, 40), bytes.size() - 44);
 
         std::vector<std::int16_t> samples((bytes.size() - 44) / 2);
-        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>(le16(bytes, 44 + 2 * i));
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<std::int16_t>(le16(bytes, 44 + 2 * i));
         const double seconds = static_cast<double>(samples.size()) / 44100.0;
         EXPECT_GE(seconds, effect.minSeconds);
         EXPECT_LE(seconds, effect.maxSeconds);
@@ -126,8 +128,10 @@ TEST_F(SoundgenTest, ThemesAreSeamlessStereoLoops) {
         const char *name;
         double seconds;
     };
-    const Theme themes[] = {{"theme_calm.ogg", 12.0},    {"theme_lively.ogg", 8.0},
-                            {"theme_morocco.ogg", 10.0}, {"theme_switzerland.ogg", 9.6},
+    const Theme themes[] = {{"theme_calm.ogg", 12.0},
+                            {"theme_lively.ogg", 8.0},
+                            {"theme_morocco.ogg", 10.0},
+                            {"theme_switzerland.ogg", 9.6},
                             {"theme_bonusgame.ogg", 16 * 60.0 / 132}};
     for (const Theme &theme : themes) {
         SCOPED_TRACE(theme.name);
@@ -167,9 +171,9 @@ TEST_F(SoundgenTest, SameRunGivesTheSameBytes) {
     TempDir again;
     const TestProcessResult run = runGenerator("soundgen", {again.file("sounds"), again.file("music")});
     ASSERT_TRUE(run.exitedWith(0)) << run.err;
-    for (const char *name : {"sounds/click.wav", "sounds/hover.wav", "sounds/chime.wav", "music/theme_calm.ogg",
-                             "music/theme_lively.ogg", "music/theme_morocco.ogg", "music/theme_switzerland.ogg",
-                             "music/theme_bonusgame.ogg"})
+    for (const char *name :
+         {"sounds/click.wav", "sounds/hover.wav", "sounds/chime.wav", "music/theme_calm.ogg", "music/theme_lively.ogg",
+          "music/theme_morocco.ogg", "music/theme_switzerland.ogg", "music/theme_bonusgame.ogg"})
         EXPECT_EQ(readWholeFile(again.file(name)), readWholeFile(dir->file(name))) << name;
 }
 

@@ -105,10 +105,13 @@ TEST_F(Zpack, ListsNameSizeAndPackedSize) {
     ASSERT_TRUE(result.exitedWith(0)) << result.err;
     zebvfsMountArchive(u"check", osToUtf16(archive));
     const int32_t packed = zebvfsFindMount(u"check")->entries().at(u"levels/scene_a.xui").packedSize;
-    EXPECT_EQ(result.out, "empty.txt\t0\t0\n"
-                          "img/pic.png\t3000\t3000\n"
-                          "levels/scene_a.xui\t" + std::to_string(document().size()) + "\t" + std::to_string(packed) + "\n"
-                          "odd.x\t3\t3\n");
+    EXPECT_EQ(result.out,
+              "empty.txt\t0\t0\n"
+              "img/pic.png\t3000\t3000\n"
+              "levels/scene_a.xui\t" +
+                  std::to_string(document().size()) + "\t" + std::to_string(packed) +
+                  "\n"
+                  "odd.x\t3\t3\n");
 }
 
 TEST_F(Zpack, ExtractWritesTheBytesTheEngineReads) {
@@ -172,4 +175,4 @@ TEST_F(Zpack, Errors) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -18,90 +18,90 @@
 namespace {
 
 struct Piece {
-  const char* name;
-  std::function<RgbaImage()> draw;
+    const char *name;
+    std::function<RgbaImage()> draw;
 };
 
-std::vector<Piece> pieces(const SplashArt& splash) {
-  return {
-      {"button_normal.png", [] { return WidgetArt::button(Look::Normal); }},
-      {"button_hover.png", [] { return WidgetArt::button(Look::Hover); }},
-      {"button_pushed.png", [] { return WidgetArt::button(Look::Pushed); }},
-      {"button_disabled.png", [] { return WidgetArt::button(Look::Disabled); }},
-      {"round_normal.png", [] { return WidgetArt::roundButton(Look::Normal); }},
-      {"round_hover.png", [] { return WidgetArt::roundButton(Look::Hover); }},
-      {"round_pushed.png", [] { return WidgetArt::roundButton(Look::Pushed); }},
-      {"round_disabled.png", [] { return WidgetArt::roundButton(Look::Disabled); }},
-      {"round_mask.png", [] { return WidgetArt::roundMask(); }},
-      {"checkbox_off.png", [] { return WidgetArt::checkbox(false, false); }},
-      {"checkbox_off_over.png", [] { return WidgetArt::checkbox(false, true); }},
-      {"checkbox_on_over.png", [] { return WidgetArt::checkbox(true, true); }},
-      {"checkbox_on.png", [] { return WidgetArt::checkbox(true, false); }},
-      {"slider_back.png", [] { return WidgetArt::sliderBack(); }},
-      {"slider_knob.png", [] { return WidgetArt::sliderKnob(Look::Normal); }},
-      {"slider_knob_over.png", [] { return WidgetArt::sliderKnob(Look::Hover); }},
-      {"slider_knob_track.png", [] { return WidgetArt::sliderKnob(Look::Pushed); }},
-      {"cursor_arrow.png", [] { return WidgetArt::cursorArrow(); }},
-      {"cursor_hand.png", [] { return WidgetArt::cursorHand(); }},
-      {"panel.png", [] { return WidgetArt::panel(480, 320); }},
-      {"gem_sheet.png", [] { return SceneArt::gemSheet(); }},
-      {"background_dusk.png", [] { return SceneArt::duskBackground(); }},
-      {"background_forest.png", [] { return SceneArt::forestBackground(); }},
-      {"title_back.png", [] { return SceneArt::titleBackground(); }},
-      {"splash_distributor.png", [&] { return splash.distributor(); }},
-      {"splash_publisher.png", [&] { return splash.publisher(); }},
-      {"title_overlay.png", [&] { return splash.titleLogo(); }},
-      {"mm_smalllogo.png", [&] { return splash.smallLogo(); }},
-      {"mm_board.png", [&] { return splash.board(); }},
-      {"mm_link.png", [&] { return splash.linkBadge(); }},
-      {"mm_panel.png", [] { return WidgetArt::panel(380, 600); }},
-      {"menubutton_normal.png", [] { return WidgetArt::button(Look::Normal, WidgetArt::kMenuButtonWidth); }},
-      {"menubutton_hover.png", [] { return WidgetArt::button(Look::Hover, WidgetArt::kMenuButtonWidth); }},
-      {"menubutton_pushed.png", [] { return WidgetArt::button(Look::Pushed, WidgetArt::kMenuButtonWidth); }},
-      {"menubutton_disabled.png", [] { return WidgetArt::button(Look::Disabled, WidgetArt::kMenuButtonWidth); }},
-      {"mm_lock.png", [] { return MenuArt::lock(); }},
-      {"mm_generic.png", [] { return MenuArt::genderIcon(Gender::Generic); }},
-      {"mm_male.png", [] { return MenuArt::genderIcon(Gender::Male); }},
-      {"mm_female.png", [] { return MenuArt::genderIcon(Gender::Female); }},
-      {"mm_certified.png", [] { return MenuArt::certified(); }},
-      {"mm_glow.png", [] { return MenuArt::glow(340, 72); }},
-      {"minimize.png", [] { return MenuArt::minimize(false); }},
-      {"minimize_hover.png", [] { return MenuArt::minimize(true); }},
-      {"dialog_tleft.png", [] { return MenuArt::framePiece(FramePiece::TopLeft); }},
-      {"dialog_tmid.png", [] { return MenuArt::framePiece(FramePiece::Top); }},
-      {"dialog_tright.png", [] { return MenuArt::framePiece(FramePiece::TopRight); }},
-      {"dialog_left.png", [] { return MenuArt::framePiece(FramePiece::Left); }},
-      {"dialog_mid.png", [] { return MenuArt::framePiece(FramePiece::Middle); }},
-      {"dialog_overlay.png", [] { return MenuArt::framePiece(FramePiece::Overlay); }},
-      {"dialog_right.png", [] { return MenuArt::framePiece(FramePiece::Right); }},
-      {"dialog_bleft.png", [] { return MenuArt::framePiece(FramePiece::BottomLeft); }},
-      {"dialog_bmid.png", [] { return MenuArt::framePiece(FramePiece::Bottom); }},
-      {"dialog_bright.png", [] { return MenuArt::framePiece(FramePiece::BottomRight); }},
-  };
+std::vector<Piece> pieces(const SplashArt &splash) {
+    return {
+        {"button_normal.png", [] { return WidgetArt::button(Look::Normal); }},
+        {"button_hover.png", [] { return WidgetArt::button(Look::Hover); }},
+        {"button_pushed.png", [] { return WidgetArt::button(Look::Pushed); }},
+        {"button_disabled.png", [] { return WidgetArt::button(Look::Disabled); }},
+        {"round_normal.png", [] { return WidgetArt::roundButton(Look::Normal); }},
+        {"round_hover.png", [] { return WidgetArt::roundButton(Look::Hover); }},
+        {"round_pushed.png", [] { return WidgetArt::roundButton(Look::Pushed); }},
+        {"round_disabled.png", [] { return WidgetArt::roundButton(Look::Disabled); }},
+        {"round_mask.png", [] { return WidgetArt::roundMask(); }},
+        {"checkbox_off.png", [] { return WidgetArt::checkbox(false, false); }},
+        {"checkbox_off_over.png", [] { return WidgetArt::checkbox(false, true); }},
+        {"checkbox_on_over.png", [] { return WidgetArt::checkbox(true, true); }},
+        {"checkbox_on.png", [] { return WidgetArt::checkbox(true, false); }},
+        {"slider_back.png", [] { return WidgetArt::sliderBack(); }},
+        {"slider_knob.png", [] { return WidgetArt::sliderKnob(Look::Normal); }},
+        {"slider_knob_over.png", [] { return WidgetArt::sliderKnob(Look::Hover); }},
+        {"slider_knob_track.png", [] { return WidgetArt::sliderKnob(Look::Pushed); }},
+        {"cursor_arrow.png", [] { return WidgetArt::cursorArrow(); }},
+        {"cursor_hand.png", [] { return WidgetArt::cursorHand(); }},
+        {"panel.png", [] { return WidgetArt::panel(480, 320); }},
+        {"gem_sheet.png", [] { return SceneArt::gemSheet(); }},
+        {"background_dusk.png", [] { return SceneArt::duskBackground(); }},
+        {"background_forest.png", [] { return SceneArt::forestBackground(); }},
+        {"title_back.png", [] { return SceneArt::titleBackground(); }},
+        {"splash_distributor.png", [&] { return splash.distributor(); }},
+        {"splash_publisher.png", [&] { return splash.publisher(); }},
+        {"title_overlay.png", [&] { return splash.titleLogo(); }},
+        {"mm_smalllogo.png", [&] { return splash.smallLogo(); }},
+        {"mm_board.png", [&] { return splash.board(); }},
+        {"mm_link.png", [&] { return splash.linkBadge(); }},
+        {"mm_panel.png", [] { return WidgetArt::panel(380, 600); }},
+        {"menubutton_normal.png", [] { return WidgetArt::button(Look::Normal, WidgetArt::kMenuButtonWidth); }},
+        {"menubutton_hover.png", [] { return WidgetArt::button(Look::Hover, WidgetArt::kMenuButtonWidth); }},
+        {"menubutton_pushed.png", [] { return WidgetArt::button(Look::Pushed, WidgetArt::kMenuButtonWidth); }},
+        {"menubutton_disabled.png", [] { return WidgetArt::button(Look::Disabled, WidgetArt::kMenuButtonWidth); }},
+        {"mm_lock.png", [] { return MenuArt::lock(); }},
+        {"mm_generic.png", [] { return MenuArt::genderIcon(Gender::Generic); }},
+        {"mm_male.png", [] { return MenuArt::genderIcon(Gender::Male); }},
+        {"mm_female.png", [] { return MenuArt::genderIcon(Gender::Female); }},
+        {"mm_certified.png", [] { return MenuArt::certified(); }},
+        {"mm_glow.png", [] { return MenuArt::glow(340, 72); }},
+        {"minimize.png", [] { return MenuArt::minimize(false); }},
+        {"minimize_hover.png", [] { return MenuArt::minimize(true); }},
+        {"dialog_tleft.png", [] { return MenuArt::framePiece(FramePiece::TopLeft); }},
+        {"dialog_tmid.png", [] { return MenuArt::framePiece(FramePiece::Top); }},
+        {"dialog_tright.png", [] { return MenuArt::framePiece(FramePiece::TopRight); }},
+        {"dialog_left.png", [] { return MenuArt::framePiece(FramePiece::Left); }},
+        {"dialog_mid.png", [] { return MenuArt::framePiece(FramePiece::Middle); }},
+        {"dialog_overlay.png", [] { return MenuArt::framePiece(FramePiece::Overlay); }},
+        {"dialog_right.png", [] { return MenuArt::framePiece(FramePiece::Right); }},
+        {"dialog_bleft.png", [] { return MenuArt::framePiece(FramePiece::BottomLeft); }},
+        {"dialog_bmid.png", [] { return MenuArt::framePiece(FramePiece::Bottom); }},
+        {"dialog_bright.png", [] { return MenuArt::framePiece(FramePiece::BottomRight); }},
+    };
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: artgen <folder> <regular.ttf> <bold.ttf>\n");
-    return 2;
-  }
-  const std::filesystem::path folder(argv[1]);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    std::fprintf(stderr, "artgen: cannot make %s: %s\n", argv[1], error.message().c_str());
-    return 1;
-  }
-  try {
-    const SplashArt splash(ArtFonts{argv[2], argv[3]});
-    for (const Piece& piece : pieces(splash)) {
-      if (!piece.draw().savePng((folder / piece.name).string())) return 1;
+int main(int argc, char **argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: artgen <folder> <regular.ttf> <bold.ttf>\n");
+        return 2;
     }
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "artgen: %s\n", failure.what());
-    return 1;
-  }
-  return 0;
+    const std::filesystem::path folder(argv[1]);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "artgen: cannot make %s: %s\n", argv[1], error.message().c_str());
+        return 1;
+    }
+    try {
+        const SplashArt splash(ArtFonts{argv[2], argv[3]});
+        for (const Piece &piece : pieces(splash)) {
+            if (!piece.draw().savePng((folder / piece.name).string())) return 1;
+        }
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "artgen: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
 }

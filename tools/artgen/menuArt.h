@@ -12,20 +12,20 @@ enum class FramePiece { TopLeft, Top, TopRight, Left, Middle, Overlay, Right, Bo
 
 class MenuArt {
 public:
-  // Corner sizes of the dialog frame: the frame's drawing assumes them.
-  static constexpr int kFrameLeft = 33;
-  static constexpr int kFrameTop = 28;
-  static constexpr int kFrameRight = 32;
-  static constexpr int kFrameBottom = 41;
-  static constexpr int kFrameTile = 32;
+    // Corner sizes of the dialog frame: the frame's drawing assumes them.
+    static constexpr int kFrameLeft = 33;
+    static constexpr int kFrameTop = 28;
+    static constexpr int kFrameRight = 32;
+    static constexpr int kFrameBottom = 41;
+    static constexpr int kFrameTile = 32;
 
-  static RgbaImage lock();
-  static RgbaImage genderIcon(Gender gender);
-  // A rosette with ribbons.
-  static RgbaImage certified();
-  // A soft warm glow, transparent at its edges.
-  static RgbaImage glow(int width, int height);
-  // A window symbol on a round button; hover is brighter.
-  static RgbaImage minimize(bool hover);
-  static RgbaImage framePiece(FramePiece piece);
+    static RgbaImage lock();
+    static RgbaImage genderIcon(Gender gender);
+    // A rosette with ribbons.
+    static RgbaImage certified();
+    // A soft warm glow, transparent at its edges.
+    static RgbaImage glow(int width, int height);
+    // A window symbol on a round button; hover is brighter.
+    static RgbaImage minimize(bool hover);
+    static RgbaImage framePiece(FramePiece piece);
 };

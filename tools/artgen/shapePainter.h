@@ -8,44 +8,44 @@
 #include <vector>
 
 struct Point {
-  float x = 0;
-  float y = 0;
+    float x = 0;
+    float y = 0;
 };
 
 struct Box {
-  float x = 0, y = 0, w = 0, h = 0;
+    float x = 0, y = 0, w = 0, h = 0;
 };
 
 // The colour of a shape at a point of the image.
 using Paint = std::function<Colour(float x, float y)>;
 
-Paint solid(const Colour& colour);
+Paint solid(const Colour &colour);
 // From top at y0 to bottom at y1, held beyond both ends.
-Paint verticalGradient(const Colour& top, const Colour& bottom, float y0, float y1);
+Paint verticalGradient(const Colour &top, const Colour &bottom, float y0, float y1);
 
 class ShapePainter {
 public:
-  explicit ShapePainter(RgbaImage& image) : image_(image) {}
+    explicit ShapePainter(RgbaImage &image) : image_(image) {}
 
-  void fillRoundedRect(const Box& box, float radius, const Paint& paint);
-  // A line of the given thickness along the inside of the rounded rectangle's edge.
-  void strokeRoundedRect(const Box& box, float radius, float thickness, const Paint& paint);
-  // A blurred rounded rectangle: the edge fades out over softness pixels.
-  void softRoundedRect(const Box& box, float radius, float softness, const Colour& colour);
-  void fillCircle(Point centre, float radius, const Paint& paint);
-  void softCircle(Point centre, float radius, float softness, const Colour& colour);
-  // A segment with round ends.
-  void line(Point a, Point b, float thickness, const Paint& paint);
-  // A polygon (even-odd rule), sampled 4 x 4 per pixel.
-  void fillPolygon(const std::vector<Point>& points, const Paint& paint);
-  // Everything below the curve y = height(x), with an anti-aliased top edge.
-  void fillBelow(const std::function<float(float)>& height, const Paint& paint);
-  // The closed outline of the polygon, centred on its edges, with round corners.
-  void strokePolygon(const std::vector<Point>& points, float thickness, const Paint& paint);
+    void fillRoundedRect(const Box &box, float radius, const Paint &paint);
+    // A line of the given thickness along the inside of the rounded rectangle's edge.
+    void strokeRoundedRect(const Box &box, float radius, float thickness, const Paint &paint);
+    // A blurred rounded rectangle: the edge fades out over softness pixels.
+    void softRoundedRect(const Box &box, float radius, float softness, const Colour &colour);
+    void fillCircle(Point centre, float radius, const Paint &paint);
+    void softCircle(Point centre, float radius, float softness, const Colour &colour);
+    // A segment with round ends.
+    void line(Point a, Point b, float thickness, const Paint &paint);
+    // A polygon (even-odd rule), sampled 4 x 4 per pixel.
+    void fillPolygon(const std::vector<Point> &points, const Paint &paint);
+    // Everything below the curve y = height(x), with an anti-aliased top edge.
+    void fillBelow(const std::function<float(float)> &height, const Paint &paint);
+    // The closed outline of the polygon, centred on its edges, with round corners.
+    void strokePolygon(const std::vector<Point> &points, float thickness, const Paint &paint);
 
 private:
-  // Paints coverage(x, y) over the pixels of the box, clipped to the image.
-  void cover(const Box& bounds, const std::function<float(float, float)>& coverage, const Paint& paint);
+    // Paints coverage(x, y) over the pixels of the box, clipped to the image.
+    void cover(const Box &bounds, const std::function<float(float, float)> &coverage, const Paint &paint);
 
-  RgbaImage& image_;
+    RgbaImage &image_;
 };

@@ -8,29 +8,29 @@
 #include <string>
 
 struct ArtFonts {
-  std::string regular;  // a TrueType file
-  std::string bold;
+    std::string regular;  // a TrueType file
+    std::string bold;
 };
 
 class SplashArt {
 public:
-  static constexpr int kBoardWidth = 900;
+    static constexpr int kBoardWidth = 900;
 
-  explicit SplashArt(ArtFonts fonts) : fonts_(std::move(fonts)) {}
+    explicit SplashArt(ArtFonts fonts) : fonts_(std::move(fonts)) {}
 
-  // "Fendrill Games" under a golden fern leaf, on transparency.
-  RgbaImage distributor() const;
-  // "Fendrill Games presents" beside a lit lantern, on transparency.
-  RgbaImage publisher() const;
-  // The game's name in large gilded letters with a dark rim and its subtitle.
-  RgbaImage titleLogo() const;
-  // The game's name, small, for the main menu's corner.
-  RgbaImage smallLogo() const;
-  // Planks of wood with the name carved in: it covers the menu and slides away.
-  RgbaImage board() const;
-  // A small ribbon reading "More adventures".
-  RgbaImage linkBadge() const;
+    // "Fendrill Games" under a golden fern leaf, on transparency.
+    RgbaImage distributor() const;
+    // "Fendrill Games presents" beside a lit lantern, on transparency.
+    RgbaImage publisher() const;
+    // The game's name in large gilded letters with a dark rim and its subtitle.
+    RgbaImage titleLogo() const;
+    // The game's name, small, for the main menu's corner.
+    RgbaImage smallLogo() const;
+    // Planks of wood with the name carved in: it covers the menu and slides away.
+    RgbaImage board() const;
+    // A small ribbon reading "More adventures".
+    RgbaImage linkBadge() const;
 
 private:
-  ArtFonts fonts_;
+    ArtFonts fonts_;
 };

@@ -8,31 +8,31 @@ enum class Look { Normal, Hover, Pushed, Disabled };
 
 class WidgetArt {
 public:
-  static constexpr int kButtonWidth = 200;
-  static constexpr int kMenuButtonWidth = 300;
-  static constexpr int kButtonHeight = 48;
-  static constexpr int kRoundSize = 64;
-  static constexpr int kCheckboxSize = 32;
-  static constexpr int kSliderWidth = 200;
-  static constexpr int kSliderHeight = 12;
-  static constexpr int kKnobWidth = 20;
-  static constexpr int kKnobHeight = 28;
-  static constexpr int kCursorSize = 32;
+    static constexpr int kButtonWidth = 200;
+    static constexpr int kMenuButtonWidth = 300;
+    static constexpr int kButtonHeight = 48;
+    static constexpr int kRoundSize = 64;
+    static constexpr int kCheckboxSize = 32;
+    static constexpr int kSliderWidth = 200;
+    static constexpr int kSliderHeight = 12;
+    static constexpr int kKnobWidth = 20;
+    static constexpr int kKnobHeight = 28;
+    static constexpr int kCursorSize = 32;
 
-  // A rounded push button; pushed moves the face 2 pixels down.
-  static RgbaImage button(Look look, int width = kButtonWidth);
-  // A round button with a star; the shadow lies outside its hit mask.
-  static RgbaImage roundButton(Look look);
-  // The round button's face as an opaque disc on transparency.
-  static RgbaImage roundMask();
-  // The box, ticked or not, brighter under the pointer.
-  static RgbaImage checkbox(bool checked, bool over);
-  static RgbaImage sliderBack();
-  // Normal, Hover (under the pointer) or Pushed (dragged).
-  static RgbaImage sliderKnob(Look look);
-  // Arrow with its tip at (1, 1).
-  static RgbaImage cursorArrow();
-  // Pointing hand with the fingertip at (12, 1).
-  static RgbaImage cursorHand();
-  static RgbaImage panel(int width, int height);
+    // A rounded push button; pushed moves the face 2 pixels down.
+    static RgbaImage button(Look look, int width = kButtonWidth);
+    // A round button with a star; the shadow lies outside its hit mask.
+    static RgbaImage roundButton(Look look);
+    // The round button's face as an opaque disc on transparency.
+    static RgbaImage roundMask();
+    // The box, ticked or not, brighter under the pointer.
+    static RgbaImage checkbox(bool checked, bool over);
+    static RgbaImage sliderBack();
+    // Normal, Hover (under the pointer) or Pushed (dragged).
+    static RgbaImage sliderKnob(Look look);
+    // Arrow with its tip at (1, 1).
+    static RgbaImage cursorArrow();
+    // Pointing hand with the fingertip at (12, 1).
+    static RgbaImage cursorHand();
+    static RgbaImage panel(int width, int height);
 };

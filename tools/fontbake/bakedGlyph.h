@@ -5,20 +5,20 @@
 #include <vector>
 
 struct BakedGlyph {
-  char16_t code = 0;
-  int xadj = 0;   // pen shift before the glyph is drawn (negative when ink reaches left of the pen)
-  int width = 0;  // cell width; the pen moves on by it after the shift
-  int inkX = 0;   // placement of the coverage bitmap inside the cell
-  int inkY = 0;
-  int inkWidth = 0;
-  int inkHeight = 0;
-  std::vector<std::uint8_t> coverage;  // inkWidth x inkHeight, 0..255
-  int atlasX = 0;  // the cell's top-left corner in the glyph texture
-  int atlasY = 0;
+    char16_t code = 0;
+    int xadj = 0;   // pen shift before the glyph is drawn (negative when ink reaches left of the pen)
+    int width = 0;  // cell width; the pen moves on by it after the shift
+    int inkX = 0;   // placement of the coverage bitmap inside the cell
+    int inkY = 0;
+    int inkWidth = 0;
+    int inkHeight = 0;
+    std::vector<std::uint8_t> coverage;  // inkWidth x inkHeight, 0..255
+    int atlasX = 0;                      // the cell's top-left corner in the glyph texture
+    int atlasY = 0;
 };
 
 struct KernPair {
-  char16_t first = 0;
-  char16_t second = 0;
-  int spacing = 0;  // whole pixels added between the two
+    char16_t first = 0;
+    char16_t second = 0;
+    int spacing = 0;  // whole pixels added between the two
 };

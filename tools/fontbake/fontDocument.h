@@ -7,14 +7,14 @@
 
 class FontDocument {
 public:
-  FontDocument(const GlyphSet& glyphs, std::string fontId, std::string description);
+    FontDocument(const GlyphSet &glyphs, std::string fontId, std::string description);
 
-  std::string text() const;
-  // False (with a message on standard error) when the file cannot be written.
-  bool save(const std::string& path) const;
+    std::string text() const;
+    // False (with a message on standard error) when the file cannot be written.
+    bool save(const std::string &path) const;
 
 private:
-  const GlyphSet& glyphs_;
-  std::string fontId_;
-  std::string description_;
+    const GlyphSet &glyphs_;
+    std::string fontId_;
+    std::string description_;
 };

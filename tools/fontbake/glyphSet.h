@@ -7,31 +7,31 @@
 
 class GlyphSet {
 public:
-  // Renders every code that the font maps (the blank only gives the space
-  // width). Throws std::runtime_error when the font cannot be read.
-  GlyphSet(const std::string& fontPath, int pixelSize, const std::vector<char16_t>& codes);
+    // Renders every code that the font maps (the blank only gives the space
+    // width). Throws std::runtime_error when the font cannot be read.
+    GlyphSet(const std::string &fontPath, int pixelSize, const std::vector<char16_t> &codes);
 
-  // Cell height: the line height with room around it, so that a line break
-  // (three quarters of the height) moves down by the font's own line spacing.
-  int height() const { return height_; }
-  // Rows from the bottom of a cell up to the baseline.
-  int baseline() const { return baseline_; }
-  int spaceWidth() const { return spaceWidth_; }
-  // Rows from the top of a cell down to the baseline.
-  int baselineRow() const { return height_ - baseline_; }
-  // Rows from the top of a cell to the top of the ascender.
-  int ascenderRow() const { return baselineRow() - ascender_; }
-  int lineHeight() const { return ascender_ + descender_; }
-  std::vector<BakedGlyph>& glyphs() { return glyphs_; }
-  const std::vector<BakedGlyph>& glyphs() const { return glyphs_; }
-  const std::vector<KernPair>& kerning() const { return kerning_; }
+    // Cell height: the line height with room around it, so that a line break
+    // (three quarters of the height) moves down by the font's own line spacing.
+    int height() const { return height_; }
+    // Rows from the bottom of a cell up to the baseline.
+    int baseline() const { return baseline_; }
+    int spaceWidth() const { return spaceWidth_; }
+    // Rows from the top of a cell down to the baseline.
+    int baselineRow() const { return height_ - baseline_; }
+    // Rows from the top of a cell to the top of the ascender.
+    int ascenderRow() const { return baselineRow() - ascender_; }
+    int lineHeight() const { return ascender_ + descender_; }
+    std::vector<BakedGlyph> &glyphs() { return glyphs_; }
+    const std::vector<BakedGlyph> &glyphs() const { return glyphs_; }
+    const std::vector<KernPair> &kerning() const { return kerning_; }
 
 private:
-  int height_ = 0;
-  int baseline_ = 0;
-  int spaceWidth_ = 0;
-  int ascender_ = 0;
-  int descender_ = 0;
-  std::vector<BakedGlyph> glyphs_;
-  std::vector<KernPair> kerning_;
+    int height_ = 0;
+    int baseline_ = 0;
+    int spaceWidth_ = 0;
+    int ascender_ = 0;
+    int descender_ = 0;
+    std::vector<BakedGlyph> glyphs_;
+    std::vector<KernPair> kerning_;
 };

@@ -20,78 +20,78 @@
 namespace {
 
 std::vector<char16_t> latin1Printable() {
-  std::vector<char16_t> codes;
-  for (char16_t c = 32; c <= 126; ++c) codes.push_back(c);
-  for (char16_t c = 160; c <= 255; ++c) codes.push_back(c);
-  return codes;
+    std::vector<char16_t> codes;
+    for (char16_t c = 32; c <= 126; ++c) codes.push_back(c);
+    for (char16_t c = 160; c <= 255; ++c) codes.push_back(c);
+    return codes;
 }
 
 std::optional<Colour> parseHex(std::string_view text) {
-  std::uint32_t rgb = 0;
-  if (text.size() != 6) return std::nullopt;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return Colour::hex(rgb);
+    std::uint32_t rgb = 0;
+    if (text.size() != 6) return std::nullopt;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return Colour::hex(rgb);
 }
 
-bool parseColours(std::string_view text, Colour& top, Colour& bottom) {
-  const std::size_t colon = text.find(':');
-  const auto first = parseHex(text.substr(0, colon));
-  const auto second = colon == std::string_view::npos ? first : parseHex(text.substr(colon + 1));
-  if (!first || !second) return false;
-  top = *first;
-  bottom = *second;
-  return true;
+bool parseColours(std::string_view text, Colour &top, Colour &bottom) {
+    const std::size_t colon = text.find(':');
+    const auto first = parseHex(text.substr(0, colon));
+    const auto second = colon == std::string_view::npos ? first : parseHex(text.substr(colon + 1));
+    if (!first || !second) return false;
+    top = *first;
+    bottom = *second;
+    return true;
 }
 
 std::optional<int> parsePixels(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 4 || value > 200) return std::nullopt;
-  return value;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 4 || value > 200) return std::nullopt;
+    return value;
 }
 
-void makeParent(const std::string& path) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent);
+void makeParent(const std::string &path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent);
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: fontbake <font.ttf> <pixels> <font id> <document.xui> [<texture.png> <colour>]...\n");
-  return 2;
+    std::fprintf(stderr, "usage: fontbake <font.ttf> <pixels> <font id> <document.xui> [<texture.png> <colour>]...\n");
+    return 2;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 5 || (argc - 5) % 2 != 0) return usage();
-  const auto pixels = parsePixels(argv[2]);
-  if (!pixels) return usage();
-  struct Texture {
-    std::string path;
-    Colour top, bottom;
-  };
-  std::vector<Texture> textures;
-  for (int i = 5; i < argc; i += 2) {
-    Texture texture{argv[i], {}, {}};
-    if (!parseColours(argv[i + 1], texture.top, texture.bottom)) return usage();
-    textures.push_back(texture);
-  }
-  try {
-    GlyphSet glyphs(argv[1], *pixels, latin1Printable());
-    GlyphAtlas atlas(glyphs);
-    const std::string description = std::filesystem::path(argv[1]).stem().string() + " at " +
-                                    std::to_string(*pixels) + " px, texture " + std::to_string(atlas.width()) +
-                                    " x " + std::to_string(atlas.height());
-    makeParent(argv[4]);
-    if (!FontDocument(glyphs, argv[3], description).save(argv[4])) return 1;
-    for (const Texture& texture : textures) {
-      makeParent(texture.path);
-      if (!atlas.paint(glyphs, texture.top, texture.bottom).savePng(texture.path)) return 1;
+int main(int argc, char **argv) {
+    if (argc < 5 || (argc - 5) % 2 != 0) return usage();
+    const auto pixels = parsePixels(argv[2]);
+    if (!pixels) return usage();
+    struct Texture {
+        std::string path;
+        Colour top, bottom;
+    };
+    std::vector<Texture> textures;
+    for (int i = 5; i < argc; i += 2) {
+        Texture texture{argv[i], {}, {}};
+        if (!parseColours(argv[i + 1], texture.top, texture.bottom)) return usage();
+        textures.push_back(texture);
     }
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "fontbake: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+    try {
+        GlyphSet glyphs(argv[1], *pixels, latin1Printable());
+        GlyphAtlas atlas(glyphs);
+        const std::string description = std::filesystem::path(argv[1]).stem().string() + " at " +
+                                        std::to_string(*pixels) + " px, texture " + std::to_string(atlas.width()) +
+                                        " x " + std::to_string(atlas.height());
+        makeParent(argv[4]);
+        if (!FontDocument(glyphs, argv[3], description).save(argv[4])) return 1;
+        for (const Texture &texture : textures) {
+            makeParent(texture.path);
+            if (!atlas.paint(glyphs, texture.top, texture.bottom).savePng(texture.path)) return 1;
+        }
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "fontbake: %s\n", error.what());
+        return 1;
+    }
+    return 0;
 }

@@ -5,12 +5,12 @@
 
 class Lcg {
 public:
-  explicit Lcg(std::uint32_t seed) : state_(seed) {}
-  // A value in [0, 1).
-  float unit();
-  // A value in [low, high).
-  float range(float low, float high);
+    explicit Lcg(std::uint32_t seed) : state_(seed) {}
+    // A value in [0, 1).
+    float unit();
+    // A value in [low, high).
+    float range(float low, float high);
 
 private:
-  std::uint32_t state_;
+    std::uint32_t state_;
 };

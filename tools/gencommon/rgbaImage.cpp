@@ -9,49 +9,48 @@
 
 namespace {
 
-std::uint8_t toByte(float v) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
 RgbaImage::RgbaImage(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
       bytes_(static_cast<std::size_t>(width_) * height_ * 4, 0) {}
 
 Colour RgbaImage::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-  const std::uint8_t* p = &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const std::uint8_t *p = &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void RgbaImage::setPixel(int x, int y, const Colour& colour) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  std::uint8_t* p = &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-  p[0] = toByte(colour.r);
-  p[1] = toByte(colour.g);
-  p[2] = toByte(colour.b);
-  p[3] = toByte(colour.a);
+void RgbaImage::setPixel(int x, int y, const Colour &colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t *p = &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = toByte(colour.r);
+    p[1] = toByte(colour.g);
+    p[2] = toByte(colour.b);
+    p[3] = toByte(colour.a);
 }
 
-void RgbaImage::blend(int x, int y, const Colour& colour, float coverage) {
-  const float sa = std::clamp(colour.a * coverage, 0.0f, 1.0f);
-  if (sa <= 0.0f || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  const Colour d = pixel(x, y);
-  const float outA = sa + d.a * (1.0f - sa);
-  auto channel = [&](float s, float dc) { return (s * sa + dc * d.a * (1.0f - sa)) / outA; };
-  setPixel(x, y, {channel(colour.r, d.r), channel(colour.g, d.g), channel(colour.b, d.b), outA});
+void RgbaImage::blend(int x, int y, const Colour &colour, float coverage) {
+    const float sa = std::clamp(colour.a * coverage, 0.0f, 1.0f);
+    if (sa <= 0.0f || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const Colour d = pixel(x, y);
+    const float outA = sa + d.a * (1.0f - sa);
+    auto channel = [&](float s, float dc) { return (s * sa + dc * d.a * (1.0f - sa)) / outA; };
+    setPixel(x, y, {channel(colour.r, d.r), channel(colour.g, d.g), channel(colour.b, d.b), outA});
 }
 
-bool RgbaImage::savePng(const std::string& path) const {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(bytes_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    std::fprintf(stderr, "cannot make an image surface: %s\n", SDL_GetError());
-    return false;
-  }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), IMG_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
+bool RgbaImage::savePng(const std::string &path) const {
+    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t *>(bytes_.data()), width_,
+                                                              height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        std::fprintf(stderr, "cannot make an image surface: %s\n", SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
 }

@@ -5,4 +5,4 @@
 
 // Writes the bytes as the whole file; false (with a message on standard error)
 // when the file cannot be written.
-bool writeWholeFile(const std::string& path, std::string_view bytes);
+bool writeWholeFile(const std::string &path, std::string_view bytes);

@@ -20,55 +20,55 @@ namespace {
 // Low quality keeps the archive small; the themes are simple tones.
 constexpr float kMusicQuality = 0.0f;
 
-bool makeFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) std::fprintf(stderr, "soundgen: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
-  return !error;
+bool makeFolder(const std::filesystem::path &folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) std::fprintf(stderr, "soundgen: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+    return !error;
 }
 
-bool saveOgg(const std::string& path, const SoundBuffer& sound, int serial) {
-  const std::vector<float>& samples = sound.samples();
-  const int channels = sound.channels();
-  const auto sample = [&](std::int64_t frame, int channel) {
-    return samples[static_cast<std::size_t>(frame * channels + channel)];
-  };
-  std::string bytes;
-  return OggEncoder::encode(SoundBuffer::kRate, channels, sound.frames(), sample, kMusicQuality, serial, bytes) &&
-         writeWholeFile(path, bytes);
+bool saveOgg(const std::string &path, const SoundBuffer &sound, int serial) {
+    const std::vector<float> &samples = sound.samples();
+    const int channels = sound.channels();
+    const auto sample = [&](std::int64_t frame, int channel) {
+        return samples[static_cast<std::size_t>(frame * channels + channel)];
+    };
+    std::string bytes;
+    return OggEncoder::encode(SoundBuffer::kRate, channels, sound.frames(), sample, kMusicQuality, serial, bytes) &&
+           writeWholeFile(path, bytes);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: soundgen <sounds folder> <music folder>\n");
-    return 2;
-  }
-  const std::filesystem::path sounds(argv[1]);
-  const std::filesystem::path music(argv[2]);
-  if (!makeFolder(sounds) || !makeFolder(music)) return 1;
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: soundgen <sounds folder> <music folder>\n");
+        return 2;
+    }
+    const std::filesystem::path sounds(argv[1]);
+    const std::filesystem::path music(argv[2]);
+    if (!makeFolder(sounds) || !makeFolder(music)) return 1;
 
-  struct Effect {
-    const char* name;
-    std::function<SoundBuffer()> make;
-  };
-  const Effect effects[] = {{"click.wav", SoundEffects::click}, {"hover.wav", SoundEffects::hover},
-                            {"chime.wav", SoundEffects::chime}};
-  for (const Effect& effect : effects)
-    if (!WaveFile::save((sounds / effect.name).string(), effect.make())) return 1;
+    struct Effect {
+        const char *name;
+        std::function<SoundBuffer()> make;
+    };
+    const Effect effects[] = {
+        {"click.wav", SoundEffects::click}, {"hover.wav", SoundEffects::hover}, {"chime.wav", SoundEffects::chime}};
+    for (const Effect &effect : effects)
+        if (!WaveFile::save((sounds / effect.name).string(), effect.make())) return 1;
 
-  struct Theme {
-    const char* name;
-    std::function<SoundBuffer()> make;
-    int serial;
-  };
-  const Theme themes[] = {{"theme_calm.ogg", MusicLoops::calm, 0x51a0c41},
-                          {"theme_lively.ogg", MusicLoops::lively, 0x51a0c42},
-                          {"theme_morocco.ogg", MusicLoops::morocco, 0x51a0c43},
-                          {"theme_switzerland.ogg", MusicLoops::switzerland, 0x51a0c44},
-                          {"theme_bonusgame.ogg", MusicLoops::bonus, 0x51a0c45}};
-  for (const Theme& theme : themes)
-    if (!saveOgg((music / theme.name).string(), theme.make(), theme.serial)) return 1;
-  return 0;
+    struct Theme {
+        const char *name;
+        std::function<SoundBuffer()> make;
+        int serial;
+    };
+    const Theme themes[] = {{"theme_calm.ogg", MusicLoops::calm, 0x51a0c41},
+                            {"theme_lively.ogg", MusicLoops::lively, 0x51a0c42},
+                            {"theme_morocco.ogg", MusicLoops::morocco, 0x51a0c43},
+                            {"theme_switzerland.ogg", MusicLoops::switzerland, 0x51a0c44},
+                            {"theme_bonusgame.ogg", MusicLoops::bonus, 0x51a0c45}};
+    for (const Theme &theme : themes)
+        if (!saveOgg((music / theme.name).string(), theme.make(), theme.serial)) return 1;
+    return 0;
 }

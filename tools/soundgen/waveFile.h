@@ -6,6 +6,6 @@
 
 class WaveFile {
 public:
-  // False (with a message on standard error) when the file cannot be written.
-  static bool save(const std::string& path, const SoundBuffer& sound);
+    // False (with a message on standard error) when the file cannot be written.
+    static bool save(const std::string &path, const SoundBuffer &sound);
 };

@@ -47,7 +47,7 @@ std::u16string entryName(const fs::path &relative) {
 
 int pack(const fs::path &folder, const std::string &archive) {
     if (!fs::is_directory(folder)) throw std::runtime_error("not a folder: " + folder.string());
-    std::map<std::u16string, fs::path> files; // in name order, so archives come out the same every time
+    std::map<std::u16string, fs::path> files;  // in name order, so archives come out the same every time
     for (const fs::directory_entry &entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         const fs::path relative = entry.path().lexically_relative(folder);
@@ -80,7 +80,8 @@ int list(const std::string &archive) {
 
 // Entry names come from the archive: only plain relative paths may be written below the folder.
 bool safeName(std::u16string_view name) {
-    if (name.empty() || name.front() == u'/' || name.find_first_of(std::u16string_view(u"\\\0", 2)) != std::u16string_view::npos) {
+    if (name.empty() || name.front() == u'/' ||
+        name.find_first_of(std::u16string_view(u"\\\0", 2)) != std::u16string_view::npos) {
         return false;
     }
     for (const fs::path &part : fs::path(osToUtf8(name))) {
@@ -116,7 +117,7 @@ int run(int argc, char **argv) {
     throw UsageError("usage: zpack pack FOLDER ARCHIVE | zpack list ARCHIVE | zpack extract ARCHIVE FOLDER");
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) {
     try {

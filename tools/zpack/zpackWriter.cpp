@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr size_t kSizeField = 5; // the unpacked size follows the 5 property bytes
+constexpr size_t kSizeField = 5;  // the unpacked size follows the 5 property bytes
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 void appendInt32(std::vector<uint8_t> &out, int64_t value) {
@@ -25,7 +25,7 @@ uint32_t dictionaryFor(size_t size, uint32_t presetSize) {
     return std::min(dictionary, presetSize);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> zpackCompress(const std::vector<uint8_t> &bytes) {
     lzma_options_lzma options;
@@ -83,7 +83,8 @@ std::vector<uint8_t> zpackWriter::build() const {
         offset += static_cast<int64_t>(entry.stored.size());
     }
     // Every entry's data must stay addressable from the 32-bit offsets.
-    if (static_cast<int64_t>(out.size()) + offset > kInt32Max) throw std::length_error("archive too large for its 32-bit fields");
+    if (static_cast<int64_t>(out.size()) + offset > kInt32Max)
+        throw std::length_error("archive too large for its 32-bit fields");
     for (const Entry &entry : entries_) out.insert(out.end(), entry.stored.begin(), entry.stored.end());
     return out;
 }

@@ -12,9 +12,9 @@ std::vector<uint8_t> zpackCompress(const std::vector<uint8_t> &bytes);
 class zpackWriter {
 public:
     enum class Packing {
-        kSmallest, // packed when that is smaller than the bytes themselves
+        kSmallest,  // packed when that is smaller than the bytes themselves
         kStored,
-        kPacked,   // packed whatever the size (tests)
+        kPacked,  // packed whatever the size (tests)
     };
 
     // Adds an entry under the name exactly as given; entries keep the order they are added in.

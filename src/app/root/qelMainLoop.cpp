@@ -18,11 +18,10 @@ void handleWindowMessage(qelApplication &app, const zebWindowEvent &message) {
 // Ticks queued behind an event are dropped, so frames never run back to back after a stall.
 void dropQueuedTicks() {
     zebEvent ticks[10];
-    while (zebDrainTickEvents(ticks) > 0) {
-    }
+    while (zebDrainTickEvents(ticks) > 0) {}
 }
 
-} // namespace
+}  // namespace
 
 void qelHandleEvent(qelApplication &app, const zebEvent &event) {
     if (event.type != zebEventUser) {
@@ -31,13 +30,18 @@ void qelHandleEvent(qelApplication &app, const zebEvent &event) {
     }
     dropQueuedTicks();
     switch (event.type) {
-    case zebEventQuit:
-        app.savePlayer(true);
-        app.requestQuit();
-        break;
-    case zebEventWindowMessage: handleWindowMessage(app, event.window); break;
-    case zebEventUser: app.tick(); break;
-    default: break;
+        case zebEventQuit:
+            app.savePlayer(true);
+            app.requestQuit();
+            break;
+        case zebEventWindowMessage:
+            handleWindowMessage(app, event.window);
+            break;
+        case zebEventUser:
+            app.tick();
+            break;
+        default:
+            break;
     }
 }
 

@@ -31,8 +31,7 @@ template <typename Step>
 void shutdownStep(Step step) noexcept {
     try {
         step();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void atExitShutdown() { qelShutdown(); }
@@ -43,20 +42,23 @@ constexpr const char16_t *kArchiveName = u"Quenthira5.z";
 void reportUnreadableArchive(const std::u16string &path) {
     const std::string &problem = zebvfsFindMount(u"archive")->problem();
     if (!problem.empty())
-        std::fprintf(stderr, "Quenthira: cannot read the resource archive %s: %s\n", osToUtf8(path).c_str(), problem.c_str());
+        std::fprintf(stderr, "Quenthira: cannot read the resource archive %s: %s\n", osToUtf8(path).c_str(),
+                     problem.c_str());
 }
 
 uint32_t volumeSetting(int32_t volume) { return static_cast<uint32_t>(std::clamp(volume, 0, 100)); }
 
-} // namespace
+}  // namespace
 
 int qelRun() {
     std::atexit(atExitShutdown);
     const osInstanceLock::State lock = theInstanceLock.acquire(osToUtf8(theProductTitle));
     if (lock == osInstanceLock::State::HeldElsewhere) return 0;
     if (lock == osInstanceLock::State::Unavailable)
-        std::fprintf(stderr, "Quenthira: no private folder for the instance lock (%s); running without the single-instance guard\n",
-                     theInstanceLock.problem().c_str());
+        std::fprintf(
+            stderr,
+            "Quenthira: no private folder for the instance lock (%s); running without the single-instance guard\n",
+            theInstanceLock.problem().c_str());
     theApplication.options().productTitle = theProductTitle;
     osInstallQuitSignals();
     try {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "Exception.h"
 #include "osText.h"
 #include "qelScreens.h"
-#include "Exception.h"
 #include "wynPath.h"
 #include "xmlConfigParser.h"
 #include "xmlStringParser.h"

@@ -185,8 +185,8 @@ public:
     void setMode(int32_t mode);
     void showScreen(int32_t screen, float seconds, bool captureMode, qelFadeCallback callback = nullptr);
     void fadeOutScreen(int32_t screen, float seconds, qelFadeCallback callback = nullptr);
-    void startScreenFade(float from, float to, float milliseconds, xuiNode *node, int32_t direction,
-                         bool captureMode, qelFadeCallback callback = nullptr);
+    void startScreenFade(float from, float to, float milliseconds, xuiNode *node, int32_t direction, bool captureMode,
+                         qelFadeCallback callback = nullptr);
     // Opens a dialog with a fade of the given kind (its backdrop behaviour).
     void showDialog(xuiDialog *dialog, int32_t kind, float seconds, qelFadeCallback callback = nullptr);
     // Closes a dialog, with a fade when seconds is above 0.

@@ -55,8 +55,8 @@ constexpr ScreenKind kScreenKinds[] = {
 // The nodes the application drives besides the screens' games: the first of each kind gets the
 // application as its owner.
 constexpr int32_t kOwnedFirstKinds[] = {
-    kKindPauseButton, kKindUnpauseHotSpot, kKindHint, kKindClock, kKindListBox, kKindEditBox,
-    kKindQuitButton,  kKindPda,            kKindMiniGameDoors,
+    kKindPauseButton, kKindUnpauseHotSpot, kKindHint, kKindClock,         kKindListBox,
+    kKindEditBox,     kKindQuitButton,     kKindPda,  kKindMiniGameDoors,
 };
 // Every node of these kinds gets the application as its owner (the dialogs too, so that every
 // dialog can open and close itself through it).

@@ -27,15 +27,22 @@ constexpr int32_t kUpdateEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagE
 // The track of each music theme from 1 to 8; theme 2 picks one of the two regions.
 const char16_t *themeTrack(int32_t theme) {
     switch (theme) {
-    case 1: return u"mainmenu";
-    case 2: return xuiRandomUnit() > 0.5f ? u"morocco" : u"switzerland";
-    case 3: return u"minigametheme";
-    case 4: return u"bonusgame";
-    case 5:
-    case 7: return u"morocco";
-    case 6:
-    case 8: return u"switzerland";
-    default: return nullptr;
+        case 1:
+            return u"mainmenu";
+        case 2:
+            return xuiRandomUnit() > 0.5f ? u"morocco" : u"switzerland";
+        case 3:
+            return u"minigametheme";
+        case 4:
+            return u"bonusgame";
+        case 5:
+        case 7:
+            return u"morocco";
+        case 6:
+        case 8:
+            return u"switzerland";
+        default:
+            return nullptr;
     }
 }
 
@@ -169,8 +176,8 @@ void qelApplication::setFullscreen(bool fullscreen) {
     if (m_screenTexture && m_screenTexture->image()) {
         copy.create(qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
         xuiDrawContext into(&copy);
-        into.drawTexture(xuiRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight), m_screenTexture.get(),
-                         0, 0);
+        into.drawTexture(xuiRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight), m_screenTexture.get(), 0,
+                         0);
     }
     zebImage *const previousTarget = zebSetRenderTarget(nullptr);
     zebDisplayMode(m_display, fullscreen ? zebModeFullscreen : zebModeWindow);

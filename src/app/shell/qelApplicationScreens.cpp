@@ -11,16 +11,15 @@
 #include "xuiImage.h"
 #include "xuiInvalidateTraversal.h"
 #include "xuiKind.h"
+#include "xuiMusicPlayer.h"
 #include "xuiRenderingTraversal.h"
 #include "xuiUpdateTraversal.h"
 #include "xuiUse.h"
-#include "xuiMusicPlayer.h"
 
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
-constexpr int32_t kUpdateRenderEvents =
-    xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
+constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 const xuiRect kScreenRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
 
 int32_t alphaByte(float value) { return std::clamp(static_cast<int32_t>(value * 255.0f), 0, 255); }
@@ -40,15 +39,22 @@ void invalidateControl(xuiNode *node) {
 
 xuiNode *qelApplication::screenNode(int32_t screen) const {
     switch (screen) {
-    case kScreenDistributorSplash: return m_distributorSplash;
-    case kScreenPublisherSplash: return m_publisherSplash;
-    case kScreenTitles: return m_titlesSplash;
-    case kScreenTitle: return m_titleSplash;
-    case kScreenMainMenu: return m_mainMenu;
-    case kScreenMissionSummary: return m_missionSummary;
-    default:
-        return screen > kScreenMainMenu && screen < static_cast<int32_t>(m_screenNodes.size()) ? m_screenNodes[screen]
-                                                                                              : nullptr;
+        case kScreenDistributorSplash:
+            return m_distributorSplash;
+        case kScreenPublisherSplash:
+            return m_publisherSplash;
+        case kScreenTitles:
+            return m_titlesSplash;
+        case kScreenTitle:
+            return m_titleSplash;
+        case kScreenMainMenu:
+            return m_mainMenu;
+        case kScreenMissionSummary:
+            return m_missionSummary;
+        default:
+            return screen > kScreenMainMenu && screen < static_cast<int32_t>(m_screenNodes.size())
+                       ? m_screenNodes[screen]
+                       : nullptr;
     }
 }
 
@@ -74,27 +80,36 @@ void qelApplication::setScreen(int32_t screen, bool captureMode) {
     if (screen == m_currentScreen) return;
     m_requestedScreen = screen;
     switch (screen) {
-    case kScreenDistributorSplash:
-    case kScreenPublisherSplash:
-    case kScreenTitles: showScreen(screen, 1.25f, false); return;
-    case kScreenTitle: showScreen(screen, 0.25f, true); return;
-    case kScreenMainMenu: showScreen(screen, m_currentScreen == kScreenEyeSpy ? 1.0f : 0.25f, true); return;
-    case kScreenEyeSpy: fadeOutScreen(m_currentScreen, 0.5f); return;
-    case kScreenMap:
-        // The map's music by region comes with the map; until then the map plays theme 2.
-        setMusicTheme(2);
-        if (m_currentScreen == kScreenMissionSummary && m_mapAfterSummary) {
-            fadeOutScreen(kScreenMissionSummary, 0.5f);
+        case kScreenDistributorSplash:
+        case kScreenPublisherSplash:
+        case kScreenTitles:
+            showScreen(screen, 1.25f, false);
             return;
-        }
-        break;
-    case kScreenFinalSilhouettePuzzle:
-        if (m_currentScreen == kScreenFinalJigSaw) {
-            fadeOutScreen(kScreenFinalJigSaw, 0.5f);
+        case kScreenTitle:
+            showScreen(screen, 0.25f, true);
             return;
-        }
-        break;
-    default: break;
+        case kScreenMainMenu:
+            showScreen(screen, m_currentScreen == kScreenEyeSpy ? 1.0f : 0.25f, true);
+            return;
+        case kScreenEyeSpy:
+            fadeOutScreen(m_currentScreen, 0.5f);
+            return;
+        case kScreenMap:
+            // The map's music by region comes with the map; until then the map plays theme 2.
+            setMusicTheme(2);
+            if (m_currentScreen == kScreenMissionSummary && m_mapAfterSummary) {
+                fadeOutScreen(kScreenMissionSummary, 0.5f);
+                return;
+            }
+            break;
+        case kScreenFinalSilhouettePuzzle:
+            if (m_currentScreen == kScreenFinalJigSaw) {
+                fadeOutScreen(kScreenFinalJigSaw, 0.5f);
+                return;
+            }
+            break;
+        default:
+            break;
     }
     const int32_t mode = qelModeOfScreen(screen);
     if (mode == kModeNone) return;
@@ -141,27 +156,35 @@ void qelApplication::leaveMode(int32_t mode, int32_t) {
 void qelApplication::enterMode(int32_t mode, int32_t previous) {
     const qelModeEntry entry = qelModeEntryOf(mode);
     switch (entry.save) {
-    case qelModeSave::kNo: break;
-    case qelModeSave::kWhenLeavingAMode:
-        if (previous != kModeNone) savePlayer(true);
-        break;
-    case qelModeSave::kFalse: savePlayer(false); break;
-    // Without a profile the unlimited flag is clear.
-    case qelModeSave::kUnlimitedFlag: savePlayer(false); break;
+        case qelModeSave::kNo:
+            break;
+        case qelModeSave::kWhenLeavingAMode:
+            if (previous != kModeNone) savePlayer(true);
+            break;
+        case qelModeSave::kFalse:
+            savePlayer(false);
+            break;
+        // Without a profile the unlimited flag is clear.
+        case qelModeSave::kUnlimitedFlag:
+            savePlayer(false);
+            break;
     }
     // Mini-game and scene documents are loaded by their games; none is loaded before they exist.
     switch (mode) {
-    case kModeMainMenu:
-        setMusicTheme(1);
-        if (previous == kModeNone && m_mainMenuInterface) m_mainMenuInterface->startIntro();
-        refreshMainMenuButtons();
-        break;
-    case kModeMap:
-        m_summaryTransfer = false;
-        prepareMap();
-        break;
-    case kModeEyeSpy: prepareEyeSpyScene(); break;
-    default: break;
+        case kModeMainMenu:
+            setMusicTheme(1);
+            if (previous == kModeNone && m_mainMenuInterface) m_mainMenuInterface->startIntro();
+            refreshMainMenuButtons();
+            break;
+        case kModeMap:
+            m_summaryTransfer = false;
+            prepareMap();
+            break;
+        case kModeEyeSpy:
+            prepareEyeSpyScene();
+            break;
+        default:
+            break;
     }
 }
 
@@ -331,62 +354,70 @@ int32_t qelApplication::nextSplashScreen() {
     const bool distributor = hasPicture(m_distributorSplash);
     const bool publisher = hasPicture(m_publisherSplash);
     switch (m_currentScreen) {
-    case kScreenNone:
-        if (distributor) return kScreenDistributorSplash;
-        if (publisher) return kScreenPublisherSplash;
-        if (m_titleSplash) return kScreenTitle;
-        return m_mainMenu ? kScreenMainMenu : kScreenNone;
-    case kScreenDistributorSplash:
-        if (m_publisherSplash) return kScreenPublisherSplash;
-        if (m_titlesSplash) return kScreenTitles;
-        if (m_titleSplash) return kScreenTitle;
-        return m_mainMenu ? kScreenMainMenu : kScreenNone;
-    case kScreenPublisherSplash: return kScreenTitles;
-    case kScreenTitles: return kScreenTitle;
-    case kScreenTitle: return kScreenMainMenu;
-    default: return kScreenNone;
+        case kScreenNone:
+            if (distributor) return kScreenDistributorSplash;
+            if (publisher) return kScreenPublisherSplash;
+            if (m_titleSplash) return kScreenTitle;
+            return m_mainMenu ? kScreenMainMenu : kScreenNone;
+        case kScreenDistributorSplash:
+            if (m_publisherSplash) return kScreenPublisherSplash;
+            if (m_titlesSplash) return kScreenTitles;
+            if (m_titleSplash) return kScreenTitle;
+            return m_mainMenu ? kScreenMainMenu : kScreenNone;
+        case kScreenPublisherSplash:
+            return kScreenTitles;
+        case kScreenTitles:
+            return kScreenTitle;
+        case kScreenTitle:
+            return kScreenMainMenu;
+        default:
+            return kScreenNone;
     }
 }
 
 void qelApplication::screenFadeFinished(bool fadeIn) {
     switch (m_currentScreen) {
-    case kScreenDistributorSplash:
-        if (fadeIn) {
-            m_delayTimer = 0.5f;
-            fadeOutScreen(kScreenDistributorSplash, 1.25f);
-        } else {
-            showScreen(nextSplashScreen(), 1.25f, false);
-        }
-        break;
-    case kScreenPublisherSplash:
-        if (fadeIn) {
-            loadStrings();
-            fadeOutScreen(kScreenPublisherSplash, 1.25f);
-        } else {
+        case kScreenDistributorSplash:
+            if (fadeIn) {
+                m_delayTimer = 0.5f;
+                fadeOutScreen(kScreenDistributorSplash, 1.25f);
+            } else {
+                showScreen(nextSplashScreen(), 1.25f, false);
+            }
+            break;
+        case kScreenPublisherSplash:
+            if (fadeIn) {
+                loadStrings();
+                fadeOutScreen(kScreenPublisherSplash, 1.25f);
+            } else {
+                m_delayTimer = 0.0f;
+                setMusicTheme(1);
+                m_previousScreen = kScreenPublisherSplash;
+                m_currentScreen = kScreenTitle;
+                if (m_titleSplash) startScreenFade(0.0f, 1.0f, 1250.0f, m_titleSplash, qelFadeEvent::kFadeIn, false);
+            }
+            break;
+        case kScreenTitles:
+            if (!fadeIn) break;
+            // The map's sound comes with the map.
+            m_previousScreen = kScreenTitles;
             m_delayTimer = 0.0f;
-            setMusicTheme(1);
-            m_previousScreen = kScreenPublisherSplash;
             m_currentScreen = kScreenTitle;
-            if (m_titleSplash) startScreenFade(0.0f, 1.0f, 1250.0f, m_titleSplash, qelFadeEvent::kFadeIn, false);
-        }
-        break;
-    case kScreenTitles:
-        if (!fadeIn) break;
-        // The map's sound comes with the map.
-        m_previousScreen = kScreenTitles;
-        m_delayTimer = 0.0f;
-        m_currentScreen = kScreenTitle;
-        if (m_titleSplash) startScreenFade(0.0f, 1.0f, 1000.0f, m_titleSplash, qelFadeEvent::kFadeIn, true);
-        break;
-    case kScreenTitle:
-        if (fadeIn) showTitlePictures(); else enterMainMenuFromTitle();
-        break;
-    case kScreenMainMenu:
-        if (fadeIn) unloadSplashScreens();
-        m_delayTimer = 0.0f;
-        setMode(kModeMainMenu);
-        break;
-    default: break;
+            if (m_titleSplash) startScreenFade(0.0f, 1.0f, 1000.0f, m_titleSplash, qelFadeEvent::kFadeIn, true);
+            break;
+        case kScreenTitle:
+            if (fadeIn)
+                showTitlePictures();
+            else
+                enterMainMenuFromTitle();
+            break;
+        case kScreenMainMenu:
+            if (fadeIn) unloadSplashScreens();
+            m_delayTimer = 0.0f;
+            setMode(kModeMainMenu);
+            break;
+        default:
+            break;
     }
 }
 

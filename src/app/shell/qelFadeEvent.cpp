@@ -39,7 +39,8 @@ void attach(xuiNode *parent, xuiNode *node, int32_t index) {
     if (parent->isKindOf(kKindGroup)) {
         static_cast<xuiGroup *>(parent)->insertChild(node, index);
     } else if (parent->isKindOf(kKindContainer)) {
-        if (xuiControl *child = xuiContainer::asChild(node)) static_cast<xuiContainer *>(parent)->insertChild(child, index);
+        if (xuiControl *child = xuiContainer::asChild(node))
+            static_cast<xuiContainer *>(parent)->insertChild(child, index);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 inline float qelFrameTime(uint32_t previousTicks, uint32_t nowTicks) {
-    const float seconds = static_cast<float>(static_cast<int64_t>(nowTicks) - static_cast<int64_t>(previousTicks)) / 1000.0f;
+    const float seconds =
+        static_cast<float>(static_cast<int64_t>(nowTicks) - static_cast<int64_t>(previousTicks)) / 1000.0f;
     return std::clamp(seconds, 0.0f, 0.1f);
 }

@@ -38,7 +38,7 @@ void makeLevel(const std::u16string &folder, int32_t line) {
         throw IOException(u"qelOptions", line, error);
 }
 
-} // namespace
+}  // namespace
 
 void qelOptions::applyConfig(const xmlConfigParser &config) {
     std::u16string distributor;

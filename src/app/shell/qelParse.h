@@ -3,7 +3,4 @@
 #include <string_view>
 
 // True only for exactly "true": "True", "1" and the empty text are false.
-inline bool qelParseBool(std::u16string_view text)
-{
-    return text == u"true";
-}
+inline bool qelParseBool(std::u16string_view text) { return text == u"true"; }

@@ -67,11 +67,11 @@ enum class qelModeSave {
 // Which documents entering a mode unloads.
 enum class qelModeUnloads {
     kNothing,
-    kSceneAndMiniGames,       // the scene and every mini-game document
-    kMiniGames,               // every mini-game document
-    kAllButOwn,               // the scene and every mini-game document but the mode's own
-    kAllButOwnAndFinalJigSaw, // the same, keeping the final jigsaw too
-    kAllButOwnAndJigSaw,      // the same, keeping the jigsaw too
+    kSceneAndMiniGames,        // the scene and every mini-game document
+    kMiniGames,                // every mini-game document
+    kAllButOwn,                // the scene and every mini-game document but the mode's own
+    kAllButOwnAndFinalJigSaw,  // the same, keeping the final jigsaw too
+    kAllButOwnAndJigSaw,       // the same, keeping the jigsaw too
 };
 struct qelModeEntry {
     qelModeSave save;

@@ -5,7 +5,7 @@
 namespace {
 // The source file name is shown in at most this many characters.
 constexpr size_t kSourceFileChars = 29;
-} // namespace
+}  // namespace
 
 Exception::Exception(const char16_t *sourceFile, int32_t line, std::u16string_view message)
     : message(message), sourceFile(sourceFile), line(line) {}

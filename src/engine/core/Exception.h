@@ -17,7 +17,7 @@ public:
     virtual std::u16string toString() const;
 
     std::u16string message;
-    const char16_t *detail = nullptr; // not owned; nothing sets it today
-    const char16_t *sourceFile;       // not owned; lives for the whole run
+    const char16_t *detail = nullptr;  // not owned; nothing sets it today
+    const char16_t *sourceFile;        // not owned; lives for the whole run
     int32_t line;
 };

@@ -6,12 +6,11 @@
 
 namespace {
 std::u16string systemText(int errorCode) { return osErrorText(errorCode) + u"\n"; }
-} // namespace
+}  // namespace
 
 Win32Exception::Win32Exception(const char16_t *sourceFile, int32_t line, int errorCode)
     : Exception(sourceFile, line, systemText(errorCode)) {}
 
-Win32Exception::Win32Exception(const char16_t *sourceFile, int32_t line)
-    : Win32Exception(sourceFile, line, errno) {}
+Win32Exception::Win32Exception(const char16_t *sourceFile, int32_t line) : Win32Exception(sourceFile, line, errno) {}
 
 const char16_t *Win32Exception::className() const { return u"Win32Exception"; }

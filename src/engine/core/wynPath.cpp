@@ -1,14 +1,14 @@
 #include "wynPath.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 #include "IOException.h"
 #include "osText.h"
 
 namespace {
 bool isSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
-} // namespace
+}  // namespace
 
 std::u16string wynExtension(std::u16string_view path) {
     const size_t dot = path.rfind(u'.');

@@ -1,7 +1,8 @@
 #include "xmlAttributes.h"
 
 xmlAttributes::xmlAttributes(const xmlAttributes &other)
-    : m_pairs(other.m_pairs.begin(), other.m_pairs.begin() + static_cast<std::ptrdiff_t>(other.m_count)), m_count(other.m_count),
+    : m_pairs(other.m_pairs.begin(), other.m_pairs.begin() + static_cast<std::ptrdiff_t>(other.m_count)),
+      m_count(other.m_count),
       m_stringTable(other.m_stringTable) {}
 
 xmlAttributes &xmlAttributes::operator=(const xmlAttributes &other) {

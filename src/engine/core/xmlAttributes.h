@@ -43,7 +43,7 @@ public:
     const xmlStringTable *stringTable() const { return m_stringTable; }
 
 private:
-    std::vector<std::pair<std::u16string, std::u16string>> m_pairs; // the first m_count are in use
+    std::vector<std::pair<std::u16string, std::u16string>> m_pairs;  // the first m_count are in use
     size_t m_count = 0;
     const xmlStringTable *m_stringTable;
 };

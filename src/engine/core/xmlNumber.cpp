@@ -16,7 +16,7 @@ std::u16string_view skipBlanks(std::u16string_view text) {
     return text.substr(i);
 }
 
-} // namespace
+}  // namespace
 
 int32_t xmlParseInt(std::u16string_view text) {
     text = skipBlanks(text);

@@ -70,7 +70,7 @@ bool readFile(std::u16string_view path, std::string &bytes) {
     return xmlParser::isDiskPath(path) ? readDiskFile(path, bytes) : readVfsFile(path, bytes);
 }
 
-} // namespace
+}  // namespace
 
 // expat's callbacks. Nothing may unwind through expat: an exception is kept, the parser stopped,
 // and the exception rethrown once XML_Parse has returned.
@@ -116,8 +116,8 @@ struct xmlParser::Callbacks {
         });
     }
 
-    static int XMLCALL externalEntity(XML_Parser parser, const XML_Char *context, const XML_Char *, const XML_Char *systemId,
-                                      const XML_Char *) {
+    static int XMLCALL externalEntity(XML_Parser parser, const XML_Char *context, const XML_Char *,
+                                      const XML_Char *systemId, const XML_Char *) {
         auto *self = static_cast<xmlParser *>(XML_GetUserData(parser));
         if (self->m_pending) return XML_STATUS_ERROR;
         try {
@@ -130,7 +130,8 @@ struct xmlParser::Callbacks {
 
     static int XMLCALL unknownEncoding(void *user, const XML_Char *, XML_Encoding *) {
         auto *self = static_cast<xmlParser *>(user);
-        if (!self->m_pending) self->m_pending = std::make_exception_ptr(Exception(u"xmlParser", __LINE__, u"unknown encoding"));
+        if (!self->m_pending)
+            self->m_pending = std::make_exception_ptr(Exception(u"xmlParser", __LINE__, u"unknown encoding"));
         return XML_STATUS_ERROR;
     }
 };
@@ -178,8 +179,8 @@ bool xmlParser::parseEntity(XML_ParserStruct *parent, const char *context, const
     std::string bytes;
     if (!readVfsFile(name, bytes)) return true;
 
-    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> child(XML_ExternalEntityParserCreate(parent, context, nullptr),
-                                                                       &XML_ParserFree);
+    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> child(
+        XML_ExternalEntityParserCreate(parent, context, nullptr), &XML_ParserFree);
     if (!child) return true;
     m_active = child.get();
     ++m_entityDepth;

@@ -50,10 +50,10 @@ private:
 
     const xmlStringTable *m_stringTable = nullptr;
     bool m_externalEntitiesRefused = false;
-    std::u16string m_text;                // the latest run of character data
-    std::u16string m_name;                // the latest element name
-    xmlAttributes m_attributes;           // the latest element's attributes
-    XML_ParserStruct *m_active = nullptr; // the expat parser now delivering callbacks
-    std::exception_ptr m_pending;         // the first exception a callback threw
+    std::u16string m_text;                 // the latest run of character data
+    std::u16string m_name;                 // the latest element name
+    xmlAttributes m_attributes;            // the latest element's attributes
+    XML_ParserStruct *m_active = nullptr;  // the expat parser now delivering callbacks
+    std::exception_ptr m_pending;          // the first exception a callback threw
     int m_entityDepth = 0;
 };

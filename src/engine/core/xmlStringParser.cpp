@@ -13,8 +13,10 @@ void xmlStringParser::startElement(const std::u16string &name, const xmlAttribut
 
 void xmlStringParser::endElement(const std::u16string &name) {
     if (!m_inSection) return;
-    if (name == u"text") m_target[m_current.attributes.value(u"id")] = m_current.text;
-    else if (name == u"section") m_inSection = false;
+    if (name == u"text")
+        m_target[m_current.attributes.value(u"id")] = m_current.text;
+    else if (name == u"section")
+        m_inSection = false;
 }
 
 void xmlStringParser::characters(const char16_t *text, int32_t length) { m_current.text.append(text, length); }

@@ -50,7 +50,7 @@ bool bindSlot(const char *exportName, Fn &slot) {
     return slot != nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void zebBind() { zebBindLibrary(libraryBesideExecutable()); }
 
@@ -61,8 +61,9 @@ void zebBindLibrary(const std::string &libraryPath) {
     if (theModule) dlclose(theModule);
     theModule = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!theModule) throw Exception(u"zeb", __LINE__, u"unable to load library");
-#define ZEB_BIND_SLOT(name)                                                                                  \
-    if (!bindSlot(#name, theTable.name)) throw Exception(u"zeb", __LINE__, u"unable to obtain function pointer address");
+#define ZEB_BIND_SLOT(name)              \
+    if (!bindSlot(#name, theTable.name)) \
+        throw Exception(u"zeb", __LINE__, u"unable to obtain function pointer address");
     ZEB_SLOTS(ZEB_BIND_SLOT)
 #undef ZEB_BIND_SLOT
     theTable.zebSDLSetCallBacksForRWOps(vfsOpen, vfsSeek, vfsRead, vfsWrite, vfsClose);

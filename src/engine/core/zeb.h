@@ -10,20 +10,24 @@
 #include "zebPlatform.h"
 
 // The 59 entry points in slot order; each slot is bound by the export of the same name.
-#define ZEB_SLOTS(X) \
-    X(SDLInitialize) X(SDLTerminate) X(zebSDLSetCallBacksForRWOps) X(zebSDLOpenDisplay) X(zebSDLCloseDisplay) \
-    X(zebSDLDisplayMode) X(zebSDLSetActiveDisplay) X(zebSDLGetActiveDisplay) X(zebSDLUpdateRect) \
-    X(zebSDLUpdateRects) X(zebSDLFlip) X(zebSDLShowDisplay) X(zebSDLWINSetWindowClassCallback) X(zebSDLWINSetOpenDisplayCallback) \
-    X(zebSDLWINGetDisplayHWND) X(zebSDLSetRenderTarget) X(zebSDLGetRenderTarget) X(zebSDLClearColor) \
-    X(zebSDLClear) X(zebSDLSetClipRect) X(zebSDLGetClipRect) X(zebSDLDrawGeometry) X(zebSDLDrawGeometries) \
-    X(zebSDLEnable) X(zebSDLDisable) X(zebSDLBlendMode) X(zebSDLStretchMode) X(zebSDLFlushTextureCache) \
-    X(zebSDLTextureCacheSize) X(zebSDLBindTexture) X(zebSDLGetModState) X(zebSDLGetKeyState) X(zebSDLGetMouseState) \
-    X(zebSDLMoveMouse) X(zebSDLCreateCursor) X(zebSDLFreeCursor) X(zebSDLSetCursor) X(zebSDLGetCursor) \
-    X(zebSDLShowCursor) X(zebSDLIsCursorVisible) X(zebSDLPollEvents) X(zebSDLWaitEvent) X(zebSDLPushEvent) \
-    X(zebSDLAddEventFilter) X(zebSDLRemoveEventFilter) X(zebSDLCreateTexture) X(zebSDLCreateTextureFrom) \
-    X(zebSDLLoadTexture) X(zebSDLSaveTexture) X(zebSDLFreeTexture) X(zebSDLLockTexture) X(zebSDLUnlockTexture) \
-    X(zebSDLRotateTexture) X(zebSDLScaleTexture) X(zebSDLTransformTexture) X(zebSDLGetTicks) X(zebSDLSleep) \
-    X(zebSDLSetTimer) X(zebSDLRemoveTimer)
+#define ZEB_SLOTS(X)                                                                                                   \
+    X(SDLInitialize)                                                                                                   \
+    X(SDLTerminate) X(zebSDLSetCallBacksForRWOps) X(zebSDLOpenDisplay) X(zebSDLCloseDisplay) X(zebSDLDisplayMode)      \
+        X(zebSDLSetActiveDisplay) X(zebSDLGetActiveDisplay) X(zebSDLUpdateRect) X(zebSDLUpdateRects) X(zebSDLFlip)     \
+            X(zebSDLShowDisplay) X(zebSDLWINSetWindowClassCallback) X(zebSDLWINSetOpenDisplayCallback) X(              \
+                zebSDLWINGetDisplayHWND) X(zebSDLSetRenderTarget) X(zebSDLGetRenderTarget) X(zebSDLClearColor)         \
+                X(zebSDLClear) X(zebSDLSetClipRect) X(zebSDLGetClipRect) X(zebSDLDrawGeometry) X(zebSDLDrawGeometries) \
+                    X(zebSDLEnable) X(zebSDLDisable) X(zebSDLBlendMode) X(zebSDLStretchMode)                           \
+                        X(zebSDLFlushTextureCache) X(zebSDLTextureCacheSize) X(zebSDLBindTexture) X(zebSDLGetModState) \
+                            X(zebSDLGetKeyState) X(zebSDLGetMouseState) X(zebSDLMoveMouse) X(zebSDLCreateCursor)       \
+                                X(zebSDLFreeCursor) X(zebSDLSetCursor) X(zebSDLGetCursor) X(zebSDLShowCursor)          \
+                                    X(zebSDLIsCursorVisible) X(zebSDLPollEvents) X(zebSDLWaitEvent) X(zebSDLPushEvent) \
+                                        X(zebSDLAddEventFilter) X(zebSDLRemoveEventFilter) X(zebSDLCreateTexture)      \
+                                            X(zebSDLCreateTextureFrom) X(zebSDLLoadTexture) X(zebSDLSaveTexture)       \
+                                                X(zebSDLFreeTexture) X(zebSDLLockTexture) X(zebSDLUnlockTexture)       \
+                                                    X(zebSDLRotateTexture) X(zebSDLScaleTexture)                       \
+                                                        X(zebSDLTransformTexture) X(zebSDLGetTicks) X(zebSDLSleep)     \
+                                                            X(zebSDLSetTimer) X(zebSDLRemoveTimer)
 
 struct zebFunctionTable {
 #define ZEB_SLOT(name) decltype(&::name) name = nullptr;
@@ -54,8 +58,10 @@ auto zebCall(Args &&...args) {
     using Result = std::invoke_result_t<Fn, Args...>;
     const zebFunctionTable *table = theZebFunctionTable;
     if (!table || !(table->*Slot)) {
-        if constexpr (std::is_void_v<Result>) return;
-        else return Result{};
+        if constexpr (std::is_void_v<Result>)
+            return;
+        else
+            return Result{};
     }
     return (table->*Slot)(std::forward<Args>(args)...);
 }
@@ -80,7 +86,9 @@ inline int32_t zebPushTickEvent() { return zebCall<&zebFunctionTable::zebSDLPush
 
 inline zebDisplay *zebOpenDisplay() { return zebCall<&zebFunctionTable::zebSDLOpenDisplay>(0, 0, 32, 0); }
 inline void zebCloseDisplay(zebDisplay *display) { zebCall<&zebFunctionTable::zebSDLCloseDisplay>(display); }
-inline void zebDisplayMode(zebDisplay *display, int32_t mode) { zebCall<&zebFunctionTable::zebSDLDisplayMode>(display, mode); }
+inline void zebDisplayMode(zebDisplay *display, int32_t mode) {
+    zebCall<&zebFunctionTable::zebSDLDisplayMode>(display, mode);
+}
 inline void zebSetActiveDisplay(zebDisplay *display) { zebCall<&zebFunctionTable::zebSDLSetActiveDisplay>(display); }
 inline zebDisplay *zebGetActiveDisplay() { return zebCall<&zebFunctionTable::zebSDLGetActiveDisplay>(); }
 inline void zebUpdateRect(zebDisplay *display, int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -97,23 +105,33 @@ inline void zebWINSetWindowClassCallback(zebWindowClassFn callback, void *user) 
 inline void zebWINSetOpenDisplayCallback(zebOpenDisplayFn callback, void *user) {
     zebCall<&zebFunctionTable::zebSDLWINSetOpenDisplayCallback>(callback, user);
 }
-inline void *zebWINGetDisplayHWND(zebDisplay *display) { return zebCall<&zebFunctionTable::zebSDLWINGetDisplayHWND>(display); }
+inline void *zebWINGetDisplayHWND(zebDisplay *display) {
+    return zebCall<&zebFunctionTable::zebSDLWINGetDisplayHWND>(display);
+}
 
 // ---- drawing ------------------------------------------------------------------------------------
 
-inline zebImage *zebSetRenderTarget(zebImage *image) { return zebCall<&zebFunctionTable::zebSDLSetRenderTarget>(image); }
+inline zebImage *zebSetRenderTarget(zebImage *image) {
+    return zebCall<&zebFunctionTable::zebSDLSetRenderTarget>(image);
+}
 inline zebImage *zebGetRenderTarget() { return zebCall<&zebFunctionTable::zebSDLGetRenderTarget>(); }
 inline void zebClearColor(uint32_t color) { zebCall<&zebFunctionTable::zebSDLClearColor>(color); }
 inline void zebClear() { zebCall<&zebFunctionTable::zebSDLClear>(); }
-inline void zebSetClipRect(int32_t x, int32_t y, int32_t w, int32_t h) { zebCall<&zebFunctionTable::zebSDLSetClipRect>(x, y, w, h); }
-inline void zebGetClipRect(int32_t *x, int32_t *y, int32_t *w, int32_t *h) { zebCall<&zebFunctionTable::zebSDLGetClipRect>(x, y, w, h); }
+inline void zebSetClipRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    zebCall<&zebFunctionTable::zebSDLSetClipRect>(x, y, w, h);
+}
+inline void zebGetClipRect(int32_t *x, int32_t *y, int32_t *w, int32_t *h) {
+    zebCall<&zebFunctionTable::zebSDLGetClipRect>(x, y, w, h);
+}
 inline void zebDrawGeometry(const zebGeometry *geometry) { zebCall<&zebFunctionTable::zebSDLDrawGeometry>(geometry); }
 inline void zebDrawGeometries(const zebGeometry *geometries, int32_t count) {
     zebCall<&zebFunctionTable::zebSDLDrawGeometries>(geometries, count);
 }
 inline void zebEnable(uint32_t options) { zebCall<&zebFunctionTable::zebSDLEnable>(options); }
 inline void zebDisable(uint32_t options) { zebCall<&zebFunctionTable::zebSDLDisable>(options); }
-inline void zebBlendMode(int32_t source, int32_t destination) { zebCall<&zebFunctionTable::zebSDLBlendMode>(source, destination); }
+inline void zebBlendMode(int32_t source, int32_t destination) {
+    zebCall<&zebFunctionTable::zebSDLBlendMode>(source, destination);
+}
 inline void zebStretchMode(int32_t mode) { zebCall<&zebFunctionTable::zebSDLStretchMode>(mode); }
 inline void zebFlushTextureCache() { zebCall<&zebFunctionTable::zebSDLFlushTextureCache>(); }
 inline void zebTextureCacheSize(int32_t bytes) { zebCall<&zebFunctionTable::zebSDLTextureCacheSize>(bytes); }
@@ -123,7 +141,9 @@ inline void zebBindTexture(zebImage *image) { zebCall<&zebFunctionTable::zebSDLB
 
 inline int32_t zebGetModState() { return zebCall<&zebFunctionTable::zebSDLGetModState>(); }
 inline const uint8_t *zebGetKeyState(int32_t *count) { return zebCall<&zebFunctionTable::zebSDLGetKeyState>(count); }
-inline uint32_t zebGetMouseState(int32_t *x, int32_t *y) { return zebCall<&zebFunctionTable::zebSDLGetMouseState>(x, y); }
+inline uint32_t zebGetMouseState(int32_t *x, int32_t *y) {
+    return zebCall<&zebFunctionTable::zebSDLGetMouseState>(x, y);
+}
 inline void zebMoveMouse(int32_t x, int32_t y) { zebCall<&zebFunctionTable::zebSDLMoveMouse>(x, y); }
 // A 32 x 32 cursor from two bit planes.
 inline zebCursor *zebCreateCursor(const uint8_t *data, const uint8_t *mask, int32_t hotX, int32_t hotY) {
@@ -142,8 +162,12 @@ inline int32_t zebPollEvents(zebEvent *buffer, int32_t count, int32_t action, in
 }
 inline int32_t zebWaitEvent(zebEvent *event) { return zebCall<&zebFunctionTable::zebSDLWaitEvent>(event); }
 inline int32_t zebPushEvent(const zebEvent *event) { return zebCall<&zebFunctionTable::zebSDLPushEvent>(event); }
-inline void zebAddEventFilter(zebEventFilterFn filter, void *user) { zebCall<&zebFunctionTable::zebSDLAddEventFilter>(filter, user); }
-inline void zebRemoveEventFilter(zebEventFilterFn filter) { zebCall<&zebFunctionTable::zebSDLRemoveEventFilter>(filter); }
+inline void zebAddEventFilter(zebEventFilterFn filter, void *user) {
+    zebCall<&zebFunctionTable::zebSDLAddEventFilter>(filter, user);
+}
+inline void zebRemoveEventFilter(zebEventFilterFn filter) {
+    zebCall<&zebFunctionTable::zebSDLRemoveEventFilter>(filter);
+}
 
 // ---- textures -------------------------------------------------------------------------------------
 

@@ -15,7 +15,7 @@ zebvfsMount *findMount(std::u16string_view name) {
     return found == theMounts.end() ? nullptr : found->second.get();
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<zebvfsMount> zebvfsCreateDirectoryMount(std::u16string_view name) {
     return std::make_unique<zebvfsMount>(zebvfsMount::kDirectory, std::u16string(name));
@@ -49,7 +49,8 @@ const zebvfsMount *zebvfsFindMount(std::u16string_view name) { return findMount(
 
 const zebvfsMount *zebvfsMountOf(std::u16string_view name, std::u16string_view &path) {
     const size_t colon = name.find(u':');
-    const std::u16string_view mountName = colon == std::u16string_view::npos ? std::u16string_view() : name.substr(0, colon);
+    const std::u16string_view mountName =
+        colon == std::u16string_view::npos ? std::u16string_view() : name.substr(0, colon);
     path = colon == std::u16string_view::npos ? name : name.substr(colon + 1);
     const zebvfsMount *mount = mountName.empty() ? nullptr : findMount(mountName);
     return mount ? mount : theDefaultMount;

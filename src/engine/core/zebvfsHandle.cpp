@@ -50,10 +50,17 @@ int32_t zebvfsHandle::seek(int32_t offset, int32_t whence) {
     if (m_data.empty()) return 1;
     int64_t target;
     switch (whence) {
-    case SEEK_SET: target = offset; break;
-    case SEEK_CUR: target = int64_t(m_position) + offset; break;
-    case SEEK_END: target = int64_t(size()) + offset; break;
-    default: return 1;
+        case SEEK_SET:
+            target = offset;
+            break;
+        case SEEK_CUR:
+            target = int64_t(m_position) + offset;
+            break;
+        case SEEK_END:
+            target = int64_t(size()) + offset;
+            break;
+        default:
+            return 1;
     }
     m_position = static_cast<int32_t>(std::clamp<int64_t>(target, 0, size()));
     return 0;

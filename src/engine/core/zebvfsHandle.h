@@ -22,8 +22,8 @@ public:
     // The stream operations, shaped like the C library's.
     int32_t read(void *buffer, int32_t itemSize, int32_t itemCount);
     int32_t write(const void *buffer, int32_t itemSize, int32_t itemCount);
-    int32_t seek(int32_t offset, int32_t whence); // 0 on success
-    int32_t tell() const;                         // -1 without a stream
+    int32_t seek(int32_t offset, int32_t whence);  // 0 on success
+    int32_t tell() const;                          // -1 without a stream
     bool eof() const;
     // Closes the stream; answers 0 or the stream's close result.
     int32_t close();

@@ -27,7 +27,8 @@ bool readOptions(const uint8_t *header, size_t room, lzma_options_lzma &options)
     options.lp = properties % 5;
     options.pb = properties / 5;
     const uint64_t declared = readLittleEndian(header + kDictionaryField, 4);
-    options.dict_size = static_cast<uint32_t>(std::max<uint64_t>(LZMA_DICT_SIZE_MIN, std::min<uint64_t>(declared, room)));
+    options.dict_size =
+        static_cast<uint32_t>(std::max<uint64_t>(LZMA_DICT_SIZE_MIN, std::min<uint64_t>(declared, room)));
     return true;
 }
 
@@ -43,7 +44,7 @@ void expectSize(const uint8_t *header, size_t outLimit, lzma_options_lzma &optio
     options.ext_size_high = static_cast<uint32_t>(size >> 32);
 }
 
-} // namespace
+}  // namespace
 
 zebvfsBlock zebvfsDecodeLzma(const uint8_t *stream, size_t streamSize, size_t outLimit) {
     if (outLimit == 0 || outLimit > zebvfsMaxUnpackedSize || streamSize < kHeaderSize) return {};

@@ -59,7 +59,7 @@ bool plausible(const zebvfsEntry &entry, int64_t dataBase, int64_t fileSize) {
     return dataBase + entry.offset + entry.packedSize <= fileSize;
 }
 
-} // namespace
+}  // namespace
 
 zebvfsMount::zebvfsMount(int32_t kind, std::u16string name) : m_kind(kind), m_name(std::move(name)) {}
 
@@ -121,7 +121,8 @@ bool zebvfsMount::readTable(int64_t fileSize) {
         if (!readExactly(m_file, raw.data(), raw.size())) return false;
         std::u16string name(static_cast<size_t>(nameLength), u'\0');
         for (int32_t k = 0; k < nameLength; ++k) name[k] = static_cast<char16_t>(raw[2 * k] | raw[2 * k + 1] << 8);
-        table.emplace_back(lowerAscii(name), zebvfsEntry{readInt32(fields), readInt32(fields + 8), readInt32(fields + 12)});
+        table.emplace_back(lowerAscii(name),
+                           zebvfsEntry{readInt32(fields), readInt32(fields + 8), readInt32(fields + 12)});
         position += kEntryFields + nameBytes;
     }
     m_dataBase = position;

@@ -4,12 +4,6 @@ namespace {
 xuiAudioLayer theAudioLayer;
 }
 
-const xuiAudioLayer &xuiAudioLayer::current()
-{
-    return theAudioLayer;
-}
+const xuiAudioLayer &xuiAudioLayer::current() { return theAudioLayer; }
 
-void xuiAudioLayer::install(const xuiAudioLayer &layer)
-{
-    theAudioLayer = layer;
-}
+void xuiAudioLayer::install(const xuiAudioLayer &layer) { theAudioLayer = layer; }

@@ -13,124 +13,92 @@ namespace {
 constexpr uint8_t kLeftButton = 1;
 constexpr uint8_t kLeftHeld = 1;  // bit of the motion's button mask
 
-void playSound(xuiSFX *sound)
-{
-    if (sound)
-        sound->play();
+void playSound(xuiSFX *sound) {
+    if (sound) sound->play();
 }
 
-bool validSlot(int index)
-{
-    return index >= 0 && index < xuiButton::kSlotCount;
-}
+bool validSlot(int index) { return index >= 0 && index < xuiButton::kSlotCount; }
 
-} // namespace
+}  // namespace
 
-void xuiButton::setState(int32_t state)
-{
+void xuiButton::setState(int32_t state) {
     m_state = state;
     m_captionAlpha = state == kDisabled ? 0.6f : 1.0f;
     invalidate();
 }
 
-bool xuiButton::updateCursor(xuiCursor *)
-{
-    return false;
-}
+bool xuiButton::updateCursor(xuiCursor *) { return false; }
 
 void xuiButton::click() {}
 
-void xuiButton::setTexture(xuiTexture *texture, int index)
-{
-    if (!validSlot(index))
-        return;
+void xuiButton::setTexture(xuiTexture *texture, int index) {
+    if (!validSlot(index)) return;
     m_textures[index] = texture;
     invalidate();
 }
 
-xuiTexture *xuiButton::textureAt(int index) const
-{
-    return validSlot(index) ? m_textures[index] : nullptr;
-}
+xuiTexture *xuiButton::textureAt(int index) const { return validSlot(index) ? m_textures[index] : nullptr; }
 
-void xuiButton::setStateFont(int index, xuiFont *font)
-{
-    if (!validSlot(index))
-        return;
+void xuiButton::setStateFont(int index, xuiFont *font) {
+    if (!validSlot(index)) return;
     m_stateFonts[index] = font;
     invalidate();
 }
 
-xuiFont *xuiButton::stateFont(int index) const
-{
-    return validSlot(index) ? m_stateFonts[index] : nullptr;
-}
+xuiFont *xuiButton::stateFont(int index) const { return validSlot(index) ? m_stateFonts[index] : nullptr; }
 
-void xuiButton::setStateCaptionOffset(int index, int32_t x, int32_t y)
-{
-    if (!validSlot(index))
-        return;
+void xuiButton::setStateCaptionOffset(int index, int32_t x, int32_t y) {
+    if (!validSlot(index)) return;
     m_stateOffsets[index] = {x, y};
     invalidate();
 }
 
-xuiPoint xuiButton::stateCaptionOffset(int index) const
-{
+xuiPoint xuiButton::stateCaptionOffset(int index) const {
     return validSlot(index) ? m_stateOffsets[index] : xuiPoint();
 }
 
-void xuiButton::setCaptionOffset(int32_t x, int32_t y)
-{
+void xuiButton::setCaptionOffset(int32_t x, int32_t y) {
     m_captionOffset = {x, y};
     invalidate();
 }
 
-void xuiButton::setCaptionAlpha(float alpha)
-{
+void xuiButton::setCaptionAlpha(float alpha) {
     m_captionAlpha = alpha;
     invalidate();
 }
 
-void xuiButton::setAlpha(float alpha)
-{
+void xuiButton::setAlpha(float alpha) {
     m_textureAlpha = alpha;
     const int32_t byte = std::clamp(xuiTruncate(alpha * 255.0f), 0, 255);
     for (int i = 0; i < kMaskSlot; ++i) {
-        if (m_textures[i])
-            m_textures[i]->setAlpha(byte, xuiTexture::kAlphaValue);
+        if (m_textures[i]) m_textures[i]->setAlpha(byte, xuiTexture::kAlphaValue);
     }
     invalidate();
 }
 
-void xuiButton::applyParentAlpha(float alpha)
-{
+void xuiButton::applyParentAlpha(float alpha) {
     m_captionAlpha = alpha;
     invalidate();
     setAlpha(alpha);
     invalidate();
 }
 
-void xuiButton::fadeTo(float target, float duration, float delay)
-{
+void xuiButton::fadeTo(float target, float duration, float delay) {
     m_fadeStart = m_textureAlpha;
     m_fade.start(target, duration, delay);
 }
 
-bool xuiButton::containsPoint(int32_t x, int32_t y) const
-{
+bool xuiButton::containsPoint(int32_t x, int32_t y) const {
     const xuiRect &r = rect();
-    if (x < r.x || int64_t(x) >= r.right() || y < r.y || int64_t(y) >= r.bottom())
-        return false;
+    if (x < r.x || int64_t(x) >= r.right() || y < r.y || int64_t(y) >= r.bottom()) return false;
     const xuiTexture *mask = m_textures[kMaskSlot];
     return !mask || mask->getPixel(x - r.x, y - r.y) != 0;
 }
 
-void xuiButton::render(xuiDrawContext &context)
-{
+void xuiButton::render(xuiDrawContext &context) {
     const xuiRect &r = rect();
     const bool knownState = validSlot(m_state);
-    if (knownState && m_textures[m_state])
-        context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], r.x, r.y);
+    if (knownState && m_textures[m_state]) context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], r.x, r.y);
     xuiFont *stateFont = knownState ? m_stateFonts[m_state] : nullptr;
     context.setFont(stateFont ? stateFont : m_font);
     context.setHAlign(xuiDrawContext::kAlignCenter);
@@ -143,29 +111,23 @@ void xuiButton::render(xuiDrawContext &context)
     }
     const xuiPoint point(xuiSaturate(x), xuiSaturate(y));
     context.setTextAlpha(xuiTruncate(m_captionAlpha * 255.0f));
-    if (!m_caption.empty())
-        context.drawText(m_caption, point.x, point.y);
-    if (m_clickPending)
-        m_clickReady = true;
+    if (!m_caption.empty()) context.drawText(m_caption, point.x, point.y);
+    if (m_clickPending) m_clickReady = true;
 }
 
-void xuiButton::update(float)
-{
-    if (!m_clickReady)
-        return;
+void xuiButton::update(float) {
+    if (!m_clickReady) return;
     m_clickReady = false;
     m_clickPending = false;
     click();
 }
 
-void xuiButton::enterState(int32_t state)
-{
+void xuiButton::enterState(int32_t state) {
     m_state = state;
     invalidate();
 }
 
-bool xuiButton::handleMotion(const xuiEvent &event)
-{
+bool xuiButton::handleMotion(const xuiEvent &event) {
     const bool inside = containsPoint(event.x, event.y);
     if (event.buttonMask & kLeftHeld) {
         if (m_state == kPushedOutside && inside) {
@@ -190,42 +152,37 @@ bool xuiButton::handleMotion(const xuiEvent &event)
     return false;
 }
 
-bool xuiButton::handleButtonUp(const xuiEvent &event)
-{
+bool xuiButton::handleButtonUp(const xuiEvent &event) {
     const bool inside = containsPoint(event.x, event.y);
     if (m_state == kPushed) {
         enterState(inside ? kHover : kNormal);
-        if (inside)
-            m_clickPending = true;
+        if (inside) m_clickPending = true;
         return true;
     }
     if (inside) {
         enterState(kHover);
         return true;
     }
-    if (m_state == kNormal)
-        return false;
+    if (m_state == kNormal) return false;
     enterState(kNormal);
     return true;
 }
 
-bool xuiButton::handleEvent(const xuiEvent &event)
-{
-    if (m_state == kDisabled)
-        return false;
+bool xuiButton::handleEvent(const xuiEvent &event) {
+    if (m_state == kDisabled) return false;
     switch (event.type) {
-    case xuiEventMouseMotion:
-        return handleMotion(event);
-    case xuiEventMouseButtonDown:
-        if (event.button == kLeftButton && m_state == kHover && containsPoint(event.x, event.y)) {
-            enterState(kPushed);
-            playSound(m_pressSound);
-            return true;
-        }
-        return false;
-    case xuiEventMouseButtonUp:
-        return event.button == kLeftButton && handleButtonUp(event);
-    default:
-        return false;
+        case xuiEventMouseMotion:
+            return handleMotion(event);
+        case xuiEventMouseButtonDown:
+            if (event.button == kLeftButton && m_state == kHover && containsPoint(event.x, event.y)) {
+                enterState(kPushed);
+                playSound(m_pressSound);
+                return true;
+            }
+            return false;
+        case xuiEventMouseButtonUp:
+            return event.button == kLeftButton && handleButtonUp(event);
+        default:
+            return false;
     }
 }

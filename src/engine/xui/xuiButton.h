@@ -24,7 +24,6 @@ public:
     static constexpr int kSlotCount = 6;
     static constexpr int32_t kKind = kKindButton;
 
-
     xuiButton() : xuiButton(kKindButton) {}
     explicit xuiButton(int32_t kind) : xuiControl(kind) {}
 
@@ -80,8 +79,8 @@ private:
 
     std::u16string m_caption;
     int32_t m_state = kNormal;
-    xuiSFX *m_pressSound = nullptr;     // not owned
-    xuiSFX *m_rolloverSound = nullptr;  // not owned
+    xuiSFX *m_pressSound = nullptr;           // not owned
+    xuiSFX *m_rolloverSound = nullptr;        // not owned
     xuiTexture *m_textures[kSlotCount] = {};  // textures, fonts and sounds are not owned
     xuiPoint m_captionOffset;
     float m_textureAlpha = 1.0f;

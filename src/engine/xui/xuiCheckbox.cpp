@@ -6,80 +6,57 @@
 
 namespace {
 
-bool validState(int index)
-{
-    return index >= 0 && index < xuiCheckbox::kStateCount;
+bool validState(int index) { return index >= 0 && index < xuiCheckbox::kStateCount; }
+
+void playSound(xuiSFX *sound) {
+    if (sound) sound->play();
 }
 
-void playSound(xuiSFX *sound)
-{
-    if (sound)
-        sound->play();
-}
+}  // namespace
 
-} // namespace
-
-void xuiCheckbox::setState(int32_t state)
-{
+void xuiCheckbox::setState(int32_t state) {
     m_state = state;
     invalidate();
 }
 
-void xuiCheckbox::setTexture(xuiTexture *texture, int index)
-{
-    if (!validState(index))
-        return;
+void xuiCheckbox::setTexture(xuiTexture *texture, int index) {
+    if (!validState(index)) return;
     m_textures[index] = texture;
     invalidate();
 }
 
-xuiTexture *xuiCheckbox::textureAt(int index) const
-{
-    return validState(index) ? m_textures[index] : nullptr;
+xuiTexture *xuiCheckbox::textureAt(int index) const { return validState(index) ? m_textures[index] : nullptr; }
+
+void xuiCheckbox::setStateOffset(int index, int32_t x, int32_t y) {
+    if (validState(index)) m_offsets[index] = {x, y};
 }
 
-void xuiCheckbox::setStateOffset(int index, int32_t x, int32_t y)
-{
-    if (validState(index))
-        m_offsets[index] = {x, y};
-}
+xuiPoint xuiCheckbox::stateOffset(int index) const { return validState(index) ? m_offsets[index] : xuiPoint(); }
 
-xuiPoint xuiCheckbox::stateOffset(int index) const
-{
-    return validState(index) ? m_offsets[index] : xuiPoint();
-}
-
-void xuiCheckbox::setHitArea(const xuiRect &area)
-{
+void xuiCheckbox::setHitArea(const xuiRect &area) {
     m_hitArea = area;
     m_customHitArea = true;
 }
 
-void xuiCheckbox::rectChanged(int32_t, int32_t, int32_t w, int32_t h)
-{
-    if (!m_customHitArea)
-        m_hitArea = {0, 0, w, h};
+void xuiCheckbox::rectChanged(int32_t, int32_t, int32_t w, int32_t h) {
+    if (!m_customHitArea) m_hitArea = {0, 0, w, h};
 }
 
-bool xuiCheckbox::inside(int32_t px, int32_t py) const
-{
+bool xuiCheckbox::inside(int32_t px, int32_t py) const {
     const int64_t left = int64_t(rect().x) + m_hitArea.x;
     const int64_t top = int64_t(rect().y) + m_hitArea.y;
     return left <= px && px < left + m_hitArea.w && top <= py && py < top + m_hitArea.h;
 }
 
-void xuiCheckbox::render(xuiDrawContext &context)
-{
-    if (!validState(m_state) || !m_textures[m_state])
-        return;
+void xuiCheckbox::render(xuiDrawContext &context) {
+    if (!validState(m_state) || !m_textures[m_state]) return;
     const xuiRect &r = rect();
     const xuiPoint offset = m_offsets[m_state];
     context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], xuiSaturate(int64_t(r.x) + offset.x),
                         xuiSaturate(int64_t(r.y) + offset.y));
 }
 
-bool xuiCheckbox::handleEvent(const xuiEvent &event)
-{
+bool xuiCheckbox::handleEvent(const xuiEvent &event) {
     if (event.type == xuiEventMouseMotion) {
         if (inside(event.x, event.y)) {
             if (m_state == kOff)

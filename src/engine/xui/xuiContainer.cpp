@@ -133,9 +133,7 @@ void xuiContainer::setAlpha(float alpha) {
     invalidate();
 }
 
-void xuiContainer::fadeTo(float target, float duration, float delay) {
-    m_fade.start(target, duration, delay);
-}
+void xuiContainer::fadeTo(float target, float duration, float delay) { m_fade.start(target, duration, delay); }
 
 void xuiContainer::childInserted(xuiControl *, int) {}
 void xuiContainer::childAdded(xuiControl *) {}
@@ -235,6 +233,8 @@ void xuiContainer::setFitFlag(int index, int32_t value) {
     if (index >= 0 && index < 4) m_fit[index] = value;
 }
 
-bool xuiContainer::anyFitFlag() const { return std::any_of(std::begin(m_fit), std::end(m_fit), [](int32_t f) { return f == 1; }); }
+bool xuiContainer::anyFitFlag() const {
+    return std::any_of(std::begin(m_fit), std::end(m_fit), [](int32_t f) { return f == 1; });
+}
 
 void xuiContainer::holdNode(xuiNode *node) { m_held.push_back(node); }

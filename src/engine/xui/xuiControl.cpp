@@ -9,7 +9,10 @@
 xuiControl::xuiControl(int32_t kind) : xuiNode(kind) {}
 
 xuiControl::xuiControl(const xuiControl &other)
-    : xuiNode(other), m_rect(other.m_rect), m_absolute(other.m_absolute), m_document(other.m_document),
+    : xuiNode(other),
+      m_rect(other.m_rect),
+      m_absolute(other.m_absolute),
+      m_document(other.m_document),
       m_clip(other.m_clip) {}
 
 void xuiControl::flagsChanged(int32_t) { invalidate(); }
@@ -34,8 +37,7 @@ xuiRect xuiControl::getRect(bool absolute) {
 
 xuiRect xuiControl::rectToAbsolute(const xuiRect &rect) const {
     const xuiPoint d = containerOffset();
-    return xuiRect::fromEdges(int64_t(rect.x) + d.x, int64_t(rect.y) + d.y, rect.right() + d.x,
-                              rect.bottom() + d.y);
+    return xuiRect::fromEdges(int64_t(rect.x) + d.x, int64_t(rect.y) + d.y, rect.right() + d.x, rect.bottom() + d.y);
 }
 
 xuiRectList xuiControl::listToAbsolute(const xuiRectList &list) const {

@@ -7,8 +7,7 @@
 
 namespace {
 
-zebCursor *makeCursor(const xuiCursorImage &image)
-{
+zebCursor *makeCursor(const xuiCursorImage &image) {
     uint8_t data[xuiCursorImage::kPlaneBytes];
     uint8_t mask[xuiCursorImage::kPlaneBytes];
     image.bitPlanes(data, mask);
@@ -17,65 +16,53 @@ zebCursor *makeCursor(const xuiCursorImage &image)
     return zebCreateCursor(data, mask, x, y);
 }
 
-} // namespace
+}  // namespace
 
-xuiPoint xuiGetMousePosition()
-{
+xuiPoint xuiGetMousePosition() {
     int32_t x = 0, y = 0;
     zebGetMouseState(&x, &y);
     return {x, y};
 }
 
-xuiCursor::xuiCursor() : xuiControl(kKindCursor)
-{
+xuiCursor::xuiCursor() : xuiControl(kKindCursor) {
     m_arrow = makeCursor(xuiCursorImage::arrow());
     m_hand = makeCursor(xuiCursorImage::hand());
     m_beam = makeCursor(xuiCursorImage::beam());
 }
 
-xuiCursor::~xuiCursor()
-{
+xuiCursor::~xuiCursor() {
     for (zebCursor *cursor : {m_arrow, m_hand, m_beam}) {
-        if (cursor)
-            zebFreeCursor(cursor);
+        if (cursor) zebFreeCursor(cursor);
     }
 }
 
-void xuiCursor::setShape(const std::u16string &name)
-{
+void xuiCursor::setShape(const std::u16string &name) {
     zebCursor *chosen = m_arrow;
     if (name == u"hand")
         chosen = m_hand;
     else if (name == u"ibeam")
         chosen = m_beam;
-    if (chosen)
-        zebSetCursor(chosen);
+    if (chosen) zebSetCursor(chosen);
 }
 
-void xuiCursor::addShape(const std::u16string &name, xuiPoint hotspot, xuiTexture *texture)
-{
+void xuiCursor::addShape(const std::u16string &name, xuiPoint hotspot, xuiTexture *texture) {
     m_shapes.push_back({name, texture, hotspot.x, hotspot.y});
-    if (!m_currentShapeName.empty())
-        setShape(m_currentShapeName);
+    if (!m_currentShapeName.empty()) setShape(m_currentShapeName);
 }
 
-void xuiCursor::show()
-{
+void xuiCursor::show() {
     m_drawShape = true;
     zebShowCursor(1);
     invalidate();
 }
 
-xuiPoint xuiCursor::hotspotAdjusted(int32_t x, int32_t y) const
-{
-    if (!validShape())
-        return {x, y};
+xuiPoint xuiCursor::hotspotAdjusted(int32_t x, int32_t y) const {
+    if (!validShape()) return {x, y};
     const Shape &shape = m_shapes[size_t(m_currentShape)];
     return {xuiSaturate(int64_t(x) - shape.hotspotX), xuiSaturate(int64_t(y) - shape.hotspotY)};
 }
 
-void xuiCursor::update(float)
-{
+void xuiCursor::update(float) {
     const xuiPoint mouse = xuiGetMousePosition();
     const xuiPoint p = hotspotAdjusted(mouse.x, mouse.y);
     const xuiRect old = rect();
@@ -90,13 +77,10 @@ void xuiCursor::update(float)
     addDirtyRects(area);
 }
 
-void xuiCursor::render(xuiDrawContext &context)
-{
-    if (!m_drawShape || !validShape())
-        return;
+void xuiCursor::render(xuiDrawContext &context) {
+    if (!m_drawShape || !validShape()) return;
     const Shape &shape = m_shapes[size_t(m_currentShape)];
-    if (!shape.texture)
-        return;
+    if (!shape.texture) return;
     const xuiRect &r = rect();
     context.pushClip();
     context.setClipRect(xuiRect(0, 0, 1024, 768));

@@ -124,37 +124,31 @@ const char *const kBeamImage[] = {
 };
 
 // Reads one decimal integer after optional blanks; leaves value at 0 without digits.
-const char *readInt(const char *text, const char *end, int &value)
-{
-    while (text < end && *text == ' ')
-        ++text;
+const char *readInt(const char *text, const char *end, int &value) {
+    while (text < end && *text == ' ') ++text;
     value = 0;
     auto result = std::from_chars(text, end, value);
     return result.ptr;
 }
 
-} // namespace
+}  // namespace
 
-const xuiCursorImage &xuiCursorImage::arrow()
-{
+const xuiCursorImage &xuiCursorImage::arrow() {
     static const xuiCursorImage image(kArrowImage);
     return image;
 }
 
-const xuiCursorImage &xuiCursorImage::hand()
-{
+const xuiCursorImage &xuiCursorImage::hand() {
     static const xuiCursorImage image(kHandImage);
     return image;
 }
 
-const xuiCursorImage &xuiCursorImage::beam()
-{
+const xuiCursorImage &xuiCursorImage::beam() {
     static const xuiCursorImage image(kBeamImage);
     return image;
 }
 
-void xuiCursorImage::bitPlanes(uint8_t data[kPlaneBytes], uint8_t mask[kPlaneBytes]) const
-{
+void xuiCursorImage::bitPlanes(uint8_t data[kPlaneBytes], uint8_t mask[kPlaneBytes]) const {
     std::memset(data, 0, kPlaneBytes);
     std::memset(mask, 0, kPlaneBytes);
     for (int y = 0; y < kSize; ++y) {
@@ -172,12 +166,10 @@ void xuiCursorImage::bitPlanes(uint8_t data[kPlaneBytes], uint8_t mask[kPlaneByt
     }
 }
 
-void xuiCursorImage::hotspot(int &x, int &y) const
-{
+void xuiCursorImage::hotspot(int &x, int &y) const {
     const char *text = m_lines[kLineCount - 1];
     const char *end = text + std::strlen(text);
     const char *p = readInt(text, end, x);
     y = 0;
-    if (p < end && *p == ',')
-        readInt(p + 1, end, y);
+    if (p < end && *p == ',') readInt(p + 1, end, y);
 }

@@ -26,4 +26,3 @@ private:
 
     const char *const *m_lines;
 };
-

@@ -5,7 +5,8 @@
 
 void xuiDirtyCover::addSpan(Row &row, Span span) {
     // The spans that touch or overlap the new one are replaced by their union with it.
-    auto first = std::lower_bound(row.begin(), row.end(), span.begin, [](const Span &s, int32_t x) { return s.end < x; });
+    auto first =
+        std::lower_bound(row.begin(), row.end(), span.begin, [](const Span &s, int32_t x) { return s.end < x; });
     if (first != row.end() && first->begin <= span.begin && span.end <= first->end) return;  // covered already
     auto last = first;
     while (last != row.end() && last->begin <= span.end) {
@@ -75,7 +76,8 @@ void xuiDirtyCover::clipRow(int32_t y, int32_t begin, int32_t end, Row &out) con
     const Row &row = m_rows[size_t(y)];
     auto it = row.begin() + startsOf(y)[begin >> kStripShift];
     while (it != row.end() && it->end <= begin) ++it;
-    for (; it != row.end() && it->begin < end; ++it) out.push_back({std::max(it->begin, begin), std::min(it->end, end)});
+    for (; it != row.end() && it->begin < end; ++it)
+        out.push_back({std::max(it->begin, begin), std::min(it->end, end)});
 }
 
 bool xuiDirtyCover::sameAsAbove(int32_t y, int sx) const {

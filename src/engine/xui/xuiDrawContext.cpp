@@ -118,8 +118,8 @@ void xuiDrawContext::clearRect(const xuiRect &rect, uint32_t value) {
 
 void xuiDrawContext::fillRect(const xuiRect &rect) {
     if (m_clipEmpty) return;
-    const uint32_t colour = colourByte(m_red) << 24 | colourByte(m_green) << 16 | colourByte(m_blue) << 8 |
-                            colourByte(m_alpha);
+    const uint32_t colour =
+        colourByte(m_red) << 24 | colourByte(m_green) << 16 | colourByte(m_blue) << 8 | colourByte(m_alpha);
     const float x0 = static_cast<float>(int64_t(m_origin.x) + rect.x);
     const float y0 = static_cast<float>(int64_t(m_origin.y) + rect.y);
     const float targetW = static_cast<float>(m_target ? m_target->width() : 0);
@@ -211,7 +211,8 @@ int32_t xuiDrawContext::alignedX(int32_t x0, int32_t width) const {
 }
 
 void xuiDrawContext::applyTextAlpha() {
-    if (m_font && m_font->texture()) m_font->texture()->setAlpha(std::clamp(m_textAlpha, 0, 255), xuiTexture::kAlphaValue);
+    if (m_font && m_font->texture())
+        m_font->texture()->setAlpha(std::clamp(m_textAlpha, 0, 255), xuiTexture::kAlphaValue);
 }
 
 void xuiDrawContext::drawText(std::u16string_view text, int32_t x, int32_t y) {

@@ -27,11 +27,11 @@ struct xuiEvent {
     uint8_t character = 0;   // key events: the 8-bit character typed
     int32_t key = 0;         // key symbol (SDL 1.2 numbering)
     int32_t modifiers = 0;
-    uint16_t x = 0;          // mouse motion and buttons
+    uint16_t x = 0;  // mouse motion and buttons
     uint16_t y = 0;
-    int16_t dx = 0;          // mouse motion
+    int16_t dx = 0;  // mouse motion
     int16_t dy = 0;
-    int16_t value = 0;       // joystick axis
+    int16_t value = 0;  // joystick axis
 
     xuiEvent() = default;
     explicit xuiEvent(const zebEvent &platform);

@@ -7,82 +7,70 @@
 
 xuiFont::xuiFont() : xuiResource(kKindFont) {}
 
-void xuiFont::addCharInfo(const xuiCharInfo &info)
-{
-    m_glyphs.try_emplace(info.character, info);
-}
+void xuiFont::addCharInfo(const xuiCharInfo &info) { m_glyphs.try_emplace(info.character, info); }
 
-void xuiFont::addKern(const xuiKern &kern)
-{
-    m_kerns.try_emplace(pairKey(kern.first, kern.second), kern);
-}
+void xuiFont::addKern(const xuiKern &kern) { m_kerns.try_emplace(pairKey(kern.first, kern.second), kern); }
 
-const xuiCharInfo *xuiFont::glyph(char16_t c) const
-{
+const xuiCharInfo *xuiFont::glyph(char16_t c) const {
     auto it = m_glyphs.find(c);
     return it == m_glyphs.end() ? nullptr : &it->second;
 }
 
-float xuiFont::kerning(char16_t previous, char16_t current) const
-{
+float xuiFont::kerning(char16_t previous, char16_t current) const {
     auto it = m_kerns.find(pairKey(previous, current));
     return it == m_kerns.end() ? 0.0f : it->second.spacing;
 }
 
-int32_t xuiFont::charXAdjust(char16_t c) const
-{
+int32_t xuiFont::charXAdjust(char16_t c) const {
     const xuiCharInfo *info = glyph(c);
     return info ? info->xadj : 0;
 }
 
-int32_t xuiFont::charAdvance(char16_t c, bool applySpacing) const
-{
-    if (!m_texture)
-        return 0;
+int32_t xuiFont::charAdvance(char16_t c, bool applySpacing) const {
+    if (!m_texture) return 0;
     const float factor = applySpacing ? m_spacing : 1.0f;
-    if (c == u' ')
-        return xuiTruncate(float(m_spaceWidth) * factor);
+    if (c == u' ') return xuiTruncate(float(m_spaceWidth) * factor);
     const xuiCharInfo *info = glyph(c);
     return info ? xuiTruncate(float(info->width) * factor) : 0;
 }
 
-void xuiFont::charSize(char16_t c, bool applySpacing, int32_t &width, int32_t &height) const
-{
-    if (!m_texture)
-        return;
+void xuiFont::charSize(char16_t c, bool applySpacing, int32_t &width, int32_t &height) const {
+    if (!m_texture) return;
     const float factor = applySpacing ? m_spacing : 1.0f;
     if (c == u' ') {
         width = xuiTruncate(float(m_spaceWidth) * factor);
         return;
     }
     const xuiCharInfo *info = glyph(c);
-    if (!info)
-        return;
+    if (!info) return;
     width = xuiTruncate(float(info->width) * factor);
     height = m_texture->height();
 }
 
 void xuiFont::drawGlyph(xuiDrawContext &context, char16_t c, int32_t x, int32_t y, int32_t lineHeight,
-                        int32_t verticalMode) const
-{
-    if (!m_texture || c == u' ')
-        return;
+                        int32_t verticalMode) const {
+    if (!m_texture || c == u' ') return;
     const xuiCharInfo *info = glyph(c);
-    if (!info)
-        return;
+    if (!info) return;
     int64_t top = y;
     switch (verticalMode) {
-    case xuiDrawContext::kAnchorBottom: top = int64_t(y) - lineHeight; break;
-    case xuiDrawContext::kAnchorBaseline: top = int64_t(y) + m_baseline - lineHeight; break;
-    case xuiDrawContext::kAnchorMiddle: top = int64_t(y) - lineHeight / 2; break;
-    default: break;
+        case xuiDrawContext::kAnchorBottom:
+            top = int64_t(y) - lineHeight;
+            break;
+        case xuiDrawContext::kAnchorBaseline:
+            top = int64_t(y) + m_baseline - lineHeight;
+            break;
+        case xuiDrawContext::kAnchorMiddle:
+            top = int64_t(y) - lineHeight / 2;
+            break;
+        default:
+            break;
     }
     const xuiRect source(info->x, info->y, info->width, lineHeight);
     context.drawTexture(source, m_texture, x, xuiSaturate(top));
 }
 
-void xuiFont::takeMetricsAndTables(const xuiFont &loaded)
-{
+void xuiFont::takeMetricsAndTables(const xuiFont &loaded) {
     m_spacing = loaded.m_spacing;
     m_spaceWidth = loaded.m_spaceWidth;
     m_baseline = loaded.m_baseline;
@@ -93,17 +81,14 @@ void xuiFont::takeMetricsAndTables(const xuiFont &loaded)
     }
 }
 
-bool xuiFont::load(const std::u16string &path)
-{
+bool xuiFont::load(const std::u16string &path) {
     xuiFontDocuments documents;
     return load(path, documents);
 }
 
-bool xuiFont::load(const std::u16string &path, xuiFontDocuments &documents)
-{
+bool xuiFont::load(const std::u16string &path, xuiFontDocuments &documents) {
     const xuiFont *loaded = documents.fontOf(path);
-    if (!loaded)
-        return false;
+    if (!loaded) return false;
     takeMetricsAndTables(*loaded);
     return true;
 }

@@ -34,5 +34,5 @@ private:
     const xuiFont *read(const std::u16string &path, const std::u16string &key);
 
     std::map<std::u16string, std::unique_ptr<xuiFont>> m_read;  // resolved path -> its font
-    std::set<std::u16string> m_open;                              // being read now
+    std::set<std::u16string> m_open;                            // being read now
 };

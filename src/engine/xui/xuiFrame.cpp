@@ -16,9 +16,7 @@ void xuiFrame::setAlpha(int32_t alpha) {
     invalidate();
 }
 
-void xuiFrame::fadeTo(int32_t target, float duration) {
-    m_fade.start(target, duration);
-}
+void xuiFrame::fadeTo(int32_t target, float duration) { m_fade.start(target, duration); }
 
 void xuiFrame::update(float dt) {
     if (!m_fade.step(dt)) return;

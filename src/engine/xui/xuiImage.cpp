@@ -24,11 +24,23 @@ float clampUnit(float a) {
 xuiImage::xuiImage(int32_t kind) : xuiControl(kind) {}
 
 xuiImage::xuiImage(const xuiImage &other)
-    : xuiControl(other), m_texture(other.m_texture), m_alpha(other.m_alpha), m_fade(other.m_fade),
-      m_frameTime(other.m_frameTime), m_angle(other.m_angle), m_scaleX(other.m_scaleX), m_scaleY(other.m_scaleY),
-      m_frameOriginX(other.m_frameOriginX), m_frameOriginY(other.m_frameOriginY), m_frameWidth(other.m_frameWidth),
-      m_frameHeight(other.m_frameHeight), m_frameCount(other.m_frameCount), m_playCount(other.m_playCount),
-      m_frame(other.m_frame), m_direction(other.m_direction), m_playType(other.m_playType) {
+    : xuiControl(other),
+      m_texture(other.m_texture),
+      m_alpha(other.m_alpha),
+      m_fade(other.m_fade),
+      m_frameTime(other.m_frameTime),
+      m_angle(other.m_angle),
+      m_scaleX(other.m_scaleX),
+      m_scaleY(other.m_scaleY),
+      m_frameOriginX(other.m_frameOriginX),
+      m_frameOriginY(other.m_frameOriginY),
+      m_frameWidth(other.m_frameWidth),
+      m_frameHeight(other.m_frameHeight),
+      m_frameCount(other.m_frameCount),
+      m_playCount(other.m_playCount),
+      m_frame(other.m_frame),
+      m_direction(other.m_direction),
+      m_playType(other.m_playType) {
     if (other.m_transformed) setRotation(m_angle);
 }
 
@@ -95,9 +107,7 @@ void xuiImage::applyAlphaByte() {
     if (m_transformed) m_transformed->setAlpha(byte, xuiTexture::kAlphaValue);
 }
 
-void xuiImage::fadeTo(float target, float duration, float delay) {
-    m_fade.start(target, duration, delay);
-}
+void xuiImage::fadeTo(float target, float duration, float delay) { m_fade.start(target, duration, delay); }
 
 bool xuiImage::isTransformed() const { return m_angle != 0.0f || m_scaleX != 1.0f || m_scaleY != 1.0f; }
 
@@ -212,5 +222,6 @@ void xuiImage::render(xuiDrawContext &context) {
     // The texture may be shared with other images: draw with this image's own alpha.
     applyAlphaByte();
     const xuiRect r = rect();
-    context.drawTexture(source, drawn, xuiSaturate(int64_t(r.x) + m_frameOriginX), xuiSaturate(int64_t(r.y) + m_frameOriginY));
+    context.drawTexture(source, drawn, xuiSaturate(int64_t(r.x) + m_frameOriginX),
+                        xuiSaturate(int64_t(r.y) + m_frameOriginY));
 }

@@ -56,7 +56,10 @@ public:
     float alpha() const { return m_alpha; }
     void fadeTo(float target, float duration, float delay);
 
-    void setScale(float scaleX, float scaleY) { m_scaleX = scaleX; m_scaleY = scaleY; }
+    void setScale(float scaleX, float scaleY) {
+        m_scaleX = scaleX;
+        m_scaleY = scaleY;
+    }
     float scaleX() const { return m_scaleX; }
     float scaleY() const { return m_scaleY; }
     float angle() const { return m_angle; }

@@ -35,9 +35,9 @@ inline constexpr int32_t kKindDialog = 197;
 
 // Every engine kind, for the uniqueness checks here and in the game's kind headers.
 inline constexpr int32_t kEngineKinds[] = {
-    kKindNode,      kKindControl,   kKindButton,   kKindCheckbox,    kKindContainer,   kKindSecondContainer,
-    kKindFrame,     kKindImage,     kKindLabel,    kKindSlider,      kKindUse,         kKindCursor,
-    kKindCursorShape, kKindGroup,   kKindDocument, kKindKern,        kKindCharInfo,    kKindResource,
+    kKindNode,        kKindControl, kKindButton,      kKindCheckbox,   kKindContainer, kKindSecondContainer,
+    kKindFrame,       kKindImage,   kKindLabel,       kKindSlider,     kKindUse,       kKindCursor,
+    kKindCursorShape, kKindGroup,   kKindDocument,    kKindKern,       kKindCharInfo,  kKindResource,
     kKindAudioStream, kKindFont,    kKindMusicPlayer, kKindMusicTrack, kKindSFX,       kKindTexture,
     kKindDialog,
 };

@@ -6,4 +6,3 @@
 // because a handler may start a fade that arms the next handler while held.
 // It is built before main runs and outlives the audio layer's shutdown.
 extern std::recursive_mutex theMusicLock;
-

@@ -11,19 +11,19 @@ xuiNode::~xuiNode() = default;
 
 bool xuiNode::kindMatches(int32_t own, int32_t asked) {
     switch (asked) {
-    case kKindNode:
-        return own == kKindNode;
-    case kKindControl:
-        return (own >= kKindControl && own <= kKindContainer) || (own >= kKindFrame && own <= kKindCursor);
-    case kKindContainer:
-        return own == kKindContainer || own == kKindSecondContainer;
-    case kKindGroup:
-        return own == kKindGroup || own == kKindDocument;
-    case kKindResource:
-        return own >= kKindResource && own <= kKindTexture;
-    default:
-        if (asked <= 0 || asked == kKindSecondContainer || asked > kKindTexture) return false;
-        return own == asked;
+        case kKindNode:
+            return own == kKindNode;
+        case kKindControl:
+            return (own >= kKindControl && own <= kKindContainer) || (own >= kKindFrame && own <= kKindCursor);
+        case kKindContainer:
+            return own == kKindContainer || own == kKindSecondContainer;
+        case kKindGroup:
+            return own == kKindGroup || own == kKindDocument;
+        case kKindResource:
+            return own >= kKindResource && own <= kKindTexture;
+        default:
+            if (asked <= 0 || asked == kKindSecondContainer || asked > kKindTexture) return false;
+            return own == asked;
     }
 }
 

@@ -6,24 +6,24 @@
 bool xuiNodeSearchTraversal::search(xuiNode *node, Query &query) {
     if (node->isKindOf(query.kind)) {
         switch (query.mode) {
-        case kFirst:
-            query.result = node;
-            return true;
-        case kNth:
-            if (query.count++ == query.index) {
+            case kFirst:
                 query.result = node;
                 return true;
-            }
-            break;
-        case kById:
-            if (node->id() == query.id) {
-                query.result = node;
-                return true;
-            }
-            break;
-        case kAll:
-            query.results.push_back(node);
-            break;
+            case kNth:
+                if (query.count++ == query.index) {
+                    query.result = node;
+                    return true;
+                }
+                break;
+            case kById:
+                if (node->id() == query.id) {
+                    query.result = node;
+                    return true;
+                }
+                break;
+            case kAll:
+                query.results.push_back(node);
+                break;
         }
     }
     if (auto *container = xuiCast<xuiContainer>(node)) {

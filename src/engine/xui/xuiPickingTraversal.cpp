@@ -5,8 +5,8 @@
 #include "xuiContainer.h"
 #include "xuiGroup.h"
 #include "xuiTraversal.h"
-#include "xuiUseBudget.h"
 #include "xuiUse.h"
+#include "xuiUseBudget.h"
 
 xuiNode *xuiPickingTraversal::pick(xuiNode *root, int32_t x, int32_t y, int32_t depthLimit) {
     if (!root) return nullptr;

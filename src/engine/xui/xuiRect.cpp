@@ -1,6 +1,5 @@
 #include "xuiRect.h"
 
-
 xuiRect xuiRect::fromEdges(int64_t left, int64_t top, int64_t right, int64_t bottom) {
     return {xuiSaturate(left), xuiSaturate(top), xuiSaturate(right - left), xuiSaturate(bottom - top)};
 }
@@ -11,8 +10,7 @@ void xuiRect::unite(const xuiRect &b) {
         *this = b;
         return;
     }
-    *this = fromEdges(std::min(x, b.x), std::min(y, b.y), std::max(right(), b.right()),
-                      std::max(bottom(), b.bottom()));
+    *this = fromEdges(std::min(x, b.x), std::min(y, b.y), std::max(right(), b.right()), std::max(bottom(), b.bottom()));
 }
 
 void xuiRect::intersect(const xuiRect &b) {

@@ -15,7 +15,8 @@ void xuiRectIndex::insert(uint32_t position, const xuiRect &rect) {
     m_rows[key(rect.y, rect.h)].push_back(position);
 }
 
-void xuiRectIndex::take(std::vector<uint32_t> &positions, const std::vector<bool> &removed, std::vector<uint32_t> &out) {
+void xuiRectIndex::take(std::vector<uint32_t> &positions, const std::vector<bool> &removed,
+                        std::vector<uint32_t> &out) {
     positions.erase(std::remove_if(positions.begin(), positions.end(), [&](uint32_t p) { return removed[p]; }),
                     positions.end());
     out.insert(out.end(), positions.begin(), positions.end());

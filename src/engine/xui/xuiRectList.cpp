@@ -131,13 +131,19 @@ void xuiRectList::clamp() {
     std::vector<xuiRect> kept;
     for (const xuiRect &r : rects()) {
         int64_t x = r.x, y = r.y, w = r.w, h = r.h;
-        if (x < 0) { w += x; x = 0; }
-        if (y < 0) { h += y; y = 0; }
+        if (x < 0) {
+            w += x;
+            x = 0;
+        }
+        if (y < 0) {
+            h += y;
+            y = 0;
+        }
         if (x + w > screenW) w = screenW - x;
         if (y + h > screenH) h = screenH - y;
         if (w <= 0 || h <= 0) continue;
-        kept.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(w),
-                        static_cast<int32_t>(h)});
+        kept.push_back(
+            {static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(w), static_cast<int32_t>(h)});
     }
     assign(std::move(kept));
 }
@@ -153,7 +159,8 @@ bool xuiRectList::mergeInto(const xuiRect &n, bool disjoint) {
         if (n.isInside(r)) return true;
         bool touches;
         if (r.x == n.x && r.w == n.w) {
-            touches = between(n.y, int64_t(r.y) - 1, r.bottom()) || between(n.bottom() - 1, int64_t(r.y) - 1, r.bottom());
+            touches =
+                between(n.y, int64_t(r.y) - 1, r.bottom()) || between(n.bottom() - 1, int64_t(r.y) - 1, r.bottom());
         } else if (r.y == n.y && r.h == n.h) {
             touches = between(n.x, int64_t(r.x) - 1, r.right()) || between(n.right() - 1, int64_t(r.x) - 1, r.right());
         } else {

@@ -10,14 +10,11 @@ constexpr uint32_t kSampleFlags = audioUnicodeName | audioSampleTakeOver;
 
 xuiSFX::xuiSFX() : xuiResource(kKindSFX) {}
 
-xuiSFX::~xuiSFX()
-{
-    if (m_sample)
-        xuiAudioLayer::current().sampleFree(m_sample);
+xuiSFX::~xuiSFX() {
+    if (m_sample) xuiAudioLayer::current().sampleFree(m_sample);
 }
 
-void xuiSFX::load(const std::u16string &path)
-{
+void xuiSFX::load(const std::u16string &path) {
     zebvfsHandle *file = nullptr;
     try {
         file = zebvfsOpen(path, u"rb");
@@ -30,10 +27,8 @@ void xuiSFX::load(const std::u16string &path)
     zebvfsClose(file);
 }
 
-void xuiSFX::play()
-{
-    if (!m_sample)
-        return;
+void xuiSFX::play() {
+    if (!m_sample) return;
     const xuiAudioLayer &audio = xuiAudioLayer::current();
     const audioHandle channel = audio.sampleGetChannel(m_sample, false);
     if (channel) {
@@ -42,13 +37,10 @@ void xuiSFX::play()
     }
 }
 
-void xuiSFX::stop()
-{
-    if (m_sample)
-        xuiAudioLayer::current().sampleStop(m_sample);
+void xuiSFX::stop() {
+    if (m_sample) xuiAudioLayer::current().sampleStop(m_sample);
 }
 
-bool xuiSFX::isPlaying() const
-{
+bool xuiSFX::isPlaying() const {
     return m_sample && xuiAudioLayer::current().channelIsActive(m_channel) == audioPlaying;
 }

@@ -18,7 +18,6 @@ public:
     static constexpr int kKnobStateCount = 3;
     static constexpr int32_t kKind = kKindSlider;
 
-
     xuiSlider() : xuiSlider(kKindSlider) {}
     explicit xuiSlider(int32_t kind) : xuiControl(kind) {}
 

@@ -42,25 +42,25 @@ uint8_t xuiTexture::getPixel(int32_t x, int32_t y) const {
     const auto *row = static_cast<const uint8_t *>(m_image->pixels) + int64_t(y) * m_image->pitch;
     uint32_t pixel;
     switch (f.bitsPerPixel) {
-    case 8:
-        pixel = row[x];
-        break;
-    case 16: {
-        uint16_t word;
-        std::memcpy(&word, row + int64_t(x) * 2, sizeof word);
-        pixel = word;
-        break;
-    }
-    case 24: {
-        const uint8_t *p = row + int64_t(x) * 3;
-        pixel = p[0] | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
-        break;
-    }
-    case 32:
-        std::memcpy(&pixel, row + int64_t(x) * 4, sizeof pixel);
-        break;
-    default:
-        return 0;
+        case 8:
+            pixel = row[x];
+            break;
+        case 16: {
+            uint16_t word;
+            std::memcpy(&word, row + int64_t(x) * 2, sizeof word);
+            pixel = word;
+            break;
+        }
+        case 24: {
+            const uint8_t *p = row + int64_t(x) * 3;
+            pixel = p[0] | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+            break;
+        }
+        case 32:
+            std::memcpy(&pixel, row + int64_t(x) * 4, sizeof pixel);
+            break;
+        default:
+            return 0;
     }
     if (f.amask == 0) return 255;
     if (f.ashift >= 32 || f.aloss >= 8) return 255;

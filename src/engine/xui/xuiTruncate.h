@@ -3,13 +3,9 @@
 #pragma once
 #include <cstdint>
 
-constexpr int32_t xuiTruncate(double value)
-{
-    if (value != value)
-        return 0;
-    if (value <= -2147483648.0)
-        return INT32_MIN;
-    if (value >= 2147483647.0)
-        return INT32_MAX;
+constexpr int32_t xuiTruncate(double value) {
+    if (value != value) return 0;
+    if (value <= -2147483648.0) return INT32_MIN;
+    if (value >= 2147483647.0) return INT32_MAX;
     return static_cast<int32_t>(value);
 }

@@ -2,20 +2,15 @@
 
 #include <cstdio>
 
-xuiUseBudget::Pass::Pass()
-{
-    if (s_passes++ == 0)
-        s_visited = 0;
+xuiUseBudget::Pass::Pass() {
+    if (s_passes++ == 0) s_visited = 0;
 }
 
-xuiUseBudget::Pass::~Pass()
-{
-    if (--s_passes == 0)
-        s_visited = 0;
+xuiUseBudget::Pass::~Pass() {
+    if (--s_passes == 0) s_visited = 0;
 }
 
-xuiUseBudget::Expansion::Expansion(bool walk) : m_granted(false)
-{
+xuiUseBudget::Expansion::Expansion(bool walk) : m_granted(false) {
     static bool saidNesting = false, saidNodes = false;
     if (s_passes == 0 && s_nesting == 0)
         s_visited = 0;  // a use expanded on its own, outside any traversal, is a pass of its own
@@ -34,12 +29,9 @@ xuiUseBudget::Expansion::Expansion(bool walk) : m_granted(false)
     }
     m_granted = true;
     ++s_nesting;
-    if (walk)
-        ++s_visited;  // the target itself; walkChildren counts the nodes below it
+    if (walk) ++s_visited;  // the target itself; walkChildren counts the nodes below it
 }
 
-xuiUseBudget::Expansion::~Expansion()
-{
-    if (m_granted)
-        --s_nesting;
+xuiUseBudget::Expansion::~Expansion() {
+    if (m_granted) --s_nesting;
 }

@@ -40,10 +40,8 @@ public:
     };
 
     // One node visited by a traversal; counts only inside a use's expansion.
-    static void countVisit()
-    {
-        if (s_nesting > 0)
-            ++s_visited;
+    static void countVisit() {
+        if (s_nesting > 0) ++s_visited;
     }
 
 private:

@@ -153,7 +153,8 @@ void xuiXMLParser::attachElement(const std::u16string &prefix, xuiNode *parent, 
     if (!node->id().empty()) m_cache.add(node->id(), node);
     if (attributes.has(u"flags")) node->setFlags(parseFlags(attributes.value(u"flags")));
     if (auto *container = xuiCast<xuiContainer>(node)) {
-        if (attributes.has(u"alpha")) container->setAlpha(static_cast<float>(xmlParseDouble(attributes.value(u"alpha"))));
+        if (attributes.has(u"alpha"))
+            container->setAlpha(static_cast<float>(xmlParseDouble(attributes.value(u"alpha"))));
         const char16_t *const edges[4] = {u"x", u"y", u"w", u"h"};
         for (int i = 0; i < 4; ++i) container->setFitFlag(i, attributes.value(edges[i]).empty() ? 1 : 0);
         m_stack.push_back(node);

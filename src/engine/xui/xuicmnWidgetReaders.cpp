@@ -28,10 +28,8 @@ using Ext = xuicmnXMLExtension;
 
 // A missing "w" or "h" becomes the largest width or height among the textures' images.
 void sizeToTextures(xuiControl *control, const xmlAttributes &attributes,
-                    std::initializer_list<const xuiTexture *> textures)
-{
-    if (attributes.has(u"w") && attributes.has(u"h"))
-        return;
+                    std::initializer_list<const xuiTexture *> textures) {
+    if (attributes.has(u"w") && attributes.has(u"h")) return;
     int32_t w = 0, h = 0;
     for (const xuiTexture *texture : textures) {
         if (texture) {
@@ -44,8 +42,7 @@ void sizeToTextures(xuiControl *control, const xmlAttributes &attributes,
 }
 
 // The first character of the value, 0 when it is empty.
-char16_t readChar(const xmlAttributes &attributes, std::u16string_view name)
-{
+char16_t readChar(const xmlAttributes &attributes, std::u16string_view name) {
     const std::u16string value = attributes.value(name);
     return value.empty() ? u'\0' : value[0];
 }
@@ -56,38 +53,32 @@ struct AlignmentWords {
     std::u16string_view middleWord, endWord;
     int32_t start, middle, end;
 };
-int32_t readAlignment(const xmlAttributes &attributes, std::u16string_view name, const AlignmentWords &words)
-{
+int32_t readAlignment(const xmlAttributes &attributes, std::u16string_view name, const AlignmentWords &words) {
     const std::u16string value = attributes.value(name);
     return value == words.middleWord ? words.middle : value == words.endWord ? words.end : words.start;
 }
 
-xuiTexture *texture(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
-{
+xuiTexture *texture(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache) {
     return Ext::readReferenceAs<xuiTexture>(attributes, name, cache);
 }
 
-xuiFont *font(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
-{
+xuiFont *font(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache) {
     return Ext::readReferenceAs<xuiFont>(attributes, name, cache);
 }
 
-xuiSFX *sound(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache)
-{
+xuiSFX *sound(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache) {
     return Ext::readReferenceAs<xuiSFX>(attributes, name, cache);
 }
 
-} // namespace
+}  // namespace
 
 void xuicmnXMLExtension::readAudioStream(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                         const xuiXMLNodeCache &)
-{
+                                         const xuiXMLNodeCache &) {
     xuiCast<xuiAudioStream>(node)->load(attributes.value(u"uri"));
 }
 
 void xuicmnXMLExtension::readButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                    const xuiXMLNodeCache &cache)
-{
+                                    const xuiXMLNodeCache &cache) {
     auto *button = xuiCast<xuiButton>(node);
     xuiTexture *hover = texture(attributes, u"texhover", cache);
     button->setTexture(texture(attributes, u"texnormal", cache), xuiButton::kNormal);
@@ -111,10 +102,10 @@ void xuicmnXMLExtension::readButton(xuiNode *, xuiNode *node, const xmlAttribute
                                   readInt(attributes, u"overcaptionoffsety"));
     button->setStateCaptionOffset(xuiButton::kPushed, readInt(attributes, u"captionoffsetx"),
                                   readInt(attributes, u"captionoffsety"));
-    button->setCaptionOffset(readInt(attributes, u"globalcaptionoffsetx"), readInt(attributes, u"globalcaptionoffsety"));
+    button->setCaptionOffset(readInt(attributes, u"globalcaptionoffsetx"),
+                             readInt(attributes, u"globalcaptionoffsety"));
     button->setCaptionAlpha(1.0f - readFloat(attributes, u"alphatext"));
-    if (attributes.value(u"disabled") == u"true")
-        button->setState(xuiButton::kDisabled);
+    if (attributes.value(u"disabled") == u"true") button->setState(xuiButton::kDisabled);
 
     sizeToTextures(button, attributes,
                    {button->textureAt(0), button->textureAt(1), button->textureAt(2), button->textureAt(3),
@@ -122,8 +113,7 @@ void xuicmnXMLExtension::readButton(xuiNode *, xuiNode *node, const xmlAttribute
 }
 
 void xuicmnXMLExtension::readCheckbox(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                      const xuiXMLNodeCache &cache)
-{
+                                      const xuiXMLNodeCache &cache) {
     auto *box = xuiCast<xuiCheckbox>(node);
     box->setTexture(texture(attributes, u"texoff", cache), xuiCheckbox::kOff);
     box->setTexture(texture(attributes, u"texon", cache), xuiCheckbox::kOn);
@@ -141,39 +131,33 @@ void xuicmnXMLExtension::readCheckbox(xuiNode *, xuiNode *node, const xmlAttribu
 }
 
 void xuicmnXMLExtension::readCursor(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                    const xuiXMLNodeCache &)
-{
+                                    const xuiXMLNodeCache &) {
     m_cursor = xuiCast<xuiCursor>(node);
     m_cursor->setShape(attributes.value(u"shape"));
 }
 
 void xuicmnXMLExtension::readCursorShape(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                         const xuiXMLNodeCache &cache)
-{
+                                         const xuiXMLNodeCache &cache) {
     auto *shape = xuiCast<xuiCursorShape>(node);
     shape->name = attributes.value(u"name");
     shape->texture = texture(attributes, u"tex", cache);
     shape->hotspotX = readInt(attributes, u"hotspotx");
     shape->hotspotY = readInt(attributes, u"hotspoty");
-    if (m_cursor)
-        m_cursor->addShape(shape->name, xuiPoint(shape->hotspotX, shape->hotspotY), shape->texture);
+    if (m_cursor) m_cursor->addShape(shape->name, xuiPoint(shape->hotspotX, shape->hotspotY), shape->texture);
 }
 
 void xuicmnXMLExtension::readKern(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                  const xuiXMLNodeCache &cache)
-{
+                                  const xuiXMLNodeCache &cache) {
     auto *kern = xuiCast<xuiKern>(node);
     kern->first = readChar(attributes, u"char1");
     kern->second = readChar(attributes, u"char2");
     kern->spacing = readFloat(attributes, u"spacing");
-    if (xuiFont *target = font(attributes, u"font", cache))
-        target->addKern(*kern);
+    if (xuiFont *target = font(attributes, u"font", cache)) target->addKern(*kern);
     clearUpdateRenderEvents(node);
 }
 
 void xuicmnXMLExtension::readCharInfo(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                      const xuiXMLNodeCache &cache)
-{
+                                      const xuiXMLNodeCache &cache) {
     auto *info = xuiCast<xuiCharInfo>(node);
     info->character = readChar(attributes, u"char");
     info->x = readInt(attributes, u"x");
@@ -181,30 +165,27 @@ void xuicmnXMLExtension::readCharInfo(xuiNode *, xuiNode *node, const xmlAttribu
     info->offset = readInt(attributes, u"offset");
     info->width = readInt(attributes, u"width");
     info->xadj = readInt(attributes, u"xadj");
-    if (xuiFont *target = font(attributes, u"font", cache))
-        target->addCharInfo(*info);
+    if (xuiFont *target = font(attributes, u"font", cache)) target->addCharInfo(*info);
     clearUpdateRenderEvents(node);
 }
 
 void xuicmnXMLExtension::readLabel(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                   const xuiXMLNodeCache &cache)
-{
+                                   const xuiXMLNodeCache &cache) {
     clearEvents(node);
     auto *label = xuiCast<xuiLabel>(node);
     label->setCaption(attributes.value(u"caption"));
     label->setFont(font(attributes, u"font", cache));
-    label->setHAlign(readAlignment(attributes, u"halign",
-                                   {u"center", u"right", xuiDrawContext::kAlignLeft, xuiDrawContext::kAlignCenter,
-                                    xuiDrawContext::kAlignRight}));
-    label->setVAlign(readAlignment(attributes, u"valign",
-                                   {u"middle", u"bottom", xuiLabel::kAlignTop, xuiLabel::kAlignMiddle,
-                                    xuiLabel::kAlignBottom}));
+    label->setHAlign(readAlignment(
+        attributes, u"halign",
+        {u"center", u"right", xuiDrawContext::kAlignLeft, xuiDrawContext::kAlignCenter, xuiDrawContext::kAlignRight}));
+    label->setVAlign(
+        readAlignment(attributes, u"valign",
+                      {u"middle", u"bottom", xuiLabel::kAlignTop, xuiLabel::kAlignMiddle, xuiLabel::kAlignBottom}));
     label->setTextAlpha(1.0f - readFloat(attributes, u"textalpha"));
 }
 
 void xuicmnXMLExtension::readSlider(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                    const xuiXMLNodeCache &cache)
-{
+                                    const xuiXMLNodeCache &cache) {
     auto *slider = xuiCast<xuiSlider>(node);
     slider->setType(attributes.value(u"type") == u"discrete" ? xuiSlider::kDiscrete : xuiSlider::kSmooth);
     slider->setRange(readInt(attributes, u"min"), readInt(attributes, u"max"));
@@ -220,21 +201,18 @@ void xuicmnXMLExtension::readSlider(xuiNode *, xuiNode *node, const xmlAttribute
 }
 
 void xuicmnXMLExtension::readFont(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                  const xuiXMLNodeCache &cache)
-{
+                                  const xuiXMLNodeCache &cache) {
     auto *target = xuiCast<xuiFont>(node);
     target->setTexture(texture(attributes, u"tex", cache));
     target->setBaseline(readInt(attributes, u"baseline"));
     target->setSpacing(attributes.has(u"spacing") ? readFloat(attributes, u"spacing") : 1.0f);
     target->setSpaceWidth(readInt(attributes, u"spacewidth"));
     target->setHeight(readInt(attributes, u"height"));
-    if (attributes.has(u"uri"))
-        target->load(attributes.value(u"uri"), *m_fontDocuments);
+    if (attributes.has(u"uri")) target->load(attributes.value(u"uri"), *m_fontDocuments);
 }
 
 void xuicmnXMLExtension::readMusicPlayer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                         const xuiXMLNodeCache &)
-{
+                                         const xuiXMLNodeCache &) {
     m_musicPlayer = xuiCast<xuiMusicPlayer>(node);
     m_musicPlayer->crossfadeInterval = readFloat(attributes, u"crossfadeinterval");
     m_musicPlayer->fadeInInterval = readFloat(attributes, u"fadeininterval");
@@ -242,17 +220,14 @@ void xuicmnXMLExtension::readMusicPlayer(xuiNode *, xuiNode *node, const xmlAttr
 }
 
 void xuicmnXMLExtension::readMusicTrack(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                        const xuiXMLNodeCache &cache)
-{
+                                        const xuiXMLNodeCache &cache) {
     auto *track = xuiCast<xuiMusicTrack>(node);
     track->name = attributes.value(u"name");
     track->stream = readReferenceAs<xuiAudioStream>(attributes, u"audiostream", cache);
-    if (m_musicPlayer)
-        m_musicPlayer->addTrack(track);
+    if (m_musicPlayer) m_musicPlayer->addTrack(track);
 }
 
-void xuicmnXMLExtension::readSFX(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &)
-{
+void xuicmnXMLExtension::readSFX(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &) {
     clearEvents(node);
     auto *effect = xuiCast<xuiSFX>(node);
     effect->setLoop(attributes.value(u"loop") == u"true");
@@ -260,7 +235,6 @@ void xuicmnXMLExtension::readSFX(xuiNode *, xuiNode *node, const xmlAttributes &
 }
 
 void xuicmnXMLExtension::readUse(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                 const xuiXMLNodeCache &cache)
-{
+                                 const xuiXMLNodeCache &cache) {
     xuiCast<xuiUse>(node)->setTarget(readReferenceAs<xuiControl>(attributes, u"control", cache));
 }

@@ -92,7 +92,8 @@ const xuiElementTable<xuicmnXMLExtension> &xuicmnXMLExtension::elements() {
 }
 
 xuicmnXMLExtension::xuicmnXMLExtension()
-    : xuiXMLExtension(u""), m_ownFontDocuments(std::make_unique<xuiFontDocuments>()),
+    : xuiXMLExtension(u""),
+      m_ownFontDocuments(std::make_unique<xuiFontDocuments>()),
       m_fontDocuments(m_ownFontDocuments.get()) {}
 
 xuicmnXMLExtension::xuicmnXMLExtension(xuiFontDocuments &fontDocuments)
@@ -137,8 +138,7 @@ void xuicmnXMLExtension::readTexture(xuiNode *, xuiNode *node, const xmlAttribut
     if (attributes.has(u"uri")) xuiCast<xuiTexture>(node)->load(attributes.value(u"uri"));
 }
 
-void xuicmnXMLExtension::readFrame(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
-                                   const xuiXMLNodeCache &) {
+void xuicmnXMLExtension::readFrame(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &) {
     clearEvents(node);
     auto *frame = xuiCast<xuiFrame>(node);
     int32_t c[4] = {0, 0, 0, 0};
@@ -163,10 +163,14 @@ void xuicmnXMLExtension::readImage(xuiNode *, xuiNode *node, const xmlAttributes
     }
     if (attributes.has(u"playtype")) {
         const std::u16string type = attributes.value(u"playtype");
-        if (type == u"repeat") image->setPlayType(xuiImage::kPlayRepeat);
-        else if (type == u"bounce") image->setPlayType(xuiImage::kPlayBounce);
-        else if (type == u"singleshot") image->setPlayType(xuiImage::kPlaySingleShot);
-        else if (type == u"stop") image->setPlayType(xuiImage::kPlayStop);
+        if (type == u"repeat")
+            image->setPlayType(xuiImage::kPlayRepeat);
+        else if (type == u"bounce")
+            image->setPlayType(xuiImage::kPlayBounce);
+        else if (type == u"singleshot")
+            image->setPlayType(xuiImage::kPlaySingleShot);
+        else if (type == u"stop")
+            image->setPlayType(xuiImage::kPlayStop);
     }
     if (!attributes.has(u"w") || !attributes.has(u"h")) {
         const xuiTexture *texture = image->texture();

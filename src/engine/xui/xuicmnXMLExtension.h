@@ -44,8 +44,7 @@ public:
                                   const xuiXMLNodeCache &cache, int32_t kind);
     // The same for a node of class T (answering T::kKind).
     template <class T>
-    static T *readReferenceAs(const xmlAttributes &attributes, std::u16string_view name,
-                              const xuiXMLNodeCache &cache) {
+    static T *readReferenceAs(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache) {
         return xuiCast<T>(readReference(attributes, name, cache, T::kKind));
     }
     // Removes the events bit whatever a "flags" attribute said.

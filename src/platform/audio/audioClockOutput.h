@@ -1,28 +1,28 @@
 // The no-sound device: a thread that pulls the mix at the output rate by the clock and drops it, so
 // that channels play, slides run and syncs fire as they would with sound.
 #pragma once
-#include "audioMixer.h"
-#include "audioOutput.h"
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
+#include "audioMixer.h"
+#include "audioOutput.h"
 
 class audioClockOutput final : public audioOutput {
 public:
-  audioClockOutput(audioMixer& mixer, int rate);
-  ~audioClockOutput() override;
-  audioClockOutput(const audioClockOutput&) = delete;
-  audioClockOutput& operator=(const audioClockOutput&) = delete;
+    audioClockOutput(audioMixer &mixer, int rate);
+    ~audioClockOutput() override;
+    audioClockOutput(const audioClockOutput &) = delete;
+    audioClockOutput &operator=(const audioClockOutput &) = delete;
 
 private:
-  void run();
+    void run();
 
-  audioMixer& mixer_;
-  int rate_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool stopping_ = false;
-  std::vector<float> buffer_;
-  std::thread thread_;
+    audioMixer &mixer_;
+    int rate_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::vector<float> buffer_;
+    std::thread thread_;
 };

@@ -4,5 +4,5 @@
 
 class audioOutput {
 public:
-  virtual ~audioOutput() = default;
+    virtual ~audioOutput() = default;
 };

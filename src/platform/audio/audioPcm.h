@@ -4,8 +4,8 @@
 #include <vector>
 
 struct audioPcm {
-  int rate = 0;               // frames per second
-  std::vector<float> frames;  // left, right, left, right, ...
+    int rate = 0;               // frames per second
+    std::vector<float> frames;  // left, right, left, right, ...
 
-  std::size_t frameCount() const { return frames.size() / 2; }
+    std::size_t frameCount() const { return frames.size() / 2; }
 };

@@ -8,23 +8,23 @@
 
 class audioRateConverter {
 public:
-  // Null when SDL refuses the rates.
-  static std::unique_ptr<audioRateConverter> open(int fromRate, int toRate);
-  ~audioRateConverter();
-  audioRateConverter(const audioRateConverter&) = delete;
-  audioRateConverter& operator=(const audioRateConverter&) = delete;
+    // Null when SDL refuses the rates.
+    static std::unique_ptr<audioRateConverter> open(int fromRate, int toRate);
+    ~audioRateConverter();
+    audioRateConverter(const audioRateConverter &) = delete;
+    audioRateConverter &operator=(const audioRateConverter &) = delete;
 
-  int fromRate() const { return fromRate_; }
-  // Takes stereo frames at the source rate; false on failure.
-  bool put(const float* frames, std::size_t count);
-  // No more frames will come: what the resampler still holds becomes available.
-  void finish();
-  // Appends the converted frames available so far to out.
-  void take(std::vector<float>& out);
+    int fromRate() const { return fromRate_; }
+    // Takes stereo frames at the source rate; false on failure.
+    bool put(const float *frames, std::size_t count);
+    // No more frames will come: what the resampler still holds becomes available.
+    void finish();
+    // Appends the converted frames available so far to out.
+    void take(std::vector<float> &out);
 
 private:
-  audioRateConverter(SDL_AudioStream* stream, int fromRate);
+    audioRateConverter(SDL_AudioStream *stream, int fromRate);
 
-  SDL_AudioStream* stream_;
-  int fromRate_;
+    SDL_AudioStream *stream_;
+    int fromRate_;
 };

@@ -4,12 +4,12 @@
 
 class audioSource {
 public:
-  virtual ~audioSource() = default;
+    virtual ~audioSource() = default;
 
-  // Frames per second of the audio.
-  virtual int rate() const = 0;
-  // Reads up to frames stereo frames (interleaved) into out; fewer only at the end, 0 after it.
-  virtual std::size_t read(float* out, std::size_t frames) = 0;
-  // Goes back to the first frame.
-  virtual void rewind() = 0;
+    // Frames per second of the audio.
+    virtual int rate() const = 0;
+    // Reads up to frames stereo frames (interleaved) into out; fewer only at the end, 0 after it.
+    virtual std::size_t read(float *out, std::size_t frames) = 0;
+    // Goes back to the first frame.
+    virtual void rewind() = 0;
 };

@@ -3,18 +3,18 @@
 #include "audioLayer.h"
 
 struct audioSyncEvent {
-  audioSyncProc proc = nullptr;
-  audioHandle sync = 0;
-  audioHandle channel = 0;
-  void* user = nullptr;
+    audioSyncProc proc = nullptr;
+    audioHandle sync = 0;
+    audioHandle channel = 0;
+    void *user = nullptr;
 };
 
 class audioSyncSink {
 public:
-  virtual ~audioSyncSink() = default;
+    virtual ~audioSyncSink() = default;
 
-  // A sync fired (called while the mixer is locked: must not call back into it).
-  virtual void post(const audioSyncEvent& event) = 0;
-  // A channel is gone (called after the mixer is unlocked): its undelivered syncs are dropped.
-  virtual void channelFreed(audioHandle channel) = 0;
+    // A sync fired (called while the mixer is locked: must not call back into it).
+    virtual void post(const audioSyncEvent &event) = 0;
+    // A channel is gone (called after the mixer is unlocked): its undelivered syncs are dropped.
+    virtual void channelFreed(audioHandle channel) = 0;
 };

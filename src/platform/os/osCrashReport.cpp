@@ -1,10 +1,10 @@
 #include "osCrashReport.h"
 
+#include <pthread.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdint>
 #include <initializer_list>
-#include <pthread.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,14 +32,22 @@ bool isStackOverflow(const void *address) {
 
 uint32_t fpeCode(int signalCode) {
     switch (signalCode) {
-    case FPE_INTDIV: return osExceptionIntDivideByZero;
-    case FPE_INTOVF: return osExceptionIntOverflow;
-    case FPE_FLTDIV: return osExceptionFltDivideByZero;
-    case FPE_FLTOVF: return osExceptionFltOverflow;
-    case FPE_FLTUND: return osExceptionFltUnderflow;
-    case FPE_FLTRES: return osExceptionFltInexactResult;
-    case FPE_FLTSUB: return osExceptionArrayBoundsExceeded;
-    default: return osExceptionFltInvalidOperation;
+        case FPE_INTDIV:
+            return osExceptionIntDivideByZero;
+        case FPE_INTOVF:
+            return osExceptionIntOverflow;
+        case FPE_FLTDIV:
+            return osExceptionFltDivideByZero;
+        case FPE_FLTOVF:
+            return osExceptionFltOverflow;
+        case FPE_FLTUND:
+            return osExceptionFltUnderflow;
+        case FPE_FLTRES:
+            return osExceptionFltInexactResult;
+        case FPE_FLTSUB:
+            return osExceptionArrayBoundsExceeded;
+        default:
+            return osExceptionFltInvalidOperation;
     }
 }
 
@@ -63,17 +71,21 @@ void crashHandler(int signal, siginfo_t *info, void *) {
     raise(signal);
 }
 
-} // namespace
+}  // namespace
 
 uint32_t osCrashCode(int signal, int signalCode) noexcept {
     switch (signal) {
-    case SIGSEGV: return osExceptionAccessViolation;
-    case SIGFPE: return fpeCode(signalCode);
-    case SIGILL:
-        return (signalCode == ILL_PRVOPC || signalCode == ILL_PRVREG) ? osExceptionPrivInstruction
-                                                                       : osExceptionIllegalInstruction;
-    case SIGBUS: return signalCode == BUS_ADRALN ? osExceptionDatatypeMisalignment : osExceptionInPageError;
-    default: return 0;
+        case SIGSEGV:
+            return osExceptionAccessViolation;
+        case SIGFPE:
+            return fpeCode(signalCode);
+        case SIGILL:
+            return (signalCode == ILL_PRVOPC || signalCode == ILL_PRVREG) ? osExceptionPrivInstruction
+                                                                          : osExceptionIllegalInstruction;
+        case SIGBUS:
+            return signalCode == BUS_ADRALN ? osExceptionDatatypeMisalignment : osExceptionInPageError;
+        default:
+            return 0;
     }
 }
 
@@ -84,7 +96,7 @@ void osInstallCrashReport(osCrashNameFn nameOf) {
     stack.ss_sp = theAlternateStack;
     stack.ss_size = sizeof theAlternateStack;
     sigaltstack(&stack, nullptr);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_sigaction = crashHandler;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);

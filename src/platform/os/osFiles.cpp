@@ -1,10 +1,10 @@
 #include "osFiles.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -22,11 +22,11 @@ int writeAll(int fd, std::string_view bytes) {
 }
 
 bool isFolder(const std::string &path) {
-    struct stat info{};
+    struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-} // namespace
+}  // namespace
 
 int osMakeFolder(const std::string &path) { return mkdir(path.c_str(), 0700) == 0 ? 0 : errno; }
 

@@ -2,12 +2,12 @@
 
 #include "osPaths.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -49,7 +49,7 @@ int openLockFile(int folder, const std::string &file) {
     return openat(folder, file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
 }
 
-} // namespace
+}  // namespace
 
 osInstanceLock::~osInstanceLock() { release(); }
 

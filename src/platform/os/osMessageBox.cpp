@@ -20,7 +20,7 @@ bool canShowBox() {
     return !(SDL_WasInit(SDL_INIT_VIDEO) && isHeadlessDriver(SDL_GetCurrentVideoDriver()));
 }
 
-} // namespace
+}  // namespace
 
 void osMessageBox(std::u16string_view caption, std::u16string_view text) {
     const std::string message = osToUtf8(text);

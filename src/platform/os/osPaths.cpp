@@ -1,8 +1,8 @@
 #include "osPaths.h"
 
-#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -24,7 +24,7 @@ std::string homeFolder() {
     return "/";
 }
 
-} // namespace
+}  // namespace
 
 std::string osExecutablePath() {
     std::vector<char> buffer(4096);

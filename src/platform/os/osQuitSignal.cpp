@@ -8,10 +8,10 @@ volatile std::sig_atomic_t theQuitRequested = 0;
 
 void quitHandler(int) { theQuitRequested = 1; }
 
-} // namespace
+}  // namespace
 
 void osInstallQuitSignals() {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = quitHandler;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);

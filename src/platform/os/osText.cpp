@@ -1,7 +1,7 @@
 #include "osText.h"
 
-#include <cstring>
 #include <locale.h>
+#include <cstring>
 
 namespace {
 
@@ -41,10 +41,20 @@ char32_t decodeUtf8(std::string_view text, size_t &i) {
     if (lead < 0x80) return lead;
     int extra;
     char32_t c, minimum;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; c = lead & 0x1F; minimum = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; c = lead & 0x0F; minimum = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; c = lead & 0x07; minimum = 0x10000; }
-    else return kReplacement;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        c = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        c = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        c = lead & 0x07;
+        minimum = 0x10000;
+    } else
+        return kReplacement;
     for (int k = 0; k < extra; ++k) {
         if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return kReplacement;
         c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
@@ -65,7 +75,7 @@ std::u16string cutName(std::u16string_view name, size_t maxChars) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string osToUtf8(std::u16string_view text) {
     std::string out;

@@ -7,16 +7,12 @@
 #include <vector>
 
 namespace {
-pixman_color_t pixmanColor(uint32_t premultiplied)
-{
+pixman_color_t pixmanColor(uint32_t premultiplied) {
     auto wide = [](uint32_t c) { return uint16_t((c & 255) * 257); };
     return {wide(premultiplied >> 16), wide(premultiplied >> 8), wide(premultiplied), wide(premultiplied >> 24)};
 }
 
-pixman_box32_t pixmanBox(const zebBox &box)
-{
-    return {box.x0, box.y0, box.x1, box.y1};
-}
+pixman_box32_t pixmanBox(const zebBox &box) { return {box.x0, box.y0, box.x1, box.y1}; }
 
 // A private copy of an image's premultiplied pixels, for drawing an image into itself.
 struct zebSnapshot {
@@ -25,24 +21,19 @@ struct zebSnapshot {
     zebSnapshot(const zebSnapshot &) = delete;
     zebSnapshot &operator=(const zebSnapshot &) = delete;
     explicit zebSnapshot(zebImageData &data)
-        : pixels(data.premultiplied(), data.premultiplied() + size_t(data.image()->w) * data.image()->h)
-    {
+        : pixels(data.premultiplied(), data.premultiplied() + size_t(data.image()->w) * data.image()->h) {
         image = pixman_image_create_bits(PIXMAN_a8r8g8b8, data.image()->w, data.image()->h, pixels.data(),
                                          data.image()->w * 4);
     }
-    ~zebSnapshot()
-    {
-        if (image)
-            pixman_image_unref(image);
+    ~zebSnapshot() {
+        if (image) pixman_image_unref(image);
     }
 };
-} // namespace
+}  // namespace
 
-void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb)
-{
+void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb) {
     zebBox area = box.intersect(target.bounds());
-    if (area.empty())
-        return;
+    if (area.empty()) return;
     zebImage *image = target.image();
     uint32_t premultiplied = zebPremultiply::toPremultiplied(argb);
     pixman_fill(target.premultiplied(), image->w, 32, area.x0, area.y0, int(area.width()), int(area.height()),
@@ -59,11 +50,9 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
     target.markDrawn(area, opaque, opaque);
 }
 
-void zebCompositor::fill(zebImageData &target, const zebBox &box, uint32_t argb)
-{
+void zebCompositor::fill(zebImageData &target, const zebBox &box, uint32_t argb) {
     zebBox area = box.intersect(target.bounds());
-    if (area.empty() || (argb >> 24) == 0)
-        return;
+    if (area.empty() || (argb >> 24) == 0) return;
     pixman_color_t color = pixmanColor(zebPremultiply::toPremultiplied(argb));
     pixman_box32_t pbox = pixmanBox(area);
     pixman_image_fill_boxes(PIXMAN_OP_OVER, target.pixmanImage(), &color, 1, &pbox);
@@ -71,10 +60,8 @@ void zebCompositor::fill(zebImageData &target, const zebBox &box, uint32_t argb)
 }
 
 void zebCompositor::composite(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX,
-                              int32_t sourceY)
-{
-    if (dest.empty() || (quad.blend && quad.alpha == 0))
-        return;
+                              int32_t sourceY) {
+    if (dest.empty() || (quad.blend && quad.alpha == 0)) return;
     bool solid = quad.sourceOpaque && quad.alpha == 255;
     // An opaque source at full strength covers what is below: a plain copy.
     pixman_op_t op = (quad.blend && !solid) ? PIXMAN_OP_OVER : PIXMAN_OP_SRC;
@@ -85,39 +72,38 @@ void zebCompositor::composite(zebImageData &target, const Quad &quad, const zebB
     }
     pixman_image_composite32(op, quad.pixels, mask, target.pixmanImage(), sourceX, sourceY, 0, 0, dest.x0, dest.y0,
                              int32_t(dest.width()), int32_t(dest.height()));
-    if (mask)
-        pixman_image_unref(mask);
+    if (mask) pixman_image_unref(mask);
     target.markDrawn(dest, quad.blend || solid, solid);
 }
 
 void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData &source, const zebBox &sourceRect,
-                         const zebBox &destRect, uint8_t alpha, bool blend)
-{
-    Quad quad{clip.intersect(target.bounds()), sourceRect.intersect(source.bounds()), sourceRect, destRect,
-              source.pixmanImage(), alpha, blend, source.opaque()};
-    if (sourceRect.empty() || destRect.empty() || quad.sourceArea.empty())
-        return;
+                         const zebBox &destRect, uint8_t alpha, bool blend) {
+    Quad quad{clip.intersect(target.bounds()),
+              sourceRect.intersect(source.bounds()),
+              sourceRect,
+              destRect,
+              source.pixmanImage(),
+              alpha,
+              blend,
+              source.opaque()};
+    if (sourceRect.empty() || destRect.empty() || quad.sourceArea.empty()) return;
     std::optional<zebSnapshot> snapshot;
-    if (&source == &target)
-        quad.pixels = snapshot.emplace(source).image;
-    if (!quad.pixels)
-        return;
+    if (&source == &target) quad.pixels = snapshot.emplace(source).image;
+    if (!quad.pixels) return;
     if (sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height())
         copyUnscaled(target, quad);
     else
         copyStretched(target, quad);
 }
 
-void zebCompositor::copyUnscaled(zebImageData &target, const Quad &quad)
-{
+void zebCompositor::copyUnscaled(zebImageData &target, const Quad &quad) {
     int64_t dx = int64_t(quad.destRect.x0) - quad.sourceRect.x0;
     int64_t dy = int64_t(quad.destRect.y0) - quad.sourceRect.y0;
     zebBox dest = quad.sourceArea.moved(dx, dy).intersect(quad.visible);
     composite(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
 }
 
-void zebCompositor::copyStretched(zebImageData &target, const Quad &quad)
-{
+void zebCompositor::copyStretched(zebImageData &target, const Quad &quad) {
     // Destination pixel centres map back into the source rectangle.
     const zebBox &from = quad.sourceRect, &to = quad.destRect, &area = quad.sourceArea;
     double kx = double(to.width()) / double(from.width());
@@ -135,8 +121,7 @@ void zebCompositor::copyStretched(zebImageData &target, const Quad &quad)
     scaling.m[1][1] = 1.0 / ky;
     scaling.m[1][2] = from.y0 + (double(dest.y0) - to.y0) / ky;
     pixman_transform_t fixed;
-    if (!pixman_transform_from_pixman_f_transform(&fixed, &scaling))
-        return;
+    if (!pixman_transform_from_pixman_f_transform(&fixed, &scaling)) return;
     pixman_image_set_transform(quad.pixels, &fixed);
     pixman_image_set_filter(quad.pixels, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(quad.pixels, PIXMAN_REPEAT_PAD);

@@ -34,8 +34,7 @@ private:
     };
     static void copyUnscaled(zebImageData &target, const Quad &quad);
     static void copyStretched(zebImageData &target, const Quad &quad);
-    static void composite(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX,
-                          int32_t sourceY);
+    static void composite(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX, int32_t sourceY);
 };
 
 #endif

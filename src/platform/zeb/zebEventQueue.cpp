@@ -13,8 +13,7 @@ namespace {
 constexpr size_t carriedOffset = 8;
 static_assert(carriedOffset + sizeof(zebEvent) <= sizeof(SDL_Event));
 
-SDL_Event carry(uint32_t sdlType, const zebEvent &event)
-{
+SDL_Event carry(uint32_t sdlType, const zebEvent &event) {
     SDL_Event carrier;
     std::memset(&carrier, 0, sizeof carrier);
     carrier.type = sdlType;
@@ -22,16 +21,14 @@ SDL_Event carry(uint32_t sdlType, const zebEvent &event)
     return carrier;
 }
 
-zebEvent carried(const SDL_Event &carrier)
-{
+zebEvent carried(const SDL_Event &carrier) {
     zebEvent event;
     std::memcpy(&event, reinterpret_cast<const unsigned char *>(&carrier) + carriedOffset, sizeof event);
     return event;
 }
 
 /* SDL hands out event types for the whole process and never takes them back. */
-uint32_t registeredTypes()
-{
+uint32_t registeredTypes() {
     static const uint32_t first = SDL_RegisterEvents(2);
     return first;
 }
@@ -40,13 +37,11 @@ uint32_t registeredTypes()
    cannot keep the game from its next event. */
 constexpr int maxTakenAtOnce = 4096;
 
-} // namespace
+}  // namespace
 
-bool zebEventQueue::start()
-{
+bool zebEventQueue::start() {
     uint32_t first = registeredTypes();
-    if (first == uint32_t(-1))
-        return false;
+    if (first == uint32_t(-1)) return false;
     pushedType_ = first;
     injectedType_ = first + 1;
     SDL_StartTextInput();
@@ -54,44 +49,35 @@ bool zebEventQueue::start()
     return true;
 }
 
-void zebEventQueue::stop()
-{
+void zebEventQueue::stop() {
     running_ = false;
     pending_.clear();
     translator_.reset();
     input_.reset();
 }
 
-bool zebEventQueue::push(const zebEvent &event, Origin origin)
-{
-    if (!running_)
-        return false;
+bool zebEventQueue::push(const zebEvent &event, Origin origin) {
+    if (!running_) return false;
     SDL_Event carrier = carry(origin == Origin::Pushed ? pushedType_ : injectedType_, event);
     return SDL_PushEvent(&carrier) == 1;
 }
 
-bool zebEventQueue::wait(zebEvent &event)
-{
-    if (!running_)
-        return false;
+bool zebEventQueue::wait(zebEvent &event) {
+    if (!running_) return false;
     for (;;) {
-        if (deliver(event))
-            return true;
+        if (deliver(event)) return true;
         SDL_Event next;
-        if (!SDL_WaitEvent(&next))
-            return false;
+        if (!SDL_WaitEvent(&next)) return false;
         accept(next);
         takeQueued();
     }
 }
 
-bool zebEventQueue::deliver(zebEvent &event)
-{
+bool zebEventQueue::deliver(zebEvent &event) {
     while (!pending_.empty()) {
         Entry entry = pending_.front();
         pending_.pop_front();
-        if (entry.input)
-            input_.apply(entry.event);
+        if (entry.input) input_.apply(entry.event);
         if (passesFilters(entry.event)) {
             event = entry.event;
             return true;
@@ -100,24 +86,20 @@ bool zebEventQueue::deliver(zebEvent &event)
     return false;
 }
 
-void zebEventQueue::takeQueued()
-{
+void zebEventQueue::takeQueued() {
     SDL_PumpEvents();
     SDL_Event batch[64];
     for (int taken = 0; taken < maxTakenAtOnce;) {
         int count = SDL_PeepEvents(batch, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-        if (count <= 0)
-            break;
-        for (int i = 0; i < count; ++i)
-            accept(batch[i]);
+        if (count <= 0) break;
+        for (int i = 0; i < count; ++i) accept(batch[i]);
         taken += count;
     }
     translator_.flush(scratch_);
     keepTranslated();
 }
 
-void zebEventQueue::accept(const SDL_Event &event)
-{
+void zebEventQueue::accept(const SDL_Event &event) {
     bool carrier = event.type == pushedType_ || event.type == injectedType_;
     if (!carrier) {
         translator_.translate(event, scratch_);
@@ -130,18 +112,14 @@ void zebEventQueue::accept(const SDL_Event &event)
     pending_.push_back({carried(event), event.type == injectedType_});
 }
 
-void zebEventQueue::keepTranslated()
-{
-    for (const zebEvent &translated : scratch_)
-        pending_.push_back({translated, true});
+void zebEventQueue::keepTranslated() {
+    for (const zebEvent &translated : scratch_) pending_.push_back({translated, true});
     scratch_.clear();
 }
 
-int32_t zebEventQueue::poll(zebEvent *buffer, int32_t count, int32_t action, int32_t type)
-{
+int32_t zebEventQueue::poll(zebEvent *buffer, int32_t count, int32_t action, int32_t type) {
     bool peek = action == 1, get = action == zebPollGet;
-    if (!running_ || !buffer || count <= 0 || (!peek && !get))
-        return 0;
+    if (!running_ || !buffer || count <= 0 || (!peek && !get)) return 0;
     takeQueued();
     int32_t found = 0;
     for (auto it = pending_.begin(); it != pending_.end() && found < count;) {
@@ -155,52 +133,39 @@ int32_t zebEventQueue::poll(zebEvent *buffer, int32_t count, int32_t action, int
     return found;
 }
 
-bool zebEventQueue::passesFilters(const zebEvent &event) const
-{
+bool zebEventQueue::passesFilters(const zebEvent &event) const {
     return std::all_of(filters_.begin(), filters_.end(),
                        [&event](const auto &filter) { return filter.first(filter.second, &event) != 0; });
 }
 
-void zebEventQueue::addFilter(zebEventFilterFn filter, void *user)
-{
-    if (filter)
-        filters_.emplace_back(filter, user);
+void zebEventQueue::addFilter(zebEventFilterFn filter, void *user) {
+    if (filter) filters_.emplace_back(filter, user);
 }
 
-void zebEventQueue::removeFilter(zebEventFilterFn filter)
-{
+void zebEventQueue::removeFilter(zebEventFilterFn filter) {
     std::erase_if(filters_, [filter](const auto &entry) { return entry.first == filter; });
 }
 
 extern "C" {
 
-ZEB_API int32_t zebSDLPollEvents(zebEvent *buffer, int32_t count, int32_t action, int32_t type)
-{
+ZEB_API int32_t zebSDLPollEvents(zebEvent *buffer, int32_t count, int32_t action, int32_t type) {
     return zebSystem::instance().events().poll(buffer, count, action, type);
 }
 
-ZEB_API int32_t zebSDLWaitEvent(zebEvent *event)
-{
-    if (!event)
-        return 0;
+ZEB_API int32_t zebSDLWaitEvent(zebEvent *event) {
+    if (!event) return 0;
     return zebSystem::instance().events().wait(*event) ? 1 : 0;
 }
 
-ZEB_API int32_t zebSDLPushEvent(const zebEvent *event)
-{
-    if (!event)
-        return 0;
+ZEB_API int32_t zebSDLPushEvent(const zebEvent *event) {
+    if (!event) return 0;
     return zebSystem::instance().push(*event) ? 1 : 0;
 }
 
-ZEB_API void zebSDLAddEventFilter(zebEventFilterFn filter, void *user)
-{
+ZEB_API void zebSDLAddEventFilter(zebEventFilterFn filter, void *user) {
     zebSystem::instance().events().addFilter(filter, user);
 }
 
-ZEB_API void zebSDLRemoveEventFilter(zebEventFilterFn filter)
-{
-    zebSystem::instance().events().removeFilter(filter);
-}
+ZEB_API void zebSDLRemoveEventFilter(zebEventFilterFn filter) { zebSystem::instance().events().removeFilter(filter); }
 
-} // extern "C"
+}  // extern "C"

@@ -1,7 +1,6 @@
 #include "zebEventRecords.h"
 
-zebEvent zebMakeKeyEvent(int32_t type, int32_t sym, int32_t mod, uint8_t ch)
-{
+zebEvent zebMakeKeyEvent(int32_t type, int32_t sym, int32_t mod, uint8_t ch) {
     zebEvent event{};
     event.key.type = type;
     event.key.state = type == zebEventKeyDown ? 1 : 0;
@@ -11,8 +10,7 @@ zebEvent zebMakeKeyEvent(int32_t type, int32_t sym, int32_t mod, uint8_t ch)
     return event;
 }
 
-zebEvent zebMakeButtonEvent(int32_t type, uint8_t button, uint16_t x, uint16_t y)
-{
+zebEvent zebMakeButtonEvent(int32_t type, uint8_t button, uint16_t x, uint16_t y) {
     zebEvent event{};
     event.button.type = type;
     event.button.button = button;
@@ -22,8 +20,7 @@ zebEvent zebMakeButtonEvent(int32_t type, uint8_t button, uint16_t x, uint16_t y
     return event;
 }
 
-zebEvent zebMakeMotionEvent(uint16_t x, uint16_t y, int16_t xrel, int16_t yrel, uint8_t buttons)
-{
+zebEvent zebMakeMotionEvent(uint16_t x, uint16_t y, int16_t xrel, int16_t yrel, uint8_t buttons) {
     zebEvent event{};
     event.motion.type = zebEventMouseMotion;
     event.motion.state = buttons;
@@ -34,8 +31,7 @@ zebEvent zebMakeMotionEvent(uint16_t x, uint16_t y, int16_t xrel, int16_t yrel, 
     return event;
 }
 
-zebEvent zebMakeWindowEvent(int32_t msg, int32_t param)
-{
+zebEvent zebMakeWindowEvent(int32_t msg, int32_t param) {
     zebEvent event{};
     event.window.type = zebEventWindowMessage;
     event.window.msg = msg;
@@ -43,8 +39,7 @@ zebEvent zebMakeWindowEvent(int32_t msg, int32_t param)
     return event;
 }
 
-zebEvent zebMakeQuitEvent()
-{
+zebEvent zebMakeQuitEvent() {
     zebEvent event{};
     event.type = zebEventQuit;
     return event;

@@ -22,20 +22,16 @@ struct zebSurface {
     zebSurface &operator=(const zebSurface &) = delete;
 };
 
-size_t length(const char16_t *text)
-{
+size_t length(const char16_t *text) {
     size_t n = 0;
-    while (text[n])
-        ++n;
+    while (text[n]) ++n;
     return n;
 }
-} // namespace
+}  // namespace
 
-zebImage *zebImageFile::load(const char16_t *name)
-{
+zebImage *zebImageFile::load(const char16_t *name) {
     std::vector<uint8_t> bytes;
-    if (!zebFileCallbacks::readWhole(name, bytes) || bytes.empty())
-        return nullptr;
+    if (!zebFileCallbacks::readWhole(name, bytes) || bytes.empty()) return nullptr;
     zebImage *image = nullptr;
     if (zebPngReader::recognises(bytes.data(), bytes.size()))
         image = zebPngReader::read(bytes.data(), bytes.size());
@@ -50,17 +46,13 @@ zebImage *zebImageFile::load(const char16_t *name)
     return image;
 }
 
-zebImage *zebImageFile::loadOtherFormat(const std::vector<uint8_t> &bytes)
-{
+zebImage *zebImageFile::loadOtherFormat(const std::vector<uint8_t> &bytes) {
     SDL_RWops *stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!stream)
-        return nullptr;
+    if (!stream) return nullptr;
     zebSurface decoded(IMG_Load_RW(stream, 1));
-    if (!decoded.surface || !zebImageData::sizeAllowed(decoded.surface->w, decoded.surface->h))
-        return nullptr;
+    if (!decoded.surface || !zebImageData::sizeAllowed(decoded.surface->w, decoded.surface->h)) return nullptr;
     zebSurface argb(SDL_ConvertSurfaceFormat(decoded.surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb.surface || SDL_LockSurface(argb.surface) != 0)
-        return nullptr;
+    if (!argb.surface || SDL_LockSurface(argb.surface) != 0) return nullptr;
     zebImage *image = zebImageCreate(argb.surface->w, argb.surface->h);
     if (image) {
         for (int y = 0; y < image->h; ++y)
@@ -72,11 +64,9 @@ zebImage *zebImageFile::loadOtherFormat(const std::vector<uint8_t> &bytes)
     return image;
 }
 
-bool zebImageFile::savePng(zebImage *image, const char *utf8DiskPath)
-{
+bool zebImageFile::savePng(zebImage *image, const char *utf8DiskPath) {
     zebImageData *data = zebImageData::of(image);
-    if (!data || !utf8DiskPath)
-        return false;
+    if (!data || !utf8DiskPath) return false;
     data->syncStraight();
     // Rows in the image's own format are converted for the writer first.
     zebPixelLayout layout(image->format);
@@ -98,8 +88,7 @@ bool zebImageFile::savePng(zebImage *image, const char *utf8DiskPath)
 
 extern "C" {
 
-ZEB_API zebImage *zebSDLLoadTexture(const char16_t *path)
-{
+ZEB_API zebImage *zebSDLLoadTexture(const char16_t *path) {
     try {
         return zebImageFile::load(path);
     } catch (...) {
@@ -107,14 +96,11 @@ ZEB_API zebImage *zebSDLLoadTexture(const char16_t *path)
     }
 }
 
-ZEB_API int32_t zebSDLSaveTexture(zebImage *image, const char16_t *diskPath)
-{
-    if (!diskPath)
-        return 0;
+ZEB_API int32_t zebSDLSaveTexture(zebImage *image, const char16_t *diskPath) {
+    if (!diskPath) return 0;
     char *utf8 = SDL_iconv_string("UTF-8", "UTF-16LE", reinterpret_cast<const char *>(diskPath),
                                   (length(diskPath) + 1) * sizeof(char16_t));
-    if (!utf8)
-        return 0;
+    if (!utf8) return 0;
     bool saved = false;
     try {
         saved = zebImageFile::savePng(image, utf8);
@@ -125,4 +111,4 @@ ZEB_API int32_t zebSDLSaveTexture(zebImage *image, const char16_t *diskPath)
     return saved ? 1 : 0;
 }
 
-} // extern "C"
+}  // extern "C"

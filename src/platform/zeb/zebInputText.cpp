@@ -4,23 +4,17 @@ namespace {
 
 /* How many continuation bytes follow a lead byte; -1 for a byte that cannot
    lead. */
-int continuationCount(uint8_t lead)
-{
-    if (lead < 0x80)
-        return 0;
-    if ((lead >> 5) == 0x06)
-        return 1;
-    if ((lead >> 4) == 0x0E)
-        return 2;
-    if ((lead >> 3) == 0x1E)
-        return 3;
+int continuationCount(uint8_t lead) {
+    if (lead < 0x80) return 0;
+    if ((lead >> 5) == 0x06) return 1;
+    if ((lead >> 4) == 0x0E) return 2;
+    if ((lead >> 3) == 0x1E) return 3;
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<uint32_t> zebInputDecodeUtf8(std::string_view text)
-{
+std::vector<uint32_t> zebInputDecodeUtf8(std::string_view text) {
     std::vector<uint32_t> points;
     for (size_t at = 0; at < text.size();) {
         auto lead = uint8_t(text[at]);

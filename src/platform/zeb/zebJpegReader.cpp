@@ -3,7 +3,8 @@
 #include "zebImageData.h"
 #include "zebRenderer.h"
 
-#include <cstdio>
+#include <cstdio>  // before jpeglib.h, which uses FILE without including it
+
 #include <jpeglib.h>
 
 #include <csetjmp>
@@ -22,22 +23,15 @@ struct zebJpegRead {
     std::vector<uint8_t> inkRow;
 };
 
-void fail(j_common_ptr common)
-{
-    std::longjmp(static_cast<zebJpegRead *>(common->client_data)->failed, 1);
-}
+void fail(j_common_ptr common) { std::longjmp(static_cast<zebJpegRead *>(common->client_data)->failed, 1); }
 
 void ignoreMessage(j_common_ptr) {}
 
-uint8_t times(unsigned a, unsigned b)
-{
-    return uint8_t((a * b + 127) / 255);
-}
+uint8_t times(unsigned a, unsigned b) { return uint8_t((a * b + 127) / 255); }
 
 // One row of CMYK samples as 0xFFRRGGBB: each light is what its ink and the
 // black ink leave of full light.
-void inkToLight(const uint8_t *ink, uint32_t *to, int32_t w, bool inverted)
-{
+void inkToLight(const uint8_t *ink, uint32_t *to, int32_t w, bool inverted) {
     for (int32_t x = 0; x < w; ++x, ink += 4) {
         const unsigned flip = inverted ? 0 : 255;
         const unsigned k = ink[3] ^ flip;
@@ -47,26 +41,20 @@ void inkToLight(const uint8_t *ink, uint32_t *to, int32_t w, bool inverted)
 }
 
 // Decodes into read.image; false on any error (the image may then exist).
-bool decode(zebJpegRead &read, const uint8_t *bytes, size_t size)
-{
-    if (setjmp(read.failed))
-        return false;
+bool decode(zebJpegRead &read, const uint8_t *bytes, size_t size) {
+    if (setjmp(read.failed)) return false;
     jpeg_decompress_struct &info = read.info;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    if (!zebImageData::sizeAllowed(info.image_width, info.image_height))
-        return false;
+    if (!zebImageData::sizeAllowed(info.image_width, info.image_height)) return false;
     const bool ink = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = ink ? JCS_CMYK : JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
-    if (info.output_components != 4)
-        return false;
+    if (info.output_components != 4) return false;
     read.image = zebImageCreate(int32_t(info.output_width), int32_t(info.output_height));
-    if (!read.image)
-        return false;
-    if (ink)
-        read.inkRow.resize(size_t(info.output_width) * 4);
+    if (!read.image) return false;
+    if (ink) read.inkRow.resize(size_t(info.output_width) * 4);
     while (info.output_scanline < info.output_height) {
         auto *row = static_cast<uint8_t *>(read.image->pixels) + int64_t(info.output_scanline) * read.image->pitch;
         JSAMPROW target = ink ? read.inkRow.data() : row;
@@ -77,22 +65,20 @@ bool decode(zebJpegRead &read, const uint8_t *bytes, size_t size)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool zebJpegReader::recognises(const uint8_t *bytes, size_t size)
-{
+bool zebJpegReader::recognises(const uint8_t *bytes, size_t size) {
     return size >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
 }
 
-zebImage *zebJpegReader::read(const uint8_t *bytes, size_t size)
-{
+zebImage *zebJpegReader::read(const uint8_t *bytes, size_t size) {
     zebJpegRead read{};
     read.info.err = jpeg_std_error(&read.errors);
     read.errors.error_exit = fail;
     read.errors.output_message = ignoreMessage;
     read.info.client_data = &read;
     const bool decoded = decode(read, bytes, size);
-    jpeg_destroy_decompress(&read.info); // also after a failed or missing set-up
+    jpeg_destroy_decompress(&read.info);  // also after a failed or missing set-up
     if (!decoded && read.image) {
         zebImageData::destroy(read.image);
         read.image = nullptr;

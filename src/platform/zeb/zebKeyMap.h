@@ -19,7 +19,7 @@ enum zebKeySym : int32_t {
     zebKeyEscape = 27,
     zebKeySpace = 32,
     zebKeyDelete = 127,
-    zebKeyPad0 = 256,      /* keypad 0 to 9: 256 to 265 */
+    zebKeyPad0 = 256, /* keypad 0 to 9: 256 to 265 */
     zebKeyPadPeriod = 266,
     zebKeyPadDivide = 267,
     zebKeyPadMultiply = 268,
@@ -36,7 +36,7 @@ enum zebKeySym : int32_t {
     zebKeyEnd = 279,
     zebKeyPageUp = 280,
     zebKeyPageDown = 281,
-    zebKeyF1 = 282,        /* F1 to F15: 282 to 296 */
+    zebKeyF1 = 282, /* F1 to F15: 282 to 296 */
     zebKeyNumLock = 300,
     zebKeyCapsLock = 301,
     zebKeyScrollLock = 302,
@@ -57,7 +57,7 @@ enum zebKeySym : int32_t {
     zebKeyMenu = 319,
     zebKeyPower = 320,
     zebKeyUndo = 322,
-    zebKeyCount = 323      /* size of the key state array */
+    zebKeyCount = 323 /* size of the key state array */
 };
 
 /* The key symbol of an SDL2 key code; 0 for keys the game has no number for. */

@@ -3,16 +3,11 @@
 #include <bit>
 #include <cstring>
 
-bool zebPixelLayout::validDepth(int32_t depth)
-{
-    return depth == 8 || depth == 16 || depth == 24 || depth == 32;
-}
+bool zebPixelLayout::validDepth(int32_t depth) { return depth == 8 || depth == 16 || depth == 24 || depth == 32; }
 
-zebPixelLayout::Channel zebPixelLayout::channelOf(uint32_t mask)
-{
+zebPixelLayout::Channel zebPixelLayout::channelOf(uint32_t mask) {
     Channel channel;
-    if (mask == 0)
-        return channel;
+    if (mask == 0) return channel;
     channel.mask = mask;
     channel.shift = uint8_t(std::countr_zero(mask));
     uint32_t bits = uint32_t(std::bit_width(mask >> channel.shift));
@@ -20,9 +15,7 @@ zebPixelLayout::Channel zebPixelLayout::channelOf(uint32_t mask)
     return channel;
 }
 
-zebPixelFormat zebPixelLayout::describe(int32_t depth, uint32_t rmask, uint32_t gmask, uint32_t bmask,
-                                        uint32_t amask)
-{
+zebPixelFormat zebPixelLayout::describe(int32_t depth, uint32_t rmask, uint32_t gmask, uint32_t bmask, uint32_t amask) {
     zebPixelFormat format{};
     format.bitsPerPixel = depth;
     format.rmask = rmask;
@@ -43,73 +36,67 @@ zebPixelFormat zebPixelLayout::describe(int32_t depth, uint32_t rmask, uint32_t 
 }
 
 zebPixelLayout::zebPixelLayout(const zebPixelFormat &format)
-    : red_(channelOf(format.rmask)), green_(channelOf(format.gmask)), blue_(channelOf(format.bmask)),
-      alpha_(channelOf(format.amask)), bytes_(format.bitsPerPixel / 8),
-      argb32_(format.bitsPerPixel == 32 && format.rmask == 0xff0000 && format.gmask == 0xff00 &&
-              format.bmask == 0xff && format.amask == 0xff000000)
-{
-}
+    : red_(channelOf(format.rmask)),
+      green_(channelOf(format.gmask)),
+      blue_(channelOf(format.bmask)),
+      alpha_(channelOf(format.amask)),
+      bytes_(format.bitsPerPixel / 8),
+      argb32_(format.bitsPerPixel == 32 && format.rmask == 0xff0000 && format.gmask == 0xff00 && format.bmask == 0xff &&
+              format.amask == 0xff000000) {}
 
-uint32_t zebPixelLayout::expand(const Channel &channel, uint32_t raw, uint32_t absent)
-{
-    if (!channel.maximum)
-        return absent;
+uint32_t zebPixelLayout::expand(const Channel &channel, uint32_t raw, uint32_t absent) {
+    if (!channel.maximum) return absent;
     uint32_t v = (raw & channel.mask) >> channel.shift;
     return uint32_t((uint64_t(v) * 255 + channel.maximum / 2) / channel.maximum);
 }
 
-uint32_t zebPixelLayout::reduce(const Channel &channel, uint32_t value8)
-{
-    if (!channel.maximum)
-        return 0;
+uint32_t zebPixelLayout::reduce(const Channel &channel, uint32_t value8) {
+    if (!channel.maximum) return 0;
     uint32_t v = uint32_t((uint64_t(value8) * channel.maximum + 127) / 255);
     return (v << channel.shift) & channel.mask;
 }
 
-uint32_t zebPixelLayout::readRaw(const uint8_t *at) const
-{
+uint32_t zebPixelLayout::readRaw(const uint8_t *at) const {
     switch (bytes_) {
-    case 1:
-        return at[0];
-    case 2: {
-        uint16_t v;
-        std::memcpy(&v, at, 2);
-        return v;
-    }
-    case 3:
-        return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16;
-    default: {
-        uint32_t v;
-        std::memcpy(&v, at, 4);
-        return v;
-    }
+        case 1:
+            return at[0];
+        case 2: {
+            uint16_t v;
+            std::memcpy(&v, at, 2);
+            return v;
+        }
+        case 3:
+            return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16;
+        default: {
+            uint32_t v;
+            std::memcpy(&v, at, 4);
+            return v;
+        }
     }
 }
 
-void zebPixelLayout::writeRaw(uint8_t *at, uint32_t raw) const
-{
+void zebPixelLayout::writeRaw(uint8_t *at, uint32_t raw) const {
     switch (bytes_) {
-    case 1:
-        at[0] = uint8_t(raw);
-        break;
-    case 2: {
-        uint16_t v = uint16_t(raw);
-        std::memcpy(at, &v, 2);
-        break;
-    }
-    case 3:
-        at[0] = uint8_t(raw);
-        at[1] = uint8_t(raw >> 8);
-        at[2] = uint8_t(raw >> 16);
-        break;
-    default:
-        std::memcpy(at, &raw, 4);
-        break;
+        case 1:
+            at[0] = uint8_t(raw);
+            break;
+        case 2: {
+            uint16_t v = uint16_t(raw);
+            std::memcpy(at, &v, 2);
+            break;
+        }
+        case 3:
+            at[0] = uint8_t(raw);
+            at[1] = uint8_t(raw >> 8);
+            at[2] = uint8_t(raw >> 16);
+            break;
+        default:
+            std::memcpy(at, &raw, 4);
+            break;
     }
 }
 
-void zebPixelLayout::unpackRow(const uint8_t *source, uint32_t *argb, int32_t count) const
-{
+void zebPixelLayout::unpackRow(const uint8_t *source, uint32_t *argb, int32_t count) const {
     if (argb32_) {
         std::memcpy(argb, source, size_t(count) * 4);
         return;
@@ -121,8 +108,7 @@ void zebPixelLayout::unpackRow(const uint8_t *source, uint32_t *argb, int32_t co
     }
 }
 
-void zebPixelLayout::packRow(const uint32_t *argb, uint8_t *target, int32_t count) const
-{
+void zebPixelLayout::packRow(const uint32_t *argb, uint8_t *target, int32_t count) const {
     if (argb32_) {
         std::memcpy(target, argb, size_t(count) * 4);
         return;
@@ -132,8 +118,7 @@ void zebPixelLayout::packRow(const uint32_t *argb, uint8_t *target, int32_t coun
         uint32_t raw = reduce(alpha_, p >> 24) | reduce(red_, (p >> 16) & 255) | reduce(green_, (p >> 8) & 255) |
                        reduce(blue_, p & 255);
         // Bits outside every mask keep what the caller had there.
-        uint32_t kept = readRaw(target + size_t(i) * bytes_) &
-                        ~(red_.mask | green_.mask | blue_.mask | alpha_.mask);
+        uint32_t kept = readRaw(target + size_t(i) * bytes_) & ~(red_.mask | green_.mask | blue_.mask | alpha_.mask);
         writeRaw(target + size_t(i) * bytes_, raw | kept);
     }
 }

@@ -27,7 +27,7 @@ private:
     struct Channel {
         uint32_t mask = 0;
         uint8_t shift = 0;
-        uint32_t maximum = 0; // the largest value of the channel, 0 when absent
+        uint32_t maximum = 0;  // the largest value of the channel, 0 when absent
     };
     static Channel channelOf(uint32_t mask);
     static uint32_t expand(const Channel &channel, uint32_t raw, uint32_t absent);

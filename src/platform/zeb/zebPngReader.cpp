@@ -21,33 +21,25 @@ struct zebPngRead {
     std::vector<png_bytep> rows;
 };
 
-void readBytes(png_structp png, png_bytep to, size_t count)
-{
+void readBytes(png_structp png, png_bytep to, size_t count) {
     auto *read = static_cast<zebPngRead *>(png_get_io_ptr(png));
-    if (count > read->size - read->at)
-        png_error(png, "file cut short");
+    if (count > read->size - read->at) png_error(png, "file cut short");
     std::memcpy(to, read->bytes + read->at, count);
     read->at += count;
 }
 
-void fail(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
+void fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
 // Decodes into read.image; false on any error (the image may then exist).
-bool decode(png_structp png, png_infop info, zebPngRead &read)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
+bool decode(png_structp png, png_infop info, zebPngRead &read) {
+    if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &read, readBytes);
     png_read_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info);
     const png_uint_32 h = png_get_image_height(png, info);
-    if (!zebImageData::sizeAllowed(w, h))
-        return false;
+    if (!zebImageData::sizeAllowed(w, h)) return false;
     // Palette, low-depth grey and tRNS become 8-bit samples with alpha, grey
     // becomes colour, and the bytes come out as B, G, R, A: 0xAARRGGBB words.
     png_set_expand(png);
@@ -57,11 +49,9 @@ bool decode(png_structp png, png_infop info, zebPngRead &read)
     png_set_bgr(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != size_t(w) * 4)
-        return false;
+    if (png_get_rowbytes(png, info) != size_t(w) * 4) return false;
     read.image = zebImageCreate(int32_t(w), int32_t(h));
-    if (!read.image)
-        return false;
+    if (!read.image) return false;
     read.rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y)
         read.rows[y] = static_cast<png_bytep>(read.image->pixels) + int64_t(y) * read.image->pitch;
@@ -69,18 +59,13 @@ bool decode(png_structp png, png_infop info, zebPngRead &read)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool zebPngReader::recognises(const uint8_t *bytes, size_t size)
-{
-    return size >= 8 && png_sig_cmp(bytes, 0, 8) == 0;
-}
+bool zebPngReader::recognises(const uint8_t *bytes, size_t size) { return size >= 8 && png_sig_cmp(bytes, 0, 8) == 0; }
 
-zebImage *zebPngReader::read(const uint8_t *bytes, size_t size)
-{
+zebImage *zebPngReader::read(const uint8_t *bytes, size_t size) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
-    if (!png)
-        return nullptr;
+    if (!png) return nullptr;
     png_infop info = png_create_info_struct(png);
     zebPngRead read{bytes, size, 0, nullptr, {}};
     const bool decoded = info && decode(png, info, read);

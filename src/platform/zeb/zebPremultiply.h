@@ -6,30 +6,23 @@
 #include <cstdint>
 
 struct zebPremultiply {
-    static uint32_t scale(uint32_t channel, uint32_t alpha)
-    {
+    static uint32_t scale(uint32_t channel, uint32_t alpha) {
         uint32_t t = channel * alpha + 128;
         return (t + (t >> 8)) >> 8;
     }
 
-    static uint32_t toPremultiplied(uint32_t straight)
-    {
+    static uint32_t toPremultiplied(uint32_t straight) {
         uint32_t a = straight >> 24;
-        if (a == 255)
-            return straight;
-        if (a == 0)
-            return 0;
+        if (a == 255) return straight;
+        if (a == 0) return 0;
         return a << 24 | scale((straight >> 16) & 255, a) << 16 | scale((straight >> 8) & 255, a) << 8 |
                scale(straight & 255, a);
     }
 
-    static uint32_t toStraight(uint32_t premultiplied)
-    {
+    static uint32_t toStraight(uint32_t premultiplied) {
         uint32_t a = premultiplied >> 24;
-        if (a == 255)
-            return premultiplied;
-        if (a == 0)
-            return 0;
+        if (a == 255) return premultiplied;
+        if (a == 0) return 0;
         auto channel = [a](uint32_t c) {
             uint32_t v = (c * 255 + a / 2) / a;
             return v > 255 ? 255u : v;

@@ -46,14 +46,11 @@ private:
 
 zebRenderer theRenderer;
 
-zebImage *zebRenderer::setTarget(zebImage *image)
-{
+zebImage *zebRenderer::setTarget(zebImage *image) {
     zebImage *previous = target_;
     zebImage *next = image ? image : screen_;
-    if (image && !zebImageData::of(image))
-        return previous;
-    if (next == target_)
-        return previous;
+    if (image && !zebImageData::of(image)) return previous;
+    if (next == target_) return previous;
     // An image made the target and left again with nothing drawn into it is being read (the
     // engine reads pixels that way): its straight pixels are brought up to date. Drawing leaves
     // them stale until such a read, a lock or a save, so that drawing into an image that is not
@@ -66,14 +63,11 @@ zebImage *zebRenderer::setTarget(zebImage *image)
     return previous;
 }
 
-void zebRenderer::setScreen(zebImage *screen)
-{
-    if (screen == screen_ || (screen && !zebImageData::of(screen)))
-        return;
+void zebRenderer::setScreen(zebImage *screen) {
+    if (screen == screen_ || (screen && !zebImageData::of(screen))) return;
     zebImage *old = screen_;
     screen_ = screen;
-    if (screen)
-        ++screen->refcount;
+    if (screen) ++screen->refcount;
     target_ = screen;
     if (old && --old->refcount <= 0) {
         forget(old);
@@ -81,37 +75,30 @@ void zebRenderer::setScreen(zebImage *screen)
     }
 }
 
-void zebRenderer::setClip(int32_t x, int32_t y, int32_t w, int32_t h)
-{
+void zebRenderer::setClip(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (zebImageData *target = zebImageData::of(target_))
         target->clip = zebBox::fromRect(x, y, w, h).intersect(target->bounds());
 }
 
-zebBox zebRenderer::clip() const
-{
+zebBox zebRenderer::clip() const {
     zebImageData *target = zebImageData::of(target_);
     return target ? target->clip : zebBox{};
 }
 
-bool zebRenderer::finite(const zebVertex &vertex)
-{
+bool zebRenderer::finite(const zebVertex &vertex) {
     return std::isfinite(vertex.x) && std::isfinite(vertex.y) && std::isfinite(vertex.u) && std::isfinite(vertex.v);
 }
 
-int64_t zebRenderer::pixel(float v)
-{
+int64_t zebRenderer::pixel(float v) {
     // Whole coordinates, the usual case, need no rounding.
-    if (v > -2147483648.0f && v < 2147483648.0f && v == float(int32_t(v)))
-        return int32_t(v);
+    if (v > -2147483648.0f && v < 2147483648.0f && v == float(int32_t(v))) return int32_t(v);
     return int64_t(std::clamp(std::floor(double(v) + 0.5), double(INT32_MIN), double(INT32_MAX)));
 }
 
-void zebRenderer::draw(const zebGeometry &geometry)
-{
+void zebRenderer::draw(const zebGeometry &geometry) {
     zebImageData *target = zebImageData::of(target_);
     const zebVertex &first = geometry.v[0], &last = geometry.v[1];
-    if (!target || geometry.kind != 4 || !finite(first) || !finite(last))
-        return;
+    if (!target || geometry.kind != 4 || !finite(first) || !finite(last)) return;
     drawnSinceSet_ = true;
     int64_t x0 = pixel(first.x), y0 = pixel(first.y), x1 = pixel(last.x), y1 = pixel(last.y);
     zebBox quad = zebBox::fromRect(x0, y0, x1 - x0, y1 - y0);
@@ -131,11 +118,9 @@ void zebRenderer::draw(const zebGeometry &geometry)
     }
 }
 
-void zebRenderer::drawTextured(zebImageData &target, const zebGeometry &geometry, const zebBox &dest)
-{
+void zebRenderer::drawTextured(zebImageData &target, const zebGeometry &geometry, const zebBox &dest) {
     zebImageData *source = zebImageData::of(bound_);
-    if (!source)
-        return;
+    if (!source) return;
     const zebVertex &first = geometry.v[0], &last = geometry.v[1];
     int64_t u0 = pixel(first.u), v0 = pixel(first.v);
     zebBox sourceRect = zebBox::fromRect(u0, v0, pixel(last.u) - u0, pixel(last.v) - v0);
@@ -143,26 +128,20 @@ void zebRenderer::drawTextured(zebImageData &target, const zebGeometry &geometry
                         (options_ & zebOptBlend) != 0);
 }
 
-void zebRenderer::clear()
-{
+void zebRenderer::clear() {
     if (zebImageData *target = zebImageData::of(target_)) {
         drawnSinceSet_ = true;
         zebCompositor::clear(*target, target->clip, clearColor_);
     }
 }
 
-void zebRenderer::forget(zebImage *image)
-{
-    if (bound_ == image)
-        bound_ = nullptr;
-    if (target_ == image)
-        target_ = screen_ == image ? nullptr : screen_;
-    if (screen_ == image)
-        screen_ = nullptr;
+void zebRenderer::forget(zebImage *image) {
+    if (bound_ == image) bound_ = nullptr;
+    if (target_ == image) target_ = screen_ == image ? nullptr : screen_;
+    if (screen_ == image) screen_ = nullptr;
 }
 
-void zebRenderer::shutdown()
-{
+void zebRenderer::shutdown() {
     setScreen(nullptr);
     target_ = nullptr;
     bound_ = nullptr;
@@ -172,114 +151,61 @@ void zebRenderer::shutdown()
 
 const zebPixelFormat argbFormat = zebPixelLayout::describe(32, 0xff0000, 0xff00, 0xff, 0xff000000);
 
-} // namespace
+}  // namespace
 
-zebImage *zebImageCreate(int32_t w, int32_t h)
-{
-    return zebImageData::create(w, h, argbFormat);
-}
+zebImage *zebImageCreate(int32_t w, int32_t h) { return zebImageData::create(w, h, argbFormat); }
 
-void zebRendererSetScreen(zebImage *screen)
-{
-    theRenderer.setScreen(screen);
-}
+void zebRendererSetScreen(zebImage *screen) { theRenderer.setScreen(screen); }
 
-zebImage *zebRendererScreen()
-{
-    return theRenderer.screen();
-}
+zebImage *zebRendererScreen() { return theRenderer.screen(); }
 
-const uint32_t *zebImagePresentPixels(zebImage *image, int32_t *pitchBytes)
-{
+const uint32_t *zebImagePresentPixels(zebImage *image, int32_t *pitchBytes) {
     zebImageData *data = zebImageData::of(image);
-    if (pitchBytes)
-        *pitchBytes = data ? image->w * 4 : 0;
+    if (pitchBytes) *pitchBytes = data ? image->w * 4 : 0;
     return data ? data->presentPixels() : nullptr;
 }
 
-bool zebImageSavePng(zebImage *image, const char *utf8DiskPath)
-{
-    return zebImageFile::savePng(image, utf8DiskPath);
-}
+bool zebImageSavePng(zebImage *image, const char *utf8DiskPath) { return zebImageFile::savePng(image, utf8DiskPath); }
 
-void zebRendererForget(zebImage *image)
-{
-    theRenderer.forget(image);
-}
+void zebRendererForget(zebImage *image) { theRenderer.forget(image); }
 
-void zebRendererShutdown()
-{
-    theRenderer.shutdown();
-}
+void zebRendererShutdown() { theRenderer.shutdown(); }
 
 // ---- exported drawing entry points ----------------------------------------
 
 extern "C" {
 
-ZEB_API zebImage *zebSDLSetRenderTarget(zebImage *image)
-{
-    return theRenderer.setTarget(image);
-}
+ZEB_API zebImage *zebSDLSetRenderTarget(zebImage *image) { return theRenderer.setTarget(image); }
 
-ZEB_API zebImage *zebSDLGetRenderTarget(void)
-{
-    return theRenderer.target();
-}
+ZEB_API zebImage *zebSDLGetRenderTarget(void) { return theRenderer.target(); }
 
-ZEB_API void zebSDLClearColor(uint32_t color)
-{
-    theRenderer.setClearColor(color);
-}
+ZEB_API void zebSDLClearColor(uint32_t color) { theRenderer.setClearColor(color); }
 
-ZEB_API void zebSDLClear(void)
-{
-    theRenderer.clear();
-}
+ZEB_API void zebSDLClear(void) { theRenderer.clear(); }
 
-ZEB_API void zebSDLSetClipRect(int32_t x, int32_t y, int32_t w, int32_t h)
-{
-    theRenderer.setClip(x, y, w, h);
-}
+ZEB_API void zebSDLSetClipRect(int32_t x, int32_t y, int32_t w, int32_t h) { theRenderer.setClip(x, y, w, h); }
 
-ZEB_API void zebSDLGetClipRect(int32_t *x, int32_t *y, int32_t *w, int32_t *h)
-{
+ZEB_API void zebSDLGetClipRect(int32_t *x, int32_t *y, int32_t *w, int32_t *h) {
     zebBox clip = theRenderer.clip();
-    if (x)
-        *x = clip.x0;
-    if (y)
-        *y = clip.y0;
-    if (w)
-        *w = int32_t(clip.width());
-    if (h)
-        *h = int32_t(clip.height());
+    if (x) *x = clip.x0;
+    if (y) *y = clip.y0;
+    if (w) *w = int32_t(clip.width());
+    if (h) *h = int32_t(clip.height());
 }
 
-ZEB_API void zebSDLDrawGeometry(const zebGeometry *geometry)
-{
-    if (geometry)
-        theRenderer.draw(*geometry);
+ZEB_API void zebSDLDrawGeometry(const zebGeometry *geometry) {
+    if (geometry) theRenderer.draw(*geometry);
 }
 
-ZEB_API void zebSDLDrawGeometries(const zebGeometry *geometries, int32_t count)
-{
-    for (int32_t i = 0; geometries && i < count; ++i)
-        theRenderer.draw(geometries[i]);
+ZEB_API void zebSDLDrawGeometries(const zebGeometry *geometries, int32_t count) {
+    for (int32_t i = 0; geometries && i < count; ++i) theRenderer.draw(geometries[i]);
 }
 
-ZEB_API void zebSDLEnable(uint32_t options)
-{
-    theRenderer.enable(options);
-}
+ZEB_API void zebSDLEnable(uint32_t options) { theRenderer.enable(options); }
 
-ZEB_API void zebSDLDisable(uint32_t options)
-{
-    theRenderer.disable(options);
-}
+ZEB_API void zebSDLDisable(uint32_t options) { theRenderer.disable(options); }
 
-ZEB_API void zebSDLBindTexture(zebImage *image)
-{
-    theRenderer.bind(image);
-}
+ZEB_API void zebSDLBindTexture(zebImage *image) { theRenderer.bind(image); }
 
 // Blending, stretching and the texture cache have one fixed behaviour here.
 ZEB_API void zebSDLBlendMode(int32_t, int32_t) {}
@@ -287,4 +213,4 @@ ZEB_API void zebSDLStretchMode(int32_t) {}
 ZEB_API void zebSDLFlushTextureCache(void) {}
 ZEB_API void zebSDLTextureCacheSize(int32_t) {}
 
-} // extern "C"
+}  // extern "C"

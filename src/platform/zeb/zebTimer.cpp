@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <thread>
 
-int32_t zebTimer::add(uint32_t interval, zebTimerFn callback, void *user)
-{
-    if (!callback)
-        return 0;
+int32_t zebTimer::add(uint32_t interval, zebTimerFn callback, void *user) {
+    if (!callback) return 0;
     std::lock_guard guard(lock_);
-    if (lastId_ == INT32_MAX)
-        return 0;
+    if (lastId_ == INT32_MAX) return 0;
     int32_t id = ++lastId_;
     // The record exists before SDL can fire, so the first call finds it.
     records_[id] = {callback, user, 0};
@@ -25,42 +22,36 @@ int32_t zebTimer::add(uint32_t interval, zebTimerFn callback, void *user)
     return id;
 }
 
-uint32_t zebTimer::fire(uint32_t interval, void *key)
-{
+uint32_t zebTimer::fire(uint32_t interval, void *key) {
     zebTimer &timers = zebSystem::instance().timers();
     Record record;
     {
         std::lock_guard guard(timers.lock_);
         auto found = timers.records_.find(int32_t(reinterpret_cast<intptr_t>(key)));
-        if (found == timers.records_.end())
-            return 0;
+        if (found == timers.records_.end()) return 0;
         record = found->second;
     }
     return record.callback(record.user, interval);
 }
 
-void zebTimer::remove(int32_t id)
-{
+void zebTimer::remove(int32_t id) {
     SDL_TimerID sdlId = 0;
     {
         std::lock_guard guard(lock_);
         auto found = records_.find(id);
-        if (found == records_.end())
-            return;
+        if (found == records_.end()) return;
         sdlId = found->second.sdlId;
         records_.erase(found);
     }
     SDL_RemoveTimer(sdlId);
 }
 
-void zebTimer::forgetAll()
-{
+void zebTimer::forgetAll() {
     std::lock_guard guard(lock_);
     records_.clear();
 }
 
-uint32_t zebTimer::ticks()
-{
+uint32_t zebTimer::ticks() {
     static const auto start = std::chrono::steady_clock::now();
     auto elapsed = std::chrono::steady_clock::now() - start;
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
@@ -68,28 +59,20 @@ uint32_t zebTimer::ticks()
 
 extern "C" {
 
-ZEB_API uint32_t zebSDLGetTicks(void)
-{
-    return zebTimer::ticks();
-}
+ZEB_API uint32_t zebSDLGetTicks(void) { return zebTimer::ticks(); }
 
-ZEB_API void zebSDLSleep(uint32_t milliseconds)
-{
+ZEB_API void zebSDLSleep(uint32_t milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-ZEB_API int32_t zebSDLSetTimer(uint32_t interval, zebTimerFn callback, void *user, int32_t flags)
-{
-    (void)flags; // the game's one option value asks for nothing beyond a periodic timer
-    if (!zebSystem::instance().running())
-        return 0;
+ZEB_API int32_t zebSDLSetTimer(uint32_t interval, zebTimerFn callback, void *user, int32_t flags) {
+    (void)flags;  // the game's one option value asks for nothing beyond a periodic timer
+    if (!zebSystem::instance().running()) return 0;
     return zebSystem::instance().timers().add(interval, callback, user);
 }
 
-ZEB_API void zebSDLRemoveTimer(int32_t id)
-{
-    if (zebSystem::instance().running())
-        zebSystem::instance().timers().remove(id);
+ZEB_API void zebSDLRemoveTimer(int32_t id) {
+    if (zebSystem::instance().running()) zebSystem::instance().timers().remove(id);
 }
 
-} // extern "C"
+}  // extern "C"

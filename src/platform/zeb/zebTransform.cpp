@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-void zebTransform::turn(double degrees, double &cosine, double &sine)
-{
+void zebTransform::turn(double degrees, double &cosine, double &sine) {
     double reduced = std::fmod(degrees, 360.0);
-    if (reduced < 0)
-        reduced += 360.0;
+    if (reduced < 0) reduced += 360.0;
     // Quarter turns are exact, so they move pixels without blurring them.
     static const double quarter[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     if (std::fmod(reduced, 90.0) == 0.0) {
@@ -24,8 +22,7 @@ void zebTransform::turn(double degrees, double &cosine, double &sine)
     sine = std::sin(radians);
 }
 
-zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, double scaleY, bool smooth)
-{
+zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, double scaleY, bool smooth) {
     zebImageData *source = zebImageData::of(image);
     if (!source || !std::isfinite(degrees) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || scaleX <= 0 ||
         scaleY <= 0)
@@ -42,8 +39,7 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
         return nullptr;
     zebImage *copy = zebImageCreate(int32_t(w), int32_t(h));
     zebImageData *target = zebImageData::of(copy);
-    if (!target)
-        return nullptr;
+    if (!target) return nullptr;
     // From a copy pixel back to the source: undo the centring, the turn
     // (counter-clockwise on screen, where y grows downwards) and the scale.
     double cx = w / 2, cy = h / 2, sx = image->w / 2.0, sy = image->h / 2.0;
@@ -65,8 +61,7 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
     pixman_image_set_filter(pixels, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     // A plain scale keeps its edges solid; a turned copy fades out at them.
     pixman_image_set_repeat(pixels, s == 0.0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, target->pixmanImage(), 0, 0, 0, 0, 0, 0, copy->w,
-                             copy->h);
+    pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, target->pixmanImage(), 0, 0, 0, 0, 0, 0, copy->w, copy->h);
     pixman_image_set_transform(pixels, nullptr);
     pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);
@@ -78,20 +73,17 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
 
 extern "C" {
 
-ZEB_API zebImage *zebSDLRotateTexture(zebImage *image, double degrees, int32_t smooth)
-{
+ZEB_API zebImage *zebSDLRotateTexture(zebImage *image, double degrees, int32_t smooth) {
     return zebTransform::make(image, degrees, 1.0, 1.0, smooth != 0);
 }
 
-ZEB_API zebImage *zebSDLScaleTexture(zebImage *image, double scaleX, double scaleY, int32_t smooth)
-{
+ZEB_API zebImage *zebSDLScaleTexture(zebImage *image, double scaleX, double scaleY, int32_t smooth) {
     return zebTransform::make(image, 0.0, scaleX, scaleY, smooth != 0);
 }
 
 ZEB_API zebImage *zebSDLTransformTexture(zebImage *image, double degrees, double scaleX, double scaleY,
-                                         int32_t smooth)
-{
+                                         int32_t smooth) {
     return zebTransform::make(image, degrees, scaleX, scaleY, smooth != 0);
 }
 
-} // extern "C"
+}  // extern "C"

@@ -12,7 +12,7 @@
 using audioHandle = std::uint32_t;
 
 // A sync procedure: the sync, the channel whose slide ended, 0, and the user pointer given at arming.
-using audioSyncProc = void (*)(audioHandle sync, audioHandle channel, std::uint32_t data, void* user);
+using audioSyncProc = void (*)(audioHandle sync, audioHandle channel, std::uint32_t data, void *user);
 
 // BASS_Init devices.
 constexpr int audioDefaultDevice = -1;  // the system's default output (SDL)
@@ -49,7 +49,7 @@ constexpr int audioKeepPan = -101;
 // Starts the layer on a device at an output rate in Hz (8000..192000). Fails when already started,
 // on an unknown device, or when the default device cannot be opened (the caller then starts the
 // no-sound device). window and classId are not used.
-bool BASS_Init(int device, std::uint32_t frequency, std::uint32_t flags, void* window, const void* classId);
+bool BASS_Init(int device, std::uint32_t frequency, std::uint32_t flags, void *window, const void *classId);
 // Stops the output, drops undelivered syncs, waits for a running sync procedure and frees every
 // sample and stream. Harmless when not started. Fails when called from a sync procedure.
 bool BASS_Free();
@@ -59,7 +59,7 @@ bool BASS_SetConfig(std::uint32_t option, std::uint32_t value);
 // Decodes a WAV or Ogg Vorbis file from memory (memory must be true; the bytes are copied) into a
 // sample with at most maxPlaybacks simultaneous playbacks. Flags: audioLoop, audioSampleTakeOver,
 // audioUnicodeName. Bad or empty data gives 0.
-audioHandle BASS_SampleLoad(bool memory, const void* file, std::uint64_t offset, std::uint32_t length,
+audioHandle BASS_SampleLoad(bool memory, const void *file, std::uint64_t offset, std::uint32_t length,
                             std::uint32_t maxPlaybacks, std::uint32_t flags);
 // Frees a sample and all its playbacks.
 bool BASS_SampleFree(audioHandle sample);
@@ -72,7 +72,7 @@ bool BASS_SampleStop(audioHandle sample);
 
 // A stream over a WAV or Ogg Vorbis file in memory (memory must be true; the bytes are copied). Ogg
 // is decoded while it plays, WAV once here. Flags: audioLoop, audioUnicodeName. Bad data gives 0.
-audioHandle BASS_StreamCreateFile(bool memory, const void* file, std::uint64_t offset, std::uint64_t length,
+audioHandle BASS_StreamCreateFile(bool memory, const void *file, std::uint64_t offset, std::uint64_t length,
                                   std::uint32_t flags);
 // Frees a stream. Syncs of it that are not yet delivered are dropped; when called off the dispatch
 // thread it waits for a procedure of the stream that is running, so do not hold a lock that such a
@@ -97,4 +97,4 @@ bool BASS_ChannelSlideAttributes(audioHandle channel, int frequency, int volume,
 // once it fires. The procedure runs each time a slide of the channel reaches its target. param is
 // not used.
 audioHandle BASS_ChannelSetSync(audioHandle channel, std::uint32_t type, std::uint64_t param, audioSyncProc proc,
-                                void* user);
+                                void *user);
