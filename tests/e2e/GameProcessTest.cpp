@@ -280,29 +280,31 @@ TEST(GameProcess, NoPrivateFolderForTheLockIsSaidAndTheGameStillRuns) {
                               ": writable by other users); running without the single-instance guard\n");
 }
 
+// The options file as the game writes it in a window, with the music volume and relaxed mode given.
+std::string optionsFile(const std::string &music, const std::string &relaxed) {
+    return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0 -->\r\n<xui>\r\n"
+           "<label id=\"soundmusic\" caption=\"" +
+           music +
+           "\"/>\r\n<label id=\"soundvolume\" caption=\"75\"/>\r\n"
+           "<label id=\"relaxedmode\" caption=\"" +
+           relaxed +
+           "\"/>\r\n"
+           "<label id=\"unlimitedhints\" caption=\"false\"/>\r\n<label id=\"fullscreen\" caption=\"false\"/>\r\n"
+           "<label id=\"hardwareacceleration\" caption=\"true\"/>\r\n</xui>\r\n";
+}
+
 // The options file in the user's folder: written at every start (by the window-mode set), from
 // the defaults on a first start and from the player's settings afterwards.
 TEST(GameProcess, WritesTheOptionsFileInTheUserFolder) {
     TempDir home;
     const std::string folder = home.file("data/Fendrill Games/Quenthira");
     const std::string options = folder + "/options.kqo";
-    const auto file = [](const std::string &music, const std::string &relaxed) {
-        return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0 -->\r\n<xui>\r\n"
-               "<label id=\"soundmusic\" caption=\"" +
-               music +
-               "\"/>\r\n<label id=\"soundvolume\" caption=\"75\"/>\r\n"
-               "<label id=\"relaxedmode\" caption=\"" +
-               relaxed +
-               "\"/>\r\n"
-               "<label id=\"unlimitedhints\" caption=\"false\"/>\r\n<label id=\"fullscreen\" caption=\"false\"/>\r\n"
-               "<label id=\"hardwareacceleration\" caption=\"true\"/>\r\n</xui>\r\n";
-    };
     {
         GameRun game(home, "first");
         game.script(home, "frame 2\nquit\n").start();
         const TestProcessResult result = game.process().wait();
         EXPECT_TRUE(result.exitedWith(0)) << result.err;
-        EXPECT_EQ(readWholeFile(options), file("95", "false"));
+        EXPECT_EQ(readWholeFile(options), optionsFile("95", "false"));
     }
     {
         // Settings the player changed survive; a label order of its own does not matter.
@@ -312,7 +314,7 @@ TEST(GameProcess, WritesTheOptionsFileInTheUserFolder) {
         game.script(home, "frame 2\nquit\n").start();
         const TestProcessResult result = game.process().wait();
         EXPECT_TRUE(result.exitedWith(0)) << result.err;
-        EXPECT_EQ(readWholeFile(options), file("40", "true"));
+        EXPECT_EQ(readWholeFile(options), optionsFile("40", "true"));
     }
     {
         // The file cannot be written: the game says so and runs on.
@@ -374,6 +376,14 @@ std::vector<uint32_t> flipTicks(const std::string &path) {
     return ticks;
 }
 
+// Pixels that differ between two frames over the "Start the adventure" button.
+int startButtonChanges(const RgbaPixels &a, const RgbaPixels &b) {
+    int changed = 0;
+    for (int y = 228; y < 266; ++y)
+        for (int x = 366; x < 656; ++x) changed += std::memcmp(a.at(x, y), b.at(x, y), 3) != 0;
+    return changed;
+}
+
 }  // namespace
 
 // A first start: the distributor, publisher and title pictures and the main menu, in this order
@@ -422,10 +432,7 @@ TEST(GameProcess, AFirstStartShowsTheSplashScreensTitleAndMenuAndQuits) {
     // The hovered button shows its lit picture.
     const RgbaPixels hover = loadPng(home.file("hover.png"));
     ASSERT_TRUE(hover.loaded() && menu.loaded());
-    int changed = 0;
-    for (int y = 228; y < 266; ++y)
-        for (int x = 366; x < 656; ++x) changed += std::memcmp(hover.at(x, y), menu.at(x, y), 3) != 0;
-    EXPECT_GT(changed, 100);
+    EXPECT_GT(startButtonChanges(hover, menu), 100);
 }
 
 // In full screen the "minimize" button of the main menu goes back to a window, which the options
@@ -440,4 +447,32 @@ TEST(GameProcess, MinimizeInFullScreenReturnsToAWindow) {
     EXPECT_TRUE(result.exitedWith(0)) << result.err;
     EXPECT_NE(readWholeFile(options).find("<label id=\"fullscreen\" caption=\"false\"/>"), std::string::npos)
         << readWholeFile(options);
+}
+
+// A lost focus on the main menu pauses the game and the focus coming back resumes it. On the menu
+// the pause only fades the music: its opening slide runs on without the focus, and once resumed
+// the menu lights the button under the pointer. Closing the window then ends the game with code 0
+// and leaves the options file of a first start.
+TEST(GameProcess, TheMenuRunsOnWithoutTheFocusAnswersAfterItAndClosingTheWindowSavesTheOptions) {
+    TempDir home;
+    GameRun game(home, "game");
+    std::string script = "frame 600\ncapture " + home.file("before.png") + "\nfocus 0\n";
+    script += "frame 610\ncapture " + home.file("unfocused.png") + "\nfocus 1\n";
+    script += "frame 720\ncapture " + home.file("menu.png") + "\nmove 420 246\n";
+    script += "frame 730\ncapture " + home.file("hover.png") + "\nquit\n";
+    game.script(home, script).start();
+    const TestProcessResult result = game.process().wait(60s);
+    EXPECT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << (result.timedOut ? " (timed out)" : "") << "\n"
+                                      << result.err;
+    EXPECT_LE(game.frames(), 731u);
+    EXPECT_EQ(readWholeFile(home.file("data/Fendrill Games/Quenthira/options.kqo")), optionsFile("95", "false"));
+
+    const RgbaPixels before = loadPng(home.file("before.png"));
+    const RgbaPixels unfocused = loadPng(home.file("unfocused.png"));
+    const RgbaPixels menu = loadPng(home.file("menu.png"));
+    const RgbaPixels hover = loadPng(home.file("hover.png"));
+    ASSERT_TRUE(before.loaded() && unfocused.loaded() && menu.loaded() && hover.loaded());
+    EXPECT_EQ(shown(before), Shown::kMenu);
+    EXPECT_FALSE(before.bytes == unfocused.bytes) << "the menu's opening runs on without the focus";
+    EXPECT_GT(startButtonChanges(hover, menu), 100) << "the resumed menu lights the button under the pointer";
 }
