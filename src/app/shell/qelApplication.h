@@ -14,6 +14,8 @@
 #include "qelEvent.h"
 #include "qelFadeDialogEvent.h"
 #include "qelFadeScreenEvent.h"
+#include "qelLevelFiles.h"
+#include "qelLevelRecord.h"
 #include "qelOptions.h"
 #include "xmlAttributes.h"
 #include "xuiDocument.h"
@@ -39,6 +41,10 @@ class xuiXMLExtension;
 xuiNode *qelFindFirstNode(int32_t kind, xuiNode *root);
 xuiNode *qelFindNode(const std::u16string &id, int32_t kind, xuiNode *root);
 void qelFindAllNodes(int32_t kind, std::vector<xuiNode *> &list, xuiNode *root);
+// Takes the first node of a kind (or the puzzle with an id) under a root out of its container or
+// group parent and returns it, not deleted; null when there is none.
+xuiNode *qelDetachFirstNodeOfKind(xuiNode *root, int32_t kind);
+xuiNode *qelDetachPuzzleById(xuiNode *root, const std::u16string &id);
 
 // The digit-group separator of every score text: "," until the configuration file is read.
 extern std::u16string theDigitGroupSeparator;
@@ -178,6 +184,14 @@ public:
     void loadMainDocument();
     void unloadMainDocument();
     void unloadSplashScreens();
+    // Loads a mini-game level file for a play mode: the previous level is unloaded, the level's
+    // board stands in the main document where the mode's placeholder board stood. Nothing
+    // happens while the main document has no game node for the mode.
+    void loadLevelDocument(int32_t mode, const std::u16string &path);
+    // Puts the mode's placeholder board back and deletes its level.
+    void unloadLevelDocument(int32_t mode);
+    xuiNode *levelBoard(int32_t mode) const;
+    xuiDocument *levelDocument(int32_t mode) const;
 
     // ---- Screens, modes and transitions.
 
@@ -294,6 +308,12 @@ protected:
     bool holdForDelay(float dt);
     void startDialogFade(xuiDialog *dialog, float seconds, qelFadeCallback callback);
     void bindMainDocument();
+    // Parses a document through the common and the game's element factories, with a string
+    // table when one is given; null when the name is empty or the file cannot be read.
+    xuiDocument *parseDocument(const std::u16string &name, const xmlStringTable *strings);
+    qelLevelRecord &levelRecord(int32_t mode) { return m_levels.at(mode); }
+    void loadLevelInto(qelLevelRecord &level, const qelLevelBoard &board, const std::u16string &path);
+    static void unloadLevelFrom(qelLevelRecord &level);
     void clearMainDocumentReferences();
     void drawVersion(xuiDrawContext &context);
     void setMinimizeShown(bool shown);
@@ -367,6 +387,8 @@ protected:
     std::vector<xuiNode *> m_titleUses;
     // The game node of each screen from the map on, by screen number, bound by kind.
     std::array<xuiNode *, 28> m_screenNodes{};
+    // The level of each mini-game play mode, by mode number.
+    std::array<qelLevelRecord, 24> m_levels{};
     // 12. The dialog registry comes with the dialogs.
     // 13. The root document.
     xuiDocument m_rootDocument;

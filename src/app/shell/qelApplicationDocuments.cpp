@@ -101,10 +101,24 @@ void qelFindAllNodes(int32_t kind, std::vector<xuiNode *> &list, xuiNode *root) 
     if (root) list = xuiNodeSearchTraversal::findAll(root, kind);
 }
 
-xuiDocument *qelApplication::loadDocument(const std::u16string &name) {
+xuiNode *qelDetachFirstNodeOfKind(xuiNode *root, int32_t kind) {
+    xuiNode *node = qelFindFirstNode(kind, root);
+    detach(node);
+    return node;
+}
+
+xuiNode *qelDetachPuzzleById(xuiNode *root, const std::u16string &id) {
+    xuiNode *node = qelFindNode(id, kKindJigSawGamePuzzle, root);
+    detach(node);
+    return node;
+}
+
+xuiDocument *qelApplication::loadDocument(const std::u16string &name) { return parseDocument(name, &m_strings); }
+
+xuiDocument *qelApplication::parseDocument(const std::u16string &name, const xmlStringTable *strings) {
     if (name.empty()) return nullptr;
     xuiXMLParser parser;
-    parser.setStringTable(&m_strings);
+    if (strings) parser.setStringTable(strings);
     parser.addExtension(new xuicmnXMLExtension());
     if (theGameExtensionFactory) parser.addExtension(theGameExtensionFactory());
     return parser.load(dataFilePath(name, true));
@@ -143,6 +157,13 @@ void qelApplication::bindMainDocument() {
         m_screenNodes[entry.screen] = qelFindFirstNode(entry.kind, root);
         own(m_screenNodes[entry.screen], this);
     }
+    for (int32_t mode = 0; mode < int32_t(m_levels.size()); ++mode) {
+        const qelLevelBoard *board = qelBoardForMode(mode);
+        if (!board) continue;
+        m_levels[mode].game = m_screenNodes[board->screen];
+        m_levels[mode].placeholder =
+            board->id ? qelFindNode(board->id, board->kind, root) : qelFindFirstNode(board->kind, root);
+    }
     for (int32_t kind : kOwnedFirstKinds) own(qelFindFirstNode(kind, root), this);
     findJournal();
     findDialogs();
@@ -168,6 +189,10 @@ void qelApplication::clearMainDocumentReferences() {
 }
 
 void qelApplication::unloadMainDocument() {
+    for (qelLevelRecord &level : m_levels) {
+        unloadLevelFrom(level);
+        level = qelLevelRecord{};
+    }
     if (m_mainDocument) {
         m_rootDocument.removeChild(m_mainDocument);
         xuiDeleteLater(m_mainDocument);
