@@ -6,6 +6,7 @@
 #include "qelXMLExtension.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
+#include "xuiLabel.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,8 +21,9 @@ public:
         levelRecord(kModeTileGame).game = game;
         levelRecord(kModeTileGame).placeholder = placeholder;
     }
-    void loadTileLevel(const std::u16string &path) {
-        const qelLevelBoard board{kModeTileGame, kScreenTileGame, kKindImage, nullptr, qelLevelStrings::kNone};
+    void loadTileLevel(const std::u16string &path, int32_t kind = kKindImage,
+                       qelLevelStrings strings = qelLevelStrings::kNone) {
+        const qelLevelBoard board{kModeTileGame, kScreenTileGame, kind, nullptr, strings};
         loadLevelInto(levelRecord(kModeTileGame), board, path);
     }
 };
@@ -47,6 +49,10 @@ protected:
         {u"one.tgl", "<xui><container><image id=\"one\"/></container></xui>"},
         {u"two.tgl", "<xui><image id=\"two\"/></xui>"},
         {u"noboard.tgl", "<xui><container/></xui>"},
+        {u"words.wsg", "<xui><label id=\"words\" caption=\"@greet\"/></xui>"},
+        {u"strings.xml",
+         "<xui><section name=\"main\"><text id=\"greet\">Main</text></section>"
+         "<section name=\"wordsearch\"><text id=\"greet\">Words</text></section></xui>"},
     }};
     RecordingPlatform platform;
     LevelApplication app;
@@ -106,6 +112,18 @@ TEST_F(QelLevelDocument, NoGameNoLoadAndUnloadingTheMainDocumentTakesTheLevel) {
     EXPECT_EQ(app.levelDocument(kModeTileGame), nullptr);
     app.loadLevelDocument(kModeTileGame, u"one.tgl");
     EXPECT_EQ(app.levelDocument(kModeTileGame), nullptr);
+}
+
+// A word-search level's "@" references resolve in the section "wordsearch"; a level without a
+// string table keeps them as written.
+TEST_F(QelLevelDocument, WordSearchLevelsResolveInTheirOwnSection) {
+    app.loadTileLevel(u"words.wsg", kKindLabel, qelLevelStrings::kWordSearch);
+    ASSERT_NE(xuiCast<xuiLabel>(app.levelBoard(kModeTileGame)), nullptr);
+    EXPECT_EQ(xuiCast<xuiLabel>(app.levelBoard(kModeTileGame))->caption(), u"Words");
+    app.loadTileLevel(u"words.wsg", kKindLabel, qelLevelStrings::kNone);
+    xuiDeleteDeferred();
+    ASSERT_NE(xuiCast<xuiLabel>(app.levelBoard(kModeTileGame)), nullptr);
+    EXPECT_EQ(xuiCast<xuiLabel>(app.levelBoard(kModeTileGame))->caption(), u"@greet");
 }
 
 }  // namespace
