@@ -17,6 +17,7 @@
 #include "qelLevelFiles.h"
 #include "qelLevelRecord.h"
 #include "qelOptions.h"
+#include "qelSceneRecord.h"
 #include "xmlAttributes.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
@@ -45,6 +46,12 @@ void qelFindAllNodes(int32_t kind, std::vector<xuiNode *> &list, xuiNode *root);
 // group parent and returns it, not deleted; null when there is none.
 xuiNode *qelDetachFirstNodeOfKind(xuiNode *root, int32_t kind);
 xuiNode *qelDetachPuzzleById(xuiNode *root, const std::u16string &id);
+// Puts a node in the place of another in the other's container parent; nothing without both or
+// when the parent is not a container.
+void qelReplaceNode(xuiNode *standing, xuiNode *replacement);
+// A node taken out of a file goes: the placeholder stands in its place again, the node is
+// deleted and the reference becomes null. Nothing when the reference is null.
+void qelPutPlaceholderBack(xuiNode *&taken, xuiNode *placeholder);
 
 // The digit-group separator of every score text: "," until the configuration file is read.
 extern std::u16string theDigitGroupSeparator;
@@ -192,6 +199,46 @@ public:
     void unloadLevelDocument(int32_t mode);
     xuiNode *levelBoard(int32_t mode) const;
     xuiDocument *levelDocument(int32_t mode) const;
+    // The spot-the-difference level of a scene; the game also takes the scene's name.
+    void loadSpotDifferenceDocument(const std::u16string &name, const std::u16string &path);
+    // A match-two level: the main board takes the level board's settings and cards. Nothing
+    // happens without the game or the main board.
+    void loadMatchTwoDocument(const std::u16string &path);
+    // Deletes the main board's cards and the match-two level.
+    void unloadMatchTwoGame();
+    // The final stages: the children of the file's puzzle node move into the stage container of
+    // the main document's puzzle; the unloads delete them again.
+    void loadMidwayFinalDocument(const std::u16string &path);
+    void loadFinalPuzzleDocument(const std::u16string &path);
+    void unloadMidwayFinalPuzzle();
+    void unloadFinalPuzzle();
+    // Loads the file of a level's mini-game, chosen by the file's extension, and switches to its
+    // screen; the spot-the-difference level takes the scene name. An unknown extension, or a
+    // game the main document does not have, does nothing.
+    void startMiniGameFile(const std::u16string &file, const std::u16string &spotScene);
+
+    // ---- Scenes.
+
+    // "scene_" + name + ".kql", after unloading the current scene; an empty name only unloads.
+    void loadScene(const std::u16string &name);
+    // A scene file: its objects and playlist stand where the main document's placeholders stood,
+    // its "@" references resolve in the scene's own section of "scene_" + name + ".xml" (throws
+    // Exception "string parser error" when that does not parse). Nothing happens without the
+    // hidden-object area and both placeholders.
+    void loadSceneDocument(const std::u16string &name, const std::u16string &path);
+    // Puts the placeholders back and deletes the scene.
+    void unloadScene();
+    // A scene button of the map: the scene's game by the game choice (0 hidden objects, 1 place
+    // game, 2 spot the difference), loaded and switched to.
+    void enterScene(const std::u16string &name);
+    // The place game and the spot-the-difference game of a scene, from "place_" + name + ".pog"
+    // and "spot_" + name + ".std".
+    void loadPlaceGame(const std::u16string &name);
+    void loadSpotDifference(const std::u16string &name);
+    const std::u16string &sceneName() const { return m_sceneName; }
+    int32_t sceneGameChoice() const { return m_sceneGameChoice; }
+    void setSceneGameChoice(int32_t choice) { m_sceneGameChoice = choice; }
+    xuiDocument *sceneDocument() const { return m_scene.document; }
 
     // ---- Screens, modes and transitions.
 
@@ -314,6 +361,12 @@ protected:
     qelLevelRecord &levelRecord(int32_t mode) { return m_levels.at(mode); }
     void loadLevelInto(qelLevelRecord &level, const qelLevelBoard &board, const std::u16string &path);
     static void unloadLevelFrom(qelLevelRecord &level);
+    // A final stage's file: the children of its node of the puzzle's kind move into the stage
+    // container of the main document's puzzle. Answers the file's root.
+    xuiDocument *loadStageDocument(xuiNode *puzzle, const std::u16string &stageId, int32_t kind,
+                                   const std::u16string &path);
+    // The scene's objects and playlist out of the main document, the scene deleted.
+    void unloadSceneFrom(qelSceneRecord &scene);
     void clearMainDocumentReferences();
     void drawVersion(xuiDrawContext &context);
     void setMinimizeShown(bool shown);
@@ -359,8 +412,10 @@ protected:
     bool m_journalAvailable = false;
     // 7. Dialog transition state.
     int32_t m_dialogTransition = 0;
-    // 8. The scene to load when the hidden-object screen is entered.
+    // 8. The scene to load when the hidden-object screen is entered, and the game a scene
+    // button opens.
     std::u16string m_sceneName;
+    int32_t m_sceneGameChoice = 0;
     // 9. Timers.
     float m_delayTimer = 0.0f;
     float m_frameTime = 0.0f;
@@ -389,6 +444,12 @@ protected:
     std::array<xuiNode *, 28> m_screenNodes{};
     // The level of each mini-game play mode, by mode number.
     std::array<qelLevelRecord, 24> m_levels{};
+    // The main document's match-two board, which a match-two level's cards join.
+    xuiNode *m_matchTwoBoard = nullptr;
+    qelSceneRecord m_scene;
+    // The files of the two final stages, without the children moved into the stages (owned).
+    xuiDocument *m_midwayDocument = nullptr;
+    xuiDocument *m_finalPuzzleDocument = nullptr;
     // 12. The dialog registry comes with the dialogs.
     // 13. The root document.
     xuiDocument m_rootDocument;

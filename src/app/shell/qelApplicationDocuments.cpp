@@ -113,6 +113,20 @@ xuiNode *qelDetachPuzzleById(xuiNode *root, const std::u16string &id) {
     return node;
 }
 
+void qelReplaceNode(xuiNode *standing, xuiNode *replacement) {
+    xuiNode *parent = standing ? standing->parent() : nullptr;
+    if (!replacement || !parent || !parent->isKindOf(kKindContainer)) return;
+    static_cast<xuiContainer *>(parent)->replaceChild(xuiContainer::asChild(standing),
+                                                      xuiContainer::asChild(replacement));
+}
+
+void qelPutPlaceholderBack(xuiNode *&taken, xuiNode *placeholder) {
+    if (!taken) return;
+    qelReplaceNode(taken, placeholder);
+    xuiDeleteLater(taken);
+    taken = nullptr;
+}
+
 xuiDocument *qelApplication::loadDocument(const std::u16string &name) { return parseDocument(name, &m_strings); }
 
 xuiDocument *qelApplication::parseDocument(const std::u16string &name, const xmlStringTable *strings) {
@@ -164,6 +178,11 @@ void qelApplication::bindMainDocument() {
         m_levels[mode].placeholder =
             board->id ? qelFindNode(board->id, board->kind, root) : qelFindFirstNode(board->kind, root);
     }
+    m_levels[kModeMatchTwo].game = m_screenNodes[kScreenMatchTwo];
+    m_matchTwoBoard = qelFindFirstNode(kKindMatchTwoGameBoard, root);
+    own(m_matchTwoBoard, this);
+    m_scene.objectsPlaceholder = qelFindFirstNode(kKindEyeSpyObjects, root);
+    m_scene.playlistPlaceholder = qelFindFirstNode(kKindEyeSpyPlaylist, root);
     for (int32_t kind : kOwnedFirstKinds) own(qelFindFirstNode(kind, root), this);
     findJournal();
     findDialogs();
@@ -186,14 +205,23 @@ void qelApplication::clearMainDocumentReferences() {
     m_missionSummary = nullptr;
     m_debugFont = nullptr;
     m_screenNodes.fill(nullptr);
+    m_matchTwoBoard = nullptr;
+    m_scene = qelSceneRecord{};
 }
 
 void qelApplication::unloadMainDocument() {
+    unloadMidwayFinalPuzzle();
+    unloadFinalPuzzle();
+    unloadSceneFrom(m_scene);
+    unloadMatchTwoGame();
     for (qelLevelRecord &level : m_levels) {
         unloadLevelFrom(level);
         level = qelLevelRecord{};
     }
     if (m_mainDocument) {
+        // A node still fading waits outside its parent, which goes now: it goes back first.
+        m_screenFade.restoreNode();
+        m_dialogFade.restoreNode();
         m_rootDocument.removeChild(m_mainDocument);
         xuiDeleteLater(m_mainDocument);
         clearMainDocumentReferences();

@@ -1,20 +1,42 @@
 // The mini-games' level files: each level's board is taken out of its file and shown in the main
-// document in place of the game's placeholder board until the level is unloaded.
+// document in place of the game's placeholder board until the level is unloaded. The match-two
+// level and the final stages instead hand their children to nodes of the main document.
 #include "Exception.h"
 #include "qelApplication.h"
+#include "qelBoardGameInterface.h"
 #include "qelKind.h"
+#include "qelMatchTwoBoardInterface.h"
+#include "qelScreens.h"
 #include "xmlStringParser.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
 
 namespace {
 
-// Puts one board in the place of another in the other's container parent.
-void swapBoard(xuiNode *standing, xuiNode *replacement) {
-    xuiNode *parent = standing ? standing->parent() : nullptr;
-    if (!replacement || !parent || !parent->isKindOf(kKindContainer)) return;
-    static_cast<xuiContainer *>(parent)->replaceChild(xuiContainer::asChild(standing),
-                                                      xuiContainer::asChild(replacement));
+qelBoardGameInterface *boardGame(xuiNode *game) { return dynamic_cast<qelBoardGameInterface *>(game); }
+
+// Moves every child of a container, in order, to the end of another's children.
+void moveChildren(xuiNode *from, xuiContainer *to) {
+    xuiContainer *source = xuiCast<xuiContainer>(from);
+    if (!source || !to) return;
+    while (source->childCount() > 0) to->addChild(source->removeChildAt(0));
+}
+
+void deleteChildren(xuiContainer *container) {
+    if (!container) return;
+    while (container->childCount() > 0) xuiDeleteLater(container->removeChildAt(0));
+}
+
+// The level's board settings in the main board: the pairs and the match type always, each
+// texture when the level's board has one.
+qelMatchTwoBoardInterface::Settings mergeSettings(qelMatchTwoBoardInterface::Settings main,
+                                                  const qelMatchTwoBoardInterface::Settings &level) {
+    main.pairs = level.pairs;
+    main.matchType = level.matchType;
+    if (level.tileBack) main.tileBack = level.tileBack;
+    if (level.highlight) main.highlight = level.highlight;
+    if (level.select) main.select = level.select;
+    return main;
 }
 
 }  // namespace
@@ -24,7 +46,6 @@ void qelApplication::loadLevelDocument(int32_t mode, const std::u16string &path)
 }
 
 void qelApplication::loadLevelInto(qelLevelRecord &level, const qelLevelBoard &board, const std::u16string &path) {
-    // The game classes take their board from the record once they exist.
     if (!level.game) return;
     unloadLevelFrom(level);
     xmlStringTable wordSearch;
@@ -40,23 +61,108 @@ void qelApplication::loadLevelInto(qelLevelRecord &level, const qelLevelBoard &b
     if (level.levelDocument) {
         level.levelBoard = board.id ? qelDetachPuzzleById(level.levelDocument, board.id)
                                     : qelDetachFirstNodeOfKind(level.levelDocument, board.kind);
-        swapBoard(level.placeholder, level.levelBoard);
+        qelReplaceNode(level.placeholder, level.levelBoard);
     }
+    if (qelBoardGameInterface *game = boardGame(level.game)) game->setLevelBoard(level.levelBoard);
     m_rootDocument.invalidateAll();
 }
 
 void qelApplication::unloadLevelDocument(int32_t mode) { unloadLevelFrom(m_levels.at(mode)); }
 
 void qelApplication::unloadLevelFrom(qelLevelRecord &level) {
-    if (level.levelBoard) {
-        swapBoard(level.levelBoard, level.placeholder);
-        xuiDeleteLater(level.levelBoard);
-    }
+    if (!level.game) return;
+    qelBoardGameInterface *game = boardGame(level.game);
+    if (game) game->levelUnloading();
     if (level.levelDocument) xuiDeleteLater(level.levelDocument);
-    level.levelBoard = nullptr;
     level.levelDocument = nullptr;
+    if (level.levelBoard) {
+        qelPutPlaceholderBack(level.levelBoard, level.placeholder);
+        if (game) game->setLevelBoard(nullptr);
+    }
 }
 
 xuiNode *qelApplication::levelBoard(int32_t mode) const { return m_levels.at(mode).levelBoard; }
 
 xuiDocument *qelApplication::levelDocument(int32_t mode) const { return m_levels.at(mode).levelDocument; }
+
+void qelApplication::loadSpotDifferenceDocument(const std::u16string &name, const std::u16string &path) {
+    qelLevelRecord &level = m_levels.at(kModeSpotDifference);
+    loadLevelInto(level, *qelBoardForMode(kModeSpotDifference), path);
+    if (qelBoardGameInterface *game = boardGame(level.game)) game->setSceneName(name);
+}
+
+void qelApplication::loadMatchTwoDocument(const std::u16string &path) {
+    qelLevelRecord &level = m_levels.at(kModeMatchTwo);
+    auto *mainBoard = dynamic_cast<qelMatchTwoBoardInterface *>(m_matchTwoBoard);
+    if (!level.game || !m_matchTwoBoard) return;
+    unloadMatchTwoGame();
+    level.levelDocument = parseDocument(path, nullptr);
+    if (xuiNode *levelBoard = qelFindFirstNode(kKindMatchTwoGameBoard, level.levelDocument)) {
+        const auto *settings = dynamic_cast<const qelMatchTwoBoardInterface *>(levelBoard);
+        if (mainBoard && settings) mainBoard->setSettings(mergeSettings(mainBoard->settings(), settings->settings()));
+        moveChildren(levelBoard, xuiCast<xuiContainer>(m_matchTwoBoard));
+    }
+    m_rootDocument.invalidateAll();
+}
+
+void qelApplication::unloadMatchTwoGame() {
+    qelLevelRecord &level = m_levels.at(kModeMatchTwo);
+    if (!level.game) return;
+    deleteChildren(xuiCast<xuiContainer>(m_matchTwoBoard));
+    if (level.levelDocument) xuiDeleteLater(level.levelDocument);
+    level.levelDocument = nullptr;
+}
+
+void qelApplication::loadMidwayFinalDocument(const std::u16string &path) {
+    xuiNode *puzzle = m_screenNodes[kScreenMidwayFinalPuzzle];
+    if (!puzzle) return;
+    unloadMidwayFinalPuzzle();
+    m_midwayDocument = loadStageDocument(puzzle, u"midwayfinalpuzzlestage", kKindMidwayFinalPuzzle, path);
+}
+
+void qelApplication::loadFinalPuzzleDocument(const std::u16string &path) {
+    xuiNode *puzzle = m_screenNodes[kScreenFinalPuzzle];
+    if (!puzzle) return;
+    unloadFinalPuzzle();
+    m_finalPuzzleDocument = loadStageDocument(puzzle, u"finalpuzzlestages", kKindFinalPuzzle, path);
+}
+
+xuiDocument *qelApplication::loadStageDocument(xuiNode *puzzle, const std::u16string &stageId, int32_t kind,
+                                               const std::u16string &path) {
+    xuiDocument *document = parseDocument(path, nullptr);
+    auto *stage = xuiCast<xuiContainer>(qelFindNode(stageId, kKindContainer, puzzle));
+    if (document && stage) moveChildren(qelFindFirstNode(kind, document), stage);
+    m_rootDocument.invalidateAll();
+    return document;
+}
+
+// The puzzles' own resets and the jigsaw tray's come with the final stages.
+void qelApplication::unloadMidwayFinalPuzzle() {
+    xuiNode *puzzle = m_screenNodes[kScreenMidwayFinalPuzzle];
+    if (!puzzle) return;
+    if (xuiNode *completed = qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, puzzle))
+        completed->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
+    deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"midwayfinalpuzzlestage", kKindContainer, puzzle)));
+    if (m_midwayDocument) xuiDeleteLater(m_midwayDocument);
+    m_midwayDocument = nullptr;
+}
+
+void qelApplication::unloadFinalPuzzle() {
+    xuiNode *puzzle = m_screenNodes[kScreenFinalPuzzle];
+    if (!puzzle) return;
+    deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"finalpuzzlestages", kKindContainer, puzzle)));
+    if (m_finalPuzzleDocument) xuiDeleteLater(m_finalPuzzleDocument);
+    m_finalPuzzleDocument = nullptr;
+}
+
+void qelApplication::startMiniGameFile(const std::u16string &file, const std::u16string &spotScene) {
+    const qelLevelBoard *row = qelBoardForFile(file);
+    if (!row || !m_levels.at(row->mode).game) return;
+    if (row->mode == kModeSpotDifference)
+        loadSpotDifferenceDocument(spotScene, file);
+    else if (row->mode == kModeMatchTwo)
+        loadMatchTwoDocument(file);
+    else
+        loadLevelDocument(row->mode, file);
+    setScreen(row->screen, true);
+}

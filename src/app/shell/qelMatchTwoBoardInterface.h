@@ -1,0 +1,24 @@
+// What the application asks of the match-two board (kind 142), whose class lives in the
+// match-two folder: a level's board gives its settings and cards to the main document's board,
+// which stays in place.
+#pragma once
+#include <cstdint>
+
+class xuiTexture;
+
+class qelMatchTwoBoardInterface {
+public:
+    virtual ~qelMatchTwoBoardInterface() = default;
+
+    struct Settings {
+        int32_t pairs = 0;
+        // 0 identical, 1 same colour, 2 same type, 3 used together.
+        int32_t matchType = 0;
+        // Null when the board has none.
+        xuiTexture *tileBack = nullptr;
+        xuiTexture *highlight = nullptr;
+        xuiTexture *select = nullptr;
+    };
+    virtual Settings settings() const = 0;
+    virtual void setSettings(const Settings &settings) = 0;
+};
