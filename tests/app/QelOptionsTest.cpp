@@ -6,13 +6,16 @@
 #include "IOException.h"
 #include "TempDir.h"
 #include "osText.h"
+#include "qelApplication.h"
 #include "qelSaveFile.h"
+#include "xuiXMLExtension.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -223,6 +226,34 @@ TEST(QelOptions, DefaultFolderIsMadeOnceBelowTheUserDataFolder) {
         options.companyFolderName = u"Other";
         EXPECT_EQ(options.defaultFolder(), osToUtf16(home + "/" + c.folder)) << c.what;
     }
+}
+
+// The game's element factory, writing down the elements it is asked for.
+class AskedExtension : public xuiXMLExtension {
+public:
+    AskedExtension() : xuiXMLExtension(u"qz") {}
+    static xuiXMLExtension *make() { return new AskedExtension; }
+    xuiNode *createElement(const std::u16string &name) override {
+        asked.push_back(name);
+        return nullptr;
+    }
+    static inline std::vector<std::u16string> asked;
+};
+
+// The application reads the options file with the game's element factory beside the common one.
+TEST(QelOptions, TheApplicationReadsThemWithTheGamesElements) {
+    TempDir dir;
+    UserDataHome env(dir.path());
+    qelApplication::setGameExtensionFactory(&AskedExtension::make);
+    qelApplication app;
+    app.options().productTitle = u"Quenthira";
+    dir.write("Fendrill Games/Quenthira/options.kqo",
+              "<xui><qz:mainmenu/><label id=\"soundmusic\" caption=\"40\"/></xui>");
+    app.readOptions();
+    qelApplication::setGameExtensionFactory(nullptr);
+    EXPECT_EQ(AskedExtension::asked, std::vector<std::u16string>{u"mainmenu"});
+    EXPECT_EQ(app.options().soundMusic, 40);
+    EXPECT_EQ(app.options().optionsFilePath, osToUtf16(dir.file("Fendrill Games/Quenthira/options.kqo")));
 }
 
 TEST(QelOptions, DefaultFolderFailures) {

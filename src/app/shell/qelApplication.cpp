@@ -166,7 +166,9 @@ void qelApplication::readConfig() {
     config.getString(u"numberseparator", theDigitGroupSeparator);
 }
 
-void qelApplication::readOptions() { m_options.read(wynJoin(m_options.defaultFolder(), u"options.kqo")); }
+void qelApplication::readOptions() {
+    m_options.read(wynJoin(m_options.defaultFolder(), u"options.kqo"), makeGameExtension());
+}
 
 std::u16string qelApplication::dataFilePath(const std::u16string &name, bool fromArchive) const {
     return fromArchive ? name : wynJoin(m_executableFolder, name);

@@ -185,6 +185,8 @@ public:
     // program, which knows every game folder.
     using ExtensionFactory = xuiXMLExtension *(*)();
     static void setGameExtensionFactory(ExtensionFactory factory);
+    // A new game element factory; null while none is set.
+    static xuiXMLExtension *makeGameExtension();
     // Loads and binds the main document (unloading the previous one first).
     void setupMainDocument(const std::u16string &name);
     // The main document by its stored name, "envs.kqe" when none is stored.

@@ -88,6 +88,10 @@ void centre(xuiNode *node) {
 
 void qelApplication::setGameExtensionFactory(ExtensionFactory factory) { theGameExtensionFactory = factory; }
 
+xuiXMLExtension *qelApplication::makeGameExtension() {
+    return theGameExtensionFactory ? theGameExtensionFactory() : nullptr;
+}
+
 xuiNode *qelFindFirstNode(int32_t kind, xuiNode *root) {
     return root ? xuiNodeSearchTraversal::findFirst(root, kind) : nullptr;
 }
@@ -134,7 +138,7 @@ xuiDocument *qelApplication::parseDocument(const std::u16string &name, const xml
     xuiXMLParser parser;
     if (strings) parser.setStringTable(strings);
     parser.addExtension(new xuicmnXMLExtension());
-    if (theGameExtensionFactory) parser.addExtension(theGameExtensionFactory());
+    if (xuiXMLExtension *game = makeGameExtension()) parser.addExtension(game);
     return parser.load(dataFilePath(name, true));
 }
 

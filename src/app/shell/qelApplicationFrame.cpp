@@ -4,6 +4,8 @@
 #include "qelApplication.h"
 #include "qelFrameTime.h"
 #include "qelScreens.h"
+#include "xuiAudioLayer.h"
+#include "xuiAudioStream.h"
 #include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
@@ -13,6 +15,7 @@
 #include "xuiFont.h"
 #include "xuiInvalidateTraversal.h"
 #include "xuiMusicPlayer.h"
+#include "xuiMusicTrack.h"
 #include "xuiPickingTraversal.h"
 #include "xuiRandom.h"
 #include "xuiRenderingTraversal.h"
@@ -201,9 +204,15 @@ void qelApplication::setMusicTheme(int32_t theme) {
     if (track && m_musicPlayer) m_musicPlayer->play(track);
 }
 
+// The current track becomes the track fading out, unless one already is, and fades out when it
+// plays. A track that does not play is left alone: marked as fading out without a fade running,
+// it would never report the fade's end and the player would drop every later switch.
 void qelApplication::fadeOutMusic() {
     if (!m_musicPlayer || m_musicPlayer->fadingOutTrack()) return;
-    if (xuiMusicTrack *current = m_musicPlayer->currentTrack()) m_musicPlayer->fadeOutTrack(current);
+    xuiMusicTrack *current = m_musicPlayer->currentTrack();
+    if (!current || !xuiAudioStream::isLive(current->stream)) return;
+    if (xuiAudioLayer::current().channelIsActive(current->stream->channel()) == audioPlaying)
+        m_musicPlayer->fadeOutTrack(current);
 }
 
 // The time-warning dialog comes with the scene clock.

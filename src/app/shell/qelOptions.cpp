@@ -64,11 +64,12 @@ void qelOptions::createDefaultFolder() {
     m_defaultFolder = folder;
 }
 
-bool qelOptions::read(const std::u16string &path) {
+bool qelOptions::read(const std::u16string &path, xuiXMLExtension *gameExtension) {
     optionsFilePath = path;
     // A file from the user's folder: no string table, no external entities.
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
+    if (gameExtension) parser.addExtension(gameExtension);
     parser.setExternalEntitiesRefused(true);
     const std::unique_ptr<xuiDocument> root(parser.load(path));
     if (!root) return true;

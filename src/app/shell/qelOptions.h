@@ -8,6 +8,7 @@
 class xmlConfigParser;
 class xuiLabel;
 class xuiNode;
+class xuiXMLExtension;
 
 class qelOptions {
 public:
@@ -24,8 +25,9 @@ public:
 
     // Remembers the path and reads the settings from the file: labels looked up by id, their
     // captions as numbers or exactly "true". A missing or broken file, or a label that is absent,
-    // leaves the settings as they were. Always answers true.
-    bool read(const std::u16string &path);
+    // leaves the settings as they were. Read with the common elements and the game's element
+    // factory when one is given (the reader's parser owns it). Always answers true.
+    bool read(const std::u16string &path, xuiXMLExtension *gameExtension = nullptr);
     // The file's text for the current settings ('\n' line ends; see qelSaveFile for the bytes).
     std::u16string fileText() const;
     // Replaces the file at the remembered path; a failure is reported on standard error and

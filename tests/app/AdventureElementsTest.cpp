@@ -22,6 +22,7 @@
 #include "qelRadioButton.h"
 #include "qelSlider.h"
 #include "qelUnpauseHotSpot.h"
+#include "qelXMLExtension.h"
 #include "xuiCheckbox.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
@@ -30,35 +31,17 @@
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiSFX.h"
-#include "xuiXMLExtension.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 
 namespace {
-
-// The adventure's rows behind the game's prefix, as the game's element factory offers them.
-class AdventureExtension : public xuiXMLExtension {
-public:
-    AdventureExtension() : xuiXMLExtension(u"qz") {}
-    xuiNode *createElement(const std::u16string &name) override {
-        return qelAdventureElements::elements().create(name);
-    }
-    void parseAttributes(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes, xuiXMLNodeCache &cache,
-                         int32_t phase) override {
-        qelAdventureElements::elements().readAttributes(m_elements, parent, node, attributes, cache, phase);
-    }
-    int32_t kindOfElement(const std::u16string &name) override { return qelAdventureElements::elements().kindOf(name); }
-
-private:
-    qelAdventureElements m_elements;
-};
 
 class AdventureElementsTest : public PackedArchiveTest {
 protected:
     void load(const std::u16string &path) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
-        parser.addExtension(new AdventureExtension());
+        parser.addExtension(qelXMLExtension::make());
         document.reset(parser.load(path));
         ASSERT_TRUE(document);
     }
