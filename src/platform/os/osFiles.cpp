@@ -1,13 +1,25 @@
 #include "osFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <vector>
 
 namespace {
+
+std::array<int, 5> theFailingSteps{};
+
+// Runs a step and answers its error number, or the one a test asked the step to fail with, in
+// which case the step does not run.
+template <typename Step>
+int runStep(osReplaceStep step, Step run) {
+    const int injected = theFailingSteps[static_cast<size_t>(step)];
+    return injected != 0 ? injected : run();
+}
 
 int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -24,6 +36,31 @@ int writeAll(int fd, std::string_view bytes) {
 bool isFolder(const std::string &path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string folderOf(const std::string &path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Flushes the folder's entries; file systems that cannot flush a folder say EINVAL, which is no
+// failure (there is nothing more to do).
+int syncFolder(const std::string &folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    close(fd);
+    return error;
+}
+
+// Renames without replacing: a name that is taken answers EEXIST.
+int renameNoReplace(const std::string &from, const std::string &to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without the flag: a new link fails when the name is taken just the same.
+    if (link(from.c_str(), to.c_str()) != 0) return errno;
+    return unlink(from.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -44,15 +81,53 @@ int osMakeFolders(const std::string &path) {
 }
 
 int osReplaceFile(const std::string &path, std::string_view bytes) {
-    std::vector<char> temporary(path.begin(), path.end());
-    for (const char c : std::string_view(".XXXXXX")) temporary.push_back(c);
-    temporary.push_back('\0');
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return errno;
-    int error = writeAll(fd, bytes);
-    if (error == 0 && fsync(fd) != 0) error = errno;
+    std::string temporary = path + ".XXXXXX";
+    int fd = -1;
+    if (const int error = runStep(osReplaceStep::Create,
+                                  [&] {
+                                      fd = mkstemp(temporary.data());
+                                      return fd < 0 ? errno : 0;
+                                  });
+        error != 0)
+        return error;
+    int error = runStep(osReplaceStep::Write, [&] { return writeAll(fd, bytes); });
+    if (error == 0) error = runStep(osReplaceStep::Sync, [&] { return fsync(fd) == 0 ? 0 : errno; });
     if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && rename(temporary.data(), path.c_str()) != 0) error = errno;
-    if (error != 0) unlink(temporary.data());
-    return error;
+    if (error == 0)
+        error =
+            runStep(osReplaceStep::Rename, [&] { return rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno; });
+    if (error != 0) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    return runStep(osReplaceStep::SyncFolder, [&] { return syncFolder(folderOf(path)); });
+}
+
+void osFailReplaceStep(osReplaceStep step, int error) { theFailingSteps[static_cast<size_t>(step)] = error; }
+
+int osKeepAside(const std::string &path, std::string &keptPath) {
+    for (int copy = 1;; ++copy) {
+        keptPath = path + ".damaged" + (copy == 1 ? std::string() : std::to_string(copy));
+        const int error = renameNoReplace(path, keptPath);
+        if (error != EEXIST) return error;
+    }
+}
+
+int osRemoveFile(const std::string &path) { return unlink(path.c_str()) == 0 ? 0 : errno; }
+
+bool osIsFile(const std::string &path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<std::string> osFolderNames(const std::string &folder) {
+    std::vector<std::string> names;
+    DIR *const dir = opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent *entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    closedir(dir);
+    return names;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Creates one folder (mode 0700 before the umask, the user's data stays the user's). Answers 0
 // when it was made, else the error number (EEXIST for a folder or file already there).
@@ -10,7 +11,24 @@ int osMakeFolder(const std::string &path);
 // the error number of the step that failed (ENOTDIR when the path names a file).
 int osMakeFolders(const std::string &path);
 // Replaces the file with the bytes so that a reader sees either the old file whole or the new one
-// whole: the bytes go to a temporary file in the same folder, which is flushed to the disk and
-// renamed over the file. Answers 0, or the error number of the failed step; on a failure the old
-// file is untouched and no temporary file stays behind.
+// whole, also after a crash or a power cut: the bytes go to a temporary file in the same folder,
+// which is flushed to the disk and renamed over the file, and the folder is then flushed so that
+// the rename itself is on the disk. Answers 0, or the error number of the failed step; on a
+// failure before the rename the old file is untouched and no temporary file stays behind. A
+// failure to flush the folder is answered too, with the new file already in place.
 int osReplaceFile(const std::string &path, std::string_view bytes);
+
+// The steps of osReplaceFile, for tests that make one of them fail.
+enum class osReplaceStep { Create, Write, Sync, Rename, SyncFolder };
+// From now on the step fails with the error number (0 lets it run again).
+void osFailReplaceStep(osReplaceStep step, int error);
+
+// Renames a file to path + ".damaged", or ".damaged2", ".damaged3" ... when that name is taken,
+// never replacing an existing file. Answers 0 and the new path, or the error number.
+int osKeepAside(const std::string &path, std::string &keptPath);
+// Deletes a file; answers 0 or the error number (ENOENT when there is no such file).
+int osRemoveFile(const std::string &path);
+// Whether a regular file stands at the path (a link is followed).
+bool osIsFile(const std::string &path);
+// The names in a folder, without "." and ".."; empty when it cannot be read.
+std::vector<std::string> osFolderNames(const std::string &folder);
