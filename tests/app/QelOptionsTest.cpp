@@ -49,10 +49,15 @@ std::ostream &operator<<(std::ostream &out, const Settings &s) {
 
 const Settings kDefaults{95, 75, false, false, false, true};
 
-// Reads a file with the given text into a fresh record.
-qelOptions readText(const TempDir &dir, const std::string &text) {
+// Reads a file with the given text into a fresh record; whether it read as an options document
+// goes to readable when asked for, else it must have.
+qelOptions readText(const TempDir &dir, const std::string &text, bool *readable = nullptr) {
     qelOptions options;
-    EXPECT_TRUE(options.read(osToUtf16(dir.write("options.kqo", text))));
+    const bool result = options.read(osToUtf16(dir.write("options.kqo", text)));
+    if (readable)
+        *readable = result;
+    else
+        EXPECT_TRUE(result);
     return options;
 }
 
@@ -131,21 +136,28 @@ TEST(QelOptions, ReadsLabelsByIdWhateverTheFileLooksLike) {
 
 TEST(QelOptions, BrokenOrHostileFilesLeaveTheSettings) {
     const std::string bigCaption(1 << 20, '7');
-    const std::string cases[] = {
-        "",
-        "\xEF\xBB\xBF",
-        kDefaultFile.substr(0, kDefaultFile.size() / 2),
-        "<xui><label id=\"soundmusic\" caption=\"5\"/>",              // not closed: the whole file fails
-        "<notxui><label id=\"soundmusic\" caption=\"5\"/></notxui>",  // root is not a document
-        "<?xml version=\"1.0\"?><!DOCTYPE xui [<!ENTITY e SYSTEM \"/etc/passwd\">]>"
-        "<xui><label id=\"soundmusic\" caption=\"&e;\"/></xui>",
-        "<xui><label id=\"soundvolume\" caption=\"@soundvolume\"/></xui>",  // no string table: text
-        "<xui><label id=\"fullscreen\" caption=\"" + bigCaption + "\"/></xui>",
-        std::string("<xui>\0<label/></xui>", 20),
+    struct Case {
+        std::string text;
+        bool readable;  // false: damaged, the caller keeps it aside
+    };
+    const Case cases[] = {
+        {"", false},
+        {"\xEF\xBB\xBF", false},
+        {kDefaultFile.substr(0, kDefaultFile.size() / 2), false},
+        {"<xui><label id=\"soundmusic\" caption=\"5\"/>", false},              // not closed: the whole file fails
+        {"<notxui><label id=\"soundmusic\" caption=\"5\"/></notxui>", false},  // root is not a document
+        {"<?xml version=\"1.0\"?><!DOCTYPE xui [<!ENTITY e SYSTEM \"/etc/passwd\">]>"
+         "<xui><label id=\"soundmusic\" caption=\"&e;\"/></xui>",
+         false},
+        {"<xui><label id=\"soundvolume\" caption=\"@soundvolume\"/></xui>", true},  // no string table: text
+        {"<xui><label id=\"fullscreen\" caption=\"" + bigCaption + "\"/></xui>", true},
+        {std::string("<xui>\0<label/></xui>", 20), false},
     };
     TempDir dir;
-    for (const std::string &text : cases) {
-        const qelOptions options = readText(dir, text);
+    for (const auto &[text, readable] : cases) {
+        bool read = !readable;
+        const qelOptions options = readText(dir, text, &read);
+        EXPECT_EQ(read, readable) << text.substr(0, 80);
         const Settings s = settingsOf(options);
         // The hostile captions may only have read as a plain number or false.
         const Settings volumeZero{95, 0, false, false, false, true};

@@ -8,8 +8,6 @@
 
 // The one application object, built before main runs and destroyed after qelShutdown.
 extern qelQuenthira theApplication;
-// The prefix of the game's element factory and of saved elements.
-extern std::u16string theXMLExtensionName;
 // The product title: the single-instance lock's name and the user's folder's last level.
 extern const char16_t *const theProductTitle;
 // The platform timer that pushes ticks; 0 while none runs.

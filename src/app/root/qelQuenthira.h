@@ -10,4 +10,7 @@ public:
     // Loads "splashscreens.xui" and keeps its distributor, publisher and title pictures; throws
     // when it is missing or broken.
     void loadSplashScreens() override;
+    // The whole high-score file: the declaration, the comment with the file version, and one
+    // row line per row of the high-score table in the table's order (no rows without a table).
+    void writeHighScoreRows(std::u16string &text) override;
 };

@@ -4,6 +4,8 @@
 
 #include "Exception.h"
 #include "osText.h"
+#include "qelSaveFile.h"
+#include "qelSaveNumber.h"
 #include "qelScreens.h"
 #include "wynPath.h"
 #include "xmlConfigParser.h"
@@ -13,6 +15,7 @@
 #include "zeb.h"
 
 std::u16string theDigitGroupSeparator = u",";
+std::u16string theXMLExtensionName = u"qz";
 
 qelApplication::qelApplication() = default;
 
@@ -167,7 +170,9 @@ void qelApplication::readConfig() {
 }
 
 void qelApplication::readOptions() {
-    m_options.read(wynJoin(m_options.defaultFolder(), u"options.kqo"), makeGameExtension());
+    const std::u16string path = wynJoin(m_options.defaultFolder(), u"options.kqo");
+    // The start-up writes the file again right away: a damaged one is kept aside first.
+    if (!m_options.read(path, makeGameExtension())) qelSaveFile::keepDamaged(path);
 }
 
 std::u16string qelApplication::dataFilePath(const std::u16string &name, bool fromArchive) const {
@@ -184,7 +189,7 @@ bool qelApplication::loadStrings() {
 }
 
 bool qelApplication::start() {
-    // Save numbers are counted with the player files.
+    qelNextSaveNumber(m_options.defaultFolder(), m_nextSaveNumber);
     loadSplashScreens();
     m_screenFade.createLayers();
     m_dialogFade.createLayers();

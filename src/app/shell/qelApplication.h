@@ -17,6 +17,7 @@
 #include "qelLevelFiles.h"
 #include "qelLevelRecord.h"
 #include "qelOptions.h"
+#include "qelPlayerEntry.h"
 #include "qelSceneRecord.h"
 #include "xmlAttributes.h"
 #include "xuiDocument.h"
@@ -25,6 +26,8 @@
 #include "zebPlatform.h"
 
 class qelHiddenItem;
+class qelHighScoreTableInterface;
+class qelListBoxInterface;
 class qelLevel;
 class qelMainMenuInterface;
 class qelSpecialItem1;
@@ -55,6 +58,8 @@ void qelPutPlaceholderBack(xuiNode *&taken, xuiNode *placeholder);
 
 // The digit-group separator of every score text: "," until the configuration file is read.
 extern std::u16string theDigitGroupSeparator;
+// The prefix of the game's element factory and of saved elements: "qz".
+extern std::u16string theXMLExtensionName;
 
 class qelApplication {
 public:
@@ -111,7 +116,8 @@ public:
     virtual void buttonClicked(const std::u16string &id);
     // Creates a player from the player-name dialog: not built yet (needs the player list).
     virtual void createPlayer();
-    // Appends the rows of the high-score file to the text.
+    // Appends the whole text of the high-score file to the text: nothing in the base, the
+    // product writes the table's rows.
     virtual void writeHighScoreRows(std::u16string &text);
     virtual void eyeSpySetFound(qelEyeSpySet *set);
     virtual void loadLevels(bool flag);
@@ -310,6 +316,18 @@ public:
 
     // Saves the current player: not built yet (needs the player file), nothing without a player.
     void savePlayer(bool withRunningLevel);
+    // Reads "players.kqe" from the user's folder into the player entries and the list box, then
+    // loads the default player. A damaged file is kept aside and the list starts empty.
+    void readPlayerList();
+    // Writes "players.kqe" from the player entries; a failure is said on standard error.
+    void writePlayerList();
+    const std::vector<qelPlayerEntry> &playerEntries() const { return m_playerEntries; }
+    // Fills the high-score table from the user's "highscore.kqe" or, when that is missing or
+    // damaged (a damaged one is kept aside), from the archive's, which is then written to the
+    // user's folder at once. Nothing without a table.
+    void loadHighScores();
+    // Writes the user's "highscore.kqe" from the table; nothing without a table.
+    void saveHighScores();
 
     // ---- Folders, options, display.
 
@@ -390,6 +408,8 @@ protected:
     qelOptions m_options;
     // 3. Saves.
     int32_t m_nextSaveNumber = 0;
+    // The players of "players.kqe", in its order (the list box's rows stand in the same order).
+    std::vector<qelPlayerEntry> m_playerEntries;
     // 4. Play state.
     int32_t m_currentScreen = 0;
     int32_t m_previousScreen = 0;
@@ -430,6 +450,8 @@ protected:
     xuiCursor *m_cursor = nullptr;
     xuiNode *m_mainMenu = nullptr;
     qelMainMenuInterface *m_mainMenuInterface = nullptr;
+    qelListBoxInterface *m_playerListBox = nullptr;
+    qelHighScoreTableInterface *m_highScoreTable = nullptr;
     xuiNode *m_mainMenuLink = nullptr;
     xuiNode *m_missionSummary = nullptr;
     xuiFont *m_debugFont = nullptr;

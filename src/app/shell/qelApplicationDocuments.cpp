@@ -4,7 +4,9 @@
 
 #include "ArgumentNullException.h"
 #include "qelApplication.h"
+#include "qelHighScoreTableInterface.h"
 #include "qelKind.h"
+#include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelOwned.h"
 #include "qelScreens.h"
@@ -154,9 +156,9 @@ void qelApplication::setupMainDocument(const std::u16string &name) {
         m_rootDocument.swapToFirst(root);
         m_mainDocument = root;
         bindMainDocument();
-        // The high-score table is filled with the high scores.
+        loadHighScores();
     }
-    // The player list is read with the players.
+    readPlayerList();
     m_rootDocument.invalidate(xuiRect(0, 0, 1024, 768));
 }
 
@@ -171,6 +173,8 @@ void qelApplication::bindMainDocument() {
     own(m_mainMenu, this);
     m_mainMenuInterface = dynamic_cast<qelMainMenuInterface *>(m_mainMenu);
     m_mainMenuLink = qelFindNode(u"mmlink", kKindImage, m_mainMenu);
+    m_playerListBox = dynamic_cast<qelListBoxInterface *>(qelFindFirstNode(kKindListBox, root));
+    m_highScoreTable = dynamic_cast<qelHighScoreTableInterface *>(qelFindFirstNode(kKindHScoreTable, root));
     for (const ScreenKind &entry : kScreenKinds) {
         m_screenNodes[entry.screen] = qelFindFirstNode(entry.kind, root);
         own(m_screenNodes[entry.screen], this);
@@ -205,6 +209,8 @@ void qelApplication::clearMainDocumentReferences() {
     m_musicPlayer = nullptr;
     m_mainMenu = nullptr;
     m_mainMenuInterface = nullptr;
+    m_playerListBox = nullptr;
+    m_highScoreTable = nullptr;
     m_mainMenuLink = nullptr;
     m_missionSummary = nullptr;
     m_debugFont = nullptr;

@@ -72,7 +72,7 @@ bool qelOptions::read(const std::u16string &path, xuiXMLExtension *gameExtension
     if (gameExtension) parser.addExtension(gameExtension);
     parser.setExternalEntitiesRefused(true);
     const std::unique_ptr<xuiDocument> root(parser.load(path));
-    if (!root) return true;
+    if (!root) return !qelSaveFile::exists(path);
     if (const xuiLabel *label = findLabel(u"soundmusic", root.get())) soundMusic = xmlParseInt(label->caption());
     if (const xuiLabel *label = findLabel(u"soundvolume", root.get())) soundVolume = xmlParseInt(label->caption());
     const auto readBool = [&root](const std::u16string &id, bool &field) {

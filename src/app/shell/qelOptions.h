@@ -22,11 +22,14 @@ public:
     // "unable to create default folder" when the data folder cannot be made, IOException when a
     // level below it cannot be made because a parent is missing.
     const std::u16string &defaultFolder();
+    // The user's folder once defaultFolder has made it (the start-up does); empty before.
+    const std::u16string &knownFolder() const { return m_defaultFolder; }
 
     // Remembers the path and reads the settings from the file: labels looked up by id, their
     // captions as numbers or exactly "true". A missing or broken file, or a label that is absent,
     // leaves the settings as they were. Read with the common elements and the game's element
-    // factory when one is given (the reader's parser owns it). Always answers true.
+    // factory when one is given (the reader's parser owns it). Answers false when a file stands at
+    // the path but is no options document (damaged), else true.
     bool read(const std::u16string &path, xuiXMLExtension *gameExtension = nullptr);
     // The file's text for the current settings ('\n' line ends; see qelSaveFile for the bytes).
     std::u16string fileText() const;

@@ -22,3 +22,17 @@ bool qelSaveFile::write(std::u16string_view path, std::u16string_view text) {
     std::fprintf(stderr, "unable to write '%s': %s\n", diskPath.c_str(), osToUtf8(osErrorText(error)).c_str());
     return false;
 }
+
+bool qelSaveFile::exists(std::u16string_view path) { return !path.empty() && osIsFile(osToUtf8(path)); }
+
+void qelSaveFile::keepDamaged(std::u16string_view path) {
+    const std::string diskPath = osToUtf8(path);
+    std::string kept;
+    if (const int error = osKeepAside(diskPath, kept); error != 0) {
+        std::fprintf(stderr, "'%s' is damaged and could not be kept aside (%s); a new file replaces it\n",
+                     diskPath.c_str(), osToUtf8(osErrorText(error)).c_str());
+        return;
+    }
+    std::fprintf(stderr, "'%s' is damaged; it is kept as '%s' and a new file replaces it\n", diskPath.c_str(),
+                 kept.c_str());
+}

@@ -16,6 +16,8 @@ std::u16string_view skipBlanks(std::u16string_view text) {
     return text.substr(i);
 }
 
+std::u16string widen(const char *first, const char *last) { return std::u16string(first, last); }
+
 }  // namespace
 
 int32_t xmlParseInt(std::u16string_view text) {
@@ -50,4 +52,17 @@ double xmlParseDouble(std::u16string_view text) {
     if (first != last && *first == '+' && (last - first < 2 || first[1] != '-')) ++first;
     double value = 0;
     return std::from_chars(first, last, value).ec == std::errc() ? value : 0.0;
+}
+
+std::u16string xmlFormatInt(int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return widen(buffer, result.ptr);
+}
+
+std::u16string xmlFormatFloat(double value) {
+    // The largest double has 309 digits before the point.
+    char buffer[330];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    return widen(buffer, result.ptr);
 }

@@ -1,0 +1,27 @@
+// What the application asks of the high-score table, whose class lives in the adventure folder:
+// the table node (kind 176) also derives from this, and the application reaches it with a cast.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qelHighScoreRecord.h"
+
+class xuiFont;
+
+class qelHighScoreTableInterface {
+public:
+    virtual ~qelHighScoreTableInterface() = default;
+
+    // The rows in the table's child order.
+    virtual std::vector<qelHighScoreRecord> rows() const = 0;
+    // Appends a row made from the record as the table's last child.
+    virtual void appendRow(const qelHighScoreRecord &row) = 0;
+    // Removes every row of the player's save file, then lays the table out again.
+    virtual void removePlayerRows(const std::u16string &file) = 0;
+    // Moves the first visible row by delta and lays the visible rows out (0 only lays out).
+    virtual void scroll(int32_t delta) = 0;
+    virtual xuiFont *font() const = 0;
+    // Gives the font to the table and every row.
+    virtual void setFont(xuiFont *font) = 0;
+};
