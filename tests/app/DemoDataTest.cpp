@@ -6,6 +6,8 @@
 
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelHighScoreFile.h"
+#include "qelSaveNumber.h"
 #include "xmlConfigParser.h"
 #include "xmlStringParser.h"
 #include "xuiDocument.h"
@@ -231,6 +233,18 @@ TEST_F(DemoDataTest, RankThresholdsAscend) {
         ASSERT_TRUE(rankings.getInt(u"kRank" + osToUtf16(std::to_string(rank)), threshold)) << rank;
         EXPECT_GT(threshold, previous) << rank;
         previous = threshold;
+    }
+}
+
+// The seed rows a fresh installation shows are rows of the file format, best first, and no row's
+// id could ever be a player's save file (a new player would take the row over).
+TEST_F(DemoDataTest, SeedHighScoresBelongToNoPlayer) {
+    std::vector<qelHighScoreRecord> rows;
+    ASSERT_EQ(qelHighScoreFile::read(u"highscore.kqe", u"qz", rows), qelUserFileReader::Result::Read);
+    ASSERT_GE(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_FALSE(qelIsSaveFileName(rows[i].id)) << osToUtf8(rows[i].id);
+        if (i > 0) EXPECT_GE(rows[i - 1].score, rows[i].score) << i;
     }
 }
 
