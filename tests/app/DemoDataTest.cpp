@@ -2,6 +2,9 @@
 // beside the executable): every document parses, names only files the archive holds, takes its
 // '@' texts from the main string table and its node references from nodes that exist; the tables
 // hold every key their readers ask for.
+#include <map>
+#include <set>
+
 #include "PackedArchiveTest.h"
 
 #include "osText.h"
@@ -18,6 +21,7 @@
 #include "zebvfs.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -125,19 +129,18 @@ TEST_F(DemoDataTest, NodeReferencesNameNodesOfTheDocument) {
     int references = 0;
     for (const char16_t *document : kDocuments) {
         const std::vector<ElementList::Element> elements = elementsOf(document);
-        std::set<std::u16string> ids;
+        // Controls that the game looks up inside their dialog (the two options dialogs' sliders
+        // and boxes) share ids; an id that another node names must stand once.
+        std::map<std::u16string, int> ids;
         for (const auto &element : elements)
-            for (const auto &[name, value] : element.attributes) {
-                if (name == u"id") {
-                    EXPECT_TRUE(ids.insert(value).second) << "id twice: " << osToUtf8(value);
-                }
-            }
+            for (const auto &[name, value] : element.attributes)
+                if (name == u"id") ++ids[value];
         for (const auto &element : elements)
             for (const auto &[name, value] : element.attributes) {
                 if (!referencing.count(name)) continue;
                 ++references;
-                EXPECT_TRUE(ids.count(value)) << osToUtf8(document) << " " << osToUtf8(element.name) << " "
-                                              << osToUtf8(name) << "=" << osToUtf8(value);
+                EXPECT_EQ(ids[value], 1) << osToUtf8(document) << " " << osToUtf8(element.name) << " " << osToUtf8(name)
+                                         << "=" << osToUtf8(value);
             }
     }
     EXPECT_GT(references, 100);
