@@ -4,12 +4,13 @@
 // application opens and closes the dialog. A timed opening closes the dialog by itself after
 // its display time, for the short notices.
 #pragma once
+#include "qelDialogInterface.h"
 #include "xuiDialog.h"
 
 class xuiFrame;
 class xuiSFX;
 
-class qelLeaveDialog : public xuiDialog {
+class qelLeaveDialog : public xuiDialog, public qelDialogInterface {
 public:
     static constexpr int32_t kNeverShown = 0;
     static constexpr int32_t kOpen = 1;
@@ -37,25 +38,25 @@ public:
     // plays the close sound.
     void closed();
     // Opens the dialog for its display time.
-    void open();
+    void open() override;
 
-    xuiNode *overlay() const { return m_overlay; }
+    xuiNode *overlay() const override { return m_overlay; }
     void setOverlay(xuiNode *node) { m_overlay = node; }
-    xuiNode *underlay() const { return m_underlay; }
-    void setUnderlay(xuiNode *node) { m_underlay = node; }
-    xuiFrame *frame() const { return m_frame; }
-    void setFrame(xuiFrame *frame) { m_frame = frame; }
+    xuiNode *underlay() const override { return m_underlay; }
+    void setUnderlay(xuiNode *node) override { m_underlay = node; }
+    xuiFrame *frame() const override { return m_frame; }
+    void setFrame(xuiFrame *frame) override { m_frame = frame; }
     // index 0 to 5; other indices give none or are ignored.
-    xuiSFX *sound(int index) const;
+    xuiSFX *sound(int index) const override;
     void setSound(int index, xuiSFX *sound);
     float displayTime() const { return m_displayTime; }
     void setDisplayTime(float seconds) { m_displayTime = seconds; }
     void setSize(int32_t width, int32_t height) { m_width = width, m_height = height; }
-    int32_t width() const { return m_width; }
-    int32_t height() const { return m_height; }
-    bool centred() const { return m_centred; }
+    int32_t width() const override { return m_width; }
+    int32_t height() const override { return m_height; }
+    bool centred() const override { return m_centred; }
     void setCentred(bool centred) { m_centred = centred; }
-    int32_t state() const { return m_state; }
+    int32_t state() const override { return m_state; }
     bool timing() const { return m_timing; }
 
 private:

@@ -1,3 +1,4 @@
+#include "DemoArchiveTest.h"
 #include "RecordingPlatform.h"
 #include "osText.h"
 #include "qelApplication.h"
@@ -7,7 +8,6 @@
 #include "xuiCursor.h"
 #include "xuiDeleteLater.h"
 #include "xuiNodeSearchTraversal.h"
-#include "zebvfs.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,14 +15,12 @@
 namespace {
 
 // The game's main document from the packed archive, read through the game's element factory.
-class QelMainDocument : public ::testing::Test {
+class QelMainDocument : public DemoArchiveTest {
 protected:
     static void SetUpTestSuite() {
-        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
-        zebvfsSetDefaultMount(u"archive");
+        DemoArchiveTest::SetUpTestSuite();
         qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
     }
-    static void TearDownTestSuite() { zebvfsUnmount(u"archive"); }
 
     void TearDown() override {
         app.unloadDocuments();

@@ -1,3 +1,4 @@
+#include "DemoArchiveTest.h"
 #include "RecordingPlatform.h"
 #include "TestImage.h"
 #include "osText.h"
@@ -5,7 +6,6 @@
 #include "qelScreens.h"
 #include "xuiContainer.h"
 #include "xuiImage.h"
-#include "zebvfs.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -50,14 +50,8 @@ private:
     std::vector<std::unique_ptr<xuiTexture>> m_textures;
 };
 
-class QelSplashSequence : public ::testing::Test {
+class QelSplashSequence : public DemoArchiveTest {
 protected:
-    static void SetUpTestSuite() {
-        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
-        zebvfsSetDefaultMount(u"archive");
-    }
-    static void TearDownTestSuite() { zebvfsUnmount(u"archive"); }
-
     RecordingPlatform platform;
 };
 

@@ -3,11 +3,55 @@
 #include "ArgumentNullException.h"
 #include "qelHighScoreFile.h"
 #include "qelHighScoreTableInterface.h"
+#include "qelKind.h"
+#include "qelOwned.h"
+#include "qelScreens.h"
 #include "qelXMLExtension.h"
+
+namespace {
+
+using D = qelDialogRegistry;
+
+void own(xuiNode *node, qelApplication *app) {
+    if (auto *owned = dynamic_cast<qelOwned *>(node)) owned->setOwner(app);
+}
+
+}  // namespace
 
 qelQuenthira::qelQuenthira() { setGameExtensionFactory(&qelXMLExtension::make); }
 
 qelQuenthira::~qelQuenthira() = default;
+
+void qelQuenthira::buttonClicked(const std::u16string &id) {
+    qelApplication::buttonClicked(id);
+    // Opening the journal and turning its pages come with the journal.
+    if (id == u"journalCloseBackToMapBtn") {
+        closeJournal();
+        setGameActive(true);
+    } else if (id == u"journalCloseNextIsMissionSummaryBtn") {
+        // The mission's last level resets the scene games, and the profile records the summary,
+        // with the level records and the profile.
+        closeJournal();
+        setScreen(kScreenMissionSummary, true);
+    }
+}
+
+void qelQuenthira::findDialogs() {
+    xuiNode *root = mainDocumentRoot();
+    // The restart dialogs are looked up a second time after the no-more-moves dialogs; the
+    // second lookup finds the same dialogs and places them in the same boxes.
+    for (int32_t slot = 0; slot <= D::kMahjongGameNoMoreMovesDlg; ++slot) m_dialogs.find(slot, root);
+    for (int32_t slot = D::kFirstTimeRestartGameDlg; slot <= D::kRestartUnlimitedBonusGameDlg; ++slot)
+        m_dialogs.find(slot, root);
+    for (int32_t slot = D::kAllObjectsFoundUnlimitedDlg; slot < D::kCount; ++slot) m_dialogs.find(slot, root);
+    for (const char16_t *id : {u"startmissiondlg", u"endmissiondlg"})
+        own(qelFindNode(id, kKindMissionDialog, root), this);
+}
+
+void qelQuenthira::findJournal() {
+    m_journal = qelFindNode(u"journal", kKindJournal, mainDocumentRoot());
+    own(m_journal, this);
+}
 
 void qelQuenthira::loadSplashScreens() {
     m_splashDocument = loadDocument(u"splashscreens.xui");

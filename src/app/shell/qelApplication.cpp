@@ -1,7 +1,5 @@
 #include "qelApplication.h"
 
-#include <cstdio>
-
 #include "Exception.h"
 #include "osText.h"
 #include "qelSaveFile.h"
@@ -83,10 +81,6 @@ void qelApplication::showSpecialItemDialog() {}
 void qelApplication::spareHookC() {}
 
 void qelApplication::spareHookD() {}
-
-void qelApplication::buttonClicked(const std::u16string &id) {
-    std::fprintf(stderr, "button '%s' has no action yet\n", osToUtf8(id).c_str());
-}
 
 void qelApplication::createPlayer() {}
 
@@ -202,6 +196,12 @@ void qelApplication::savePlayer(bool) {}
 
 // Needs the dialog registry.
 void qelApplication::showFirstTimeRestartGameOnce() {}
+
+// Needs the player list.
+void qelApplication::selectPlayer() {}
+
+// Needs the player list.
+void qelApplication::deletePlayer() {}
 
 void qelApplication::setFolders(std::u16string executableFolder, std::u16string dataFolder) {
     m_executableFolder = std::move(executableFolder);

@@ -7,10 +7,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qelDelayEvent.h"
+#include "qelDialogRegistry.h"
 #include "qelEvent.h"
 #include "qelFadeDialogEvent.h"
 #include "qelFadeScreenEvent.h"
@@ -33,6 +36,7 @@ class qelMainMenuInterface;
 class qelSpecialItem1;
 class qelSpecialItem2;
 class qelEyeSpySet;
+class qelDialogInterface;
 class xuiCursor;
 class xuiDialog;
 class xuiDrawContext;
@@ -311,6 +315,54 @@ public:
     void refreshMainMenuButtons();
     // Shows the first-time restart dialog once: not built yet (needs the dialog registry).
     void showFirstTimeRestartGameOnce();
+    // The select-player dialog's buttons enabled or disabled, the OK button by the list box's
+    // selection, the list's arrows by its ends: needs the dialog registry.
+    void enablePlayerSelection(bool enable);
+
+    // ---- Dialogs and the panels in them.
+
+    // The dialog of a registry slot (qelDialogRegistry::Slot); none when the document lacks it.
+    xuiDialog *dialog(int32_t slot) const { return m_dialogs[slot]; }
+    // The same dialog as the application sees its panels; none when absent.
+    qelDialogInterface *dialogPanel(int32_t slot) const { return m_dialogs.panel(slot); }
+    // The instruction pages of the main menu and the help pages; true when the id was theirs.
+    bool handleInstructionsButton(const std::u16string &id);
+    bool handleHelpButton(const std::u16string &id);
+    void handleFinalPuzzleButton(const std::u16string &id);
+    // Opens the new-player dialog with its name box emptied: over the select-player dialog, or
+    // in its place with its backdrop.
+    void showNewPlayerDialog(bool overSelectDialog);
+    // The select-player dialog's two labels: shown when forced or when there are players.
+    void showSelectPlayerLabels(bool force);
+    // The main menu's welcome line and, without a player, its locked modes.
+    void refreshMainMenu();
+    // Whether a name, without its leading and trailing blanks, equals none of the forbidden names.
+    bool isNameAllowed(const std::u16string &name) const;
+    // The options dialog's sliders and checkboxes from the options record, and back.
+    void fillOptionsDialog(xuiDialog *dialog);
+    void applyOptionsDialog(xuiDialog *dialog);
+    // The audio layer's volumes back to the options record's.
+    void restoreVolumes();
+    // The perfect-search and rank-up messages closed at once when open.
+    void closeOpenResultDialogs();
+    // The help page of the play mode, when it has one.
+    void showHelpForMode();
+    void showRestartUnlimitedDialog(bool bonusGame);
+    void showRestartGameDialog();
+    // The next-location dialog's button appears a moment after the dialog, fading in.
+    void startNextLocationButtonDelay();
+    void showNextLocationButton();
+
+    // ---- The running game under a dialog.
+
+    // The game's document takes input and animates again (true), or stops (false).
+    void setGameActive(bool active);
+    // The game's pieces hidden while a dialog covers them: not built yet (needs the games).
+    void coverGame(bool covered);
+    // Not built yet (needs the device panel and a profile).
+    void updateSolveButton();
+    // Not built yet (needs the score pop-ups).
+    void setScorePopupsHidden(bool hidden, bool frozen);
 
     // ---- Players and saves.
 
@@ -328,6 +380,10 @@ public:
     void loadHighScores();
     // Writes the user's "highscore.kqe" from the table; nothing without a table.
     void saveHighScores();
+    // The player selected in the player list becomes current: not built yet (needs the list).
+    void selectPlayer();
+    // Deletes the player selected in the player list: not built yet (needs the list).
+    void deletePlayer();
 
     // ---- Folders, options, display.
 
@@ -360,6 +416,17 @@ public:
     xuiDocument *splashDocument() const { return m_splashDocument; }
 
 protected:
+    // One id of the button dispatch and its action.
+    struct ButtonAction {
+        std::u16string_view id;
+        void (*run)(qelApplication &app);
+    };
+    // The dispatch's own ids before and after the page handlers.
+    static std::span<const ButtonAction> buttonsBeforePages();
+    static std::span<const ButtonAction> buttonsAfterPages();
+    // The update hook that reveals the next-location dialog's button after its delay.
+    static void nextLocationDelayHook(qelApplication *app, void *event, float dt);
+
     // The node shown for a screen, null when the screen has none or it is not loaded.
     xuiNode *screenNode(int32_t screen) const;
     // The node of a play mode's document, null for modes without one.
@@ -474,7 +541,8 @@ protected:
     // The files of the two final stages, without the children moved into the stages (owned).
     xuiDocument *m_midwayDocument = nullptr;
     xuiDocument *m_finalPuzzleDocument = nullptr;
-    // 12. The dialog registry comes with the dialogs.
+    // 12. The dialog registry.
+    qelDialogRegistry m_dialogs;
     // 13. The root document.
     xuiDocument m_rootDocument;
     // 14. Display.

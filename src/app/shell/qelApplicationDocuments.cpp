@@ -205,6 +205,7 @@ void qelApplication::bindMainDocument() {
 
 void qelApplication::clearMainDocumentReferences() {
     m_mainDocument = nullptr;
+    m_dialogs.clear();
     m_minimize = nullptr;
     m_musicPlayer = nullptr;
     m_mainMenu = nullptr;
@@ -229,9 +230,16 @@ void qelApplication::unloadMainDocument() {
         level = qelLevelRecord{};
     }
     if (m_mainDocument) {
-        // A node still fading waits outside its parent, which goes now: it goes back first.
+        // A screen or dialog still fading waits in its fade's document: it goes back into its
+        // document before that goes, and the fade ends with it.
         m_screenFade.restoreNode();
         m_dialogFade.restoreNode();
+        m_dialogFade.setBackdrop(nullptr);
+        if (m_renderHook) {
+            setRenderHook(nullptr, nullptr);
+            m_inputBlocked = false;
+            m_dialogTransition = 0;
+        }
         m_rootDocument.removeChild(m_mainDocument);
         xuiDeleteLater(m_mainDocument);
         clearMainDocumentReferences();

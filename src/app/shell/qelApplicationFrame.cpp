@@ -214,9 +214,3 @@ void qelApplication::fadeOutMusic() {
     if (xuiAudioLayer::current().channelIsActive(current->stream->channel()) == audioPlaying)
         m_musicPlayer->fadeOutTrack(current);
 }
-
-// The time-warning dialog comes with the scene clock.
-void qelApplication::stopTimeWarningSound() {}
-
-// The in-game menu dialog comes with the dialog registry.
-void qelApplication::showMenuDialog(bool) {}

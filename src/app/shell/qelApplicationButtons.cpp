@@ -1,0 +1,459 @@
+// The button dispatch: the value text of a game button (or the name box's Enter) names what the
+// button does. The ids are compared exactly, in a fixed order, and the first that matches runs;
+// an id that nothing matches does nothing. Every step that needs a dialog, a node or a profile
+// ends silently when it is missing.
+#include <algorithm>
+
+#include "qelApplication.h"
+#include "qelDialogInterface.h"
+#include "qelKind.h"
+#include "qelPanelSwitch.h"
+#include "qelScreens.h"
+#include "xuiButton.h"
+#include "xuiContainer.h"
+#include "xuiDialog.h"
+#include "xuiFrame.h"
+#include "xuiKind.h"
+
+namespace {
+
+using D = qelDialogRegistry;
+
+constexpr float kShowTime = 0.2f;
+constexpr float kHideTime = 0.15f;
+constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
+
+void show(qelApplication &app, int32_t slot, int32_t kind, float seconds = kShowTime) {
+    app.showDialog(app.dialog(slot), kind, seconds);
+}
+
+void hide(qelApplication &app, int32_t slot, float seconds = 0.0f, qelFadeCallback callback = nullptr) {
+    app.hideDialog(app.dialog(slot), seconds, callback);
+}
+
+// The dialog closed over its short fade and the game going on under it.
+void hideAndResume(qelApplication &app, int32_t slot, float seconds = kHideTime) {
+    hide(app, slot, seconds);
+    app.setGameActive(true);
+}
+
+// The game goes on and the dialog over it closes (the how-to-play pages over their short fade).
+// The level clock runs again with the device panel.
+void resume(qelApplication &app, int32_t slot, float seconds = kHideTime) {
+    app.setGameActive(true);
+    hide(app, slot, seconds);
+}
+
+// A dialog's control by id and kind, searched under its overlay.
+xuiNode *overlayNode(qelApplication &app, int32_t slot, const std::u16string &id, int32_t kind) {
+    const qelDialogInterface *panel = app.dialogPanel(slot);
+    return panel ? qelFindNode(id, kind, panel->overlay()) : nullptr;
+}
+
+template <class Row>
+const Row *firstMatch(std::span<const Row> rows, const std::u16string &id) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&id](const Row &entry) { return entry.id == id; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+// The instruction pages of the main menu: I1 to I4 are the four overlay dialogs.
+struct PageTurn {
+    std::u16string_view id;
+    int32_t hides;  // -1: none
+    int32_t shows;  // -1: none
+    int32_t kind;
+};
+
+constexpr PageTurn kInstructionPages[] = {
+    {u"instructionsBtn1", -1, D::kMainOverlayDlg1, 8},
+    {u"nextInstructionsBtn1", D::kMainOverlayDlg1, D::kMainOverlayDlg2, 9},
+    {u"prevInstructionsBtn1", D::kMainOverlayDlg2, D::kMainOverlayDlg1, 9},
+    {u"nextInstructionsBtn2", D::kMainOverlayDlg2, D::kMainOverlayDlg3, 9},
+    {u"prevInstructionsBtn2", D::kMainOverlayDlg3, D::kMainOverlayDlg2, 9},
+    {u"nextInstructionsBtn3", D::kMainOverlayDlg3, D::kMainOverlayDlg4, 9},
+    {u"prevInstructionsBtn3", D::kMainOverlayDlg4, D::kMainOverlayDlg3, 9},
+    {u"mainOverlayDoneBtn1", D::kMainOverlayDlg1, -1, 0},
+    {u"mainOverlayDoneBtn2", D::kMainOverlayDlg2, -1, 0},
+    {u"mainOverlayDoneBtn3", D::kMainOverlayDlg3, -1, 0},
+    {u"mainOverlayDoneBtn4", D::kMainOverlayDlg4, -1, 0},
+};
+
+// The help pages' closing buttons, one per page; "helpDoneBtn6a" closes the second page of
+// help page 6, which no document registers.
+struct HelpDone {
+    std::u16string_view id;
+    int32_t page;
+};
+
+constexpr HelpDone kHelpDone[] = {
+    {u"helpDoneBtn1", D::kHelpDlg1},
+    {u"helpDoneBtn2", D::kHelpDlg2},
+    {u"helpDoneBtn3", D::kHelpDlg3},
+    {u"helpDoneBtn4", D::kHelpDlg4},
+    {u"helpDoneBtn5", D::kHelpDlg5},
+    {u"helpDoneBtn6", D::kHelpDlg6},
+    {u"helpDoneBtn6a", -1},
+    {u"helpDoneBtn7", D::kHelpDlg7},
+    {u"helpDoneBtn8", D::kHelpDlg8},
+    {u"helpDoneBtn9", D::kHelpDlg9},
+    {u"helpDoneBtn10", D::kHelpDlg10},
+    {u"helpDoneBtn11", D::kHelpDlg11},
+    {u"helpDoneBtn12", D::kHelpDlg12},
+    {u"helpDoneBtn13", D::kHelpDlg13},
+    {u"helpDoneBtn14", D::kHelpDlg14},
+    {u"helpDoneBtn15", D::kHelpDlg15},
+    {u"helpDoneBtn16", D::kHelpDlg16},
+    {u"helpDoneBtn17", D::kHelpDlg17},
+    {u"helpDoneBtn18", D::kHelpDlg18},
+    {u"helpDoneBtn19", D::kHelpDlg19},
+    {u"helpDoneBtn20", D::kHelpDlg20},
+    {u"helpDoneBtn21", D::kHelpDlg21},
+    {u"helpDoneBtn22", D::kHelpDlg22},
+};
+
+// The help pages' turns. Help page 6 has no second page in any document: its turns go straight
+// to the page after it (page 4) and back to page 6, so that a turn never leaves the game
+// covered without a page to close it.
+constexpr PageTurn kHelpTurns[] = {
+    {u"nextHelpBtn1", D::kHelpDlg1, D::kHelpDlg2, 2},    {u"nextHelpBtn2", D::kHelpDlg2, D::kHelpDlg12, 2},
+    {u"nextHelpBtn4", D::kHelpDlg4, D::kHelpDlg11, 2},   {u"nextHelpBtn5", D::kHelpDlg5, D::kHelpDlg6, 1},
+    {u"nextHelpBtn6", D::kHelpDlg6, D::kHelpDlg4, 1},    {u"nextHelpBtn6a", -1, D::kHelpDlg4, 1},
+    {u"nextHelpBtn7", D::kHelpDlg7, D::kHelpDlg8, 1},    {u"nextHelpBtn8", D::kHelpDlg8, D::kHelpDlg9, 1},
+    {u"nextHelpBtn9", D::kHelpDlg9, D::kHelpDlg10, 1},   {u"nextHelpBtn10", D::kHelpDlg10, D::kHelpDlg11, 1},
+    {u"nextHelpBtn11", D::kHelpDlg11, D::kHelpDlg12, 1}, {u"nextHelpBtn12", D::kHelpDlg12, D::kHelpDlg11, 1},
+    {u"nextHelpBtn14", D::kHelpDlg14, D::kHelpDlg15, 1}, {u"nextHelpBtn15", D::kHelpDlg15, D::kHelpDlg16, 1},
+    {u"prevHelpBtn2", D::kHelpDlg2, D::kHelpDlg1, 2},    {u"prevHelpBtn4", D::kHelpDlg4, D::kHelpDlg2, 2},
+    {u"prevHelpBtn5", D::kHelpDlg5, D::kHelpDlg4, 1},    {u"prevHelpBtn6a", -1, D::kHelpDlg6, 1},
+    {u"prevHelpBtn7", D::kHelpDlg7, D::kHelpDlg6, 1},    {u"prevHelpBtn8", D::kHelpDlg8, D::kHelpDlg7, 1},
+    {u"prevHelpBtn9", D::kHelpDlg9, D::kHelpDlg8, 1},    {u"prevHelpBtn10", D::kHelpDlg10, D::kHelpDlg9, 1},
+    {u"prevHelpBtn11", D::kHelpDlg11, D::kHelpDlg12, 2}, {u"prevHelpBtn12", D::kHelpDlg12, D::kHelpDlg2, 1},
+};
+
+void turnPage(qelApplication &app, const PageTurn &turn) {
+    hide(app, turn.hides);
+    if (turn.shows >= 0) show(app, turn.shows, turn.kind, 0.0f);
+}
+
+}  // namespace
+
+void qelApplication::buttonClicked(const std::u16string &id) {
+    if (const ButtonAction *action = firstMatch<ButtonAction>(buttonsBeforePages(), id)) return action->run(*this);
+    if (handleInstructionsButton(id) || handleHelpButton(id)) return;
+    if (const ButtonAction *action = firstMatch<ButtonAction>(buttonsAfterPages(), id)) return action->run(*this);
+    handleFinalPuzzleButton(id);
+}
+
+bool qelApplication::handleInstructionsButton(const std::u16string &id) {
+    const PageTurn *turn = firstMatch<PageTurn>(kInstructionPages, id);
+    if (turn) turnPage(*this, *turn);
+    return turn != nullptr;
+}
+
+bool qelApplication::handleHelpButton(const std::u16string &id) {
+    if (const HelpDone *done = firstMatch<HelpDone>(kHelpDone, id)) {
+        coverGame(false);
+        setGameActive(true);
+        hide(*this, done->page);
+        return true;
+    }
+    const PageTurn *turn = firstMatch<PageTurn>(kHelpTurns, id);
+    if (turn) turnPage(*this, *turn);
+    return turn != nullptr;
+}
+
+void qelApplication::handleFinalPuzzleButton(const std::u16string &id) {
+    static constexpr ButtonAction kActions[] = {
+        {u"finalJigSawGameCompleteBtn",
+         [](qelApplication &app) {
+             resume(app, D::kFinalJigSawGameCompleteDlg, 0.0f);
+             // The final puzzle's document is loaded by the final puzzle's loader.
+             app.setScreen(kScreenFinalPuzzle, true);
+         }},
+        // The device panel's clock comes back with the panel.
+        {u"howToPlayFinalJigSawOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalJigSawDlg, 0.0f); }},
+        // The final puzzle starts its second stage once it is built.
+        {u"finalPuzzleCompleteStage2Btn",
+         [](qelApplication &app) { resume(app, D::kFinalPuzzleCompleteStage2Dlg, 0.0f); }},
+        {u"midwayFinalPuzzleDoneBtn", [](qelApplication &app) { app.setScreen(kScreenMap, true); }},
+    };
+    if (const ButtonAction *action = firstMatch<ButtonAction>(kActions, id)) action->run(*this);
+}
+
+std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages() {
+    static constexpr ButtonAction kActions[] = {
+        {u"selectPlayerOkBtn",
+         [](qelApplication &app) {
+             app.selectPlayer();
+             app.refreshMainMenuButtons();
+         }},
+        {u"selectPlayerCancelBtn",
+         [](qelApplication &app) {
+             if (!app.dialog(D::kSelectPlayerDlg)) return;
+             hide(app, D::kSelectPlayerDlg, kHideTime);
+             app.refreshMainMenu();
+         }},
+        {u"selectPlayerNewBtn",
+         [](qelApplication &app) {
+             app.m_newPlayerThenOptions = false;
+             app.m_newPlayerFromList = true;
+             app.showNewPlayerDialog(true);
+         }},
+        {u"deletePlayerYesBtn",
+         [](qelApplication &app) {
+             if (!app.dialog(D::kDeleteDlg)) return;
+             app.deletePlayer();
+             app.showSelectPlayerLabels(false);
+             hide(app, D::kDeleteDlg, kHideTime);
+             app.refreshMainMenu();
+             app.enablePlayerSelection(true);
+         }},
+        {u"createPlayerBtn",
+         [](qelApplication &app) {
+             app.m_newPlayerThenOptions = false;
+             app.m_newPlayerFromList = true;
+             app.showNewPlayerDialog(false);
+         }},
+        {u"deletePlayerNoBtn",
+         [](qelApplication &app) {
+             if (!app.dialog(D::kDeleteDlg)) return;
+             app.enablePlayerSelection(true);
+             hide(app, D::kDeleteDlg, kHideTime);
+         }},
+        {u"newPlayerCancelBtn",
+         [](qelApplication &app) {
+             if (!app.dialog(D::kNewPlayerDlg)) return;
+             hide(app, D::kNewPlayerDlg, kHideTime);
+             app.enablePlayerSelection(true);
+         }},
+        {u"adventureBtn", [](qelApplication &app) { app.startAdventure(); }},
+        {u"viewHighScoresBtn", [](qelApplication &app) { show(app, D::kHighScoreDlg, 8); }},
+        {u"restartGameYesBtn",
+         [](qelApplication &app) {
+             hide(app, D::kRestartGameDlg);
+             app.startAdventure();
+         }},
+        {u"restartGameNoBtn", [](qelApplication &app) { hide(app, D::kRestartGameDlg, kHideTime); }},
+        {u"restartUnlimitedNoBtn", [](qelApplication &app) { hide(app, D::kRestartUnlimitedDlg, kHideTime); }},
+        {u"restartBonusGameNoBtn", [](qelApplication &app) { hide(app, D::kRestartUnlimitedBonusGameDlg, kHideTime); }},
+        {u"nextBonusGameYesBtn",
+         [](qelApplication &app) {
+             hide(app, D::kNextBonusGameLevelDlg);
+             app.setGameActive(true);
+             app.startNextBonusGameLevel();
+         }},
+        {u"pdaMenuBtn",
+         [](qelApplication &app) {
+             app.stopTimeWarningSound();
+             app.showMenuDialog(true);
+         }},
+        // Without a player the options wait for a new player first.
+        {u"optionsBtn",
+         [](qelApplication &app) {
+             app.m_newPlayerThenOptions = true;
+             app.m_newPlayerFromList = false;
+             app.showNewPlayerDialog(false);
+         }},
+        {u"optionsOkBtn",
+         [](qelApplication &app) {
+             app.applyOptionsDialog(app.dialog(D::kMainOptionsDlg));
+             hide(app, D::kMainOptionsDlg, kHideTime);
+         }},
+        {u"optionsCancelBtn",
+         [](qelApplication &app) {
+             hide(app, D::kMainOptionsDlg, kHideTime);
+             app.restoreVolumes();
+         }},
+        {u"pdaMapBtn",
+         [](qelApplication &app) {
+             if (app.playMode() == kModeEyeSpy) app.setScorePopupsHidden(true, false);
+             app.setScreen(kScreenMap, true);
+         }},
+        {u"skipPuzzleNoBtn", [](qelApplication &app) { hideAndResume(app, D::kSkipPuzzleDlg, 0.0f); }},
+        // The spot-the-difference game's closing dialog is not among the registered ones.
+        {u"spotDiffGameDoneOkBtn", [](qelApplication &) {}},
+        // Setting the lost level up again comes with the level flow.
+        {u"gameLostOkBtn", [](qelApplication &app) { hideAndResume(app, D::kGameLostDlg); }},
+        {u"finalPuzzleLostOkBtn",
+         [](qelApplication &app) {
+             hide(app, D::kFinalPuzzleLostDlg, kHideTime, &qelApplication::restartFinalPuzzle);
+             app.setGameActive(true);
+         }},
+        {u"midwayFinalPuzzleLostOkBtn",
+         [](qelApplication &app) {
+             hide(app, D::kMidwayFinalLostPuzzleDlg, kHideTime, &qelApplication::restartFinalPuzzle);
+             app.setGameActive(true);
+         }},
+        {u"timeWarningOkBtn", [](qelApplication &app) { hideAndResume(app, D::kTimeWarningDlg); }},
+        {u"tileGameWonOkBtn", [](qelApplication &app) { app.showLevelSummary(); }},
+        {u"nextLocationOkBtn",
+         [](qelApplication &app) {
+             hide(app, D::kNextLocationDlg);
+             if (xuiButton *button =
+                     xuiCast<xuiButton>(overlayNode(app, D::kNextLocationDlg, u"nextlocationokbtn", kKindAllButton))) {
+                 button->setFlag(kShown, false);
+                 button->setAlpha(1.0f);
+             }
+             app.setGameActive(true);
+             app.showLevelSummary();
+         }},
+        {u"jigSawGameWonOkBtn", [](qelApplication &app) { app.showLevelSummary(); }},
+        {u"eyeSpyHintOkBtn", [](qelApplication &app) { hideAndResume(app, D::kEyeSpyHintDlg); }},
+        {u"findHiddenSpecialItemsOkBtn",
+         [](qelApplication &app) { hideAndResume(app, D::kFindHiddenSpecialItemsDlg); }},
+        {u"foundSpecialItem1OkBtn", [](qelApplication &app) { hideAndResume(app, D::kSpecialItem1FoundDlg); }},
+        {u"foundSpecialItem2OkBtn", [](qelApplication &app) { app.setGameActive(true); }},
+        {u"foundHiddentItemOkBtn", [](qelApplication &app) { app.setGameActive(true); }},
+        {u"unlimitedModesUnlockedOkBtn",
+         [](qelApplication &app) { hideAndResume(app, D::kUnlimitedModesUnlockedDlg); }},
+        {u"allSpecialItemsFoundOkBtn", [](qelApplication &app) { hideAndResume(app, D::kAllSpecialItemsFoundDlg); }},
+        {u"randomClickingOkBtn", [](qelApplication &app) { hideAndResume(app, D::kRandomClickingDlg); }},
+        {u"allObjectsPickedOkBtn",
+         [](qelApplication &app) {
+             hide(app, D::kAllObjectsPickedBackToMapDlg);
+             hideAndResume(app, D::kAllObjectsPickedDlg, 0.0f);
+             app.finishScene();
+         }},
+        {u"itemsPickedSolvePuzzleBtn",
+         [](qelApplication &app) {
+             app.setGameActive(true);
+             app.finishScene();
+         }},
+        {u"itemsPickedSolveContinueBtn",
+         [](qelApplication &app) {
+             app.updateSolveButton();
+             app.setGameActive(true);
+         }},
+        {u"allObjectsPickedUnlimitedOkBtn",
+         [](qelApplication &app) {
+             hideAndResume(app, D::kAllObjectsPickedUnlimitedDlg, 0.0f);
+             app.finishScene();
+         }},
+        // The unlimited scene's score goes to the profile with the score keeper.
+        {u"allObjectsFoundUnlimitedOkBtn",
+         [](qelApplication &app) {
+             hideAndResume(app, D::kAllObjectsFoundUnlimitedDlg, 0.0f);
+             app.setScreen(kScreenMap, true);
+         }},
+        {u"pdaSolveBtn", [](qelApplication &app) { app.finishScene(); }},
+        {u"pdaUndoBtn", [](qelApplication &) {}},
+        // Shuffling belongs to the match-three and mahjong games.
+        {u"pdaShuffleBtn", [](qelApplication &) {}},
+        {u"match3NoMoreMovesOkBtn",
+         [](qelApplication &app) { hideAndResume(app, D::kMatchThreeGameNoMoreMovesDlg, 0.0f); }},
+        {u"mahjongNoMoreMovesOkBtn",
+         [](qelApplication &app) { hideAndResume(app, D::kMahjongGameNoMoreMovesDlg, 0.0f); }},
+        {u"perfectInvestigationSolveBtn",
+         [](qelApplication &app) {
+             app.setGameActive(true);
+             app.finishScene();
+         }},
+        {u"placeObjectsFoundOkBtn", [](qelApplication &app) { app.setScreen(kScreenMap, true); }},
+        {u"menuOptionsBtn",
+         [](qelApplication &app) {
+             app.fillOptionsDialog(app.dialog(D::kInGameOptionsDlg));
+             show(app, D::kInGameOptionsDlg, 1);
+         }},
+        {u"inGameOptionsOkBtn",
+         [](qelApplication &app) {
+             app.coverGame(false);
+             app.applyOptionsDialog(app.dialog(D::kInGameOptionsDlg));
+             hideAndResume(app, D::kInGameOptionsDlg);
+         }},
+        {u"inGameOptionsCancelBtn",
+         [](qelApplication &app) {
+             app.coverGame(false);
+             app.setGameActive(true);
+             hide(app, D::kInGameOptionsDlg, kHideTime);
+             app.restoreVolumes();
+         }},
+        {u"menuIntructionsBtn",
+         [](qelApplication &app) {
+             hide(app, D::kMenuDialog);
+             app.showHelpForMode();
+         }},
+        {u"menuNormalModeBtn",
+         [](qelApplication &app) {
+             hide(app, D::kMenuDialog, kHideTime);
+             app.m_sceneGameChoice = 0;
+         }},
+        {u"menuPlaceModeBtn",
+         [](qelApplication &app) {
+             hide(app, D::kMenuDialog, kHideTime);
+             app.m_sceneGameChoice = 1;
+         }},
+        {u"menuSpotDifferenceModeBtn",
+         [](qelApplication &app) {
+             hide(app, D::kMenuDialog, kHideTime);
+             app.m_sceneGameChoice = 2;
+         }},
+        {u"menuResumeGameBtn", [](qelApplication &app) { app.showMenuDialog(false); }},
+    };
+    return kActions;
+}
+
+std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages() {
+    static constexpr ButtonAction kActions[] = {
+        {u"howToPlayISpyOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayISpyDlg); }},
+        {u"howToPlayTileGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayTileGameDlg); }},
+        {u"howToPlayTileRotGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayTileRotGameDlg); }},
+        {u"howToPlayTileSwapAndRotateGameOkBtn",
+         [](qelApplication &app) { resume(app, D::kHowToPlayTileSwapAndRotateGameDlg); }},
+        {u"howToPlaySTDGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlaySTDGameDlg, 0.0f); }},
+        {u"howToPlayPogGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayPlaceGameDlg); }},
+        {u"howToPlayJigSawGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayJigSawDlg); }},
+        {u"howToPlayMatchTwoGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayMatchTwoGameDlg); }},
+        {u"howToPlayClickTwoGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayClickTwoGameDlg); }},
+        {u"howToPlayWordSearchGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayWordSearchGameDlg); }},
+        {u"howToPlaySimonSaysGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlaySimonSaysGameDlg); }},
+        {u"howToPlayBlockPuzzleGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayBlockPuzzleGameDlg); }},
+        {u"howToPlayMahjongGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayMahjongGameDlg); }},
+        {u"howToPlayFinalMahjongOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalMahjongGameDlg); }},
+        {u"howToPlayFinalPuzzle1OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg1); }},
+        {u"howToPlayFinalPuzzle2OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg2); }},
+        {u"howToPlayFinalPuzzle3OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg3); }},
+        {u"howToPlayMidwayFinalPuzzleBtn", [](qelApplication &app) { resume(app, D::kHowToPlayMidwayFinalPuzzleDlg); }},
+        {u"levelSummaryBtnOk",
+         [](qelApplication &app) {
+             resume(app, D::kLevelSummaryDlg, 0.0f);
+             app.beginLevel(true);
+         }},
+        {u"clueFoundBtnOk",
+         [](qelApplication &app) {
+             hide(app, D::kClueFoundDlg);
+             app.dialogFade().setKind(9);
+             if (const qelDialogInterface *panel = app.dialogPanel(D::kClueFoundDlg))
+                 qelPanelSwitch::show(panel->frame());
+             app.showLevelSummary();
+         }},
+        {u"endMissionMainMenuBtn", [](qelApplication &app) { app.closeMissionDialog(); }},
+        {u"missionSummaryBtnOk",
+         [](qelApplication &app) {
+             resume(app, D::kMissionSummaryDlg, 0.0f);
+             if (xuiNode *faded = app.dialogFade().node()) faded->setFlag(kShown, true);
+             app.beginLevel(false);
+         }},
+        {u"beginLevelOkBtn", [](qelApplication &app) { resume(app, D::kBeginLevelDlg, 0.0f); }},
+        {u"beginMissionOkBtn", [](qelApplication &app) { resume(app, D::kBeginMissionDlg, 0.0f); }},
+        {u"highScoreCloseBtn", [](qelApplication &app) { hide(app, D::kHighScoreDlg, kHideTime); }},
+        {u"finishUnlimitedMainMenuBtn",
+         [](qelApplication &app) {
+             resume(app, D::kFinishUnlimitedDlg, 0.0f);
+             app.setScreen(kScreenMainMenu, true);
+         }},
+        {u"finishBonusGameMainMenuBtn",
+         [](qelApplication &app) {
+             resume(app, D::kFinishBonusGameDlg, 0.0f);
+             app.setScreen(kScreenMainMenu, true);
+         }},
+        // The jigsaw's piece tray scrolls itself once the jigsaw is built.
+        {u"jigsawArrowUp", [](qelApplication &) {}},
+        {u"jigsawArrowDown", [](qelApplication &) {}},
+        {u"match3Help2OkBtn",
+         [](qelApplication &app) {
+             qelPanelSwitch::hide(qelFindNode(u"match3_help_db2", kKindContainer, app.screenNode(kScreenMatchThree)));
+         }},
+        {u"bonusLevelUnlockedContinueBtn", [](qelApplication &app) { app.bonusLevelUnlockedClosed(false); }},
+        {u"achievementUnlockedContinueBtn", [](qelApplication &app) { app.showAchievementUnlocked(false); }},
+    };
+    return kActions;
+}

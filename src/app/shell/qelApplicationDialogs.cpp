@@ -1,0 +1,262 @@
+// The panels that live in dialogs: the player dialogs, the options dialogs, the in-game menu and
+// its help pages, the main menu's welcome line, the restart messages and the next-location
+// button. A missing dialog, overlay or control skips the step that needs it; the rest runs.
+#include "qelApplication.h"
+#include "qelDialogInterface.h"
+#include "qelKind.h"
+#include "qelMainMenuInterface.h"
+#include "qelOwned.h"
+#include "qelPanelSwitch.h"
+#include "qelPlayerName.h"
+#include "qelScreens.h"
+#include "xuiAudioLayer.h"
+#include "xuiButton.h"
+#include "xuiCheckbox.h"
+#include "xuiContainer.h"
+#include "xuiDialog.h"
+#include "xuiKind.h"
+#include "xuiSFX.h"
+#include "xuiSlider.h"
+
+namespace {
+
+using D = qelDialogRegistry;
+
+constexpr float kShowTime = 0.2f;
+constexpr float kHideTime = 0.15f;
+constexpr float kDimmedButtonAlpha = 0.6f;
+constexpr float kNextLocationDelay = 0.2f;
+constexpr float kNextLocationFadeTime = 1.5f;
+constexpr int kTimeWarningSound = 5;  // "specialsfx4"
+
+// A control of a dialog's overlay by id and kind; none without the dialog or its overlay.
+template <class T>
+T *overlayControl(qelDialogInterface *dialog, const std::u16string &id, int32_t kind) {
+    return dialog ? xuiCast<T>(qelFindNode(id, kind, dialog->overlay())) : nullptr;
+}
+
+qelDialogInterface *panelOf(xuiDialog *dialog) { return dynamic_cast<qelDialogInterface *>(dialog); }
+
+// A slider's value from a volume, and the application as its owner so that moving it changes
+// the volume at once.
+void fillSlider(xuiSlider *slider, int32_t volume, qelApplication *owner) {
+    if (!slider) return;
+    slider->setValue(volume);
+    if (auto *owned = dynamic_cast<qelOwned *>(slider)) owned->setOwner(owner);
+}
+
+void fillCheckbox(xuiCheckbox *box, bool ticked) {
+    if (box) box->setState(ticked ? xuiCheckbox::kOn : xuiCheckbox::kOff);
+}
+
+void applyCheckbox(const xuiCheckbox *box, bool &option) {
+    if (box) option = box->isOn();
+}
+
+// The help page of each play mode (-1: none).
+int32_t helpPageOfMode(int32_t mode, bool unlimited) {
+    switch (mode) {
+        case kModeMap:
+        case kModeEyeSpy:
+            return unlimited ? D::kHelpDlg13 : D::kHelpDlg1;
+        case kModeSpotDifference:
+        case kModeMatchThree:
+            return D::kHelpDlg9;
+        case kModeTileGame:
+            return D::kHelpDlg12;
+        case kModeTileRotGame:
+            return D::kHelpDlg7;
+        case kModeTileSwapAndRotateGame:
+            return D::kHelpDlg4;
+        case kModePlaceGame:
+            return D::kHelpDlg10;
+        case kModeJigSaw:
+            return D::kHelpDlg5;
+        case kModeWordSearch:
+            return D::kHelpDlg8;
+        case kModeMatchTwo:
+            return D::kHelpDlg6;
+        case kModeClickTwo:
+            return D::kHelpDlg20;
+        case kModeBlockPuzzle:
+            return D::kHelpDlg3;
+        case kModeMahjong:
+            return D::kHelpDlg21;
+        case kModeSimonSays:
+            return D::kHelpDlg18;
+        case kModeFinalJigSaw:
+            return D::kHelpDlg14;
+        case kModeMidwayFinalPuzzle:
+            return D::kHelpDlg22;
+        case kModeFinalPuzzle:
+            return D::kHelpDlg16;
+        default:
+            return -1;
+    }
+}
+
+// The names a player may not take, compared exactly with the typed name.
+constexpr const char16_t *kForbiddenNames[] = {u"Quenthira", u"Fendrill Games"};
+
+}  // namespace
+
+bool qelApplication::isNameAllowed(const std::u16string &name) const {
+    const std::u16string trimmed = qelTrimName(name);
+    for (const char16_t *word : kForbiddenNames)
+        if (trimmed == word) return false;
+    return true;
+}
+
+void qelApplication::showNewPlayerDialog(bool overSelectDialog) {
+    qelDialogInterface *newPlayer = m_dialogs.panel(D::kNewPlayerDlg);
+    if (!newPlayer) return;
+    enablePlayerSelection(false);
+    const qelDialogInterface *select = m_dialogs.panel(D::kSelectPlayerDlg);
+    for (const char16_t *id : {u"playernamemsg1", u"playernamemsg2"})
+        qelPanelSwitch::hide(qelFindNode(id, kKindLabel, newPlayer->overlay()));
+    if (overSelectDialog) {
+        newPlayer->setUnderlay(select ? select->overlay() : nullptr);
+        newPlayer->setFrame(nullptr);
+    } else {
+        newPlayer->setUnderlay(select ? select->underlay() : nullptr);
+        newPlayer->setFrame(select ? select->frame() : nullptr);
+    }
+    showDialog(m_dialogs[D::kNewPlayerDlg], overSelectDialog ? 9 : 8, kShowTime);
+}
+
+void qelApplication::showSelectPlayerLabels(bool force) {
+    qelDialogInterface *select = m_dialogs.panel(D::kSelectPlayerDlg);
+    if (!select) return;
+    for (const char16_t *id : {u"selectplayerlabel", u"selectplayertocontinuelabel"}) {
+        xuiNode *label = qelFindNode(id, kKindLabel, select->overlay());
+        qelPanelSwitch::hide(label);
+        // The player list comes with the players: until then only a forced call shows them.
+        if (force) qelPanelSwitch::show(label);
+    }
+}
+
+void qelApplication::enablePlayerSelection(bool enable) {
+    qelDialogInterface *select = m_dialogs.panel(D::kSelectPlayerDlg);
+    xuiContainer *overlay = select ? xuiCast<xuiContainer>(select->overlay()) : nullptr;
+    if (!overlay) return;
+    for (xuiControl *child : overlay->children()) {
+        xuiButton *button = xuiCast<xuiButton>(child);
+        if (!button) continue;
+        if (!enable) {
+            button->setState(xuiButton::kDisabled);
+            button->setAlpha(kDimmedButtonAlpha);
+        } else {
+            if (button->state() == xuiButton::kDisabled) button->setState(xuiButton::kNormal);
+            button->setAlpha(1.0f);
+        }
+        button->invalidate();
+    }
+    // Without a row selected in the player list the OK button stays disabled.
+    if (enable)
+        if (xuiButton *ok = overlayControl<xuiButton>(select, u"selectplayerokbtn", kKindAllButton))
+            ok->setState(xuiButton::kDisabled);
+}
+
+void qelApplication::refreshMainMenu() {
+    if (!m_mainMenuInterface) return;
+    // Without a player the welcome line is empty and the free-play modes show locked.
+    static constexpr qelMainMenuInterface::Progress kNoPlayer{true, false, false, false};
+    m_mainMenuInterface->showWelcome(u"");
+    m_mainMenuInterface->refreshButtons(&kNoPlayer);
+}
+
+void qelApplication::fillOptionsDialog(xuiDialog *dialog) {
+    qelDialogInterface *options = panelOf(dialog);
+    fillSlider(overlayControl<xuiSlider>(options, u"slidermusic", kKindSlider), m_options.soundMusic, this);
+    fillSlider(overlayControl<xuiSlider>(options, u"slidersound", kKindSlider), m_options.soundVolume, this);
+    fillCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxrelaxed", kKindCheckbox), m_options.relaxedMode);
+    fillCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxhints", kKindCheckbox), m_options.unlimitedHints);
+    fillCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxfullscreen", kKindCheckbox), m_options.fullscreen);
+    fillCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxacceleration", kKindCheckbox),
+                 m_options.hardwareAcceleration);
+}
+
+void qelApplication::applyOptionsDialog(xuiDialog *dialog) {
+    qelDialogInterface *options = panelOf(dialog);
+    if (!options) return;
+    if (const xuiSlider *music = overlayControl<xuiSlider>(options, u"slidermusic", kKindSlider))
+        m_options.soundMusic = music->value();
+    if (const xuiSlider *sound = overlayControl<xuiSlider>(options, u"slidersound", kKindSlider))
+        m_options.soundVolume = sound->value();
+    // The device panel's relaxed look and the hint button's display follow with those nodes.
+    applyCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxrelaxed", kKindCheckbox), m_options.relaxedMode);
+    applyCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxhints", kKindCheckbox), m_options.unlimitedHints);
+    if (const xuiCheckbox *full = overlayControl<xuiCheckbox>(options, u"checkboxfullscreen", kKindCheckbox))
+        if (full->isOn() != m_options.fullscreen) setFullscreen(full->isOn());
+    applyCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxacceleration", kKindCheckbox),
+                  m_options.hardwareAcceleration);
+    m_options.write();
+}
+
+void qelApplication::restoreVolumes() {
+    xuiAudioLayer::current().setConfig(BASS_CONFIG_GVOL_STREAM, uint32_t(m_options.soundMusic));
+    xuiAudioLayer::current().setConfig(BASS_CONFIG_GVOL_SAMPLE, uint32_t(m_options.soundVolume));
+}
+
+void qelApplication::stopTimeWarningSound() {
+    const qelDialogInterface *warning = m_dialogs.panel(D::kTimeWarningDlg);
+    const xuiSFX *sound = warning ? warning->sound(kTimeWarningSound) : nullptr;
+    if (sound && sound->sample()) xuiAudioLayer::current().sampleStop(sound->sample());
+}
+
+void qelApplication::showMenuDialog(bool open) {
+    xuiDialog *menu = m_dialogs[D::kMenuDialog];
+    if (!menu) return;
+    coverGame(open);
+    setGameActive(!open);
+    if (open) {
+        closeOpenResultDialogs();
+        showDialog(menu, 2, kShowTime);
+    } else {
+        hideDialog(menu, kHideTime);
+    }
+}
+
+void qelApplication::closeOpenResultDialogs() {
+    for (int32_t slot : {D::kPerfectSearchBonusDlg, D::kRankUpDlg}) {
+        const qelDialogInterface *result = m_dialogs.panel(slot);
+        if (result && result->state() == qelDialogInterface::kOpen) hideDialog(m_dialogs[slot], 0.0f);
+    }
+}
+
+void qelApplication::showHelpForMode() {
+    // The unlimited modes' page comes with the player profile's unlimited flag.
+    const int32_t page = helpPageOfMode(m_playMode, false);
+    if (page >= 0) showDialog(m_dialogs[page], 2, 0.0f);
+}
+
+void qelApplication::showRestartUnlimitedDialog(bool bonusGame) {
+    showDialog(m_dialogs[bonusGame ? D::kRestartUnlimitedBonusGameDlg : D::kRestartUnlimitedDlg], 1, kShowTime);
+}
+
+void qelApplication::showRestartGameDialog() {
+    // The profile's first-time restart flag is cleared with the profile.
+    showDialog(m_dialogs[D::kRestartGameDlg], 1, kShowTime);
+}
+
+void qelApplication::startNextLocationButtonDelay() {
+    m_delay.start(kNextLocationDelay);
+    setUpdateHook(&qelApplication::nextLocationDelayHook, &m_delay);
+}
+
+void qelApplication::nextLocationDelayHook(qelApplication *app, void *data, float dt) {
+    if (!static_cast<qelDelayEvent *>(data)->step(dt)) return;
+    app->setUpdateHook(nullptr, nullptr);
+    app->showNextLocationButton();
+}
+
+void qelApplication::showNextLocationButton() {
+    qelDialogInterface *next = m_dialogs.panel(D::kNextLocationDlg);
+    if (!next || !next->overlay()) return;
+    setGameActive(false);
+    xuiButton *button = overlayControl<xuiButton>(next, u"nextlocationokbtn", kKindAllButton);
+    if (!button) return;
+    qelPanelSwitch::show(button);
+    button->setAlpha(0.0f);
+    button->fadeTo(1.0f, kNextLocationFadeTime, 0.0f);
+}

@@ -1,0 +1,33 @@
+// What the application asks of the game's dialog node, whose class lives in the adventure
+// folder: every dialog (kind 197) also derives from this, and the application reaches it with a
+// cast. The overlay is the dialog's content, under which its labels, buttons, checkboxes and
+// sliders are searched; the underlay is the screen it covers; the frame dims that screen.
+#pragma once
+#include <cstdint>
+
+class xuiFrame;
+class xuiNode;
+class xuiSFX;
+
+class qelDialogInterface {
+public:
+    static constexpr int32_t kOpen = 1;
+
+    virtual ~qelDialogInterface() = default;
+
+    virtual xuiNode *overlay() const = 0;
+    virtual xuiNode *underlay() const = 0;
+    virtual void setUnderlay(xuiNode *node) = 0;
+    virtual xuiFrame *frame() const = 0;
+    virtual void setFrame(xuiFrame *frame) = 0;
+    // The box the dialog is centred in and whether it is.
+    virtual int32_t width() const = 0;
+    virtual int32_t height() const = 0;
+    virtual bool centred() const = 0;
+    // The sound of a slot: 0 open, 1 close, 2 to 5 the four special sounds; none when absent.
+    virtual xuiSFX *sound(int index) const = 0;
+    // kOpen while open.
+    virtual int32_t state() const = 0;
+    // Opens the dialog with its own opening animation, for its display time.
+    virtual void open() = 0;
+};

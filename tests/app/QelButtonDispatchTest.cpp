@@ -1,0 +1,361 @@
+// The button dispatch on the demo main document: each id closes and opens the dialogs its action
+// names, with the fade it names, and calls the flow operations it names; the page chains of the
+// instructions and the help never leave the player without a page or the game covered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DemoArchiveTest.h"
+#include "RecordingPlatform.h"
+#include "osText.h"
+#include "qelAllButton.h"
+#include "qelDialogInterface.h"
+#include "qelKind.h"
+#include "qelQuenthira.h"
+#include "qelScreens.h"
+#include "xuiContainer.h"
+#include "xuiDeleteLater.h"
+#include "xuiDialog.h"
+
+namespace {
+
+using D = qelDialogRegistry;
+
+// The product's application writing down the flow operations the dispatch calls.
+class DispatchApp : public qelQuenthira {
+public:
+    void startAdventure() override { calls.push_back("startAdventure"); }
+    void finishScene() override { calls.push_back("finishScene"); }
+    void showLevelSummary() override { calls.push_back("showLevelSummary"); }
+    void beginLevel(bool captureMode) override {
+        calls.push_back(captureMode ? "beginLevel true" : "beginLevel false");
+    }
+    void closeMissionDialog() override { calls.push_back("closeMissionDialog"); }
+    void startNextBonusGameLevel() override { calls.push_back("startNextBonusGameLevel"); }
+    void bonusLevelUnlockedClosed(bool) override { calls.push_back("bonusLevelUnlockedClosed"); }
+    void showAchievementUnlocked(bool) override { calls.push_back("showAchievementUnlocked"); }
+    void closeJournal() override { calls.push_back("closeJournal"); }
+
+    int32_t sceneGameChoice() const { return m_sceneGameChoice; }
+    bool newPlayerFromList() const { return m_newPlayerFromList; }
+    bool newPlayerThenOptions() const { return m_newPlayerThenOptions; }
+
+    std::vector<std::string> calls;
+};
+
+class QelButtonDispatch : public DemoArchiveTest {
+protected:
+    void SetUp() override {
+        app.setupMainDocument(u"envs.kqe");
+        ASSERT_NE(app.mainDocumentRoot(), nullptr);
+    }
+    void TearDown() override {
+        app.unloadDocuments();
+        xuiDeleteDeferred();
+    }
+
+    qelDialogInterface *panel(int32_t slot) const { return app.dialogPanel(slot); }
+    bool isOpen(int32_t slot) const { return panel(slot)->state() == qelDialogInterface::kOpen; }
+    void openAtOnce(int32_t slot) { app.showDialog(app.dialog(slot), 1, 0.0f); }
+    // Every open dialog's slot.
+    std::vector<int32_t> openDialogs() const {
+        std::vector<int32_t> open;
+        for (int32_t slot = 0; slot < D::kCount; ++slot)
+            if (isOpen(slot)) open.push_back(slot);
+        return open;
+    }
+    // The values of the buttons of a dialog's panel.
+    std::vector<std::u16string> buttonValues(int32_t slot) const {
+        std::vector<std::u16string> values;
+        std::vector<xuiNode *> buttons;
+        qelFindAllNodes(kKindAllButton, buttons, panel(slot)->overlay());
+        for (xuiNode *node : buttons) values.push_back(static_cast<qelAllButton *>(node)->value());
+        return values;
+    }
+
+    RecordingPlatform platform;
+    DispatchApp app;
+};
+
+struct Row {
+    const char16_t *id;
+    int32_t openBefore = -1;  // opened at once before the click
+    int32_t closed = -1;      // closed after it
+    int32_t opened = -1;      // open after it
+    int32_t kind = 0;         // the fade kind it opens with (0: opens at once or unchecked)
+    std::vector<std::string> calls{};
+    int32_t screen = -1;  // the screen asked for (-1: none)
+};
+
+TEST_F(QelButtonDispatch, EachIdRunsItsAction) {
+    const Row rows[] = {
+        {u"selectPlayerCancelBtn", D::kSelectPlayerDlg, D::kSelectPlayerDlg},
+        {u"selectPlayerNewBtn", -1, -1, D::kNewPlayerDlg, 9},
+        {u"createPlayerBtn", -1, -1, D::kNewPlayerDlg, 8},
+        {u"deletePlayerYesBtn", D::kDeleteDlg, D::kDeleteDlg},
+        {u"deletePlayerNoBtn", D::kDeleteDlg, D::kDeleteDlg},
+        {u"newPlayerCancelBtn", D::kNewPlayerDlg, D::kNewPlayerDlg},
+        {u"adventureBtn", -1, -1, -1, 0, {"startAdventure"}},
+        {u"viewHighScoresBtn", -1, -1, D::kHighScoreDlg, 8},
+        {u"restartGameYesBtn", D::kRestartGameDlg, D::kRestartGameDlg, -1, 0, {"startAdventure"}},
+        {u"restartGameNoBtn", D::kRestartGameDlg, D::kRestartGameDlg},
+        {u"restartUnlimitedNoBtn", D::kRestartUnlimitedDlg, D::kRestartUnlimitedDlg},
+        {u"restartBonusGameNoBtn", D::kRestartUnlimitedBonusGameDlg, D::kRestartUnlimitedBonusGameDlg},
+        {u"nextBonusGameYesBtn",
+         D::kNextBonusGameLevelDlg,
+         D::kNextBonusGameLevelDlg,
+         -1,
+         0,
+         {"startNextBonusGameLevel"}},
+        {u"pdaMenuBtn", -1, -1, D::kMenuDialog, 2},
+        {u"optionsBtn", -1, -1, D::kNewPlayerDlg, 8},
+        {u"optionsCancelBtn", D::kMainOptionsDlg, D::kMainOptionsDlg},
+        {u"pdaMapBtn", -1, -1, -1, 0, {}, kScreenMap},
+        {u"skipPuzzleNoBtn", D::kSkipPuzzleDlg, D::kSkipPuzzleDlg},
+        {u"gameLostOkBtn", D::kGameLostDlg, D::kGameLostDlg},
+        {u"timeWarningOkBtn", D::kTimeWarningDlg, D::kTimeWarningDlg},
+        {u"tileGameWonOkBtn", -1, -1, -1, 0, {"showLevelSummary"}},
+        {u"nextLocationOkBtn", D::kNextLocationDlg, D::kNextLocationDlg, -1, 0, {"showLevelSummary"}},
+        {u"jigSawGameWonOkBtn", -1, -1, -1, 0, {"showLevelSummary"}},
+        {u"eyeSpyHintOkBtn", D::kEyeSpyHintDlg, D::kEyeSpyHintDlg},
+        {u"findHiddenSpecialItemsOkBtn", D::kFindHiddenSpecialItemsDlg, D::kFindHiddenSpecialItemsDlg},
+        {u"foundSpecialItem1OkBtn", D::kSpecialItem1FoundDlg, D::kSpecialItem1FoundDlg},
+        {u"unlimitedModesUnlockedOkBtn", D::kUnlimitedModesUnlockedDlg, D::kUnlimitedModesUnlockedDlg},
+        {u"allSpecialItemsFoundOkBtn", D::kAllSpecialItemsFoundDlg, D::kAllSpecialItemsFoundDlg},
+        {u"randomClickingOkBtn", D::kRandomClickingDlg, D::kRandomClickingDlg},
+        {u"allObjectsPickedOkBtn",
+         D::kAllObjectsPickedBackToMapDlg,
+         D::kAllObjectsPickedBackToMapDlg,
+         -1,
+         0,
+         {"finishScene"}},
+        {u"itemsPickedSolvePuzzleBtn", -1, -1, -1, 0, {"finishScene"}},
+        {u"allObjectsPickedUnlimitedOkBtn",
+         D::kAllObjectsPickedUnlimitedDlg,
+         D::kAllObjectsPickedUnlimitedDlg,
+         -1,
+         0,
+         {"finishScene"}},
+        {u"allObjectsFoundUnlimitedOkBtn",
+         D::kAllObjectsFoundUnlimitedDlg,
+         D::kAllObjectsFoundUnlimitedDlg,
+         -1,
+         0,
+         {},
+         kScreenMap},
+        {u"pdaSolveBtn", -1, -1, -1, 0, {"finishScene"}},
+        {u"match3NoMoreMovesOkBtn", D::kMatchThreeGameNoMoreMovesDlg, D::kMatchThreeGameNoMoreMovesDlg},
+        {u"mahjongNoMoreMovesOkBtn", D::kMahjongGameNoMoreMovesDlg, D::kMahjongGameNoMoreMovesDlg},
+        {u"perfectInvestigationSolveBtn", -1, -1, -1, 0, {"finishScene"}},
+        {u"placeObjectsFoundOkBtn", -1, -1, -1, 0, {}, kScreenMap},
+        {u"menuOptionsBtn", -1, -1, D::kInGameOptionsDlg, 1},
+        {u"inGameOptionsCancelBtn", D::kInGameOptionsDlg, D::kInGameOptionsDlg},
+        {u"menuIntructionsBtn", D::kMenuDialog, D::kMenuDialog},
+        {u"menuResumeGameBtn", D::kMenuDialog, D::kMenuDialog},
+        {u"howToPlayISpyOkBtn", D::kHowToPlayISpyDlg, D::kHowToPlayISpyDlg},
+        {u"howToPlaySTDGameOkBtn", D::kHowToPlaySTDGameDlg, D::kHowToPlaySTDGameDlg},
+        {u"howToPlayPogGameOkBtn", D::kHowToPlayPlaceGameDlg, D::kHowToPlayPlaceGameDlg},
+        {u"howToPlayMahjongGameOkBtn", D::kHowToPlayMahjongGameDlg, D::kHowToPlayMahjongGameDlg},
+        {u"howToPlayFinalPuzzle2OkBtn", D::kHowToPlayFinalPuzzleDlg2, D::kHowToPlayFinalPuzzleDlg2},
+        {u"howToPlayMidwayFinalPuzzleBtn", D::kHowToPlayMidwayFinalPuzzleDlg, D::kHowToPlayMidwayFinalPuzzleDlg},
+        {u"levelSummaryBtnOk", D::kLevelSummaryDlg, D::kLevelSummaryDlg, -1, 0, {"beginLevel true"}},
+        {u"clueFoundBtnOk", D::kClueFoundDlg, D::kClueFoundDlg, -1, 0, {"showLevelSummary"}},
+        {u"endMissionMainMenuBtn", -1, -1, -1, 0, {"closeMissionDialog"}},
+        {u"missionSummaryBtnOk", D::kMissionSummaryDlg, D::kMissionSummaryDlg, -1, 0, {"beginLevel false"}},
+        {u"beginLevelOkBtn", D::kBeginLevelDlg, D::kBeginLevelDlg},
+        {u"beginMissionOkBtn", D::kBeginMissionDlg, D::kBeginMissionDlg},
+        {u"highScoreCloseBtn", D::kHighScoreDlg, D::kHighScoreDlg},
+        {u"finishUnlimitedMainMenuBtn", D::kFinishUnlimitedDlg, D::kFinishUnlimitedDlg, -1, 0, {}, kScreenMainMenu},
+        {u"finishBonusGameMainMenuBtn", D::kFinishBonusGameDlg, D::kFinishBonusGameDlg, -1, 0, {}, kScreenMainMenu},
+        {u"bonusLevelUnlockedContinueBtn", -1, -1, -1, 0, {"bonusLevelUnlockedClosed"}},
+        {u"achievementUnlockedContinueBtn", -1, -1, -1, 0, {"showAchievementUnlocked"}},
+        {u"finalJigSawGameCompleteBtn",
+         D::kFinalJigSawGameCompleteDlg,
+         D::kFinalJigSawGameCompleteDlg,
+         -1,
+         0,
+         {},
+         kScreenFinalPuzzle},
+        {u"howToPlayFinalJigSawOkBtn", D::kHowToPlayFinalJigSawDlg, D::kHowToPlayFinalJigSawDlg},
+        {u"finalPuzzleCompleteStage2Btn", D::kFinalPuzzleCompleteStage2Dlg, D::kFinalPuzzleCompleteStage2Dlg},
+        {u"midwayFinalPuzzleDoneBtn", -1, -1, -1, 0, {}, kScreenMap},
+        {u"journalCloseBackToMapBtn", -1, -1, -1, 0, {"closeJournal"}},
+        {u"journalCloseNextIsMissionSummaryBtn", -1, -1, -1, 0, {"closeJournal"}, kScreenMissionSummary},
+    };
+    for (const Row &row : rows) {
+        SetUp();
+        const std::string name = osToUtf8(row.id);
+        if (row.openBefore >= 0) openAtOnce(row.openBefore);
+        app.calls.clear();
+        const int32_t screenBefore = app.requestedScreen();
+        app.buttonClicked(row.id);
+        if (row.closed >= 0) EXPECT_FALSE(isOpen(row.closed)) << name;
+        if (row.opened >= 0) EXPECT_TRUE(isOpen(row.opened)) << name;
+        if (row.kind > 0) EXPECT_EQ(app.dialogFade().kind(), row.kind) << name;
+        EXPECT_EQ(app.calls, row.calls) << name;
+        EXPECT_EQ(app.requestedScreen(), row.screen < 0 ? screenBefore : row.screen) << name;
+        TearDown();
+    }
+}
+
+// Ids that are consumed without effect, an unknown id and ids that differ only in letter case.
+TEST_F(QelButtonDispatch, IdsWithoutEffectChangeNothing) {
+    for (const char16_t *id :
+         {u"pdaUndoBtn", u"spotDiffGameDoneOkBtn", u"pdaShuffleBtn", u"jigsawArrowUp", u"foundSpecialItem2OkBtn",
+          u"noSuchButton", u"ADVENTUREBTN", u"nextlocationokbtn", u""}) {
+        app.buttonClicked(id);
+        EXPECT_TRUE(app.calls.empty()) << osToUtf8(id);
+        EXPECT_TRUE(openDialogs().empty()) << osToUtf8(id);
+        EXPECT_EQ(app.dialogTransition(), 0) << osToUtf8(id);
+        EXPECT_EQ(app.requestedScreen(), 0) << osToUtf8(id);
+    }
+}
+
+// The new-player dialog remembers why it opened: from the list, or on the way to the options.
+TEST_F(QelButtonDispatch, TheNewPlayerDialogRemembersWhyItOpened) {
+    struct Case {
+        const char16_t *id;
+        bool fromList, thenOptions;
+    };
+    for (const Case &c : {Case{u"createPlayerBtn", true, false}, Case{u"selectPlayerNewBtn", true, false},
+                          Case{u"optionsBtn", false, true}}) {
+        app.buttonClicked(c.id);
+        EXPECT_EQ(app.newPlayerFromList(), c.fromList) << osToUtf8(c.id);
+        EXPECT_EQ(app.newPlayerThenOptions(), c.thenOptions) << osToUtf8(c.id);
+    }
+}
+
+// Over the select-player dialog the new-player dialog freezes that dialog's panel and keeps no
+// frame of its own; in its place it takes over its screen and its dimming frame.
+TEST_F(QelButtonDispatch, TheNewPlayerDialogOpensOverOrInPlaceOfTheSelectDialog) {
+    qelDialogInterface *select = panel(D::kSelectPlayerDlg);
+    qelDialogInterface *newPlayer = panel(D::kNewPlayerDlg);
+    app.showNewPlayerDialog(true);
+    EXPECT_EQ(newPlayer->underlay(), select->overlay());
+    EXPECT_EQ(newPlayer->frame(), nullptr);
+    app.hideDialog(app.dialog(D::kNewPlayerDlg), 0.0f);
+    app.showNewPlayerDialog(false);
+    EXPECT_EQ(newPlayer->underlay(), select->underlay());
+    EXPECT_EQ(newPlayer->frame(), select->frame());
+    for (const char16_t *id : {u"playernamemsg1", u"playernamemsg2"})
+        EXPECT_FALSE(qelFindNode(id, kKindLabel, newPlayer->overlay())->hasFlags(xuiNode::kNodeFlagRender));
+}
+
+TEST_F(QelButtonDispatch, TheInGameMenuChoosesTheSceneGame) {
+    struct Case {
+        const char16_t *id;
+        int32_t choice;
+    };
+    for (const Case &c :
+         {Case{u"menuPlaceModeBtn", 1}, Case{u"menuSpotDifferenceModeBtn", 2}, Case{u"menuNormalModeBtn", 0}}) {
+        openAtOnce(D::kMenuDialog);
+        app.buttonClicked(c.id);
+        EXPECT_EQ(app.sceneGameChoice(), c.choice) << osToUtf8(c.id);
+        EXPECT_FALSE(isOpen(D::kMenuDialog)) << osToUtf8(c.id);
+    }
+}
+
+// A lost puzzle is set up again once its dialog has faded out.
+TEST_F(QelButtonDispatch, ALostFinalPuzzleRestartsWhenItsDialogHasFaded) {
+    for (const char16_t *id : {u"finalPuzzleLostOkBtn", u"midwayFinalPuzzleLostOkBtn"}) {
+        app.buttonClicked(id);
+        EXPECT_EQ(app.dialogTransition(), 3) << osToUtf8(id);
+        EXPECT_EQ(app.dialogFade().callback(), &qelApplication::restartFinalPuzzle) << osToUtf8(id);
+    }
+}
+
+// The next-location button appears a moment after its dialog and is put away by its own click.
+TEST_F(QelButtonDispatch, TheNextLocationButtonAppearsAndIsPutAway) {
+    xuiButton *button =
+        xuiCast<xuiButton>(qelFindNode(u"nextlocationokbtn", kKindAllButton, panel(D::kNextLocationDlg)->overlay()));
+    ASSERT_NE(button, nullptr);
+    app.showNextLocationButton();
+    EXPECT_TRUE(button->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
+    EXPECT_FLOAT_EQ(button->alpha(), 0.0f);
+    app.buttonClicked(u"nextLocationOkBtn");
+    EXPECT_FALSE(button->hasFlags(xuiNode::kNodeFlagRender));
+    EXPECT_FLOAT_EQ(button->alpha(), 1.0f);
+}
+
+// From every page of the main menu's instructions, every button leads to one open page or
+// closes the instructions; the chain runs 1 to 4 and back.
+TEST_F(QelButtonDispatch, TheInstructionPagesChain) {
+    app.buttonClicked(u"instructionsBtn1");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kMainOverlayDlg1});
+    for (int32_t page = D::kMainOverlayDlg1; page <= D::kMainOverlayDlg4; ++page) {
+        for (const std::u16string &value : buttonValues(page)) {
+            openAtOnce(page);
+            app.buttonClicked(value);
+            const std::vector<int32_t> open = openDialogs();
+            const bool done = value.starts_with(u"mainOverlayDoneBtn");
+            EXPECT_EQ(open.size(), done ? 0u : 1u) << osToUtf8(value);
+            if (value.starts_with(u"next")) EXPECT_EQ(open, std::vector<int32_t>{page + 1}) << osToUtf8(value);
+            if (value.starts_with(u"prev")) EXPECT_EQ(open, std::vector<int32_t>{page - 1}) << osToUtf8(value);
+            for (int32_t slot : open) app.hideDialog(app.dialog(slot), 0.0f);
+        }
+    }
+}
+
+// From every help page, every button leads to exactly one open help page or closes the help; the
+// page turns follow their table, the sixth page's turn included.
+TEST_F(QelButtonDispatch, TheHelpPagesChain) {
+    struct Turn {
+        const char16_t *id;
+        int32_t from, to;
+    };
+    const Turn turns[] = {
+        {u"nextHelpBtn1", D::kHelpDlg1, D::kHelpDlg2},    {u"nextHelpBtn2", D::kHelpDlg2, D::kHelpDlg12},
+        {u"nextHelpBtn4", D::kHelpDlg4, D::kHelpDlg11},   {u"nextHelpBtn5", D::kHelpDlg5, D::kHelpDlg6},
+        {u"nextHelpBtn6", D::kHelpDlg6, D::kHelpDlg4},    {u"nextHelpBtn7", D::kHelpDlg7, D::kHelpDlg8},
+        {u"nextHelpBtn11", D::kHelpDlg11, D::kHelpDlg12}, {u"nextHelpBtn12", D::kHelpDlg12, D::kHelpDlg11},
+        {u"nextHelpBtn15", D::kHelpDlg15, D::kHelpDlg16}, {u"prevHelpBtn2", D::kHelpDlg2, D::kHelpDlg1},
+        {u"prevHelpBtn7", D::kHelpDlg7, D::kHelpDlg6},    {u"prevHelpBtn11", D::kHelpDlg11, D::kHelpDlg12},
+        {u"prevHelpBtn12", D::kHelpDlg12, D::kHelpDlg2},
+    };
+    for (const Turn &turn : turns) {
+        openAtOnce(turn.from);
+        app.buttonClicked(turn.id);
+        EXPECT_EQ(openDialogs(), std::vector<int32_t>{turn.to}) << osToUtf8(turn.id);
+        app.hideDialog(app.dialog(turn.to), 0.0f);
+    }
+    for (int32_t page = D::kHelpDlg1; page <= D::kHelpDlg22; ++page) {
+        const std::vector<std::u16string> values = buttonValues(page);
+        EXPECT_FALSE(values.empty()) << page;
+        for (const std::u16string &value : values) {
+            openAtOnce(page);
+            app.buttonClicked(value);
+            const std::vector<int32_t> open = openDialogs();
+            EXPECT_EQ(open.size(), value.starts_with(u"helpDone") ? 0u : 1u) << osToUtf8(value);
+            for (int32_t slot : open) {
+                EXPECT_GE(slot, D::kHelpDlg1) << osToUtf8(value);
+                EXPECT_LE(slot, D::kHelpDlg22) << osToUtf8(value);
+                app.hideDialog(app.dialog(slot), 0.0f);
+            }
+        }
+    }
+    // The second page of the sixth page is in no document: its buttons lead back into the chain.
+    app.buttonClicked(u"nextHelpBtn6a");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kHelpDlg4});
+    app.buttonClicked(u"helpDoneBtn4");
+    app.buttonClicked(u"prevHelpBtn6a");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kHelpDlg6});
+}
+
+// The main document unloaded while a dialog and the menu screen fade: both faded nodes go back
+// into the document before it goes, and the fades end.
+TEST_F(QelButtonDispatch, UnloadingDuringFadesEndsThem) {
+    openAtOnce(D::kMainOptionsDlg);
+    app.buttonClicked(u"optionsCancelBtn");
+    ASSERT_NE(app.dialogFade().node(), nullptr);
+    app.setScreen(kScreenMainMenu, true);
+    ASSERT_NE(app.screenFade().node(), nullptr);
+    app.unloadMainDocument();
+    EXPECT_EQ(app.dialogFade().node(), nullptr);
+    EXPECT_EQ(app.screenFade().node(), nullptr);
+    EXPECT_EQ(app.renderHook(), nullptr);
+    EXPECT_FALSE(app.inputBlocked());
+    EXPECT_EQ(app.dialogTransition(), 0);
+}
+
+}  // namespace
