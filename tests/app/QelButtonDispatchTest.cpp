@@ -37,7 +37,6 @@ public:
     void showAchievementUnlocked(bool) override { calls.push_back("showAchievementUnlocked"); }
     void closeJournal() override { calls.push_back("closeJournal"); }
 
-    int32_t sceneGameChoice() const { return m_sceneGameChoice; }
     bool newPlayerFromList() const { return m_newPlayerFromList; }
     bool newPlayerThenOptions() const { return m_newPlayerThenOptions; }
 
