@@ -1,7 +1,10 @@
 // Attribute texts shared by the game's element readers and file writers.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // True only for exactly "true": "True", "1" and the empty text are false.
 inline bool qelParseBool(std::u16string_view text) { return text == u"true"; }
@@ -29,3 +32,11 @@ inline int32_t qelParseGender(std::u16string_view text) {
     if (text == u"female") return 2;
     return 0;
 }
+
+// The tokens of a comma list: the maximal runs of characters other than ",", each taken whole;
+// runs of commas and commas at either end make no empty tokens.
+std::vector<std::u16string> qelCommaTokens(std::u16string_view text);
+
+// A "key:value" piece: the key is the text before the first ':', the value the text after the
+// last ':' ("b:x:5" gives b and 5); a piece without ':' is both key and value.
+std::pair<std::u16string, std::u16string> qelKeyAndValue(std::u16string_view piece);
