@@ -19,6 +19,7 @@ void gather(std::vector<qelXMLExtension::Row> &rows, std::span<const xuiElement<
 std::vector<qelXMLExtension::Row> allRows() {
     std::vector<qelXMLExtension::Row> rows;
     gather(rows, qelAdventureElements::rows());
+    gather(rows, qelProgressElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -50,6 +51,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     // (the call would be made on the base part as if it were the whole factory).
     qelAdventureElements &adventure = *this;
     if (qelAdventureElements::elements().readAttributes(adventure, parent, node, attributes, cache, phase)) return;
+    qelProgressElements &progress = *this;
+    if (qelProgressElements::elements().readAttributes(progress, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "qelAdventureElements.h"
+#include "qelProgressElements.h"
 #include "xuiElementTable.h"
 #include "xuiXMLExtension.h"
 
-class qelXMLExtension : public xuiXMLExtension, public qelAdventureElements {
+class qelXMLExtension : public xuiXMLExtension, public qelAdventureElements, public qelProgressElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

@@ -191,9 +191,6 @@ bool qelApplication::start() {
     return true;
 }
 
-// Players come with the player file; without a player there is nothing to save.
-void qelApplication::savePlayer(bool) {}
-
 // Needs the dialog registry.
 void qelApplication::showFirstTimeRestartGameOnce() {}
 

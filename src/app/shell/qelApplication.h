@@ -21,6 +21,7 @@
 #include "qelLevelRecord.h"
 #include "qelOptions.h"
 #include "qelPlayerEntry.h"
+#include "qelRunningLevel.h"
 #include "qelSceneRecord.h"
 #include "xmlAttributes.h"
 #include "xuiDocument.h"
@@ -33,6 +34,7 @@ class qelHighScoreTableInterface;
 class qelListBoxInterface;
 class qelLevel;
 class qelMainMenuInterface;
+class qelQuenthiraPlayerProfile;
 class qelSpecialItem1;
 class qelSpecialItem2;
 class qelEyeSpySet;
@@ -366,8 +368,6 @@ public:
 
     // ---- Players and saves.
 
-    // Saves the current player: not built yet (needs the player file), nothing without a player.
-    void savePlayer(bool withRunningLevel);
     // Reads "players.kqe" from the user's folder into the player entries and the list box, then
     // loads the default player. A damaged file is kept aside and the list starts empty.
     void readPlayerList();
@@ -384,6 +384,28 @@ public:
     void selectPlayer();
     // Deletes the player selected in the player list: not built yet (needs the list).
     void deletePlayer();
+    // The current player's profile, in the save document; null without a player.
+    qelQuenthiraPlayerProfile *profile() const { return m_profile; }
+    // Saves the current player to its file in the user's folder, with the running level folded
+    // in first (storeLevel: also the level's score and time); nothing without a player, and
+    // nothing for a profile whose file name is not a save file's. A failed write is said on
+    // standard error and the game goes on with the previous file in place.
+    void savePlayer(bool storeLevel);
+    // Folds the running level into the profile and writes the save file at the path; false when
+    // the write failed.
+    bool writePlayerFile(const std::u16string &path, bool storeLevel);
+    // A file of the user's folder through the element factories, without a string table (an '@'
+    // in a player's name stays text) and without external entities; null when it does not load.
+    xuiDocument *loadUserDocument(const std::u16string &path);
+    // A save file of the user's folder: only a name save<digits>.kqe is read, and the profile in
+    // it takes that name as its file name whatever the file says. Null when the name is refused
+    // or the file does not load.
+    xuiDocument *loadPlayerDocument(const std::u16string &fileName);
+    // The spot-the-difference states of the save document into the profile, story or unlimited.
+    void readStdLists(bool unlimited);
+    // The find records of the save document go to the scene control, which comes with the
+    // hidden-object scenes: until then there is nothing to give them to.
+    void readPickedList(bool unlimited);
 
     // ---- Folders, options, display.
 
@@ -443,8 +465,9 @@ protected:
     void startDialogFade(xuiDialog *dialog, float seconds, qelFadeCallback callback);
     void bindMainDocument();
     // Parses a document through the common and the game's element factories, with a string
-    // table when one is given; null when the name is empty or the file cannot be read.
-    xuiDocument *parseDocument(const std::u16string &name, const xmlStringTable *strings);
+    // table when one is given (a user file: external entities refused); null when the name is
+    // empty or the file cannot be read.
+    xuiDocument *parseDocument(const std::u16string &name, const xmlStringTable *strings, bool userFile = false);
     qelLevelRecord &levelRecord(int32_t mode) { return m_levels.at(mode); }
     void loadLevelInto(qelLevelRecord &level, const qelLevelBoard &board, const std::u16string &path);
     static void unloadLevelFrom(qelLevelRecord &level);
@@ -455,6 +478,8 @@ protected:
     // The scene's objects and playlist out of the main document, the scene deleted.
     void unloadSceneFrom(qelSceneRecord &scene);
     void clearMainDocumentReferences();
+    // What the running level holds for the fold of a save, from the nodes that exist.
+    qelRunningLevel runningLevel() const;
     void drawVersion(xuiDrawContext &context);
     void setMinimizeShown(bool shown);
     // Keeps the splash document's pictures the product shows: "distributor", "publisher", the
@@ -477,6 +502,15 @@ protected:
     int32_t m_nextSaveNumber = 0;
     // The players of "players.kqe", in its order (the list box's rows stand in the same order).
     std::vector<qelPlayerEntry> m_playerEntries;
+    // The current profile, owned by the save document: the loaded save file's root, or for a
+    // player made in this run the profile itself. The profile is taken off the map before the
+    // save document goes.
+    qelQuenthiraPlayerProfile *m_profile = nullptr;
+    std::unique_ptr<xuiNode> m_saveDocument;
+    // Set while a new player is made: the save does not fold the running level in.
+    bool m_creatingPlayer = false;
+    // The finds of the running scene visit that a save has already folded into the profile.
+    int32_t m_foldedFinds = 0;
     // 4. Play state.
     int32_t m_currentScreen = 0;
     int32_t m_previousScreen = 0;

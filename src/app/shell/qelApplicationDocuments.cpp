@@ -135,9 +135,10 @@ void qelPutPlaceholderBack(xuiNode *&taken, xuiNode *placeholder) {
 
 xuiDocument *qelApplication::loadDocument(const std::u16string &name) { return parseDocument(name, &m_strings); }
 
-xuiDocument *qelApplication::parseDocument(const std::u16string &name, const xmlStringTable *strings) {
+xuiDocument *qelApplication::parseDocument(const std::u16string &name, const xmlStringTable *strings, bool userFile) {
     if (name.empty()) return nullptr;
     xuiXMLParser parser;
+    parser.setExternalEntitiesRefused(userFile);
     if (strings) parser.setStringTable(strings);
     parser.addExtension(new xuicmnXMLExtension());
     if (xuiXMLExtension *game = makeGameExtension()) parser.addExtension(game);

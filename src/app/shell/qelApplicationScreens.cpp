@@ -181,6 +181,7 @@ void qelApplication::enterMode(int32_t mode, int32_t previous) {
             prepareMap();
             break;
         case kModeEyeSpy:
+            m_foldedFinds = 0;
             prepareEyeSpyScene();
             break;
         default:

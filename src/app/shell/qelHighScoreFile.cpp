@@ -1,5 +1,7 @@
 #include "qelHighScoreFile.h"
 
+#include "qelSaveFile.h"
+
 #include "qelEscapeXml.h"
 #include "qelParse.h"
 #include "xmlNumber.h"
@@ -22,7 +24,7 @@ qelUserFileReader::Result qelHighScoreFile::read(const std::u16string &path, con
 
 std::u16string qelHighScoreFile::fileText(const std::vector<qelHighScoreRecord> &rows, const std::u16string &prefix,
                                           const std::u16string &fileVersion) {
-    std::u16string text = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- " + fileVersion + u" -->\n<xui>\n";
+    std::u16string text = qelSaveFile::beginning(fileVersion);
     for (const qelHighScoreRecord &row : rows) text += rowLine(row, prefix);
     text += u"</xui>\n";
     return text;

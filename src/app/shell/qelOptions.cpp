@@ -86,9 +86,7 @@ bool qelOptions::read(const std::u16string &path, xuiXMLExtension *gameExtension
 }
 
 std::u16string qelOptions::fileText() const {
-    std::u16string text = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- ";
-    text += versionText;
-    text += u" -->\n<xui>\n";
+    std::u16string text = qelSaveFile::beginning(versionText);
     text += labelLine(u"soundmusic", osToUtf16(std::to_string(soundMusic)));
     text += labelLine(u"soundvolume", osToUtf16(std::to_string(soundVolume)));
     text += labelLine(u"relaxedmode", boolText(relaxedMode));

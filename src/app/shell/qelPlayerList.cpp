@@ -2,6 +2,7 @@
 
 #include "qelEscapeXml.h"
 #include "qelParse.h"
+#include "qelSaveFile.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ qelUserFileReader::Result qelPlayerList::read(const std::u16string &path, const 
 
 std::u16string qelPlayerList::fileText(const std::vector<qelPlayerEntry> &entries, const std::u16string &prefix,
                                        const std::u16string &fileVersion, const std::u16string &productVersion) {
-    std::u16string text =
-        u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- " + fileVersion + u", " + productVersion + u" -->\n<xui>\n";
+    std::u16string text = qelSaveFile::beginning(fileVersion + u", " + productVersion);
     for (const qelPlayerEntry &entry : entries) {
         text += u'<' + prefix + u":playeronlist";
         // A valid save file name needs no escaping; anything else must not break the file.

@@ -6,6 +6,13 @@
 #include "osFiles.h"
 #include "osText.h"
 
+std::u16string qelSaveFile::beginning(std::u16string_view comment) {
+    std::u16string text = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- ";
+    text += comment;
+    text += u" -->\n<xui>\n";
+    return text;
+}
+
 std::string qelSaveFile::encode(std::u16string_view text) {
     std::string bytes = "\xEF\xBB\xBF";
     for (const char c : osToUtf8(text)) {

@@ -7,6 +7,9 @@
 
 class qelSaveFile {
 public:
+    // The first three lines of every such file: the XML declaration, the comment, the root's
+    // opening tag ('\n' line ends).
+    static std::u16string beginning(std::u16string_view comment);
     // The bytes of the file for text whose lines end in '\n'.
     static std::string encode(std::u16string_view text);
     // Writes the file; a failure is reported on standard error with the path and the system's

@@ -1,0 +1,63 @@
+// The player's save file: writing it with the running level folded in, reading files of the
+// user's folder.
+#include <cstdio>
+
+#include "osText.h"
+#include "qelApplication.h"
+#include "qelPlayerFile.h"
+#include "qelProfileFold.h"
+#include "qelQuenthiraPlayerProfile.h"
+#include "qelSaveFile.h"
+#include "qelSaveNumber.h"
+#include "wynPath.h"
+
+void qelApplication::savePlayer(bool storeLevel) {
+    if (!m_profile) return;
+    if (!qelIsSaveFileName(m_profile->fileName)) {
+        std::fprintf(stderr, "not saving the player: '%s' is not the name of a save file\n",
+                     osToUtf8(m_profile->fileName).c_str());
+        return;
+    }
+    const std::u16string &folder = m_options.knownFolder();
+    if (!folder.empty()) writePlayerFile(wynJoin(folder, m_profile->fileName), storeLevel);
+}
+
+bool qelApplication::writePlayerFile(const std::u16string &path, bool storeLevel) {
+    if (!m_profile) return false;
+    qelProfileFold::apply(*m_profile, runningLevel(), storeLevel, m_foldedFinds);
+    // The find records belong to the scene control, which comes with the hidden-object scenes.
+    const qelPlayerFile::FindRecords records;
+    const std::u16string comment = m_fileVersion + u", " + m_options.versionText;
+    return qelSaveFile::write(path, qelPlayerFile::text(comment, *m_profile, records));
+}
+
+qelRunningLevel qelApplication::runningLevel() const {
+    qelRunningLevel level;
+    level.playMode = m_playMode;
+    level.creatingPlayer = m_creatingPlayer;
+    level.quitPressed = m_quit;
+    // The scene control, the score keeper, the device panel with its clock and the
+    // spot-the-difference game add their parts once they exist.
+    return level;
+}
+
+xuiDocument *qelApplication::loadUserDocument(const std::u16string &path) { return parseDocument(path, nullptr, true); }
+
+xuiDocument *qelApplication::loadPlayerDocument(const std::u16string &fileName) {
+    if (!qelIsSaveFileName(fileName)) {
+        std::fprintf(stderr, "not loading '%s': not the name of a save file\n", osToUtf8(fileName).c_str());
+        return nullptr;
+    }
+    const std::u16string &folder = m_options.knownFolder();
+    if (folder.empty()) return nullptr;
+    xuiDocument *document = loadUserDocument(wynJoin(folder, fileName));
+    if (auto *profile = xuiCast<qelPlayerProfile>(qelFindFirstNode(kKindPlayerProfile, document)))
+        profile->fileName = fileName;
+    return document;
+}
+
+void qelApplication::readStdLists(bool unlimited) {
+    if (m_profile) qelPlayerFile::readStdLists(*m_profile, m_saveDocument.get(), unlimited);
+}
+
+void qelApplication::readPickedList(bool) {}

@@ -1,0 +1,46 @@
+// A player's save file "save<N>.kqe": the profile as one "playerprofile" element, the find
+// records of the story scene and of the unlimited run, every started scene's open list entries,
+// and the saved spot-the-difference states. The file is read back through the document loader
+// with the game's element factory (no string table, no external entities); the profile element's
+// reader and the spot-the-difference lists' reader are here, as plain functions of the profile.
+//
+// Numbers are written as the C library writes "%d" and "%f" (six decimals) in the C locale,
+// flags as "true" or "false"; every text goes through qelEscapeXml.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class qelPlayerProfile;
+class xmlAttributes;
+class xuiNode;
+class xuiXMLNodeCache;
+
+class qelPlayerFile {
+public:
+    // Times read from a file are kept within 0 .. this many seconds (about 31 years of play):
+    // infinite, not-a-number or huge values would overflow the whole-second conversions of the
+    // level flow.
+    static constexpr float kMaxSeconds = 1.0e9f;
+    // Find records, by unlimited flag (0 story, 1 unlimited).
+    using FindRecords = std::array<std::vector<std::u16string>, 2>;
+
+    // The whole file ('\n' line ends; qelSaveFile makes the bytes). The comment holds the file
+    // and the product version. Writing stores location text 0 when location table 0 has entries.
+    static std::u16string text(std::u16string_view comment, qelPlayerProfile &profile, const FindRecords &records);
+    // The profile element's line.
+    static std::u16string profileElement(qelPlayerProfile &profile);
+
+    // The profile element's attributes into the profile. An absent attribute reads as 0, false or
+    // the empty text, except "unlimitedmode", "gender" and "finalpuzzle", whose unknown texts
+    // leave the field, and "gemhint" (0 to 6) and "rank" (0 to 14), whose values outside the
+    // range leave it. The scene lists take their entries from the document's containers.
+    static void readProfile(qelPlayerProfile &profile, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    // Replaces the profile's spot-the-difference states of the mode with the container
+    // "stdlist" (or "unlimitedstdlist") under the root; without that container nothing changes.
+    static void readStdLists(qelPlayerProfile &profile, xuiNode *root, bool unlimited);
+
+    // A time as read from a file, kept within 0 .. kMaxSeconds (not-a-number gives 0).
+    static float boundedSeconds(double seconds);
+};

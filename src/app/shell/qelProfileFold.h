@@ -1,0 +1,27 @@
+// Folds the running level into the profile just before the player is saved: the finds of the
+// scene, its open list entries, the spot-the-difference state, and, when asked, the level's
+// score and time.
+//
+// A save may come twice while the same scene runs (beginning the level, then leaving it): the
+// finds already counted by an earlier save of this scene visit are kept in `foldedFinds`, so that
+// every find lowers "objects" and raises "pickedobjectslevels" exactly once. The application
+// sets it back to 0 whenever a scene is entered.
+#pragma once
+#include <cstdint>
+
+#include "qelRunningLevel.h"
+
+class qelPlayerProfile;
+
+class qelProfileFold {
+public:
+    static void apply(qelPlayerProfile &profile, const qelRunningLevel &level, bool storeLevel, int32_t &foldedFinds);
+
+    // Whether the play mode is one of the mini-games whose level time stands still at the
+    // mini-game start (5, 7 to 11, 13 to 19), or the tile game (6).
+    static bool isMiniGameMode(int32_t mode);
+
+private:
+    static void foldScene(qelPlayerProfile &profile, const qelRunningLevel &level, int32_t &foldedFinds);
+    static void storeLevelScoreAndTime(qelPlayerProfile &profile, const qelRunningLevel &level);
+};
