@@ -2,6 +2,7 @@
 //
 // Draws every piece of the demo art and writes it as PNG into the folder; the
 // words in the pictures are painted with the two fonts.
+#include "makeFolder.h"
 #include "menuArt.h"
 #include "sceneArt.h"
 #include "splashArt.h"
@@ -12,7 +13,6 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -88,12 +88,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     const std::filesystem::path folder(argv[1]);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "artgen: cannot make %s: %s\n", argv[1], error.message().c_str());
-        return 1;
-    }
+    if (!makeFolder(folder)) return 1;
     try {
         const SplashArt splash(ArtFonts{argv[2], argv[3]});
         for (const Piece &piece : pieces(splash)) {

@@ -25,13 +25,6 @@ RgbaImage wholeFrame() {
     return image;
 }
 
-RgbaImage cut(const RgbaImage &source, int x, int y, int width, int height) {
-    RgbaImage image(width, height);
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) image.setPixel(column, row, source.pixel(x + column, y + row));
-    return image;
-}
-
 }  // namespace
 
 RgbaImage MenuArt::lock() {
@@ -102,24 +95,24 @@ RgbaImage MenuArt::framePiece(FramePiece piece) {
     constexpr int middleY = kFrameTop, bottomY = kFrameTop + kFrameTile;
     switch (piece) {
         case FramePiece::TopLeft:
-            return cut(frame, 0, 0, kFrameLeft, kFrameTop);
+            return frame.cut(0, 0, kFrameLeft, kFrameTop);
         case FramePiece::Top:
-            return cut(frame, middleX, 0, kFrameTile, kFrameTop);
+            return frame.cut(middleX, 0, kFrameTile, kFrameTop);
         case FramePiece::TopRight:
-            return cut(frame, rightX, 0, kFrameRight, kFrameTop);
+            return frame.cut(rightX, 0, kFrameRight, kFrameTop);
         case FramePiece::Left:
-            return cut(frame, 0, middleY, kFrameLeft, kFrameTile);
+            return frame.cut(0, middleY, kFrameLeft, kFrameTile);
         case FramePiece::Middle:
         case FramePiece::Overlay:
-            return cut(frame, middleX, middleY, kFrameTile, kFrameTile);
+            return frame.cut(middleX, middleY, kFrameTile, kFrameTile);
         case FramePiece::Right:
-            return cut(frame, rightX, middleY, kFrameRight, kFrameTile);
+            return frame.cut(rightX, middleY, kFrameRight, kFrameTile);
         case FramePiece::BottomLeft:
-            return cut(frame, 0, bottomY, kFrameLeft, kFrameBottom);
+            return frame.cut(0, bottomY, kFrameLeft, kFrameBottom);
         case FramePiece::Bottom:
-            return cut(frame, middleX, bottomY, kFrameTile, kFrameBottom);
+            return frame.cut(middleX, bottomY, kFrameTile, kFrameBottom);
         case FramePiece::BottomRight:
-            return cut(frame, rightX, bottomY, kFrameRight, kFrameBottom);
+            return frame.cut(rightX, bottomY, kFrameRight, kFrameBottom);
     }
-    return cut(frame, 0, 0, 1, 1);
+    return frame.cut(0, 0, 1, 1);
 }

@@ -42,6 +42,63 @@ void RgbaImage::blend(int x, int y, const Colour &colour, float coverage) {
     setPixel(x, y, {channel(colour.r, d.r), channel(colour.g, d.g), channel(colour.b, d.b), outA});
 }
 
+void RgbaImage::erase(int x, int y, float coverage) {
+    if (coverage <= 0.0f || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Colour d = pixel(x, y);
+    d.a *= 1.0f - std::min(coverage, 1.0f);
+    setPixel(x, y, d);
+}
+
+void RgbaImage::draw(const RgbaImage &other, int x, int y) {
+    for (int row = 0; row < other.height(); ++row)
+        for (int column = 0; column < other.width(); ++column) blend(x + column, y + row, other.pixel(column, row));
+}
+
+void RgbaImage::scaleAlpha(float factor) {
+    for (std::size_t i = 3; i < bytes_.size(); i += 4) bytes_[i] = toByte(bytes_[i] / 255.0f * factor);
+}
+
+RgbaImage RgbaImage::cut(int x, int y, int width, int height) const {
+    RgbaImage image(width, height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) image.setPixel(column, row, pixel(x + column, y + row));
+    return image;
+}
+
+bool RgbaImage::saveJpeg(const std::string &path, int quality) const {
+    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t *>(bytes_.data()), width_,
+                                                              height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        std::fprintf(stderr, "cannot make an image surface: %s\n", SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SaveJPG(surface, path.c_str(), quality) == 0;
+    if (!ok) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+bool RgbaImage::load(const std::string &path, RgbaImage &image) {
+    SDL_Surface *loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(), IMG_GetError());
+        return false;
+    }
+    SDL_Surface *surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) {
+        std::fprintf(stderr, "cannot convert %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    image = RgbaImage(surface->w, surface->h);
+    for (int row = 0; row < surface->h; ++row) {
+        const auto *source = static_cast<const std::uint8_t *>(surface->pixels) + row * surface->pitch;
+        std::copy(source, source + surface->w * 4, &image.bytes_[static_cast<std::size_t>(row) * image.width_ * 4]);
+    }
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 bool RgbaImage::savePng(const std::string &path) const {
     SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t *>(bytes_.data()), width_,
                                                               height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);

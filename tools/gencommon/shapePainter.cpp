@@ -23,14 +23,21 @@ float segmentDistance(float px, float py, Point a, Point b) {
     return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
 }
 
-bool insidePolygon(float px, float py, const std::vector<Point> &points) {
-    bool inside = false;
+// Where the polygon's edges cross the line at height py, sorted: a point of
+// the line lies inside (even-odd rule) when an odd number lie to its right.
+std::vector<float> crossings(float py, const std::vector<Point> &points) {
+    std::vector<float> xs;
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const Point &a = points[i];
         const Point &b = points[j];
-        if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > py) != (b.y > py)) xs.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
     }
-    return inside;
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+bool insideRow(float px, const std::vector<float> &xs) {
+    return (xs.end() - std::upper_bound(xs.begin(), xs.end(), px)) % 2 == 1;
 }
 
 float edgeCoverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
@@ -60,9 +67,16 @@ void ShapePainter::cover(const Box &bounds, const std::function<float(float, flo
             const float px = x + 0.5f;
             const float py = y + 0.5f;
             const float c = coverage(px, py);
-            if (c > 0) image_.blend(x, y, paint(px, py), c);
+            if (c > 0) apply(x, y, paint, c);
         }
     }
+}
+
+void ShapePainter::apply(int x, int y, const Paint &paint, float coverage) {
+    if (mode_ == Mode::Erase)
+        image_.erase(x, y, coverage);
+    else
+        image_.blend(x, y, paint(x + 0.5f, y + 0.5f), coverage);
 }
 
 void ShapePainter::fillRoundedRect(const Box &box, float radius, const Paint &paint) {
@@ -127,13 +141,19 @@ void ShapePainter::fillPolygon(const std::vector<Point> &points, const Paint &pa
         bounds.w = right - bounds.x;
         bounds.h = bottom - bounds.y;
     }
+    // Sampled 4 x 4 per pixel; the crossings of a pixel row's four sample lines are found once per row.
+    float row = -1;
+    std::vector<float> lines[4];
     cover(
         grow(bounds, 1),
         [&](float x, float y) {
+            if (y != row) {
+                row = y;
+                for (int sy = 0; sy < 4; ++sy) lines[sy] = crossings(y - 0.5f + (sy + 0.5f) / 4, points);
+            }
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx)
-                    hits += insidePolygon(x - 0.5f + (sx + 0.5f) / 4, y - 0.5f + (sy + 0.5f) / 4, points) ? 1 : 0;
+                for (int sx = 0; sx < 4; ++sx) hits += insideRow(x - 0.5f + (sx + 0.5f) / 4, lines[sy]) ? 1 : 0;
             return hits / 16.0f;
         },
         paint);
@@ -143,7 +163,7 @@ void ShapePainter::fillBelow(const std::function<float(float)> &height, const Pa
     for (int x = 0; x < image_.width(); ++x) {
         const float top = height(x + 0.5f);
         for (int y = std::max(0, static_cast<int>(std::floor(top))); y < image_.height(); ++y)
-            image_.blend(x, y, paint(x + 0.5f, y + 0.5f), std::clamp(y + 1 - top, 0.0f, 1.0f));
+            apply(x, y, paint, std::clamp(y + 1 - top, 0.0f, 1.0f));
     }
 }
 

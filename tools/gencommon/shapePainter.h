@@ -25,7 +25,11 @@ Paint verticalGradient(const Colour &top, const Colour &bottom, float y0, float 
 
 class ShapePainter {
 public:
-    explicit ShapePainter(RgbaImage &image) : image_(image) {}
+    // A painter in erase mode punches every shape it draws out of the picture
+    // (the paint is not used): holes and cut-outs.
+    enum class Mode { Paint, Erase };
+
+    explicit ShapePainter(RgbaImage &image, Mode mode = Mode::Paint) : image_(image), mode_(mode) {}
 
     void fillRoundedRect(const Box &box, float radius, const Paint &paint);
     // A line of the given thickness along the inside of the rounded rectangle's edge.
@@ -46,6 +50,8 @@ public:
 private:
     // Paints coverage(x, y) over the pixels of the box, clipped to the image.
     void cover(const Box &bounds, const std::function<float(float, float)> &coverage, const Paint &paint);
+    void apply(int x, int y, const Paint &paint, float coverage);
 
     RgbaImage &image_;
+    Mode mode_;
 };
