@@ -2,6 +2,7 @@
 //
 // Synthesises the interface sounds as WAV into the first folder and the
 // music loops as Ogg Vorbis into the second.
+#include "makeFolder.h"
 #include "musicLoops.h"
 #include "oggEncoder.h"
 #include "soundEffects.h"
@@ -12,20 +13,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
 
 // Low quality keeps the archive small; the themes are simple tones.
 constexpr float kMusicQuality = 0.0f;
-
-bool makeFolder(const std::filesystem::path &folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) std::fprintf(stderr, "soundgen: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
-    return !error;
-}
 
 bool saveOgg(const std::string &path, const SoundBuffer &sound, int serial) {
     const std::vector<float> &samples = sound.samples();
@@ -53,8 +46,17 @@ int main(int argc, char **argv) {
         const char *name;
         std::function<SoundBuffer()> make;
     };
-    const Effect effects[] = {
-        {"click.wav", SoundEffects::click}, {"hover.wav", SoundEffects::hover}, {"chime.wav", SoundEffects::chime}};
+    const Effect effects[] = {{"click.wav", SoundEffects::click},
+                              {"hover.wav", SoundEffects::hover},
+                              {"chime.wav", SoundEffects::chime},
+                              {"found.wav", SoundEffects::found},
+                              {"miss.wav", SoundEffects::miss},
+                              {"pickup.wav", SoundEffects::pickup},
+                              {"listfill.wav", SoundEffects::listFill},
+                              {"hintready.wav", SoundEffects::hintReady},
+                              {"clockwarning.wav", SoundEffects::clockWarning},
+                              {"clockalarm.wav", SoundEffects::clockAlarm},
+                              {"amulet.wav", SoundEffects::amulet}};
     for (const Effect &effect : effects)
         if (!WaveFile::save((sounds / effect.name).string(), effect.make())) return 1;
 

@@ -10,4 +10,22 @@ public:
     static SoundBuffer hover();
     // Two bell notes for a find or a success.
     static SoundBuffer chime();
+
+    // The hidden-object scene's sounds.
+    // A rising sparkle of three bell notes for a found object.
+    static SoundBuffer found();
+    // A dull wooden knock with a falling tone for a click on nothing.
+    static SoundBuffer miss();
+    // A short bright pluck for an item taken into the hand.
+    static SoundBuffer pickup();
+    // A soft run of plucked notes while the list of objects fills.
+    static SoundBuffer listFill();
+    // A glassy ping for the hint button ready again.
+    static SoundBuffer hintReady();
+    // A clock's tick-tock, twice, for the time running low.
+    static SoundBuffer clockWarning();
+    // Four quick high beeps for the last seconds.
+    static SoundBuffer clockAlarm();
+    // A shimmering chord for a piece of the amulet.
+    static SoundBuffer amulet();
 };
