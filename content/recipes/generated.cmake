@@ -21,13 +21,17 @@ function(quenthira_generate name)
   set(generated_stamps ${generated_stamps} ${stamp} PARENT_SCOPE)
 endfunction()
 
-# Fonts: one document per face and size, one glyph texture per colour.
+# Fonts: one document per face and size, one glyph texture per colour; the
+# colours are name and value pairs after the size, the three below by default.
 set(font_colours white ffffff brown 4a2a10 gold ffe9a0:c8901c)
 function(quenthira_bake_font id font pixels)
   set(document ${QUENTHIRA_STAGE_DIR}/fonts/${id}.xui)
   set(arguments ${font} ${pixels} ${id} ${document})
   set(outputs ${document})
-  set(colours ${font_colours})
+  set(colours ${ARGN})
+  if(NOT colours)
+    set(colours ${font_colours})
+  endif()
   while(colours)
     list(POP_FRONT colours colour_name colour_value)
     set(texture ${QUENTHIRA_STAGE_DIR}/fonts/${id}_${colour_name}.png)
@@ -45,6 +49,8 @@ quenthira_bake_font(sans16 ${QUENTHIRA_FONT_SANS} 16)
 quenthira_bake_font(sans24 ${QUENTHIRA_FONT_SANS} 24)
 quenthira_bake_font(bold24 ${QUENTHIRA_FONT_BOLD} 24)
 quenthira_bake_font(bold36 ${QUENTHIRA_FONT_BOLD} 36)
+# The floating score pop-ups: gold for points won, red for points lost.
+quenthira_bake_font(popup30 ${QUENTHIRA_FONT_BOLD} 30 gold fff2b0:e09a20 red ffb0a0:c8281c white ffffff)
 
 quenthira_generate(art
   COMMAND $<TARGET_FILE:artgen> ${QUENTHIRA_STAGE_DIR}/art ${QUENTHIRA_FONT_SANS} ${QUENTHIRA_FONT_BOLD}
@@ -53,3 +59,17 @@ quenthira_generate(art
 quenthira_generate(sounds
   COMMAND $<TARGET_FILE:soundgen> ${QUENTHIRA_STAGE_DIR}/sounds ${QUENTHIRA_STAGE_DIR}/music
   DEPENDS soundgen)
+
+# The hidden-object scenes (picture, findable things and the table of where
+# they stand, with a preview beside the build that is not packed), the device
+# panel with the scene effects, and the adventure map, whose scene buttons show
+# the scenes' pictures.
+quenthira_generate(scene_art
+  COMMAND $<TARGET_FILE:sceneart> scenes ${QUENTHIRA_STAGE_DIR}/art ${CMAKE_CURRENT_BINARY_DIR}/preview
+  DEPENDS sceneart)
+quenthira_generate(hud_art
+  COMMAND $<TARGET_FILE:sceneart> hud ${QUENTHIRA_STAGE_DIR}/art
+  DEPENDS sceneart)
+quenthira_generate(map_art
+  COMMAND $<TARGET_FILE:sceneart> map ${QUENTHIRA_STAGE_DIR}/art
+  DEPENDS sceneart ${generated_stamp_dir}/scene_art.stamp)

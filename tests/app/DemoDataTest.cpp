@@ -16,6 +16,7 @@
 #include "xuiDocument.h"
 #include "xuiImage.h"
 #include "xuiNodeSearchTraversal.h"
+#include "xuiTexture.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 #include "zebvfs.h"
@@ -47,6 +48,57 @@ public:
 
 const char16_t *const kDocuments[] = {u"splashscreens.xui", u"envs.kqe"};
 
+// The tables the art generators write beside the hidden-object scenes, the device panel and the map.
+const char16_t *const kScenes[] = {u"chalet", u"souk"};
+const char16_t *const kLayouts[] = {u"art/hud/layout.xml", u"art/map/layout.xml"};
+
+std::map<std::u16string, std::u16string> attributesOf(const ElementList::Element &element) {
+    return {element.attributes.begin(), element.attributes.end()};
+}
+
+int32_t number(const std::map<std::u16string, std::u16string> &attributes, const std::u16string &name) {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? -1 : std::stoi(osToUtf8(found->second));
+}
+
+struct Rect {
+    int32_t x, y, w, h;
+    bool inside(const Rect &area) const {
+        return x >= area.x && y >= area.y && x + w <= area.x + area.w && y + h <= area.y + area.h;
+    }
+    bool meets(const Rect &other) const {
+        return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
+    }
+};
+
+Rect rectOf(const std::map<std::u16string, std::u16string> &attributes) {
+    return {number(attributes, u"x"), number(attributes, u"y"), number(attributes, u"w"), number(attributes, u"h")};
+}
+
+// Whether some transparent pixel of the picture cannot be reached from its border through
+// transparent pixels: a hole through the object, as in a key's ring.
+bool hasHole(const xuiTexture &texture) {
+    const int32_t w = texture.width(), h = texture.height();
+    std::vector<char> seen(static_cast<size_t>(w) * h, 0);
+    std::vector<std::pair<int32_t, int32_t>> open;
+    const auto visit = [&](int32_t x, int32_t y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || seen[y * w + x] || texture.getPixel(x, y) != 0) return;
+        seen[y * w + x] = 1;
+        open.emplace_back(x, y);
+    };
+    for (int32_t x = 0; x < w; ++x) visit(x, 0), visit(x, h - 1);
+    for (int32_t y = 0; y < h; ++y) visit(0, y), visit(w - 1, y);
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        visit(x + 1, y), visit(x - 1, y), visit(x, y + 1), visit(x, y - 1);
+    }
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (!seen[y * w + x] && texture.getPixel(x, y) == 0) return true;
+    return false;
+}
+
 class DemoDataTest : public PackedArchiveTest {
 protected:
     static std::vector<ElementList::Element> elementsOf(const std::u16string &name) {
@@ -71,6 +123,119 @@ TEST_F(DemoDataTest, DocumentsNameOnlyFilesOfTheArchive) {
             }
     }
     EXPECT_GT(files, 40);
+}
+
+// Each scene's object table: its picture and every thing's picture are in the archive at the
+// table's size; at least 20 objects to find, an interactive item with its target, a special and a
+// hidden item; the ids the find records keep begin with "obj", are unique and keep a record short.
+TEST_F(DemoDataTest, SceneTablesNameTheirThingsAtTheirSizes) {
+    for (const char16_t *scene : kScenes) {
+        SCOPED_TRACE(osToUtf8(scene));
+        const std::vector<ElementList::Element> elements =
+            elementsOf(u"art/" + std::u16string(scene) + u"/objects.xml");
+        ASSERT_FALSE(elements.empty());
+        const auto root = attributesOf(elements.front());
+        EXPECT_EQ(root.at(u"id"), scene);
+        EXPECT_TRUE(inArchive(root.at(u"background")));
+        std::map<std::u16string, int> roles;
+        std::map<std::u16string, std::u16string> partners;
+        std::set<std::u16string> ids;
+        for (size_t i = 1; i < elements.size(); ++i) {
+            const auto row = attributesOf(elements[i]);
+            const std::u16string &id = row.at(u"id"), &role = row.at(u"role");
+            SCOPED_TRACE(osToUtf8(id));
+            EXPECT_TRUE(ids.insert(id).second);
+            ++roles[role];
+            if (row.count(u"partner")) partners[id] = row.at(u"partner");
+            if (role == u"eyespyimage" || role == u"interactivestart") {
+                EXPECT_EQ(id.substr(0, 3), u"obj");
+                const std::u16string record = u"(unlimited_" + std::u16string(scene) + u":99,99,99):9['" + id + u"']";
+                EXPECT_LT(record.size(), 80u);
+            }
+            ASSERT_TRUE(inArchive(row.at(u"picture")));
+            xuiTexture texture;
+            texture.load(row.at(u"picture"));
+            EXPECT_EQ(texture.width(), number(row, u"w"));
+            EXPECT_EQ(texture.height(), number(row, u"h"));
+        }
+        EXPECT_GE(roles[u"eyespyimage"], 20);
+        EXPECT_EQ(roles[u"interactivestart"], 1);
+        EXPECT_EQ(roles[u"interactiveend"], 1);
+        EXPECT_GE(roles[u"specialitem1"], 1);
+        EXPECT_GE(roles[u"hiddenitem"], 1);
+        for (const auto &[id, partner] : partners) EXPECT_EQ(partners[partner], id) << osToUtf8(id);
+    }
+}
+
+// The things stand where the device panel leaves the picture free, and the objects to find have
+// outlines and holes the alpha test sees: a click beside the paint or in a hole must miss.
+TEST_F(DemoDataTest, FindableThingsStandClearOfThePanelWithHolesAndGaps) {
+    std::map<std::u16string, Rect> spots;
+    for (const auto &element : elementsOf(u"art/hud/layout.xml")) {
+        const auto row = attributesOf(element);
+        if (element.name == u"spot") spots[row.at(u"id")] = rectOf(row);
+    }
+    ASSERT_TRUE(spots.count(u"playarea") && spots.count(u"lefttower") && spots.count(u"righttower"));
+    for (const char16_t *scene : kScenes) {
+        SCOPED_TRACE(osToUtf8(scene));
+        int objects = 0, holes = 0;
+        for (const auto &element : elementsOf(u"art/" + std::u16string(scene) + u"/objects.xml")) {
+            if (element.name != u"object") continue;
+            const auto row = attributesOf(element);
+            SCOPED_TRACE(osToUtf8(row.at(u"id")));
+            const Rect rect = rectOf(row);
+            EXPECT_TRUE(rect.inside(spots[u"playarea"]));
+            EXPECT_FALSE(rect.meets(spots[u"lefttower"]));
+            EXPECT_FALSE(rect.meets(spots[u"righttower"]));
+            if (row.at(u"role") != u"eyespyimage") continue;
+            xuiTexture texture;
+            texture.load(row.at(u"picture"));
+            int32_t clear = 0;
+            for (int32_t y = 0; y < texture.height(); ++y)
+                for (int32_t x = 0; x < texture.width(); ++x) clear += texture.getPixel(x, y) == 0;
+            EXPECT_GT(clear, texture.width() * texture.height() / 10);
+            ++objects;
+            holes += hasHole(texture);
+        }
+        EXPECT_GE(holes * 2, objects);
+    }
+}
+
+// The panel's and the map's tables name pictures of the archive, each at the size the table gives
+// it (a strip of frames as wide as its frames side by side); the scenes' sounds and the pop-up
+// font are packed too.
+TEST_F(DemoDataTest, PanelAndMapArtStandAtTheirPlaces) {
+    int pictures = 0;
+    for (const char16_t *layout : kLayouts) {
+        SCOPED_TRACE(osToUtf8(layout));
+        const std::vector<ElementList::Element> elements = elementsOf(layout);
+        for (size_t i = 1; i < elements.size(); ++i) {
+            const auto row = attributesOf(elements[i]);
+            SCOPED_TRACE(osToUtf8(row.at(u"id")));
+            for (const auto &[name, value] : row) {
+                if (!value.ends_with(u".png") && !value.ends_with(u".jpg")) continue;
+                ++pictures;
+                ASSERT_TRUE(inArchive(value)) << osToUtf8(value);
+                if (elements[i].name == u"background") continue;
+                xuiTexture texture;
+                texture.load(value);
+                if (elements[i].name == u"animation") {
+                    EXPECT_EQ(texture.width(), number(row, u"framew") * number(row, u"frames"));
+                    EXPECT_EQ(texture.height(), number(row, u"frameh"));
+                } else {
+                    const int32_t frames = row.count(u"frames") ? number(row, u"frames") : 1;
+                    EXPECT_EQ(texture.width(), number(row, u"w") * frames);
+                    EXPECT_EQ(texture.height(), number(row, u"h"));
+                }
+            }
+        }
+    }
+    EXPECT_GT(pictures, 40);
+    for (const char16_t *file :
+         {u"sounds/found.wav", u"sounds/miss.wav", u"sounds/pickup.wav", u"sounds/listfill.wav",
+          u"sounds/hintready.wav", u"sounds/clockwarning.wav", u"sounds/clockalarm.wav", u"sounds/amulet.wav",
+          u"fonts/popup30.xui", u"fonts/popup30_gold.png", u"fonts/popup30_red.png"})
+        EXPECT_TRUE(inArchive(file)) << osToUtf8(file);
 }
 
 TEST_F(DemoDataTest, AtTextsComeFromTheMainStringTable) {

@@ -1,0 +1,32 @@
+// The device panel of a scene: the wooden bar with its two towers (the pouch
+// for hidden items, the amulet for the special items), the parchment for the
+// list of objects to find, the hint button in its looks with the divider and
+// hit mask, the menu and map buttons, the score and clock plates, the line that
+// strikes a found entry through, and the amulet's halves as they fill in.
+#pragma once
+#include "rgbaImage.h"
+
+enum class ButtonLook { Normal, Hover, Pushed, Disabled };
+enum class PanelIcon { Menu, Map };
+enum class AmuletHalf { Sun, Moon };
+
+class HudArt {
+public:
+    static constexpr int kAmuletFrames = 5;
+
+    static RgbaImage panel();
+    // A plaque with a magnifying glass and room for the caption; Pushed is the
+    // charged look the recharge meter fills with.
+    static RgbaImage hintButton(ButtonLook look);
+    static RgbaImage hintMask();
+    static RgbaImage hintDivider();
+    static RgbaImage smallButton(PanelIcon icon, ButtonLook look);
+    static RgbaImage scorePlate();
+    // The clock's plate, an hourglass at its left.
+    static RgbaImage clockPlate();
+    static RgbaImage strike();
+    // The amulet's outline in its tower before anything is found.
+    static RgbaImage amuletEmpty();
+    // Frames of one half appearing: the first is empty, the last shows it whole.
+    static RgbaImage amuletHalf(AmuletHalf half);
+};

@@ -1,0 +1,45 @@
+// sceneart scenes <art folder> [<preview folder>]
+// sceneart hud <art folder>
+// sceneart map <art folder>
+//
+// Paints the hidden-object scenes (picture, findable things, object table),
+// the device panel with its effects, or the adventure map with its scene
+// buttons (made from the scenes' pictures, so after them) into the art folder.
+#include "hudWriter.h"
+#include "mapWriter.h"
+#include "sceneCatalogue.h"
+#include "sceneWriter.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Where the art folder stands in the archive.
+constexpr const char *kArchivePrefix = "art/";
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: sceneart scenes <art folder> [<preview folder>]\n"
+                 "       sceneart hud <art folder>\n"
+                 "       sceneart map <art folder>\n");
+    return 2;
+}
+
+int scenes(int argc, char **argv) {
+    if (argc < 3 || argc > 4) return usage();
+    for (const SceneDefinition &scene : SceneCatalogue::all())
+        if (!SceneWriter::write(scene, argv[2], kArchivePrefix, argc == 4 ? argv[3] : "")) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2) return usage();
+    const std::string what = argv[1];
+    if (what == "scenes") return scenes(argc, argv);
+    if (what == "map" && argc == 3) return MapWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
+    if (what == "hud" && argc == 3) return HudWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
+    return usage();
+}
