@@ -92,6 +92,8 @@ bool SceneWriter::write(const SceneDefinition &scene, const std::string &artFold
                                  {"h", std::to_string(placed.picture.height())},
                                  {"name", thing.name}};
         if (!thing.partner.empty()) row.emplace_back("partner", thing.partner);
+        // An end item's picture is the look after the use (the fire lit, the chest open).
+        if (thing.role == Role::InteractiveEnd) row.emplace_back("onactivedisplayon", "true");
         table.addRow("object", row);
         if (thing.role != Role::InteractiveEnd) preview.draw(placed.picture, placed.x, placed.y);
     }
