@@ -1,5 +1,7 @@
 #include "painterlyFinish.h"
 
+#include "hudLayout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,18 +43,22 @@ void PainterlyFinish::grain(RgbaImage &image, int x, int y, std::uint32_t seed) 
         }
 }
 
-void PainterlyFinish::whole(RgbaImage &image, std::uint32_t seed) {
-    grain(image, 0, 0, seed);
-    const float cx = image.width() / 2.0f, cy = image.height() / 2.0f;
+void PainterlyFinish::corners(RgbaImage &image, int x, int y) {
+    const float cx = HudLayout::kScreenWidth / 2.0f, cy = HudLayout::kScreenHeight / 2.0f;
     const float reach = std::hypot(cx, cy);
     for (int row = 0; row < image.height(); ++row)
         for (int column = 0; column < image.width(); ++column) {
-            const float d = std::hypot(column - cx, row - cy) / reach;
+            const float d = std::hypot(x + column - cx, y + row - cy) / reach;
             const float dark = std::clamp((d - 0.55f) / 0.45f, 0.0f, 1.0f) * 0.35f;
             if (dark <= 0) continue;
             const Colour old = image.pixel(column, row);
             image.setPixel(column, row, old.mix(Colour::hex(0x140a04), dark).withAlpha(old.a));
         }
+}
+
+void PainterlyFinish::whole(RgbaImage &image, std::uint32_t seed) {
+    grain(image, 0, 0, seed);
+    corners(image, 0, 0);
 }
 
 void PainterlyFinish::lightShaft(RgbaImage &image, const std::vector<Point> &polygon, const Colour &colour) {

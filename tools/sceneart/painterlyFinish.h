@@ -1,7 +1,7 @@
 // The last pass over a generated picture that makes it look painted rather
 // than drawn: a canvas-and-brush grain that shifts the colours a little, and a
-// soft darkening towards the corners. The grain is fixed to scene
-// coordinates, so an object finished at its place matches its surroundings.
+// soft darkening towards the corners. Both are fixed to screen coordinates, so
+// an object finished at its place matches its surroundings.
 #pragma once
 #include "rgbaImage.h"
 #include "shapePainter.h"
@@ -13,6 +13,8 @@ class PainterlyFinish {
 public:
     // The grain alone, on a picture whose top-left corner stands at (x, y) of the scene.
     static void grain(RgbaImage &image, int x, int y, std::uint32_t seed);
+    // The darkening towards the screen's corners, on a picture standing at (x, y).
+    static void corners(RgbaImage &image, int x, int y);
     // Grain and corner shading over a whole screen-sized picture.
     static void whole(RgbaImage &image, std::uint32_t seed);
 

@@ -45,6 +45,7 @@ SceneWriter::Placed SceneWriter::place(const Findable &thing, std::uint32_t seed
     ObjectCanvas drawing(canvas, local);
     thing.draw(drawing, thing.colour);
     PainterlyFinish::grain(canvas, originX, originY, seed);
+    PainterlyFinish::corners(canvas, originX, originY);
 
     int left = side, top = side, right = -1, bottom = -1;
     for (int y = 0; y < side; ++y)
