@@ -7,6 +7,7 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelEscapeXml.h"
+#include "qelParse.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveFile.h"
 #include "qelXMLExtension.h"
@@ -242,10 +243,10 @@ TEST_F(QelPlayerFile, AbsentAttributesReadAsEmptyAndOutOfRangeValuesAreSafe) {
     const qelQuenthiraPlayerProfile &p = *app.profile();
     EXPECT_EQ(p.level, INT32_MAX);
     EXPECT_EQ(p.score, INT32_MIN);
-    EXPECT_EQ(p.time, qelPlayerFile::kMaxSeconds);
+    EXPECT_EQ(p.time, kMaxFileSeconds);
     EXPECT_EQ(p.levelTime, 0.0f);
     EXPECT_EQ(p.miniGameStartTime, 0.0f);
-    EXPECT_EQ(p.unlimitedTimes[0], qelPlayerFile::kMaxSeconds);
+    EXPECT_EQ(p.unlimitedTimes[0], kMaxFileSeconds);
     EXPECT_EQ(p.hintGemCounter, 0) << "above 6: a new profile's value";
     EXPECT_EQ(p.rank, 0) << "outside 0 to 14: a new profile's value";
     EXPECT_EQ(p.unlimitedMode, 0);

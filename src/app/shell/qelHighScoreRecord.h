@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qelParse.h"
 #include "xmlAttributes.h"
 
 struct qelHighScoreRecord {
@@ -24,9 +25,9 @@ struct qelHighScoreRecord {
 
     bool operator==(const qelHighScoreRecord &) const = default;
 
-    // The longest play time a row keeps: every time below it converts to a 32-bit number of
-    // seconds, which is how the table shows it.
-    static constexpr float kMaxTime = 2147483520.0f;  // the largest float below 2^31
+    // The longest play time a row keeps (a time from any of the game's files): it converts to a
+    // 32-bit number of seconds, which is how the table shows it.
+    static constexpr float kMaxTime = kMaxFileSeconds;
 
     // The attributes of an "hscorerow" element: "id", "name", "score", "rank", "time",
     // "specialitem1", "specialitem2", "hiddenitem", "daysunlocked", "gamesplayed", "level",

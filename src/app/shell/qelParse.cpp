@@ -1,5 +1,16 @@
 #include "qelParse.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "xmlNumber.h"
+
+float qelParseSeconds(std::u16string_view text) {
+    const double seconds = xmlParseDouble(text);
+    if (std::isnan(seconds)) return 0.0f;
+    return static_cast<float>(std::clamp(seconds, 0.0, double(kMaxFileSeconds)));
+}
+
 std::vector<std::u16string> qelCommaTokens(std::u16string_view text) {
     std::vector<std::u16string> tokens;
     size_t start = 0;

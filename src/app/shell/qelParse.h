@@ -33,6 +33,12 @@ inline int32_t qelParseGender(std::u16string_view text) {
     return 0;
 }
 
+// The longest time, in seconds, that a file may give (about 31 years of play): a time read from a
+// file is held within 0 .. this, so that the game's sums of times still convert to 32-bit whole
+// seconds. Infinite and huge values are held at the ends, not-a-number reads 0.
+inline constexpr float kMaxFileSeconds = 1.0e9f;
+float qelParseSeconds(std::u16string_view text);
+
 // The tokens of a comma list: the maximal runs of characters other than ",", each taken whole;
 // runs of commas and commas at either end make no empty tokens.
 std::vector<std::u16string> qelCommaTokens(std::u16string_view text);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <map>
 
 #include "osText.h"
@@ -245,7 +244,7 @@ void readValue(const Attribute &row, P &p, const std::u16string &value, const xu
     if (row.integer)
         row.integer(p) = xmlParseInt(value);
     else if (row.seconds)
-        row.seconds(p) = qelPlayerFile::boundedSeconds(xmlParseDouble(value));
+        row.seconds(p) = qelParseSeconds(value);
     else if (row.flag)
         row.flag(p) = qelParseBool(value);
     else
@@ -343,9 +342,4 @@ void qelPlayerFile::readStdLists(qelPlayerProfile &profile, xuiNode *root, bool 
         if (!key.empty()) states[key] = labelCaptions(*scene);
     }
     profile.spotDiffStates[unlimited] = std::move(states);
-}
-
-float qelPlayerFile::boundedSeconds(double seconds) {
-    if (std::isnan(seconds)) return 0.0f;
-    return static_cast<float>(std::clamp(seconds, 0.0, double(kMaxSeconds)));
 }

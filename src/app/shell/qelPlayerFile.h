@@ -5,7 +5,8 @@
 // reader and the spot-the-difference lists' reader are here, as plain functions of the profile.
 //
 // Numbers are written as the C library writes "%d" and "%f" (six decimals) in the C locale,
-// flags as "true" or "false"; every text goes through qelEscapeXml.
+// flags as "true" or "false"; every text goes through qelEscapeXml. Times read back are held
+// within 0 .. kMaxFileSeconds.
 #pragma once
 #include <array>
 #include <string>
@@ -19,10 +20,6 @@ class xuiXMLNodeCache;
 
 class qelPlayerFile {
 public:
-    // Times read from a file are kept within 0 .. this many seconds (about 31 years of play):
-    // infinite, not-a-number or huge values would overflow the whole-second conversions of the
-    // level flow.
-    static constexpr float kMaxSeconds = 1.0e9f;
     // Find records, by unlimited flag (0 story, 1 unlimited).
     using FindRecords = std::array<std::vector<std::u16string>, 2>;
 
@@ -40,7 +37,4 @@ public:
     // Replaces the profile's spot-the-difference states of the mode with the container
     // "stdlist" (or "unlimitedstdlist") under the root; without that container nothing changes.
     static void readStdLists(qelPlayerProfile &profile, xuiNode *root, bool unlimited);
-
-    // A time as read from a file, kept within 0 .. kMaxSeconds (not-a-number gives 0).
-    static float boundedSeconds(double seconds);
 };
