@@ -7,12 +7,17 @@
 #include "RecordingPlatform.h"
 #include "qelApplication.h"
 #include "qelBoardGameInterface.h"
+#include "qelDialogRegistry.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelHiddenItemInterface.h"
 #include "qelKind.h"
+#include "qelLeaveDialog.h"
+#include "qelLevel.h"
 #include "qelMatchTwoBoardInterface.h"
 #include "qelOwned.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelXMLExtension.h"
 #include "xmlAttributes.h"
 #include "xmlNumber.h"
 #include "xuiContainer.h"
@@ -49,7 +54,9 @@ public:
     void setPlaylist(xuiNode *node) override { playlist = node; }
     void findAnimationTemplates() override { calls.push_back(u"templates"); }
     void buildObjectIndex() override { calls.push_back(u"index"); }
-    void setName(const std::u16string &name, bool) override { calls.push_back(u"name " + name); }
+    void setName(const std::u16string &name, bool unlimited) override {
+        calls.push_back(u"name " + name + (unlimited ? u" unlimited" : u""));
+    }
     void restoreImages() override { calls.push_back(u"restore"); }
     void setFlightTarget(const xuiRect &rect) override { target = rect; }
 
@@ -62,8 +69,9 @@ public:
     xuiRect target;
 };
 
-// The game elements behind the prefix "qz" as stand-ins; "id", and a match-two board's "pairs",
-// "matchtype" and "highlight", are read.
+// The game elements behind the prefix "qz": those of the games to come as stand-ins, whose "id",
+// and a match-two board's "pairs", "matchtype" and "highlight", are read; the others (the
+// dialogs) as the game's element factory makes them.
 class StandInExtension : public xuiXMLExtension {
 public:
     StandInExtension() : xuiXMLExtension(u"qz") {}
@@ -71,12 +79,13 @@ public:
 
     xuiNode *createElement(const std::u16string &name) override {
         const auto found = kinds().find(name);
-        return found == kinds().end() ? nullptr : new StandIn(found->second);
+        return found == kinds().end() ? m_game.createElement(name) : new StandIn(found->second);
     }
-    void parseAttributes(xuiNode *, xuiNode *node, const xmlAttributes &attributes, xuiXMLNodeCache &,
+    void parseAttributes(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes, xuiXMLNodeCache &cache,
                          int32_t phase) override {
+        auto *standIn = dynamic_cast<StandIn *>(node);
+        if (!standIn) return m_game.parseAttributes(parent, node, attributes, cache, phase);
         if (phase != 0) return;
-        auto *standIn = static_cast<StandIn *>(node);
         standIn->setId(attributes.value(u"id"));
         standIn->boardSettings.pairs = xmlParseInt(attributes.value(u"pairs", u"0"));
         standIn->boardSettings.matchType = xmlParseInt(attributes.value(u"matchtype", u"0"));
@@ -84,7 +93,7 @@ public:
     }
     int32_t kindOfElement(const std::u16string &name) override {
         const auto found = kinds().find(name);
-        return found == kinds().end() ? 0 : found->second;
+        return found == kinds().end() ? m_game.kindOfElement(name) : found->second;
     }
 
 private:
@@ -109,6 +118,8 @@ private:
         };
         return theKinds;
     }
+
+    qelXMLExtension m_game;
 };
 
 constexpr const char *kMain =
@@ -123,7 +134,20 @@ constexpr const char *kMain =
     "<qz:eyespyarea id=\"area\"/>"
     "<container id=\"objectsstage\"><qz:eyespyobjects id=\"objectsph\"/></container>"
     "<container id=\"playliststage\"><qz:eyespyplaylist id=\"playlistph\"/></container>"
+    "<qz:leavedialog id=\"howToPlayGameDlg\"/><qz:leavedialog id=\"continueMissionDlg\"/>"
     "</xui>";
+
+// The application with the profile and the current level that the players and the map set.
+class GameApplication : public qelApplication {
+public:
+    void setProfile(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
+    void setLevel(qelLevel *level) { m_currentLevel = level; }
+    // The product's registry looks every dialog up; these two are the ones a scene button closes.
+    void findDialogs() override {
+        for (const int32_t slot : {qelDialogRegistry::kHowToPlayGameDlg, qelDialogRegistry::kContinueMissionDlg})
+            m_dialogs.find(slot, m_mainDocument);
+    }
+};
 
 class QelGameDocuments : public ::testing::Test {
 protected:
@@ -133,6 +157,8 @@ protected:
         ASSERT_NE(app.mainDocumentRoot(), nullptr);
     }
     void TearDown() override {
+        app.setLevel(nullptr);
+        app.setProfile(nullptr);
         app.unloadDocuments();
         xuiDeleteDeferred();
     }
@@ -173,7 +199,7 @@ protected:
         {u"scene_nostrings.kql", "<xui><qz:eyespyobjects id=\"objects\"/></xui>"},
     }};
     RecordingPlatform platform;
-    qelApplication app;
+    GameApplication app;
 };
 
 // A level's file chosen by its exact extension: its board stands where the placeholder stood and
@@ -369,6 +395,66 @@ TEST_F(QelGameDocuments, UnloadingDuringAScreenFadeTakesTheFadingNodeBackFirst) 
     ASSERT_NE(app.screenFade().node(), nullptr);
     app.unloadDocuments();
     EXPECT_EQ(app.screenFade().node(), nullptr);
+}
+
+// A level's mini-game: the profile's mini-game score back to 0 and its flag set; the file and the
+// spot-the-difference scene come from the current level. Without a level no file loads.
+TEST_F(QelGameDocuments, ALevelsMiniGameComesFromTheCurrentLevel) {
+    qelQuenthiraPlayerProfile profile;
+    profile.miniGameScore = 7;
+    app.setProfile(&profile);
+    app.startLevelMiniGame();
+    EXPECT_EQ(profile.miniGameScore, 0);
+    EXPECT_TRUE(profile.isMiniGame);
+    EXPECT_EQ(app.requestedScreen(), kScreenNone);
+
+    StandIn *spot = node(u"spot", kKindSpotDiffGame);
+    qelLevel level;
+    level.minigame = u"harbour.std";
+    level.spotDifference = u"quay";
+    app.setLevel(&level);
+    app.startLevelMiniGame();
+    EXPECT_EQ(app.requestedScreen(), kScreenSpotDifference);
+    EXPECT_EQ(spot->scene, u"quay");
+    EXPECT_EQ(childIds(u"spotstage"), std::vector<std::u16string>{u"differences"});
+}
+
+// The items the player already holds are hidden; in an unlimited run every item is, and the area
+// knows the run.
+TEST_F(QelGameDocuments, HeldItemsAndAnUnlimitedRunHideTheScenesItems) {
+    constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
+    qelQuenthiraPlayerProfile profile;
+    profile.addItem(2, u"harbour", nullptr);
+    app.setProfile(&profile);
+    StandIn *area = node(u"area", kKindEyeSpyArea);
+    struct Case {
+        bool unlimited;
+        int32_t hidden, special;
+        const char16_t *name;
+    };
+    for (const Case c : {Case{false, 0, kShown, u"name harbour"}, Case{true, 0, 0, u"name harbour unlimited"}}) {
+        profile.unlimited = c.unlimited;
+        area->calls.clear();
+        app.loadScene(u"harbour");
+        xuiDeleteDeferred();
+        EXPECT_EQ(node(u"hidden", kKindHiddenItem)->flags() & kShown, c.hidden) << c.unlimited;
+        EXPECT_EQ(node(u"special", kKindSpecialItem1)->flags() & kShown, c.special) << c.unlimited;
+        EXPECT_EQ(area->calls.back(), c.name);
+    }
+}
+
+// A scene button closes the how-to-play and continue-mission dialogs at once when they are open.
+TEST_F(QelGameDocuments, EnteringASceneClosesTheOpenIntroductionDialogs) {
+    for (const int32_t slot : {qelDialogRegistry::kHowToPlayGameDlg, qelDialogRegistry::kContinueMissionDlg}) {
+        auto *dialog = dynamic_cast<qelLeaveDialog *>(app.dialog(slot));
+        ASSERT_NE(dialog, nullptr) << slot;
+        app.showDialog(dialog, 2, 0.0f);
+        ASSERT_EQ(dialog->state(), qelLeaveDialog::kOpen) << slot;
+        app.setSceneGameChoice(3);
+        app.enterScene(u"harbour");
+        EXPECT_EQ(dialog->state(), qelLeaveDialog::kClosed) << slot;
+        EXPECT_EQ(app.dialogTransition(), 0) << slot;
+    }
 }
 
 }  // namespace

@@ -230,6 +230,10 @@ public:
     // screen; the spot-the-difference level takes the scene name. An unknown extension, or a
     // game the main document does not have, does nothing.
     void startMiniGameFile(const std::u16string &file, const std::u16string &spotScene);
+    // The current level's mini-game: the profile's mini-game score back to 0 and its mini-game
+    // flag set, then the level's "minigame" file (with its "std" scene). Nothing more without a
+    // current level.
+    void startLevelMiniGame();
 
     // ---- Scenes.
 
@@ -477,6 +481,7 @@ protected:
                                    const std::u16string &path);
     // The scene's objects and playlist out of the main document, the scene deleted.
     void unloadSceneFrom(qelSceneRecord &scene);
+    void prepareSceneItems(const std::u16string &name);
     void clearMainDocumentReferences();
     // What the running level holds for the fold of a save, from the nodes that exist.
     qelRunningLevel runningLevel() const;

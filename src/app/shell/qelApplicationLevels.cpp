@@ -5,7 +5,9 @@
 #include "qelApplication.h"
 #include "qelBoardGameInterface.h"
 #include "qelKind.h"
+#include "qelLevel.h"
 #include "qelMatchTwoBoardInterface.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xmlStringParser.h"
 #include "xuiContainer.h"
@@ -153,6 +155,16 @@ void qelApplication::unloadFinalPuzzle() {
     deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"finalpuzzlestages", kKindContainer, puzzle)));
     if (m_finalPuzzleDocument) xuiDeleteLater(m_finalPuzzleDocument);
     m_finalPuzzleDocument = nullptr;
+}
+
+void qelApplication::startLevelMiniGame() {
+    // The device panel's clock, and with it the level time at which the mini-game begins, comes
+    // with the device panel.
+    if (m_profile) {
+        m_profile->miniGameScore = 0;
+        m_profile->isMiniGame = true;
+    }
+    if (m_currentLevel) startMiniGameFile(m_currentLevel->minigame, m_currentLevel->spotDifference);
 }
 
 void qelApplication::startMiniGameFile(const std::u16string &file, const std::u16string &spotScene) {

@@ -3,11 +3,14 @@
 // a scene's game from the map.
 #include "Exception.h"
 #include "qelApplication.h"
+#include "qelDialogInterface.h"
+#include "qelDialogRegistry.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelHiddenItemInterface.h"
 #include "qelKind.h"
 #include "qelLevelFiles.h"
 #include "qelOwned.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xmlStringParser.h"
 #include "xuiContainer.h"
@@ -47,23 +50,36 @@ void qelApplication::loadSceneDocument(const std::u16string &name, const std::u1
         m_scene.playlist = qelDetachFirstNodeOfKind(m_scene.document, kKindEyeSpyPlaylist);
         qelReplaceNode(m_scene.playlistPlaceholder, m_scene.playlist);
     }
-    // Which items the player already holds is the profile's: it comes with the players; until
-    // then every item shows.
-    std::vector<xuiNode *> items;
-    for (int32_t kind : {kKindSpecialItem1, kKindSpecialItem2, kKindHiddenItem}) {
-        qelFindAllNodes(kind, items, m_scene.objects);
-        for (xuiNode *item : items) {
-            if (kind == kKindHiddenItem)
-                if (auto *hidden = dynamic_cast<qelHiddenItemInterface *>(item))
-                    hidden->setFlightTarget(kHiddenItemTarget);
-            if (auto *owned = dynamic_cast<qelOwned *>(item)) owned->setOwner(this);
-        }
-    }
+    prepareSceneItems(name);
     area->setPlaylist(m_scene.playlist);
     if (m_scene.playlist) area->findAnimationTemplates();
     area->buildObjectIndex();
-    area->setName(name, false);
+    area->setName(name, m_profile && m_profile->unlimited);
     m_rootDocument.invalidate(xuiRect(0, 0, 1024, 768));
+}
+
+// The scene's special and hidden items know the application; an item the player already holds,
+// or every item in an unlimited run, is hidden.
+void qelApplication::prepareSceneItems(const std::u16string &name) {
+    struct ItemKind {
+        int32_t kind;
+        int32_t itemSet;
+    };
+    std::vector<xuiNode *> items;
+    for (const ItemKind entry :
+         {ItemKind{kKindSpecialItem1, 0}, ItemKind{kKindSpecialItem2, 1}, ItemKind{kKindHiddenItem, 2}}) {
+        qelFindAllNodes(entry.kind, items, m_scene.objects);
+        for (xuiNode *item : items) {
+            if (entry.kind == kKindHiddenItem)
+                if (auto *hidden = dynamic_cast<qelHiddenItemInterface *>(item))
+                    hidden->setFlightTarget(kHiddenItemTarget);
+            if (auto *owned = dynamic_cast<qelOwned *>(item)) owned->setOwner(this);
+            // Only the first kind's set is asked about the item itself.
+            const xuiNode *asked = entry.itemSet == 0 ? item : nullptr;
+            if (m_profile && (m_profile->hasItem(entry.itemSet, name, asked) || m_profile->unlimited))
+                item->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
+        }
+    }
 }
 
 void qelApplication::unloadScene() {
@@ -85,9 +101,12 @@ void qelApplication::unloadSceneFrom(qelSceneRecord &scene) {
 }
 
 void qelApplication::enterScene(const std::u16string &name) {
-    // The how-to-play and continue-mission dialogs close with the dialog registry.
+    for (int32_t slot : {qelDialogRegistry::kHowToPlayGameDlg, qelDialogRegistry::kContinueMissionDlg}) {
+        const qelDialogInterface *open = m_dialogs.panel(slot);
+        if (open && open->state() == qelDialogInterface::kOpen) hideDialog(m_dialogs[slot], 0.0f);
+    }
     m_sceneName = name;
-    // An unlimited run looks the scene's level up with the profile.
+    if (m_profile && m_profile->unlimited) m_currentLevel = findLevelByScene(name);
     m_delayTimer = 0.0f;
     switch (m_sceneGameChoice) {
         case 0:
