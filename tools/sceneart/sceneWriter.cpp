@@ -100,5 +100,5 @@ bool SceneWriter::write(const SceneDefinition &scene, const std::string &artFold
     }
     if (!table.save((folder / "objects.xml").string())) return false;
     if (previewFolder.empty()) return true;
-    return preview.savePng((std::filesystem::path(previewFolder) / (scene.id + ".png")).string());
+    return preview.saveJpeg((std::filesystem::path(previewFolder) / (scene.id + ".jpg")).string(), kJpegQuality);
 }
