@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DemoArchiveTest.h"
+#include "PlayerWidgetFakes.h"
 #include "RecordingPlatform.h"
 #include "osText.h"
 #include "qelAllButton.h"
@@ -17,6 +18,7 @@
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
 #include "xuiDialog.h"
+#include "xuiLabel.h"
 
 namespace {
 
@@ -37,10 +39,20 @@ public:
     void showAchievementUnlocked(bool) override { calls.push_back("showAchievementUnlocked"); }
     void closeJournal() override { calls.push_back("closeJournal"); }
 
+    // The player list and its widgets: fakes in place of the document's.
+    void usePlayers(std::vector<qelPlayerEntry> entries) {
+        m_playerEntries = std::move(entries);
+        m_playerListBox = &listBox;
+        m_highScoreTable = &table;
+        for (const qelPlayerEntry &entry : m_playerEntries) listBox.addRow(entry.name, 0, entry.gender);
+        listBox.select(int32_t(m_playerEntries.size()) - 1);
+    }
     bool newPlayerFromList() const { return m_newPlayerFromList; }
     bool newPlayerThenOptions() const { return m_newPlayerThenOptions; }
 
     std::vector<std::string> calls;
+    FakeListBox listBox;
+    FakeHighScoreTable table;
 };
 
 class QelButtonDispatch : public DemoArchiveTest {
@@ -355,6 +367,42 @@ TEST_F(QelButtonDispatch, UnloadingDuringFadesEndsThem) {
     EXPECT_EQ(app.renderHook(), nullptr);
     EXPECT_FALSE(app.inputBlocked());
     EXPECT_EQ(app.dialogTransition(), 0);
+}
+
+// The select-player dialog over the player list: opened only with players, the delete question
+// naming the chosen player, the arrows moving the choice, the high-score arrows scrolling.
+TEST_F(QelButtonDispatch, ThePlayerListButtons) {
+    app.buttonClicked(u"selectPlayerBtn");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kNewPlayerDlg});
+    app.hideDialog(app.dialog(D::kNewPlayerDlg), 0.0f);
+
+    app.usePlayers({{u"Ann", u"save0.kqe"}, {u"Bob", u"save1.kqe"}});
+    app.buttonClicked(u"selectPlayerBtn");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kSelectPlayerDlg});
+    EXPECT_EQ(app.dialogFade().kind(), 8);
+    xuiNode *overlay = panel(D::kSelectPlayerDlg)->overlay();
+    EXPECT_TRUE(qelFindNode(u"selectplayerlabel", kKindLabel, overlay)->hasFlags(xuiNode::kNodeFlagRender));
+    auto *ok = xuiCast<xuiButton>(qelFindNode(u"selectplayerokbtn", kKindAllButton, overlay));
+    EXPECT_EQ(ok->state(), xuiButton::kNormal);
+
+    app.buttonClicked(u"selectPlayerDeleteBtn");
+    EXPECT_TRUE(isOpen(D::kDeleteDlg));
+    EXPECT_EQ(xuiCast<xuiLabel>(qelFindNode(u"deletedialogplayername", kKindLabel, panel(D::kDeleteDlg)->overlay()))
+                  ->caption(),
+              u"Bob");
+    EXPECT_EQ(ok->state(), xuiButton::kDisabled);
+    app.buttonClicked(u"deletePlayerNoBtn");
+    EXPECT_FALSE(isOpen(D::kDeleteDlg));
+    EXPECT_EQ(ok->state(), xuiButton::kNormal);
+
+    app.buttonClicked(u"listBoxUpArrow");
+    EXPECT_EQ(app.selectedPlayerName(), u"Ann");
+    app.buttonClicked(u"listBoxDownArrow");
+    EXPECT_EQ(app.selectedPlayerName(), u"Bob");
+
+    app.buttonClicked(u"highScoreArrowUpBtn");
+    app.buttonClicked(u"highScoreArrowDownBtn");
+    EXPECT_EQ(app.table.layouts, 2);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "qelFadeScreenEvent.h"
 #include "qelLevelFiles.h"
 #include "qelLevelRecord.h"
+#include "qelListBoxInterface.h"
 #include "qelOptions.h"
 #include "qelPlayerEntry.h"
 #include "qelRunningLevel.h"
@@ -338,6 +339,10 @@ public:
     // Opens the new-player dialog with its name box emptied: over the select-player dialog, or
     // in its place with its backdrop.
     void showNewPlayerDialog(bool overSelectDialog);
+    // The name of the player chosen in the player list; empty when none is.
+    std::u16string selectedPlayerName() const;
+    // The player list's selection one row up or down, the select-player buttons then refreshed.
+    void scrollPlayerList(qelListBoxInterface::Direction direction);
     // The select-player dialog's two labels: shown when forced or when there are players.
     void showSelectPlayerLabels(bool force);
     // The main menu's welcome line and, without a player, its locked modes.

@@ -6,7 +6,9 @@
 
 #include "qelApplication.h"
 #include "qelDialogInterface.h"
+#include "qelHighScoreTableInterface.h"
 #include "qelKind.h"
+#include "qelListBoxInterface.h"
 #include "qelPanelSwitch.h"
 #include "qelScreens.h"
 #include "xuiButton.h"
@@ -14,6 +16,7 @@
 #include "xuiDialog.h"
 #include "xuiFrame.h"
 #include "xuiKind.h"
+#include "xuiLabel.h"
 
 namespace {
 
@@ -181,6 +184,14 @@ void qelApplication::handleFinalPuzzleButton(const std::u16string &id) {
 
 std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages() {
     static constexpr ButtonAction kActions[] = {
+        {u"selectPlayerDeleteBtn",
+         [](qelApplication &app) {
+             if (!app.m_playerListBox || !app.dialog(D::kSelectPlayerDlg) || !app.dialog(D::kDeleteDlg)) return;
+             app.enablePlayerSelection(false);
+             if (xuiLabel *name = xuiCast<xuiLabel>(overlayNode(app, D::kDeleteDlg, u"deletedialogplayername", kKindLabel)))
+                 name->setCaption(app.selectedPlayerName());
+             show(app, D::kDeleteDlg, 1);
+         }},
         {u"selectPlayerOkBtn",
          [](qelApplication &app) {
              app.selectPlayer();
@@ -213,6 +224,18 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.m_newPlayerFromList = true;
              app.showNewPlayerDialog(false);
          }},
+        {u"selectPlayerBtn",
+         [](qelApplication &app) {
+             if (!app.dialog(D::kSelectPlayerDlg)) return;
+             app.showSelectPlayerLabels(false);
+             app.enablePlayerSelection(true);
+             app.m_newPlayerThenOptions = false;
+             app.m_newPlayerFromList = true;
+             if (!app.m_playerEntries.empty())
+                 show(app, D::kSelectPlayerDlg, 8);
+             else
+                 app.showNewPlayerDialog(false);
+         }},
         {u"deletePlayerNoBtn",
          [](qelApplication &app) {
              if (!app.dialog(D::kDeleteDlg)) return;
@@ -225,6 +248,9 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              hide(app, D::kNewPlayerDlg, kHideTime);
              app.enablePlayerSelection(true);
          }},
+        {u"listBoxUpArrow", [](qelApplication &app) { app.scrollPlayerList(qelListBoxInterface::Direction::Up); }},
+        {u"listBoxDownArrow",
+         [](qelApplication &app) { app.scrollPlayerList(qelListBoxInterface::Direction::Down); }},
         {u"adventureBtn", [](qelApplication &app) { app.startAdventure(); }},
         {u"viewHighScoresBtn", [](qelApplication &app) { show(app, D::kHighScoreDlg, 8); }},
         {u"restartGameYesBtn",
@@ -435,6 +461,14 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
         {u"beginLevelOkBtn", [](qelApplication &app) { resume(app, D::kBeginLevelDlg, 0.0f); }},
         {u"beginMissionOkBtn", [](qelApplication &app) { resume(app, D::kBeginMissionDlg, 0.0f); }},
         {u"highScoreCloseBtn", [](qelApplication &app) { hide(app, D::kHighScoreDlg, kHideTime); }},
+        {u"highScoreArrowUpBtn",
+         [](qelApplication &app) {
+             if (app.m_highScoreTable) app.m_highScoreTable->scroll(-1);
+         }},
+        {u"highScoreArrowDownBtn",
+         [](qelApplication &app) {
+             if (app.m_highScoreTable) app.m_highScoreTable->scroll(1);
+         }},
         {u"finishUnlimitedMainMenuBtn",
          [](qelApplication &app) {
              resume(app, D::kFinishUnlimitedDlg, 0.0f);

@@ -4,6 +4,7 @@
 #include "qelApplication.h"
 #include "qelDialogInterface.h"
 #include "qelKind.h"
+#include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelOwned.h"
 #include "qelPanelSwitch.h"
@@ -130,8 +131,7 @@ void qelApplication::showSelectPlayerLabels(bool force) {
     for (const char16_t *id : {u"selectplayerlabel", u"selectplayertocontinuelabel"}) {
         xuiNode *label = qelFindNode(id, kKindLabel, select->overlay());
         qelPanelSwitch::hide(label);
-        // The player list comes with the players: until then only a forced call shows them.
-        if (force) qelPanelSwitch::show(label);
+        if (force || !m_playerEntries.empty()) qelPanelSwitch::show(label);
     }
 }
 
@@ -154,7 +154,22 @@ void qelApplication::enablePlayerSelection(bool enable) {
     // Without a row selected in the player list the OK button stays disabled.
     if (enable)
         if (xuiButton *ok = overlayControl<xuiButton>(select, u"selectplayerokbtn", kKindAllButton))
-            ok->setState(xuiButton::kDisabled);
+            ok->setState(m_playerListBox && m_playerListBox->selectedIndex() >= 0 ? xuiButton::kNormal
+                                                                                  : xuiButton::kDisabled);
+}
+
+std::u16string qelApplication::selectedPlayerName() const {
+    const int32_t index = m_playerListBox ? m_playerListBox->selectedIndex() : -1;
+    return index >= 0 && index < int32_t(m_playerEntries.size()) ? m_playerEntries[index].name : std::u16string();
+}
+
+void qelApplication::scrollPlayerList(qelListBoxInterface::Direction direction) {
+    if (m_playerListBox) m_playerListBox->scroll(direction);
+    enablePlayerSelection(true);
+}
+
+void qelApplication::updatePlayerButtons() {
+    if (m_mainMenuInterface) m_mainMenuInterface->showPlayerButtons(m_playerEntries.empty());
 }
 
 void qelApplication::refreshMainMenu() {

@@ -455,10 +455,6 @@ void qelApplication::enterMainMenuFromTitle() {
     if (m_mainMenu) startScreenFade(0.0f, 1.0f, 1250.0f, m_mainMenu, qelFadeEvent::kFadeIn, false);
 }
 
-void qelApplication::updatePlayerButtons() {
-    if (m_mainMenuInterface) m_mainMenuInterface->showPlayerButtons(true);
-}
-
 void qelApplication::refreshMainMenuButtons() {
     if (!m_mainMenuInterface) return;
     m_showVersion = false;
