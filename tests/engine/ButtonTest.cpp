@@ -221,4 +221,23 @@ TEST(ButtonTest, AlphaSetsTheStateTexturesButNotTheMask) {
     EXPECT_EQ(button.textureAt(xuiButton::kMaskSlot), &maskTexture);
 }
 
+// Buttons sharing a texture each draw with their own alpha: a dimmed button leaves the others
+// as they are.
+TEST(ButtonTest, ButtonsSharingATextureDrawWithTheirOwnAlpha) {
+    RecordingPlatform platform;
+    TestImage normal(100, 40);
+    xuiTexture normalTexture(normal.get());
+    TargetContext target;
+    xuiButton dimmed, plain;
+    for (xuiButton *button : {&dimmed, &plain}) {
+        button->setRect(0, 0, 100, 40, false);
+        button->setTexture(&normalTexture, xuiButton::kNormal);
+    }
+    dimmed.setAlpha(0.6f);
+    plain.render(target.context);
+    EXPECT_EQ(normal.get()->alpha, 255);
+    dimmed.render(target.context);
+    EXPECT_EQ(normal.get()->alpha, 153);
+}
+
 }  // namespace

@@ -98,7 +98,12 @@ bool xuiButton::containsPoint(int32_t x, int32_t y) const {
 void xuiButton::render(xuiDrawContext &context) {
     const xuiRect &r = rect();
     const bool knownState = validSlot(m_state);
-    if (knownState && m_textures[m_state]) context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], r.x, r.y);
+    if (knownState && m_textures[m_state]) {
+        // The texture may be shared with other buttons: draw with this button's own alpha.
+        m_textures[m_state]->setAlpha(std::clamp(xuiTruncate(m_textureAlpha * 255.0f), 0, 255),
+                                      xuiTexture::kAlphaValue);
+        context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], r.x, r.y);
+    }
     xuiFont *stateFont = knownState ? m_stateFonts[m_state] : nullptr;
     context.setFont(stateFont ? stateFont : m_font);
     context.setHAlign(xuiDrawContext::kAlignCenter);
