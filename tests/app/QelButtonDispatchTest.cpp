@@ -14,7 +14,9 @@
 #include "qelDialogInterface.h"
 #include "qelKind.h"
 #include "qelQuenthira.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "xuiCheckbox.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
 #include "xuiDialog.h"
@@ -47,6 +49,8 @@ public:
         for (const qelPlayerEntry &entry : m_playerEntries) listBox.addRow(entry.name, 0, entry.gender);
         listBox.select(int32_t(m_playerEntries.size()) - 1);
     }
+    // A current player for the test (not owned: the test keeps it and takes it back).
+    void useProfile(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
     bool newPlayerFromList() const { return m_newPlayerFromList; }
     bool newPlayerThenOptions() const { return m_newPlayerThenOptions; }
 
@@ -62,6 +66,7 @@ protected:
         ASSERT_NE(app.mainDocumentRoot(), nullptr);
     }
     void TearDown() override {
+        app.useProfile(nullptr);
         app.unloadDocuments();
         xuiDeleteDeferred();
     }
@@ -403,6 +408,95 @@ TEST_F(QelButtonDispatch, ThePlayerListButtons) {
     app.buttonClicked(u"highScoreArrowUpBtn");
     app.buttonClicked(u"highScoreArrowDownBtn");
     EXPECT_EQ(app.table.layouts, 2);
+}
+
+// With a current player: the options open at once, the free-play modes start or ask first, the
+// flags the dialogs answer reach the profile.
+TEST_F(QelButtonDispatch, WithAPlayerTheButtonsUseTheProfile) {
+    qelQuenthiraPlayerProfile profile;
+    profile.userName = u"Mira";
+    app.useProfile(&profile);
+
+    app.buttonClicked(u"optionsBtn");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kMainOptionsDlg});
+    EXPECT_EQ(app.dialogFade().kind(), 8);
+    app.hideDialog(app.dialog(D::kMainOptionsDlg), 0.0f);
+
+    app.buttonClicked(u"unlimitedBtn");  // locked
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_FALSE(profile.unlimited);
+    profile.isUnlimitedSafUnlocked = profile.isUnlimitedSafRestarted = true;
+    app.buttonClicked(u"unlimitedBtn");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kRestartUnlimitedDlg});
+    app.buttonClicked(u"restartUnlimitedYesBtn");
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_FALSE(profile.isUnlimitedSafRestarted);
+    EXPECT_TRUE(profile.unlimited);
+    EXPECT_EQ(profile.unlimitedMode, 0);
+    EXPECT_EQ(app.requestedScreen(), kScreenMap);
+
+    profile.isUnlimitedBonusUnlocked = true;
+    profile.bonusGameLevel = 4;
+    app.buttonClicked(u"unlimitedBonusBtn");
+    EXPECT_EQ(profile.unlimitedMode, 1);
+    EXPECT_EQ(app.requestedScreen(), kScreenClickTwo);
+    profile.isUnlimitedBonusRestarted = true;
+    app.buttonClicked(u"unlimitedBonusBtn");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kRestartUnlimitedBonusGameDlg});
+    app.buttonClicked(u"restartBonusGameYesBtn");
+    EXPECT_EQ(profile.bonusGameLevel, 1);
+    EXPECT_FALSE(profile.isUnlimitedBonusRestarted);
+
+    // The next bonus level, never above the last one (6).
+    for (const auto [before, after] : {std::pair{1, 2}, std::pair{5, 6}, std::pair{6, 6}}) {
+        profile.bonusGameLevel = before;
+        app.buttonClicked(u"nextBonusGameNoBtn");
+        EXPECT_EQ(profile.bonusGameLevel, after) << before;
+    }
+
+    profile.isFirstTimeRestartGame = true;
+    app.buttonClicked(u"firstTimeRestartGameOkBtn");
+    EXPECT_FALSE(profile.isFirstTimeRestartGame);
+
+    app.buttonClicked(u"pdaSkipBtn");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kSkipPuzzleDlg});
+    app.buttonClicked(u"skipPuzzleYesBtn");
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_FALSE(profile.isFirstTimeSkipPuzzle);
+    app.buttonClicked(u"pdaSkipBtn");
+    EXPECT_TRUE(openDialogs().empty());
+
+    profile.level = 4;
+    app.buttonClicked(u"missionSummaryBtnOk");
+    EXPECT_EQ(profile.level, 1);
+    profile.level = 2;
+    profile.bonusLevelUnlocked = 3;
+    app.buttonClicked(u"bonusLevelUnlockedContinueBtn");
+    EXPECT_EQ(profile.bonusLevelUnlocked, 0);
+    EXPECT_FALSE(profile.isNewMissionLevel);
+
+    app.buttonClicked(u"journalCloseNextIsMissionSummaryBtn");
+    EXPECT_TRUE(profile.isMissionSummary);
+}
+
+// The in-game menu's main-menu button asks first unless the player said not to ask again, which
+// the leave dialog's box records.
+TEST_F(QelButtonDispatch, LeavingTheGameAsksUnlessToldNotTo) {
+    qelQuenthiraPlayerProfile profile;
+    app.useProfile(&profile);
+    app.buttonClicked(u"menuMainMenuBtn");
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kLeaveGameDlg});
+    EXPECT_FLOAT_EQ(app.delayTimer(), 0.1f);
+    xuiCast<xuiCheckbox>(qelFindNode(u"leavegamecheckbox", kKindCheckbox, panel(D::kLeaveGameDlg)->overlay()))
+        ->setState(xuiCheckbox::kOn);
+    app.buttonClicked(u"leaveGameNoBtn");
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_TRUE(profile.isImmediateExit);
+    const int32_t screen = app.requestedScreen();
+    app.buttonClicked(u"menuMainMenuBtn");
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_EQ(app.requestedScreen(), kScreenMainMenu);
+    EXPECT_NE(screen, kScreenMainMenu);
 }
 
 }  // namespace

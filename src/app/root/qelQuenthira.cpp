@@ -4,7 +4,9 @@
 #include "qelHighScoreFile.h"
 #include "qelHighScoreTableInterface.h"
 #include "qelKind.h"
+#include "qelLevel.h"
 #include "qelOwned.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "qelXMLExtension.h"
 
@@ -24,13 +26,21 @@ qelQuenthira::~qelQuenthira() = default;
 
 void qelQuenthira::buttonClicked(const std::u16string &id) {
     qelApplication::buttonClicked(id);
-    // Opening the journal and turning its pages come with the journal.
-    if (id == u"journalCloseBackToMapBtn") {
+    const int32_t entry = profile() ? profile()->currentJournalEntry : 0;
+    if (id == u"pdaJournalBtn") {
+        if (!m_journal) return;
+        setGameActive(false);
+        openJournal(entry, false);
+    } else if (id == u"journalNextEntryBtn" || id == u"journalPrevEntryBtn") {
+        if (!m_journal) return;
+        refreshJournal();
+        showJournalEntry(id == u"journalNextEntryBtn" ? entry + 1 : entry - 1);
+    } else if (id == u"journalCloseBackToMapBtn") {
         closeJournal();
         setGameActive(true);
     } else if (id == u"journalCloseNextIsMissionSummaryBtn") {
-        // The mission's last level resets the scene games, and the profile records the summary,
-        // with the level records and the profile.
+        if (m_currentLevel && m_currentLevel->isFinalLevel) resetSceneGames();
+        if (profile()) profile()->isMissionSummary = true;
         closeJournal();
         setScreen(kScreenMissionSummary, true);
     }

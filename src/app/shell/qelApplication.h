@@ -316,9 +316,9 @@ public:
     void stopTimeWarningSound();
     void showMenuDialog(bool open);
     // The main menu's create-player button while the player list is empty, else its
-    // select-player button (the player list comes with the players: until then it is empty).
+    // select-player button.
     void updatePlayerButtons();
-    // The main menu's buttons for the current player (none until the players come).
+    // The main menu's buttons for the current player's progress, or locked without one.
     void refreshMainMenuButtons();
     // Shows the first-time restart dialog once: not built yet (needs the dialog registry).
     void showFirstTimeRestartGameOnce();

@@ -10,8 +10,10 @@
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
 #include "qelPanelSwitch.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xuiButton.h"
+#include "xuiCheckbox.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
 #include "xuiFrame.h"
@@ -51,6 +53,23 @@ void resume(qelApplication &app, int32_t slot, float seconds = kHideTime) {
 xuiNode *overlayNode(qelApplication &app, int32_t slot, const std::u16string &id, int32_t kind) {
     const qelDialogInterface *panel = app.dialogPanel(slot);
     return panel ? qelFindNode(id, kind, panel->overlay()) : nullptr;
+}
+
+// The leave dialog's "do not ask again" box into the profile's immediate-exit flag.
+void takeImmediateExit(qelApplication &app) {
+    const xuiCheckbox *box =
+        xuiCast<xuiCheckbox>(overlayNode(app, D::kLeaveGameDlg, u"leavegamecheckbox", kKindCheckbox));
+    if (box && app.profile()) app.profile()->isImmediateExit = box->isOn();
+}
+
+// After a bonus-level or achievement notice: the next mission's first level opens with its
+// dialog. The map's highlight and the journal button come back with the map and the panel.
+void newMissionStep(qelApplication &app) {
+    qelPlayerProfile *profile = app.profile();
+    if (profile && profile->isNewMissionLevel && profile->level > 1) {
+        profile->isNewMissionLevel = false;
+        app.showBeginLevel();
+    }
 }
 
 template <class Row>
@@ -252,20 +271,78 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
         {u"listBoxDownArrow",
          [](qelApplication &app) { app.scrollPlayerList(qelListBoxInterface::Direction::Down); }},
         {u"adventureBtn", [](qelApplication &app) { app.startAdventure(); }},
+        {u"unlimitedBtn",
+         [](qelApplication &app) {
+             qelPlayerProfile *profile = app.profile();
+             if (!profile || !profile->isUnlimitedSafUnlocked) return;
+             if (profile->isUnlimitedSafRestarted) return app.showRestartUnlimitedDialog(false);
+             profile->unlimited = true;
+             profile->unlimitedMode = 0;
+             app.loadLevels(false);
+             app.setScreen(kScreenMap, true);
+         }},
+        {u"unlimitedBonusBtn",
+         [](qelApplication &app) {
+             qelPlayerProfile *profile = app.profile();
+             if (!profile || !profile->isUnlimitedBonusUnlocked) return;
+             if (profile->isUnlimitedBonusRestarted) return app.showRestartUnlimitedDialog(true);
+             profile->unlimited = true;
+             profile->unlimitedMode = 1;
+             app.startBonusGame(false);
+             app.selectBonusGameLevel();
+             app.setScreen(kScreenClickTwo, true);
+         }},
         {u"viewHighScoresBtn", [](qelApplication &app) { show(app, D::kHighScoreDlg, 8); }},
+        {u"firstTimeRestartGameOkBtn",
+         [](qelApplication &app) {
+             hideAndResume(app, D::kFirstTimeRestartGameDlg, 0.0f);
+             if (app.profile()) app.profile()->isFirstTimeRestartGame = false;
+         }},
         {u"restartGameYesBtn",
          [](qelApplication &app) {
              hide(app, D::kRestartGameDlg);
              app.startAdventure();
          }},
         {u"restartGameNoBtn", [](qelApplication &app) { hide(app, D::kRestartGameDlg, kHideTime); }},
+        {u"restartUnlimitedYesBtn",
+         [](qelApplication &app) {
+             hide(app, D::kRestartUnlimitedDlg);
+             if (qelPlayerProfile *profile = app.profile()) {
+                 profile->isUnlimitedSafRestarted = false;
+                 profile->unlimitedMode = 0;
+                 profile->unlimited = true;
+             }
+             app.startUnlimitedMode();
+             app.setScreen(kScreenMap, true);
+         }},
         {u"restartUnlimitedNoBtn", [](qelApplication &app) { hide(app, D::kRestartUnlimitedDlg, kHideTime); }},
+        {u"restartBonusGameYesBtn",
+         [](qelApplication &app) {
+             hide(app, D::kRestartUnlimitedBonusGameDlg);
+             if (qelPlayerProfile *profile = app.profile()) {
+                 profile->isUnlimitedBonusRestarted = false;
+                 profile->bonusGameLevel = 1;
+                 profile->unlimited = true;
+                 profile->unlimitedMode = 1;
+             }
+             app.startBonusGame(true);
+             app.selectBonusGameLevel();
+             app.setScreen(kScreenClickTwo, true);
+         }},
         {u"restartBonusGameNoBtn", [](qelApplication &app) { hide(app, D::kRestartUnlimitedBonusGameDlg, kHideTime); }},
         {u"nextBonusGameYesBtn",
          [](qelApplication &app) {
              hide(app, D::kNextBonusGameLevelDlg);
              app.setGameActive(true);
              app.startNextBonusGameLevel();
+         }},
+        // The mahjong and match-three documents are unloaded by their games' unload.
+        {u"nextBonusGameNoBtn",
+         [](qelApplication &app) {
+             hideAndResume(app, D::kNextBonusGameLevelDlg, 0.0f);
+             if (qelPlayerProfile *profile = app.profile())
+                 profile->bonusGameLevel = std::min(profile->bonusGameLevel + 1, profile->maxBonusGameLevel);
+             app.setScreen(kScreenMainMenu, true);
          }},
         {u"pdaMenuBtn",
          [](qelApplication &app) {
@@ -275,6 +352,10 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
         // Without a player the options wait for a new player first.
         {u"optionsBtn",
          [](qelApplication &app) {
+             if (app.profile()) {
+                 app.fillOptionsDialog(app.dialog(D::kMainOptionsDlg));
+                 return show(app, D::kMainOptionsDlg, 8);
+             }
              app.m_newPlayerThenOptions = true;
              app.m_newPlayerFromList = false;
              app.showNewPlayerDialog(false);
@@ -293,6 +374,18 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
          [](qelApplication &app) {
              if (app.playMode() == kModeEyeSpy) app.setScorePopupsHidden(true, false);
              app.setScreen(kScreenMap, true);
+         }},
+        // Skipping the puzzle at once comes with the game hooks.
+        {u"pdaSkipBtn",
+         [](qelApplication &app) {
+             if (!app.profile() || !app.profile()->isFirstTimeSkipPuzzle) return;
+             show(app, D::kSkipPuzzleDlg, 1);
+             app.setGameActive(false);
+         }},
+        {u"skipPuzzleYesBtn",
+         [](qelApplication &app) {
+             if (app.profile()) app.profile()->isFirstTimeSkipPuzzle = false;
+             hideAndResume(app, D::kSkipPuzzleDlg, 0.0f);
          }},
         {u"skipPuzzleNoBtn", [](qelApplication &app) { hideAndResume(app, D::kSkipPuzzleDlg, 0.0f); }},
         // The spot-the-difference game's closing dialog is not among the registered ones.
@@ -374,6 +467,29 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.finishScene();
          }},
         {u"placeObjectsFoundOkBtn", [](qelApplication &app) { app.setScreen(kScreenMap, true); }},
+        {u"leaveGameYesBtn",
+         [](qelApplication &app) {
+             hide(app, D::kLeaveGameDlg);
+             takeImmediateExit(app);
+             app.setScreen(kScreenMainMenu, true);
+         }},
+        {u"leaveGameNoBtn",
+         [](qelApplication &app) {
+             app.coverGame(false);
+             hideAndResume(app, D::kLeaveGameDlg, 0.0f);
+             takeImmediateExit(app);
+         }},
+        {u"menuMainMenuBtn",
+         [](qelApplication &app) {
+             hide(app, D::kMenuDialog);
+             if (!app.profile() || !app.profile()->isImmediateExit) {
+                 app.setDelayTimer(0.1f);
+                 return show(app, D::kLeaveGameDlg, 1);
+             }
+             app.stopTimeWarningSound();
+             app.setGameActive(true);
+             app.setScreen(kScreenMainMenu, true);
+         }},
         {u"menuOptionsBtn",
          [](qelApplication &app) {
              app.fillOptionsDialog(app.dialog(D::kInGameOptionsDlg));
@@ -456,6 +572,7 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
          [](qelApplication &app) {
              resume(app, D::kMissionSummaryDlg, 0.0f);
              if (xuiNode *faded = app.dialogFade().node()) faded->setFlag(kShown, true);
+             if (app.profile()) app.profile()->level = 1;
              app.beginLevel(false);
          }},
         {u"beginLevelOkBtn", [](qelApplication &app) { resume(app, D::kBeginLevelDlg, 0.0f); }},
@@ -486,8 +603,17 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
          [](qelApplication &app) {
              qelPanelSwitch::hide(qelFindNode(u"match3_help_db2", kKindContainer, app.screenNode(kScreenMatchThree)));
          }},
-        {u"bonusLevelUnlockedContinueBtn", [](qelApplication &app) { app.bonusLevelUnlockedClosed(false); }},
-        {u"achievementUnlockedContinueBtn", [](qelApplication &app) { app.showAchievementUnlocked(false); }},
+        {u"bonusLevelUnlockedContinueBtn",
+         [](qelApplication &app) {
+             if (app.profile()) app.profile()->bonusLevelUnlocked = 0;
+             app.bonusLevelUnlockedClosed(false);
+             newMissionStep(app);
+         }},
+        {u"achievementUnlockedContinueBtn",
+         [](qelApplication &app) {
+             app.showAchievementUnlocked(false);
+             newMissionStep(app);
+         }},
     };
     return kActions;
 }

@@ -9,6 +9,7 @@
 #include "qelOwned.h"
 #include "qelPanelSwitch.h"
 #include "qelPlayerName.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xuiAudioLayer.h"
 #include "xuiButton.h"
@@ -168,12 +169,27 @@ void qelApplication::scrollPlayerList(qelListBoxInterface::Direction direction) 
     enablePlayerSelection(true);
 }
 
+void qelApplication::refreshMainMenuButtons() {
+    if (!m_mainMenuInterface) return;
+    m_showVersion = false;
+    m_delayTimer = 0.0f;
+    updatePlayerButtons();
+    // The device panel's bars are lowered with the panel.
+    if (!m_profile) return m_mainMenuInterface->refreshButtons(nullptr);
+    const bool returning =
+        !m_profile->isFirstTimeMap && !m_profile->isGameRestarted && !m_profile->isFirstTimeRestartGame;
+    const qelMainMenuInterface::Progress progress{
+        m_profile->isFirstTimeMap, returning, m_profile->isUnlimitedSafUnlocked, m_profile->isUnlimitedBonusUnlocked};
+    m_mainMenuInterface->refreshButtons(&progress);
+}
+
 void qelApplication::updatePlayerButtons() {
     if (m_mainMenuInterface) m_mainMenuInterface->showPlayerButtons(m_playerEntries.empty());
 }
 
 void qelApplication::refreshMainMenu() {
     if (!m_mainMenuInterface) return;
+    if (m_profile) return m_mainMenuInterface->showWelcome(m_profile->userName);
     // Without a player the welcome line is empty and the free-play modes show locked.
     static constexpr qelMainMenuInterface::Progress kNoPlayer{true, false, false, false};
     m_mainMenuInterface->showWelcome(u"");
@@ -240,8 +256,7 @@ void qelApplication::closeOpenResultDialogs() {
 }
 
 void qelApplication::showHelpForMode() {
-    // The unlimited modes' page comes with the player profile's unlimited flag.
-    const int32_t page = helpPageOfMode(m_playMode, false);
+    const int32_t page = helpPageOfMode(m_playMode, m_profile && m_profile->unlimited);
     if (page >= 0) showDialog(m_dialogs[page], 2, 0.0f);
 }
 
@@ -250,7 +265,7 @@ void qelApplication::showRestartUnlimitedDialog(bool bonusGame) {
 }
 
 void qelApplication::showRestartGameDialog() {
-    // The profile's first-time restart flag is cleared with the profile.
+    if (m_profile) m_profile->isFirstTimeRestartGame = false;
     showDialog(m_dialogs[D::kRestartGameDlg], 1, kShowTime);
 }
 

@@ -454,12 +454,3 @@ void qelApplication::enterMainMenuFromTitle() {
     m_currentScreen = kScreenMainMenu;
     if (m_mainMenu) startScreenFade(0.0f, 1.0f, 1250.0f, m_mainMenu, qelFadeEvent::kFadeIn, false);
 }
-
-void qelApplication::refreshMainMenuButtons() {
-    if (!m_mainMenuInterface) return;
-    m_showVersion = false;
-    m_delayTimer = 0.0f;
-    updatePlayerButtons();
-    // Without a profile: the unlimited modes locked, the main button's start caption.
-    m_mainMenuInterface->refreshButtons(nullptr);
-}
