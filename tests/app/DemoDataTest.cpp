@@ -10,6 +10,7 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelHighScoreFile.h"
+#include "qelPlayerProfile.h"
 #include "qelSaveNumber.h"
 #include "xmlConfigParser.h"
 #include "xmlStringParser.h"
@@ -402,6 +403,14 @@ TEST_F(DemoDataTest, RankThresholdsAscend) {
         EXPECT_GT(threshold, previous) << rank;
         previous = threshold;
     }
+    // The profile reads the same table from the archive: the top score with the whole collection
+    // is the highest rank, one point less the one below.
+    qelPlayerProfile profile;
+    profile.loadRankings(u"rankings.xml");
+    profile.specialItem1Count = profile.itemGoal;
+    EXPECT_EQ(profile.rankIndexOfScore(previous), 14);
+    EXPECT_EQ(profile.rankIndexOfScore(previous - 1), 13);
+    EXPECT_EQ(profile.rankIndexOfScore(profile.rankThresholds[0] - 1), -1);
 }
 
 // The seed rows a fresh installation shows are rows of the file format, best first, and no row's
