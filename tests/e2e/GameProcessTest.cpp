@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -475,4 +476,51 @@ TEST(GameProcess, TheMenuRunsOnWithoutTheFocusAnswersAfterItAndClosingTheWindowS
     EXPECT_EQ(shown(before), Shown::kMenu);
     EXPECT_FALSE(before.bytes == unfocused.bytes) << "the menu's opening runs on without the focus";
     EXPECT_GT(startButtonChanges(hover, menu), 100) << "the resumed menu lights the button under the pointer";
+}
+
+namespace {
+
+// A picture of the staged demo art.
+RgbaPixels stagedArt(const std::string &name) {
+    return loadPng(std::string(QUENTHIRA_TEST_BUILD_DIR) + "/../stage/art/" + name);
+}
+// Whether two pixels' colours differ by at most the tolerance in each channel.
+bool near(const std::uint8_t *a, const std::uint8_t *b, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(int(a[i]) - int(b[i])) > tolerance) return false;
+    return true;
+}
+
+}  // namespace
+
+// Without a player, the main menu's options button opens the new-player dialog first: its frame
+// stands centred over the dimmed menu, drawn from the dialog art; Cancel closes it and the menu
+// comes back as it was.
+TEST(GameProcess, TheOptionsButtonWithoutAPlayerOpensTheNewPlayerDialogInItsFrame) {
+    TempDir home;
+    GameRun game(home, "game");
+    std::string script = "frame 700\ncapture " + home.file("menu.png") + "\nclick 512 472\n";
+    script += "frame 730\ncapture " + home.file("dialog.png") + "\nclick 637 558\n";
+    script += "frame 760\ncapture " + home.file("closed.png") + "\nquit\n";
+    game.script(home, script).start();
+    const TestProcessResult result = game.process().wait(60s);
+    EXPECT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << (result.timedOut ? " (timed out)" : "") << "\n"
+                                      << result.err;
+    const RgbaPixels menu = loadPng(home.file("menu.png"));
+    const RgbaPixels dialog = loadPng(home.file("dialog.png"));
+    const RgbaPixels closed = loadPng(home.file("closed.png"));
+    const RgbaPixels corner = stagedArt("dialog_tleft.png"), middle = stagedArt("dialog_mid.png");
+    ASSERT_TRUE(menu.loaded() && dialog.loaded() && closed.loaded() && corner.loaded() && middle.loaded());
+    EXPECT_EQ(shown(menu), Shown::kMenu);
+    // The 560 x 470 panel centred: its top-left corner piece at (232, 149), its middle inside.
+    EXPECT_TRUE(near(dialog.at(232 + 16, 149 + 14), corner.at(16, 14), 0));
+    EXPECT_TRUE(near(dialog.at(260, 330), middle.at(16, 16), 6));
+    // The menu outside the panel under the dimming frame (black at alpha 128).
+    const std::uint8_t *lit = menu.at(850, 30);
+    const std::uint8_t dimmed[3] = {std::uint8_t(lit[0] * 127 / 255), std::uint8_t(lit[1] * 127 / 255),
+                                    std::uint8_t(lit[2] * 127 / 255)};
+    EXPECT_TRUE(near(dialog.at(850, 30), dimmed, 3));
+    EXPECT_EQ(shown(closed), Shown::kMenu);
+    EXPECT_TRUE(near(closed.at(260, 330), menu.at(260, 330), 0));
+    EXPECT_EQ(readWholeFile(home.file("data/Fendrill Games/Quenthira/options.kqo")), optionsFile("95", "false"));
 }
