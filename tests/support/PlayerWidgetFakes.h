@@ -34,8 +34,20 @@ public:
         if (direction == Direction::Down && selected + 1 < int32_t(rows.size())) ++selected;
     }
 
+    int32_t indexOf(const std::u16string &text) const override {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].text == text) return int32_t(i);
+        return -1;
+    }
+    std::u16string selectedText() const override {
+        return selected >= 0 && selected < int32_t(rows.size()) ? rows[selected].text : std::u16string();
+    }
+    int32_t rowCount() const override { return int32_t(rows.size()); }
+    void updateArrowButtons(bool) override { ++arrowUpdates; }
+
     std::vector<Row> rows;
     int32_t selected = -1;
+    int arrowUpdates = 0;
 };
 
 class FakeHighScoreTable : public qelHighScoreTableInterface {
@@ -49,6 +61,10 @@ public:
     void scroll(int32_t) override { ++layouts; }
     xuiFont *font() const override { return nullptr; }
     void setFont(xuiFont *) override { ++fontsGiven; }
+
+    void submitScore(const qelHighScoreRecord &game) override { records.push_back(game); }
+    void updateArrowButtons() override {}
+    void setRankTitles(xuiNode *) override {}
 
     std::vector<qelHighScoreRecord> records;
     int layouts = 0;

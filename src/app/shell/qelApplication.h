@@ -34,8 +34,10 @@ class qelHiddenItem;
 class qelHighScoreTableInterface;
 class qelListBoxInterface;
 class qelLevel;
+class qelEditBoxInterface;
 class qelMainMenuInterface;
 class qelQuenthiraPlayerProfile;
+class qelMapInterface;
 class qelSpecialItem1;
 class qelSpecialItem2;
 class qelEyeSpySet;
@@ -52,6 +54,8 @@ class xuiXMLExtension;
 xuiNode *qelFindFirstNode(int32_t kind, xuiNode *root);
 xuiNode *qelFindNode(const std::u16string &id, int32_t kind, xuiNode *root);
 void qelFindAllNodes(int32_t kind, std::vector<xuiNode *> &list, xuiNode *root);
+// Takes a node out of its container or group parent, not deleted; nothing without a parent.
+void qelDetachNode(xuiNode *node);
 // Takes the first node of a kind (or the puzzle with an id) under a root out of its container or
 // group parent and returns it, not deleted; null when there is none.
 xuiNode *qelDetachFirstNodeOfKind(xuiNode *root, int32_t kind);
@@ -563,6 +567,8 @@ protected:
     qelMainMenuInterface *m_mainMenuInterface = nullptr;
     qelListBoxInterface *m_playerListBox = nullptr;
     qelHighScoreTableInterface *m_highScoreTable = nullptr;
+    qelEditBoxInterface *m_editBox = nullptr;
+    qelMapInterface *m_map = nullptr;
     xuiNode *m_mainMenuLink = nullptr;
     xuiNode *m_missionSummary = nullptr;
     xuiFont *m_debugFont = nullptr;

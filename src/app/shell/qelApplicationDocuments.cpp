@@ -4,10 +4,12 @@
 
 #include "ArgumentNullException.h"
 #include "qelApplication.h"
+#include "qelEditBoxInterface.h"
 #include "qelHighScoreTableInterface.h"
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
+#include "qelMapInterface.h"
 #include "qelOwned.h"
 #include "qelScreens.h"
 #include "xuiContainer.h"
@@ -68,17 +70,6 @@ void own(xuiNode *node, qelApplication *app) {
     if (auto *owned = dynamic_cast<qelOwned *>(node)) owned->setOwner(app);
 }
 
-// Takes a node out of its group or container parent, without deleting it.
-void detach(xuiNode *node) {
-    xuiNode *parent = node ? node->parent() : nullptr;
-    if (!parent) return;
-    if (parent->isKindOf(kKindContainer)) {
-        static_cast<xuiContainer *>(parent)->removeChild(xuiContainer::asChild(node));
-    } else if (parent->isKindOf(kKindGroup)) {
-        static_cast<xuiGroup *>(parent)->removeChild(node);
-    }
-}
-
 // Centres a splash picture on the screen by its texture's size.
 void centre(xuiNode *node) {
     xuiImage *image = xuiCast<xuiImage>(node);
@@ -87,6 +78,16 @@ void centre(xuiNode *node) {
 }
 
 }  // namespace
+
+void qelDetachNode(xuiNode *node) {
+    xuiNode *parent = node ? node->parent() : nullptr;
+    if (!parent) return;
+    if (parent->isKindOf(kKindContainer)) {
+        static_cast<xuiContainer *>(parent)->removeChild(xuiContainer::asChild(node));
+    } else if (parent->isKindOf(kKindGroup)) {
+        static_cast<xuiGroup *>(parent)->removeChild(node);
+    }
+}
 
 void qelApplication::setGameExtensionFactory(ExtensionFactory factory) { theGameExtensionFactory = factory; }
 
@@ -109,13 +110,13 @@ void qelFindAllNodes(int32_t kind, std::vector<xuiNode *> &list, xuiNode *root) 
 
 xuiNode *qelDetachFirstNodeOfKind(xuiNode *root, int32_t kind) {
     xuiNode *node = qelFindFirstNode(kind, root);
-    detach(node);
+    qelDetachNode(node);
     return node;
 }
 
 xuiNode *qelDetachPuzzleById(xuiNode *root, const std::u16string &id) {
     xuiNode *node = qelFindNode(id, kKindJigSawGamePuzzle, root);
-    detach(node);
+    qelDetachNode(node);
     return node;
 }
 
@@ -169,7 +170,7 @@ void qelApplication::bindMainDocument() {
     setMinimizeShown(m_options.fullscreen);
     m_musicPlayer = xuiCast<xuiMusicPlayer>(qelFindFirstNode(kKindMusicPlayer, root));
     m_cursor = xuiCast<xuiCursor>(qelFindFirstNode(kKindCursor, root));
-    detach(m_cursor);
+    qelDetachNode(m_cursor);
     m_mainMenu = qelFindFirstNode(kKindMainMenu, root);
     own(m_mainMenu, this);
     m_mainMenuInterface = dynamic_cast<qelMainMenuInterface *>(m_mainMenu);
@@ -193,6 +194,10 @@ void qelApplication::bindMainDocument() {
     m_scene.objectsPlaceholder = qelFindFirstNode(kKindEyeSpyObjects, root);
     m_scene.playlistPlaceholder = qelFindFirstNode(kKindEyeSpyPlaylist, root);
     for (int32_t kind : kOwnedFirstKinds) own(qelFindFirstNode(kind, root), this);
+    m_editBox = dynamic_cast<qelEditBoxInterface *>(qelFindFirstNode(kKindEditBox, root));
+    m_map = dynamic_cast<qelMapInterface *>(m_screenNodes[kScreenMap]);
+    // The table names each rank by the map's rank labels.
+    if (m_highScoreTable) m_highScoreTable->setRankTitles(m_screenNodes[kScreenMap]);
     findJournal();
     findDialogs();
     std::vector<xuiNode *> nodes;
@@ -213,6 +218,8 @@ void qelApplication::clearMainDocumentReferences() {
     m_mainMenuInterface = nullptr;
     m_playerListBox = nullptr;
     m_highScoreTable = nullptr;
+    m_editBox = nullptr;
+    m_map = nullptr;
     m_mainMenuLink = nullptr;
     m_missionSummary = nullptr;
     m_debugFont = nullptr;
@@ -261,7 +268,7 @@ void qelApplication::unloadSplashScreens() {
     if (!m_splashDocument) return;
     // A splash picture still fading waits in the fade's document: it goes back first.
     if (m_screenFade.node() && m_screenFade.node()->parent() == &m_screenFade.document()) m_screenFade.restoreNode();
-    detach(m_splashDocument);
+    qelDetachNode(m_splashDocument);
     xuiDeleteLater(m_splashDocument);
     m_splashDocument = nullptr;
     m_distributorSplash = nullptr;

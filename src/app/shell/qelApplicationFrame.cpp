@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "qelApplication.h"
+#include "qelEditBoxInterface.h"
 #include "qelFrameTime.h"
 #include "qelScreens.h"
 #include "xuiAudioLayer.h"
@@ -136,6 +137,8 @@ void qelApplication::updateCursor() {
         if (throughUse || button->hasFlags(xuiNode::kNodeFlagsAll)) {
             if (button->updateCursor(m_cursor)) return;
         }
+    } else if (auto *editBox = dynamic_cast<qelEditBoxInterface *>(node)) {
+        if (editBox->updateCursor(m_cursor)) return;
     } else if (node && node == m_minimize) {
         shape = u"hand";
     }

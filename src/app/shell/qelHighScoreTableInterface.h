@@ -8,6 +8,7 @@
 #include "qelHighScoreRecord.h"
 
 class xuiFont;
+class xuiNode;
 
 class qelHighScoreTableInterface {
 public:
@@ -24,4 +25,11 @@ public:
     virtual xuiFont *font() const = 0;
     // Gives the font to the table and every row.
     virtual void setFont(xuiFont *font) = 0;
+    // Records one finished game: a better score replaces that game's earlier row (same file and
+    // games played), and the row goes below every row scoring at least as much.
+    virtual void submitScore(const qelHighScoreRecord &game) = 0;
+    // The arrows shown with more rows than fit, each disabled at its end.
+    virtual void updateArrowButtons() = 0;
+    // The map node whose rank labels name the ranks.
+    virtual void setRankTitles(xuiNode *map) = 0;
 };

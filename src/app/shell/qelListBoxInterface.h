@@ -22,4 +22,12 @@ public:
     virtual int32_t selectedIndex() const = 0;
     // Moves the selection one row, scrolling when needed, and redraws.
     virtual void scroll(Direction direction) = 0;
+    // The index of the first row with exactly that text; -1 when none.
+    virtual int32_t indexOf(const std::u16string &text) const = 0;
+    // The selected row's text; empty when the selection names no row.
+    virtual std::u16string selectedText() const = 0;
+    virtual int32_t rowCount() const = 0;
+    // Disables each arrow at its end of the list when applyEnds is set; otherwise a disabled arrow
+    // comes back to normal.
+    virtual void updateArrowButtons(bool applyEnds) = 0;
 };
