@@ -1,19 +1,29 @@
 #include "qelAdventureElements.h"
 
 #include "qelAllButton.h"
+#include "qelDataFormat.h"
 #include "qelDialogImage.h"
+#include "qelEditBox.h"
+#include "qelHScoreRow.h"
+#include "qelHScoreTable.h"
 #include "qelImage.h"
 #include "qelImageFader.h"
 #include "qelLeaveDialog.h"
+#include "qelListBox.h"
 #include "qelMainMenu.h"
+#include "qelMapInterface.h"
 #include "qelParse.h"
 #include "qelPauseButton.h"
+#include "qelPlayerOnList.h"
+#include "qelQuenthiraMap.h"
 #include "qelQuitButton.h"
 #include "qelRadioButton.h"
 #include "qelSlider.h"
 #include "qelUnpauseHotSpot.h"
 #include "xmlAttributes.h"
+#include "xuiButton.h"
 #include "xuiCheckbox.h"
+#include "xuiFont.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
@@ -54,6 +64,12 @@ std::span<const qelAdventureElements::Row> qelAdventureElements::rows() {
         {u"unpausehotspot", kKindUnpauseHotSpot, xuiCreateNode<qelUnpauseHotSpot>, kPhase, &E::parseUnpauseHotSpot,
          false},
         {u"ubimage", kKindUbImage, xuiCreateNode<qelImage>, kPhase, &E::parseImage, false},
+        {u"listbox", kKindListBox, xuiCreateNode<qelListBox>, kPhase, &E::parseListBox, false},
+        {u"playeronlist", kKindPlayerOnList, xuiCreateNode<qelPlayerOnList>, kPhase, &E::parsePlayerOnList, false},
+        {u"editbox", kKindEditBox, xuiCreateNode<qelEditBox>, kPhase, &E::parseEditBox, false},
+        {u"hscoretable", kKindHScoreTable, xuiCreateNode<qelHScoreTable>, kPhase, &E::parseHScoreTable, false},
+        {u"hscorerow", kKindHScoreRow, xuiCreateNode<qelHScoreRow>, kPhase, &E::parseHScoreRow, false},
+        {u"map", kKindMap, xuiCreateNode<qelQuenthiraMap>, kPhase, &E::parseMap, false},
     };
     static_assert(xuiElementTable<E>(kRows).namesUnique());
     return kRows;
@@ -174,4 +190,72 @@ void qelAdventureElements::parseImage(xuiNode *, xuiNode *node, const xmlAttribu
     if (attributes.has(u"ox") || attributes.has(u"oy"))
         image->setOffset(Readers::readInt(attributes, u"ox"), Readers::readInt(attributes, u"oy"));
     image->applyState(attributes.value(u"state"));
+}
+
+void qelAdventureElements::parseListBox(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                        const xuiXMLNodeCache &cache) {
+    qelListBox *box = xuiCast<qelListBox>(node);
+    box->setFont(nodeAs<xuiFont>(attributes, u"font", cache));
+    box->setHighlight(nodeAs<xuiTexture>(attributes, u"highlight", cache));
+    static constexpr std::u16string_view kIcons[qelListBox::kIconCount] = {u"generic", u"male", u"female"};
+    for (int i = 0; i < qelListBox::kIconCount; ++i)
+        box->setGenderIcon(i, nodeAs<xuiTexture>(attributes, kIcons[i], cache));
+    box->setArrows(nodeAs<qelAllButton>(attributes, u"downarrow", cache),
+                   nodeAs<qelAllButton>(attributes, u"uparrow", cache));
+    box->setDeleteButton(nodeAs<qelAllButton>(attributes, u"deletebutton", cache));
+    box->setListOffset(Readers::readInt(attributes, u"lx"), Readers::readInt(attributes, u"ly"));
+    box->setRowWidth(Readers::readInt(attributes, u"lw"));
+    box->setRowBandHeight(Readers::readInt(attributes, u"lh"));
+    box->setVisibleRows(attributes.has(u"numlinesdisplayed") ? Readers::readInt(attributes, u"numlinesdisplayed")
+                                                             : qelListBox::kDefaultVisibleRows);
+    box->setLineHeight(Readers::readInt(attributes, u"lineheight"));
+}
+
+void qelAdventureElements::parsePlayerOnList(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                             const xuiXMLNodeCache &) {
+    xuiCast<qelPlayerOnList>(node)->setEntry(qelPlayerEntry::fromAttributes(attributes));
+}
+
+void qelAdventureElements::parseEditBox(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                        const xuiXMLNodeCache &cache) {
+    qelEditBox *box = xuiCast<qelEditBox>(node);
+    box->setFont(nodeAs<xuiFont>(attributes, u"font", cache));
+    box->setText(attributes.value(u"caption"));
+    box->setCaretTexture(nodeAs<xuiTexture>(attributes, u"caretcursor", cache));
+}
+
+void qelAdventureElements::parseHScoreTable(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                            const xuiXMLNodeCache &cache) {
+    qelHScoreTable *table = xuiCast<qelHScoreTable>(node);
+    table->setRowHeight(Readers::readInt(attributes, u"rowheight"));
+    table->setItemFormat(attributes.value(u"stringspecialitem"));
+    table->setDaysString(attributes.value(u"stringdays"));
+    table->setLevelString(attributes.value(u"stringlevel"));
+    table->setAchievementsString(attributes.value(u"stringachievementsunlocked"));
+    table->setFont(nodeAs<xuiFont>(attributes, u"font", cache));
+    table->setIcon(qelHScoreTable::kIconMale, nodeAs<xuiTexture>(attributes, u"maleic", cache));
+    table->setIcon(qelHScoreTable::kIconFemale, nodeAs<xuiTexture>(attributes, u"femaleic", cache));
+    table->setIcon(qelHScoreTable::kIconGeneric, nodeAs<xuiTexture>(attributes, u"genic", cache));
+    static constexpr std::u16string_view kColumns[qelHScoreTable::kColumnCount] = {
+        u"labelname",         u"labelscore",      u"labeltime", u"labelrank",  u"labelspecialitem1",
+        u"labelspecialitem2", u"labelhiddenitem", u"labeldays", u"labellevel", u"labelachievementsunlocked"};
+    for (int i = 0; i < qelHScoreTable::kColumnCount; ++i)
+        table->setColumn(i, nodeAs<xuiLabel>(attributes, kColumns[i], cache));
+    table->setGenderColumn(nodeAs<xuiImage>(attributes, u"imagegender", cache));
+    table->setArrow(qelHScoreTable::kArrowUp, nodeAs<xuiButton>(attributes, u"uparrowbutton", cache));
+    table->setArrow(qelHScoreTable::kArrowDown, nodeAs<xuiButton>(attributes, u"downarrowbutton", cache));
+}
+
+void qelAdventureElements::parseHScoreRow(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                          const xuiXMLNodeCache &) {
+    xuiCast<qelHScoreRow>(node)->setFields(qelHighScoreRecord::fromAttributes(attributes));
+}
+
+void qelAdventureElements::parseMap(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                    const xuiXMLNodeCache &cache) {
+    qelMap *map = xuiCast<qelMap>(node);
+    for (int32_t i = 0; i < qelMapInterface::kRankCount; ++i) {
+        const std::u16string name = u"rank" + qelDataFormat(u"%d", {i + 1}, 2);
+        map->setRankLabel(i, nodeAs<xuiLabel>(attributes, name, cache));
+    }
 }

@@ -2,25 +2,13 @@
 
 #include "qelAllButton.h"
 #include "qelApplication.h"
+#include "qelDataFormat.h"
 #include "qelImageFader.h"
 #include "qelPanelSwitch.h"
+#include "qelSlots.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
-
-namespace {
-
-template <class T, size_t N>
-T *at(T *const (&slots)[N], int index) {
-    return index >= 0 && size_t(index) < N ? slots[index] : nullptr;
-}
-
-template <class T, size_t N>
-void store(T *(&slots)[N], int index, T *value) {
-    if (index >= 0 && size_t(index) < N) slots[index] = value;
-}
-
-}  // namespace
 
 void qelMainMenu::showWelcome(const std::u16string &name) {
     if (!m_playerName) return;
@@ -98,15 +86,15 @@ void qelMainMenu::update(float dt) {
     }
 }
 
-void qelMainMenu::setButton(int index, qelAllButton *button) { store(m_buttons, index, button); }
-qelAllButton *qelMainMenu::button(int index) const { return at(m_buttons, index); }
+void qelMainMenu::setButton(int index, qelAllButton *button) { qelStoreSlot(m_buttons, index, button); }
+qelAllButton *qelMainMenu::button(int index) const { return qelSlotAt(m_buttons, index); }
 
 void qelMainMenu::showButton(int index, bool show) {
     qelPanelSwitch::setFlags(button(index), qelPanelSwitch::kShown, show);
 }
 
-void qelMainMenu::setFader(int index, qelImageFader *fader) { store(m_faders, index, fader); }
-qelImageFader *qelMainMenu::fader(int index) const { return at(m_faders, index); }
+void qelMainMenu::setFader(int index, qelImageFader *fader) { qelStoreSlot(m_faders, index, fader); }
+qelImageFader *qelMainMenu::fader(int index) const { return qelSlotAt(m_faders, index); }
 
 void qelMainMenu::showFader(int index, bool show) {
     qelImageFader *shown = fader(index);
@@ -115,8 +103,8 @@ void qelMainMenu::showFader(int index, bool show) {
     if (!show) qelPanelSwitch::hide(shown->label());
 }
 
-void qelMainMenu::setImage(int index, xuiImage *image) { store(m_images, index, image); }
-xuiImage *qelMainMenu::image(int index) const { return at(m_images, index); }
+void qelMainMenu::setImage(int index, xuiImage *image) { qelStoreSlot(m_images, index, image); }
+xuiImage *qelMainMenu::image(int index) const { return qelSlotAt(m_images, index); }
 
 void qelMainMenu::showImage(int index, bool show) {
     constexpr int32_t kDrawn = kNodeFlagUpdate | kNodeFlagRender;
@@ -128,25 +116,7 @@ xuiNode *qelMainMenu::findNode(const std::u16string &id, int32_t kind) {
 }
 
 std::u16string qelMainMenu::formatWelcome(const std::u16string &format, const std::u16string &name) {
-    // The format comes from the data: only its first "%s" takes the name and "%%" is a percent
-    // sign; anything else is copied as it stands.
-    std::u16string out;
-    bool nameUsed = false;
-    for (size_t i = 0; i < format.size() && out.size() < kWelcomeLength; ++i) {
-        const char16_t next = i + 1 < format.size() ? format[i + 1] : u'\0';
-        if (format[i] == u'%' && next == u's' && !nameUsed) {
-            out += name;
-            nameUsed = true;
-            ++i;
-        } else if (format[i] == u'%' && next == u'%') {
-            out += u'%';
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    if (out.size() > kWelcomeLength) out.resize(kWelcomeLength);
-    return out;
+    return qelDataFormat(format, {name}, kWelcomeLength);
 }
 
 void qelMainMenu::showModeLocked(int lockImage, int modeButton, int disabledTwin, bool locked) {

@@ -62,12 +62,23 @@ TEST(AdventureElementsRowsTest, NamesKindsAndCreation) {
         int32_t kind;
     };
     const Case cases[] = {
-        {u"allbutton", kKindAllButton},   {u"dialogimg", kKindDialogImage},
-        {u"imagefader", kKindImageFader}, {u"leavedialog", kKindDialog},
-        {u"mainmenu", kKindMainMenu},     {u"pausebutton", kKindPauseButton},
-        {u"quitbutton", kKindQuitButton}, {u"radiobutton", kKindRadioButton},
-        {u"slider", kKindGameSlider},     {u"unpausehotspot", kKindUnpauseHotSpot},
+        {u"allbutton", kKindAllButton},
+        {u"dialogimg", kKindDialogImage},
+        {u"imagefader", kKindImageFader},
+        {u"leavedialog", kKindDialog},
+        {u"mainmenu", kKindMainMenu},
+        {u"pausebutton", kKindPauseButton},
+        {u"quitbutton", kKindQuitButton},
+        {u"radiobutton", kKindRadioButton},
+        {u"slider", kKindGameSlider},
+        {u"unpausehotspot", kKindUnpauseHotSpot},
         {u"ubimage", kKindUbImage},
+        {u"listbox", kKindListBox},
+        {u"playeronlist", kKindPlayerOnList},
+        {u"editbox", kKindEditBox},
+        {u"hscoretable", kKindHScoreTable},
+        {u"hscorerow", kKindHScoreRow},
+        {u"map", kKindMap},
     };
     const auto &table = qelAdventureElements::elements();
     for (const Case &c : cases) {

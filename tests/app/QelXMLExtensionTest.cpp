@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "GameFactoryTest.h"
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
@@ -34,24 +35,7 @@ TEST(QelXMLExtensionTest, NamesAndKinds) {
     EXPECT_EQ(factory.kindOfElement(u"ImageFader"), 0);
 }
 
-class QelXMLExtensionLoadTest : public ::testing::Test {
-protected:
-    void load(const std::string &body) {
-        xuiXMLParser parser;
-        parser.addExtension(new xuicmnXMLExtension());
-        parser.addExtension(qelXMLExtension::make());
-        document.reset(parser.load(osToUtf16(dir.write("doc.xui", "<xui>" + body + "</xui>"))));
-        ASSERT_TRUE(document);
-    }
-    template <class T>
-    T *find(const std::u16string &id) {
-        return xuiNodeSearchTraversal::findById<T>(document.get(), id);
-    }
-
-    RecordingPlatform platform;
-    TempDir dir;
-    std::unique_ptr<xuiDocument> document;
-};
+using QelXMLExtensionLoadTest = GameFactoryTest;
 
 TEST_F(QelXMLExtensionLoadTest, APauseOverlayGoesToThePauseButtonReadLastBeforeIt) {
     load(R"(<qz:container id="pauseoverlay"/>

@@ -33,6 +33,18 @@ inline xuiEvent mouseButton(xuiEventType type, int x, int y, int button = 1) {
 inline xuiEvent mouseDown(int x, int y, int button = 1) { return mouseButton(xuiEventMouseButtonDown, x, y, button); }
 inline xuiEvent mouseUp(int x, int y, int button = 1) { return mouseButton(xuiEventMouseButtonUp, x, y, button); }
 
+// A key event with the pressed bit on a key-down; the character is the 8-bit one the platform
+// delivers.
+inline xuiEvent keyEvent(xuiEventType type, int32_t symbol, char16_t character = 0, int32_t modifiers = 0) {
+    xuiEvent e;
+    e.type = type;
+    e.key = symbol;
+    e.state = type == xuiEventKeyDown ? 1 : 0;
+    e.character = uint8_t(character);
+    e.modifiers = modifiers;
+    return e;
+}
+
 // A font whose glyph table is given in code: each glyph is (character, x in the texture,
 // width, xadj); height 20, baseline 4, blank 6 wide, spacing 1.
 struct CodeFont {
