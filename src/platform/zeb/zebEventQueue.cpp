@@ -3,6 +3,7 @@
 #include "zebSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 
@@ -45,6 +46,8 @@ bool zebEventQueue::start() {
     pushedType_ = first;
     injectedType_ = first + 1;
     SDL_StartTextInput();
+    const char *driver = SDL_GetCurrentVideoDriver();
+    sleeping_ = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     running_ = true;
     return true;
 }
@@ -59,7 +62,15 @@ void zebEventQueue::stop() {
 bool zebEventQueue::push(const zebEvent &event, Origin origin) {
     if (!running_) return false;
     SDL_Event carrier = carry(origin == Origin::Pushed ? pushedType_ : injectedType_, event);
-    return SDL_PushEvent(&carrier) == 1;
+    if (SDL_PushEvent(&carrier) != 1) return false;
+    if (sleeping_) {
+        {
+            std::lock_guard lock(wakeMutex_);
+            ++wakeups_;
+        }
+        wake_.notify_one();
+    }
+    return true;
 }
 
 bool zebEventQueue::wait(zebEvent &event) {
@@ -67,9 +78,21 @@ bool zebEventQueue::wait(zebEvent &event) {
     for (;;) {
         if (deliver(event)) return true;
         SDL_Event next;
-        if (!SDL_WaitEvent(&next)) return false;
+        if (!waitForSdl(next)) return false;
         accept(next);
         takeQueued();
+    }
+}
+
+bool zebEventQueue::waitForSdl(SDL_Event &next) {
+    if (!sleeping_) return SDL_WaitEvent(&next) == 1;
+    for (;;) {
+        SDL_PumpEvents();
+        const int count = SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        if (count != 0) return count == 1;
+        std::unique_lock lock(wakeMutex_);
+        wake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return wakeups_ > 0; });
+        wakeups_ = 0;
     }
 }
 

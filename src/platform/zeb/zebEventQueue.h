@@ -7,7 +7,12 @@
 
    Events taken from SDL wait in `pending_` until the game reads them; taking
    all that are queued at once keeps their order and lets a key-down meet the
-   text input that follows it. */
+   text input that follows it.
+
+   SDL waits for its queue natively only where the video driver can (a real
+   window); under the headless drivers its wait looks every millisecond. There
+   the queue sleeps until something is pushed instead, looking at SDL's queue
+   at least every 10 ms for SDL's own events. */
 #ifndef ZEB_EVENT_QUEUE_H
 #define ZEB_EVENT_QUEUE_H
 
@@ -17,8 +22,10 @@
 
 #include <SDL.h>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -55,6 +62,8 @@ private:
     void accept(const SDL_Event &event);
     void keepTranslated();
     bool deliver(zebEvent &event);
+    /* The next event of SDL's queue, waiting for it; false on failure. */
+    bool waitForSdl(SDL_Event &next);
     bool passesFilters(const zebEvent &event) const;
 
     std::atomic<uint32_t> pushedType_{0}, injectedType_{0};
@@ -64,6 +73,10 @@ private:
     std::vector<std::pair<zebEventFilterFn, void *>> filters_;
     zebEventTranslator translator_;
     zebInputState input_;
+    bool sleeping_ = false; /* the headless wait: set by start() */
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    uint32_t wakeups_ = 0;
 };
 
 #endif
