@@ -13,11 +13,15 @@
 #include "qelAdventureElements.h"
 #include "qelAllButton.h"
 #include "qelDialogImage.h"
+#include "qelEditBox.h"
+#include "qelHScoreTable.h"
 #include "qelImage.h"
 #include "qelImageFader.h"
 #include "qelLeaveDialog.h"
+#include "qelListBox.h"
 #include "qelMainMenu.h"
 #include "qelPauseButton.h"
+#include "qelQuenthiraMap.h"
 #include "qelQuitButton.h"
 #include "qelRadioButton.h"
 #include "qelSlider.h"
@@ -129,6 +133,38 @@ TEST_F(AdventureElementsTest, TheMainDocumentsMenuAndDialogAreBound) {
     ASSERT_TRUE(frame);
     for (int i = 0; i < qelDialogImage::kPieceCount; ++i)
         EXPECT_TRUE(frame->piece(i)) << osToUtf8(qelDialogImage::kPieceIds[i]);
+}
+
+TEST_F(AdventureElementsTest, TheMainDocumentsPlayerListNameBoxHighScoresAndRanksAreBound) {
+    load(u"envs.kqe");
+    qelListBox *list = find<qelListBox>(u"selectplayerlist");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->font());
+    for (int i = 0; i < qelListBox::kIconCount; ++i) EXPECT_TRUE(list->genderIcon(i)) << "icon " << i;
+    // The arrows and the delete mark answer the list: with one row both arrows are at their end.
+    list->addRow(u"Ann", 1, 0);
+    list->select(0);
+    list->updateArrowButtons(true);
+    EXPECT_EQ(find<qelAllButton>(u"selectplayerup")->state(), xuiButton::kDisabled);
+    EXPECT_EQ(find<qelAllButton>(u"selectplayerdown")->state(), xuiButton::kDisabled);
+    EXPECT_TRUE(find<qelAllButton>(u"selectplayerdelete")->hasFlags(xuiNode::kNodeFlagRender));
+
+    const qelEditBox *name = find<qelEditBox>(u"newplayername");
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->font());
+
+    qelHScoreTable *table = find<qelHScoreTable>(u"highscoretable");
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->font());
+    EXPECT_EQ(table->rowHeight(), 34);
+    for (int column : {qelHScoreTable::kColumnName, qelHScoreTable::kColumnScore, qelHScoreTable::kColumnRank,
+                       qelHScoreTable::kColumnTime})
+        EXPECT_TRUE(table->column(column)) << "column " << column;
+    EXPECT_TRUE(table->genderColumn());
+
+    const qelQuenthiraMap *map = find<qelQuenthiraMap>(u"map");
+    ASSERT_TRUE(map);
+    for (int32_t i = 0; i < qelMapInterface::kRankCount; ++i) EXPECT_TRUE(map->rankLabel(i)) << "rank " << i + 1;
 }
 
 TEST_F(AdventureElementsTest, ReferencesOfAnotherKindCountAsAbsent) {

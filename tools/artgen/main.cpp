@@ -2,6 +2,7 @@
 //
 // Draws every piece of the demo art and writes it as PNG into the folder; the
 // words in the pictures are painted with the two fonts.
+#include "listArt.h"
 #include "makeFolder.h"
 #include "menuArt.h"
 #include "sceneArt.h"
@@ -77,6 +78,25 @@ std::vector<Piece> pieces(const SplashArt &splash) {
         {"dialog_bleft.png", [] { return MenuArt::framePiece(FramePiece::BottomLeft); }},
         {"dialog_bmid.png", [] { return MenuArt::framePiece(FramePiece::Bottom); }},
         {"dialog_bright.png", [] { return MenuArt::framePiece(FramePiece::BottomRight); }},
+        {"listbox_back.png", [] { return ListArt::field(420, 220); }},
+        {"listbox_highlight.png", [] { return ListArt::rowHighlight(400, 32); }},
+        {"listbox_generic.png", [] { return MenuArt::genderIcon(Gender::Generic, 28); }},
+        {"listbox_male.png", [] { return MenuArt::genderIcon(Gender::Male, 28); }},
+        {"listbox_female.png", [] { return MenuArt::genderIcon(Gender::Female, 28); }},
+        {"listbox_delete_normal.png", [] { return ListArt::deleteMark(Look::Normal); }},
+        {"listbox_delete_hover.png", [] { return ListArt::deleteMark(Look::Hover); }},
+        {"listbox_delete_pushed.png", [] { return ListArt::deleteMark(Look::Pushed); }},
+        {"listbox_delete_disabled.png", [] { return ListArt::deleteMark(Look::Disabled); }},
+        {"arrowup_normal.png", [] { return WidgetArt::roundButton(Look::Normal, Symbol::ArrowUp); }},
+        {"arrowup_hover.png", [] { return WidgetArt::roundButton(Look::Hover, Symbol::ArrowUp); }},
+        {"arrowup_pushed.png", [] { return WidgetArt::roundButton(Look::Pushed, Symbol::ArrowUp); }},
+        {"arrowup_disabled.png", [] { return WidgetArt::roundButton(Look::Disabled, Symbol::ArrowUp); }},
+        {"arrowdown_normal.png", [] { return WidgetArt::roundButton(Look::Normal, Symbol::ArrowDown); }},
+        {"arrowdown_hover.png", [] { return WidgetArt::roundButton(Look::Hover, Symbol::ArrowDown); }},
+        {"arrowdown_pushed.png", [] { return WidgetArt::roundButton(Look::Pushed, Symbol::ArrowDown); }},
+        {"arrowdown_disabled.png", [] { return WidgetArt::roundButton(Look::Disabled, Symbol::ArrowDown); }},
+        {"editbox_back.png", [] { return ListArt::field(400, 48); }},
+        {"editbox_caret.png", [] { return ListArt::caret(30); }},
     };
 }
 

@@ -38,16 +38,21 @@ RgbaImage MenuArt::lock() {
     return image;
 }
 
-RgbaImage MenuArt::genderIcon(Gender gender) {
-    RgbaImage image(48, 48);
+RgbaImage MenuArt::genderIcon(Gender gender, int size) {
+    RgbaImage image(size, size);
     ShapePainter painter(image);
+    // Drawn on a 48-pixel grid, scaled to the size.
+    const float k = size / 48.0f;
     const Colour colour = gender == Gender::Male     ? Colour::hex(0x3d7fc4)
                           : gender == Gender::Female ? Colour::hex(0xc4487c)
                                                      : Colour::hex(0x6f8a4a);
-    painter.fillCircle({24, 24}, 22, verticalGradient(colour.mix(Colour::hex(0xffffff), 0.35f), colour, 2, 46));
-    painter.fillCircle({24, 17}, 7, solid(Colour::hex(0xfff4e0)));
-    painter.fillRoundedRect({13, 26, 22, 16}, 8, solid(Colour::hex(0xfff4e0)));
-    if (gender == Gender::Female) painter.fillPolygon({{16, 42}, {32, 42}, {24, 28}}, solid(Colour::hex(0xfff4e0)));
+    const Colour face = Colour::hex(0xfff4e0);
+    painter.fillCircle({24 * k, 24 * k}, 22 * k,
+                       verticalGradient(colour.mix(Colour::hex(0xffffff), 0.35f), colour, 2 * k, 46 * k));
+    painter.fillCircle({24 * k, 17 * k}, 7 * k, solid(face));
+    painter.fillRoundedRect({13 * k, 26 * k, 22 * k, 16 * k}, 8 * k, solid(face));
+    if (gender == Gender::Female)
+        painter.fillPolygon({{16 * k, 42 * k}, {32 * k, 42 * k}, {24 * k, 28 * k}}, solid(face));
     return image;
 }
 

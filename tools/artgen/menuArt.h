@@ -20,7 +20,7 @@ public:
     static constexpr int kFrameTile = 32;
 
     static RgbaImage lock();
-    static RgbaImage genderIcon(Gender gender);
+    static RgbaImage genderIcon(Gender gender, int size = 48);
     // A rosette with ribbons.
     static RgbaImage certified();
     // A soft warm glow, transparent at its edges.

@@ -70,7 +70,7 @@ RgbaImage WidgetArt::button(Look look, int width) {
     return image;
 }
 
-RgbaImage WidgetArt::roundButton(Look look) {
+RgbaImage WidgetArt::roundButton(Look look, Symbol symbol) {
     RgbaImage image(kRoundSize, kRoundSize);
     ShapePainter painter(image);
     const Scheme scheme = buttonScheme(look);
@@ -82,8 +82,16 @@ RgbaImage WidgetArt::roundButton(Look look) {
     if (look != Look::Disabled)
         painter.fillCircle({32, 22 + lift}, 15, verticalGradient(kHighlightTop, kHighlightBottom, 7, 30));
     const Colour starColour = look == Look::Disabled ? Colour::hex(0xc8c8c8) : Colour::hex(0xffe9a0);
-    painter.fillPolygon(star(centre, 15, 6.5f),
-                        verticalGradient(starColour, scheme.border, centre.y - 15, centre.y + 12));
+    const Paint symbolPaint = verticalGradient(starColour, scheme.border, centre.y - 15, centre.y + 12);
+    if (symbol == Symbol::Star) {
+        painter.fillPolygon(star(centre, 15, 6.5f), symbolPaint);
+    } else {
+        const float tip = symbol == Symbol::ArrowUp ? -13.0f : 13.0f;
+        painter.fillPolygon({{centre.x, centre.y + tip},
+                             {centre.x + 14, centre.y - tip * 0.6f},
+                             {centre.x - 14, centre.y - tip * 0.6f}},
+                            symbolPaint);
+    }
     return image;
 }
 

@@ -6,6 +6,9 @@
 // The four looks of a control, as its state textures use them.
 enum class Look { Normal, Hover, Pushed, Disabled };
 
+// What a round button shows: a star, or an arrow for scrolling a list.
+enum class Symbol { Star, ArrowUp, ArrowDown };
+
 class WidgetArt {
 public:
     static constexpr int kButtonWidth = 200;
@@ -21,8 +24,8 @@ public:
 
     // A rounded push button; pushed moves the face 2 pixels down.
     static RgbaImage button(Look look, int width = kButtonWidth);
-    // A round button with a star; the shadow lies outside its hit mask.
-    static RgbaImage roundButton(Look look);
+    // A round button with its symbol; the shadow lies outside its hit mask.
+    static RgbaImage roundButton(Look look, Symbol symbol = Symbol::Star);
     // The round button's face as an opaque disc on transparency.
     static RgbaImage roundMask();
     // The box, ticked or not, brighter under the pointer.
