@@ -85,7 +85,7 @@ void qelApplication::prepareSceneItems(const std::u16string &name) {
 void qelApplication::unloadScene() {
     auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
     if (!area || !m_scene.objectsPlaceholder || !m_scene.playlistPlaceholder || !m_scene.document) return;
-    // The scene's leftover items go to the profile with the players.
+    // Gathering the scene's leftover items into the profile comes with the hidden-object game flow.
     area->restoreImages();
     unloadSceneFrom(m_scene);
     area->setPlaylist(m_scene.playlistPlaceholder);
