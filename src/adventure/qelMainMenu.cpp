@@ -17,6 +17,10 @@ void qelMainMenu::showWelcome(const std::u16string &name) {
     m_playerName->setFlag(kNodeFlagUpdate | kNodeFlagRender, true);
 }
 
+void qelMainMenu::showGenderIcon(int32_t gender) {
+    for (int icon : {kGeneric, kMale, kFemale}) showImage(icon, icon == gender);
+}
+
 void qelMainMenu::hideAnimation() {
     xuiImage *animation = m_images[kAnimation];
     if (!animation) return;

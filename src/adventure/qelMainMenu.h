@@ -60,6 +60,7 @@ public:
 
     // The welcome line with the player's name (empty without a player), shown.
     void showWelcome(const std::u16string &name) override;
+    void showGenderIcon(int32_t gender) override;
     // Hides the decoration animation; the application does it when it switches play modes.
     void hideAnimation() override;
     // Starts the intro: the first entry into the main menu.

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "qelKind.h"
+#include "qelRadioButtonInterface.h"
 #include "xuiContainer.h"
 
 class xuiCheckbox;
 
-class qelRadioButton : public xuiContainer {
+class qelRadioButton : public xuiContainer, public qelRadioButtonInterface {
 public:
     static constexpr int32_t kKind = kKindRadioButton;
     static constexpr int kChoiceCount = 3;
@@ -26,7 +27,7 @@ public:
     void setIndicator(int index, xuiCheckbox *indicator);
     xuiCheckbox *indicator(int index) const;
     // The selected choice: the new profile's gender.
-    int32_t selected() const { return m_selected; }
+    int32_t selected() const override { return m_selected; }
     // Ticks (state 3) or unticks (state 0) an indicator.
     void checkIndicator(int index, bool ticked);
 

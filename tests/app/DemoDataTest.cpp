@@ -421,7 +421,9 @@ TEST_F(DemoDataTest, SeedHighScoresBelongToNoPlayer) {
     ASSERT_GE(rows.size(), 3u);
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_FALSE(qelIsSaveFileName(rows[i].id)) << osToUtf8(rows[i].id);
-        if (i > 0) EXPECT_GE(rows[i - 1].score, rows[i].score) << i;
+        if (i > 0) {
+            EXPECT_GE(rows[i - 1].score, rows[i].score) << i;
+        }
     }
 }
 

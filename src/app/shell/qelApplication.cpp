@@ -82,7 +82,6 @@ void qelApplication::spareHookC() {}
 
 void qelApplication::spareHookD() {}
 
-void qelApplication::createPlayer() {}
 
 void qelApplication::writeHighScoreRows(std::u16string &) {}
 
@@ -124,7 +123,6 @@ void qelApplication::startUnlimitedMode() {}
 
 void qelApplication::startNextBonusGameLevel() {}
 
-void qelApplication::startAdventure() {}
 
 void qelApplication::proceedAfterLevel() {}
 
@@ -194,11 +192,6 @@ bool qelApplication::start() {
 // Needs the dialog registry.
 void qelApplication::showFirstTimeRestartGameOnce() {}
 
-// Needs the player list.
-void qelApplication::selectPlayer() {}
-
-// Needs the player list.
-void qelApplication::deletePlayer() {}
 
 void qelApplication::setFolders(std::u16string executableFolder, std::u16string dataFolder) {
     m_executableFolder = std::move(executableFolder);

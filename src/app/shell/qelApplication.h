@@ -125,7 +125,8 @@ public:
     // A game button with a value was clicked: the button dispatch. Not built yet: a click with
     // no action yet is reported on standard error.
     virtual void buttonClicked(const std::u16string &id);
-    // Creates a player from the player-name dialog: not built yet (needs the player list).
+    // Creates a player from the name in the new-player dialog's name box (blanks trimmed), with
+    // the next save file, as the new default player, and saves it.
     virtual void createPlayer();
     // Appends the whole text of the high-score file to the text: nothing in the base, the
     // product writes the table's rows.
@@ -154,7 +155,7 @@ public:
     virtual void showAchievementUnlocked(bool flag);
     virtual void startUnlimitedMode();
     virtual void startNextBonusGameLevel();
-    // Starts or resumes the adventure for the current player: not built yet (needs a profile).
+    // Starts or resumes the adventure for the current player; without one, the new-player dialog.
     virtual void startAdventure();
     virtual void proceedAfterLevel();
     virtual void spareHookE();
@@ -381,22 +382,6 @@ public:
 
     // ---- Players and saves.
 
-    // Reads "players.kqe" from the user's folder into the player entries and the list box, then
-    // loads the default player. A damaged file is kept aside and the list starts empty.
-    void readPlayerList();
-    // Writes "players.kqe" from the player entries; a failure is said on standard error.
-    void writePlayerList();
-    const std::vector<qelPlayerEntry> &playerEntries() const { return m_playerEntries; }
-    // Fills the high-score table from the user's "highscore.kqe" or, when that is missing or
-    // damaged (a damaged one is kept aside), from the archive's, which is then written to the
-    // user's folder at once. Nothing without a table.
-    void loadHighScores();
-    // Writes the user's "highscore.kqe" from the table; nothing without a table.
-    void saveHighScores();
-    // The player selected in the player list becomes current: not built yet (needs the list).
-    void selectPlayer();
-    // Deletes the player selected in the player list: not built yet (needs the list).
-    void deletePlayer();
     // The current player's profile, in the save document; null without a player.
     qelQuenthiraPlayerProfile *profile() const { return m_profile; }
     // Saves the current player to its file in the user's folder, with the running level folded
@@ -419,6 +404,31 @@ public:
     // The find records of the save document go to the scene control, which comes with the
     // hidden-object scenes: until then there is nothing to give them to.
     void readPickedList(bool unlimited);
+    // Reads "players.kqe" from the user's folder into the player entries and the list box, then
+    // loads the default player. A damaged file is kept aside and the list starts empty.
+    void readPlayerList();
+    // Writes "players.kqe" from the player entries; a failure is said on standard error.
+    void writePlayerList();
+    const std::vector<qelPlayerEntry> &playerEntries() const { return m_playerEntries; }
+    // Makes the player of that save file current (after unloading the current one). Only a save
+    // file name of the user's folder is loaded; with the map, the profile becomes live in the
+    // game's nodes and the main menu greets the player.
+    void loadPlayer(const std::u16string &fileName);
+    // Makes the current profile live: its rank table, under the map.
+    void activateProfile();
+    // Takes the profile off the map and deletes the save document with it: no current player.
+    void unloadPlayer();
+    // Fills the high-score table from the user's "highscore.kqe" or, when that is missing or
+    // damaged (a damaged one is kept aside), from the archive's, which is then written to the
+    // user's folder at once. Nothing without a table.
+    void loadHighScores();
+    // Writes the user's "highscore.kqe" from the table; nothing without a table.
+    void saveHighScores();
+    // The player of the list box's selected row becomes current and the default player.
+    void selectPlayer();
+    // Deletes the player of the list box's selected row: the save file (a file already missing
+    // counts as deleted), the player's high-score rows, the entry and the row.
+    void deletePlayer();
 
     // ---- Folders, options, display.
 

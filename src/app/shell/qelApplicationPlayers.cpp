@@ -1,14 +1,27 @@
 // The players: the player list file, the high-score file, and the player lifecycle.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 
+#include "osFiles.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelDialogInterface.h"
+#include "qelEditBoxInterface.h"
 #include "qelHighScoreFile.h"
 #include "qelHighScoreTableInterface.h"
 #include "qelListBoxInterface.h"
+#include "qelMainMenuInterface.h"
+#include "qelMapInterface.h"
 #include "qelPlayerList.h"
+#include "qelPlayerName.h"
+#include "qelQuenthiraPlayerProfile.h"
+#include "qelRadioButtonInterface.h"
 #include "qelSaveFile.h"
+#include "qelSaveNumber.h"
 #include "wynPath.h"
+#include "xuiContainer.h"
+#include "xuiDeleteLater.h"
 
 namespace {
 
@@ -16,6 +29,9 @@ constexpr const char16_t *kPlayerListFile = u"players.kqe";
 constexpr const char16_t *kHighScoreFile = u"highscore.kqe";
 // Every row read from the file is shown against this many items.
 constexpr int32_t kRowItemGoal = 50;
+constexpr float kSelectDialogHideTime = 0.15f;
+
+using D = qelDialogRegistry;
 
 }  // namespace
 
@@ -32,7 +48,8 @@ void qelApplication::readPlayerList() {
         if (entry.isDefault) defaultIndex = int32_t(i);
     }
     if (m_playerListBox) m_playerListBox->select(defaultIndex < 0 ? 0 : defaultIndex);
-    // The default player is loaded with the player files.
+    unloadPlayer();
+    if (defaultIndex >= 0) loadPlayer(m_playerEntries[defaultIndex].file);
 }
 
 void qelApplication::writePlayerList() {
@@ -66,4 +83,146 @@ void qelApplication::saveHighScores() {
     std::u16string text;
     writeHighScoreRows(text);
     qelSaveFile::write(wynJoin(folder, kHighScoreFile), text);
+}
+
+void qelApplication::createPlayer() {
+    m_creatingPlayer = true;
+    const std::u16string name = qelTrimName(m_editBox ? m_editBox->text() : std::u16string());
+    unloadPlayer();
+    auto profile = std::make_unique<qelQuenthiraPlayerProfile>();
+    m_profile = profile.get();
+    m_saveDocument = std::move(profile);
+    m_profile->userName = name;
+    // The counter stops at the largest number: the folder then names the lowest free one.
+    if (m_nextSaveNumber == INT_MAX) qelNextSaveNumber(m_options.knownFolder(), m_nextSaveNumber);
+    m_profile->fileName = qelSaveFileName(m_nextSaveNumber);
+    activateProfile();
+    // The score keeper's history and the click-two game's bonus levels come with those games.
+    // The gender choice stands in the dialog's content.
+    const qelDialogInterface *newPlayer = m_dialogs.panel(D::kNewPlayerDlg);
+    if (auto *gender = dynamic_cast<qelRadioButtonInterface *>(
+            qelFindFirstNode(kKindRadioButton, newPlayer ? newPlayer->overlay() : nullptr)))
+        m_profile->gender = gender->selected();
+    for (qelPlayerEntry &entry : m_playerEntries) entry.isDefault = false;
+    const int32_t gender = m_profile->gender == 1 || m_profile->gender == 2 ? m_profile->gender : 0;
+    m_playerEntries.push_back({name, m_profile->fileName, gender, true});
+    // The new row is the new player's: selecting by name would pick an older player of the
+    // same name.
+    const int32_t row = int32_t(m_playerEntries.size()) - 1;
+    if (m_playerListBox) {
+        m_playerListBox->addRow(name, row + 1, gender);
+        m_playerListBox->select(row);
+    }
+    writePlayerList();
+    savePlayer(true);
+    m_creatingPlayer = false;
+    updatePlayerButtons();
+}
+
+void qelApplication::loadPlayer(const std::u16string &fileName) {
+    unloadPlayer();
+    xuiDocument *document = loadPlayerDocument(fileName);
+    if (!document) return;
+    m_saveDocument.reset(document);
+    m_profile = xuiCast<qelQuenthiraPlayerProfile>(qelFindFirstNode(kKindPlayerProfile, document));
+    if (!m_profile || !m_map) return;
+    activateProfile();
+    readPickedList(false);
+    readPickedList(true);
+    readStdLists(false);
+    readStdLists(true);
+    // The summary containers and the device panel take the profile when they come.
+    if (m_mainMenuInterface) {
+        m_mainMenuInterface->showGenderIcon(m_profile->gender);
+        m_mainMenuInterface->showWelcome(m_profile->userName);
+    }
+}
+
+void qelApplication::activateProfile() {
+    if (!m_profile) return;
+    m_profile->loadRankings(dataFilePath(u"rankings.xml", true));
+    xuiContainer *map = xuiCast<xuiContainer>(m_screenNodes[kScreenMap]);
+    if (map && m_map) {
+        if (xuiNode *previous = qelFindFirstNode(kKindPlayerProfile, map); previous && previous->parent() == map)
+            map->removeChild(xuiContainer::asChild(previous));
+        // One parent at a time: the profile leaves its save document while it hangs under the map.
+        qelDetachNode(m_profile);
+        map->addChild(m_profile);
+        m_map->setPlayerProfile(m_profile);
+    }
+    // The device panel, the hint button and the scene control take the profile when they come.
+}
+
+void qelApplication::unloadPlayer() {
+    if (m_profile) {
+        if (m_map && m_map->playerProfile() == m_profile) m_map->setPlayerProfile(nullptr);
+        const bool underMap = m_profile->parent() && m_profile->parent() == m_screenNodes[kScreenMap];
+        if (underMap) qelDetachNode(m_profile);
+        // A profile taken out of its save file's document has no other owner now.
+        if (underMap && m_profile != m_saveDocument.get()) xuiDeleteLater(m_profile);
+        m_profile = nullptr;
+    }
+    if (m_saveDocument) xuiDeleteLater(m_saveDocument.release());
+}
+
+void qelApplication::selectPlayer() {
+    const int32_t row = m_playerListBox ? m_playerListBox->selectedIndex() : -1;
+    if (row < 0 || row >= int32_t(m_playerEntries.size())) return;
+    loadPlayer(m_playerEntries[row].file);
+    for (size_t i = 0; i < m_playerEntries.size(); ++i) m_playerEntries[i].isDefault = int32_t(i) == row;
+    writePlayerList();
+    hideDialog(m_dialogs[D::kSelectPlayerDlg], kSelectDialogHideTime);
+    refreshMainMenu();
+}
+
+void qelApplication::deletePlayer() {
+    const int32_t row = m_playerListBox ? m_playerListBox->selectedIndex() : -1;
+    if (row < 0 || row >= int32_t(m_playerEntries.size())) return;
+    const std::u16string file = m_playerEntries[row].file;
+    // Only a save file of the user's folder is ever deleted; a file already gone counts as
+    // deleted. When the file stays, so does everything else of the player.
+    if (qelIsSaveFileName(file)) {
+        const int error = osRemoveFile(osToUtf8(wynJoin(m_options.knownFolder(), file)));
+        if (error != 0 && error != ENOENT) {
+            std::fprintf(stderr, "unable to delete '%s': %s\n",
+                         osToUtf8(wynJoin(m_options.knownFolder(), file)).c_str(),
+                         osToUtf8(osErrorText(error)).c_str());
+            return;
+        }
+    } else {
+        std::fprintf(stderr, "not deleting '%s': not the name of a save file\n", osToUtf8(file).c_str());
+    }
+    if (m_highScoreTable) {
+        m_highScoreTable->removePlayerRows(file);
+        saveHighScores();
+    }
+    if (m_profile && m_profile->fileName == file) unloadPlayer();
+    m_playerEntries.erase(m_playerEntries.begin() + row);
+    writePlayerList();
+    m_playerListBox->removeRow(row);
+    m_playerListBox->scroll(qelListBoxInterface::Direction::Up);
+    refreshMainMenuButtons();
+}
+
+void qelApplication::startAdventure() {
+    if (!m_profile) {
+        m_newPlayerFromList = false;
+        m_newPlayerThenOptions = false;
+        showNewPlayerDialog(false);
+        return;
+    }
+    if (m_profile->isFirstTimeRestartGame && m_profile->isGameRestarted) {
+        showRestartGameDialog();
+        return;
+    }
+    // The reset of a restarted game comes with the game hooks; until then a restarted profile
+    // keeps its progress rather than half of a reset.
+    m_profile->unlimited = false;
+    if (!m_profile->isFinalJigSaw && !m_profile->isFinalPuzzle) loadLevels(true);
+    // The level and mission summaries and the final stages resume through the level flow, which
+    // enters the map or a level; until it comes their flags stay as they are.
+    if (m_profile->isLevelSummary || m_profile->isMissionSummary || m_profile->isFinalJigSaw ||
+        m_profile->isFinalPuzzle || m_profile->isMidwayFinalPuzzle)
+        return;
+    if (m_currentLevel) proceedAfterLevel();
 }

@@ -3,6 +3,7 @@
 
 #include "qelApplication.h"
 #include "qelMainMenuInterface.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"

@@ -1,6 +1,7 @@
 // What the application asks of the main menu, whose class lives in the adventure folder: the
 // menu node (kind 203) also derives from this, and the application reaches it with a cast.
 #pragma once
+#include <cstdint>
 #include <string>
 
 class qelMainMenuInterface {
@@ -9,6 +10,8 @@ public:
 
     // The welcome line with the player's name (empty without a player).
     virtual void showWelcome(const std::u16string &name) = 0;
+    // Shows the player icon of the gender (0 generic, 1 male, 2 female) and hides the other two.
+    virtual void showGenderIcon(int32_t gender) = 0;
     // Hides the menu's animation; called whenever the play mode changes.
     virtual void hideAnimation() = 0;
     // Starts the menu's intro; called when the menu is entered for the first time.
