@@ -18,6 +18,9 @@ std::u16string theXMLExtensionName = u"qz";
 qelApplication::qelApplication() = default;
 
 qelApplication::~qelApplication() {
+    // The profile may hang under the map of the main document, which goes first.
+    unloadPlayer();
+    xuiDeleteDeferred();
     m_screenFade.release();
     m_dialogFade.release();
 }
@@ -82,7 +85,6 @@ void qelApplication::spareHookC() {}
 
 void qelApplication::spareHookD() {}
 
-
 void qelApplication::writeHighScoreRows(std::u16string &) {}
 
 void qelApplication::eyeSpySetFound(qelEyeSpySet *) {}
@@ -122,7 +124,6 @@ void qelApplication::showAchievementUnlocked(bool) {}
 void qelApplication::startUnlimitedMode() {}
 
 void qelApplication::startNextBonusGameLevel() {}
-
 
 void qelApplication::proceedAfterLevel() {}
 
@@ -191,7 +192,6 @@ bool qelApplication::start() {
 
 // Needs the dialog registry.
 void qelApplication::showFirstTimeRestartGameOnce() {}
-
 
 void qelApplication::setFolders(std::u16string executableFolder, std::u16string dataFolder) {
     m_executableFolder = std::move(executableFolder);

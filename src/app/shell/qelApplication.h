@@ -418,6 +418,8 @@ public:
     void activateProfile();
     // Takes the profile off the map and deletes the save document with it: no current player.
     void unloadPlayer();
+    // The profile leaves the map (before the map goes, or the player does).
+    void takeProfileOffMap();
     // Fills the high-score table from the user's "highscore.kqe" or, when that is missing or
     // damaged (a damaged one is kept aside), from the archive's, which is then written to the
     // user's folder at once. Nothing without a table.

@@ -229,6 +229,7 @@ void qelApplication::clearMainDocumentReferences() {
 }
 
 void qelApplication::unloadMainDocument() {
+    takeProfileOffMap();
     unloadMidwayFinalPuzzle();
     unloadFinalPuzzle();
     unloadSceneFrom(m_scene);
@@ -281,8 +282,9 @@ void qelApplication::unloadSplashScreens() {
 
 void qelApplication::unloadDocuments() {
     m_screenTexture.reset();
-    // The games' documents, the levels, the profile and the save document come with the games.
+    // The games' documents come with the games.
     unloadLevels();
+    unloadPlayer();
     unloadSplashScreens();
     unloadMainDocument();
     xuiDeleteDeferred();

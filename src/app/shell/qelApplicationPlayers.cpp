@@ -155,14 +155,18 @@ void qelApplication::activateProfile() {
 
 void qelApplication::unloadPlayer() {
     if (m_profile) {
-        if (m_map && m_map->playerProfile() == m_profile) m_map->setPlayerProfile(nullptr);
-        const bool underMap = m_profile->parent() && m_profile->parent() == m_screenNodes[kScreenMap];
-        if (underMap) qelDetachNode(m_profile);
-        // A profile taken out of its save file's document has no other owner now.
-        if (underMap && m_profile != m_saveDocument.get()) xuiDeleteLater(m_profile);
+        takeProfileOffMap();
+        // A profile taken out of its save file's document has no other owner.
+        if (m_profile != m_saveDocument.get() && !m_profile->parent()) xuiDeleteLater(m_profile);
         m_profile = nullptr;
     }
     if (m_saveDocument) xuiDeleteLater(m_saveDocument.release());
+}
+
+void qelApplication::takeProfileOffMap() {
+    if (!m_profile || !m_profile->parent() || m_profile->parent() != m_screenNodes[kScreenMap]) return;
+    if (m_map) m_map->setPlayerProfile(nullptr);
+    qelDetachNode(m_profile);
 }
 
 void qelApplication::selectPlayer() {
