@@ -10,6 +10,7 @@
 #include "qelHighScoreFile.h"
 #include "qelPlayerList.h"
 #include "qelQuenthira.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveFile.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -243,6 +245,23 @@ TEST(QelUserFiles, EveryWriterKeepsThePreviousFileWhenAWriteFails) {
             EXPECT_EQ(qelPlayerList::read(osToUtf16(app.file("players.kqe")), u"qz", read),
                       qelUserFileReader::Result::Read);
             EXPECT_EQ(read, std::vector<qelPlayerEntry>{ann});
+        });
+
+    app.createPlayer();
+    ASSERT_NE(app.profile(), nullptr);
+    const auto writeSave = [&app](int32_t score) {
+        app.profile()->score = score;
+        app.savePlayer(false);
+        const std::string marker = " score=\"" + std::to_string(score) + "\"";
+        return readWholeFile(app.file("save0.kqe")).find(marker) != std::string::npos;
+    };
+    expectEveryFaultKeepsThePreviousFile(
+        app.file("save0.kqe"), [&] { return writeSave(1); }, [&] { return writeSave(2); },
+        [&] {
+            const std::unique_ptr<xuiDocument> document(app.loadPlayerDocument(u"save0.kqe"));
+            const auto *profile = xuiCast<qelPlayerProfile>(qelFindFirstNode(kKindPlayerProfile, document.get()));
+            ASSERT_NE(profile, nullptr);
+            EXPECT_EQ(profile->score, 1);
         });
 
     qelHighScoreRecord row;
