@@ -3,112 +3,19 @@
 // player whose file is gone, and after earlier deletions), and files from the list that are not
 // save files of the user's folder.
 #include "ArchiveFixture.h"
-#include "PlayerWidgetFakes.h"
-#include "ScopedEnv.h"
+#include "PlayersApplication.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelEditBoxInterface.h"
 #include "qelHighScoreFile.h"
-#include "qelMainMenuInterface.h"
-#include "qelMapInterface.h"
 #include "qelPlayerList.h"
-#include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
-#include "qelSaveFile.h"
-#include "qelSaveNumber.h"
-#include "qelScreens.h"
-#include "xuiContainer.h"
-#include "xuiDeleteLater.h"
 
 #include <gtest/gtest.h>
 #include <climits>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace {
-
-class FakeEditBox : public qelEditBoxInterface {
-public:
-    const std::u16string &text() const override { return typed; }
-    void setText(const std::u16string &text) override { typed = text; }
-    bool updateCursor(xuiCursor *) override { return false; }
-    std::u16string typed;
-};
-
-class FakeMap : public xuiContainer, public qelMapInterface {
-public:
-    FakeMap() : xuiContainer(kKindMap) {}
-    // The map is a container.
-    bool isKindOf(int32_t kind) const override { return answersKinds(kind, {kKindMap, kKindContainer, kKindControl}); }
-    void setPlayerProfile(qelPlayerProfile *profile) override { m_profile = profile; }
-    qelPlayerProfile *playerProfile() const override { return m_profile; }
-    std::u16string rankTitle(int32_t) const override { return {}; }
-
-private:
-    qelPlayerProfile *m_profile = nullptr;
-};
-
-class FakeMainMenu : public qelMainMenuInterface {
-public:
-    void showWelcome(const std::u16string &name) override { welcome = name; }
-    void showGenderIcon(int32_t gender) override { icon = gender; }
-    void hideAnimation() override {}
-    void startIntro() override {}
-    void fadeIn(float, float) override {}
-    void showPlayerButtons(bool none) override { noPlayers = none; }
-    void refreshButtons(const Progress *) override {}
-    std::u16string welcome;
-    int32_t icon = -1;
-    bool noPlayers = false;
-};
-
-class Players : public qelQuenthira {
-public:
-    explicit Players(const TempDir &home) : m_home("XDG_DATA_HOME", home.path().c_str()) {
-        setFileVersion(u"V1.0.0.0");
-        options().versionText = u"V1.0.0.0";
-        options().productTitle = u"Quenthira";
-        folder = osToUtf8(options().defaultFolder());
-        m_highScoreTable = &table;
-        m_playerListBox = &listBox;
-        m_editBox = &editBox;
-        m_map = &map;
-        m_screenNodes[kScreenMap] = &map;
-        m_mainMenuInterface = &menu;
-    }
-    ~Players() override {
-        unloadPlayer();
-        xuiDeleteDeferred();
-        m_screenNodes[kScreenMap] = nullptr;
-    }
-    std::string file(const std::string &name) const { return folder + name; }
-    // Writes a file into the user's folder.
-    void put(const std::string &name, const std::string &bytes) const {
-        ASSERT_TRUE(qelSaveFile::write(osToUtf16(file(name)), u""));
-        FILE *out = std::fopen(file(name).c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
-    }
-    void countSaveFiles() { qelNextSaveNumber(options().knownFolder(), m_nextSaveNumber); }
-    void type(const std::u16string &name) {
-        editBox.typed = name;
-        createPlayer();
-    }
-    void setNextSaveNumber(int32_t number) { m_nextSaveNumber = number; }
-    int32_t nextSaveNumber() const { return m_nextSaveNumber; }
-    const std::u16string currentFile() const { return profile() ? profile()->fileName : u""; }
-
-    FakeHighScoreTable table;
-    FakeListBox listBox;
-    FakeEditBox editBox;
-    FakeMap map;
-    FakeMainMenu menu;
-    std::string folder;
-
-private:
-    ScopedEnv m_home;
-};
 
 std::string playerList(const std::string &lines) {
     return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n" +
@@ -129,7 +36,7 @@ protected:
 };
 
 TEST_F(QelPlayerLifecycle, TypedNamesMakeNumberedDefaultPlayers) {
-    Players app(home);
+    PlayersApplication app(home);
     app.put("save3.kqe", "x");
     app.put("save10.kqe", "x");
     app.countSaveFiles();
@@ -155,7 +62,7 @@ TEST_F(QelPlayerLifecycle, TypedNamesMakeNumberedDefaultPlayers) {
 }
 
 TEST_F(QelPlayerLifecycle, TheNextNumberNeverTakesAnExistingFileAtTheLimit) {
-    Players app(home);
+    PlayersApplication app(home);
     app.put("save2147483647.kqe", "x");
     app.put("save0.kqe", "x");
     app.setNextSaveNumber(INT_MAX);
@@ -167,12 +74,12 @@ TEST_F(QelPlayerLifecycle, TheNextNumberNeverTakesAnExistingFileAtTheLimit) {
 
 TEST_F(QelPlayerLifecycle, TheListOfAStartSelectsAndLoadsItsDefaultPlayer) {
     {
-        Players first(home);
+        PlayersApplication first(home);
         first.type(u"Ann");
         first.type(u"Bo");
         first.type(u"Cy");
     }
-    Players app(home);
+    PlayersApplication app(home);
     app.readPlayerList();
     ASSERT_EQ(app.playerEntries().size(), 3u);
     EXPECT_EQ(app.listBox.rows.size(), 3u);
@@ -196,7 +103,7 @@ TEST_F(QelPlayerLifecycle, TheListOfAStartSelectsAndLoadsItsDefaultPlayer) {
 }
 
 TEST_F(QelPlayerLifecycle, DeletingFindsPlayersByRowEvenAfterEarlierDeletions) {
-    Players app(home);
+    PlayersApplication app(home);
     for (const char16_t *name : {u"Ann", u"Bo", u"Cy", u"Di"}) app.type(name);
     app.table.records = {rowOf(u"save1.kqe", 50), rowOf(u"save0.kqe", 40), rowOf(u"save1.kqe", 30)};
     // Bo is deleted: the rows after it move up, and the list's values repeat (Cy 3, new Ed 4 ...).
@@ -227,7 +134,7 @@ TEST_F(QelPlayerLifecycle, DeletingFindsPlayersByRowEvenAfterEarlierDeletions) {
 }
 
 TEST_F(QelPlayerLifecycle, APlayerWhoseFileIsGoneIsStillDeleted) {
-    Players app(home);
+    PlayersApplication app(home);
     app.type(u"Ann");
     app.type(u"Bo");
     std::filesystem::remove(app.file("save0.kqe"));
@@ -243,7 +150,7 @@ TEST_F(QelPlayerLifecycle, APlayerWhoseFileIsGoneIsStillDeleted) {
 }
 
 TEST_F(QelPlayerLifecycle, ASaveFileThatCannotBeDeletedKeepsThePlayer) {
-    Players app(home);
+    PlayersApplication app(home);
     app.type(u"Ann");
     // A folder where the save file should be: the system refuses to unlink it.
     std::filesystem::remove(app.file("save0.kqe"));
@@ -261,7 +168,7 @@ TEST_F(QelPlayerLifecycle, ASaveFileThatCannotBeDeletedKeepsThePlayer) {
 
 TEST_F(QelPlayerLifecycle, FilesThatAreNoSaveFilesAreNeitherLoadedNorDeleted) {
     const std::string outside = home.write("evil.kqe", "keep me");
-    Players app(home);
+    PlayersApplication app(home);
     app.put("players.kqe", playerList("<qz:playeronlist file=\"../../evil.kqe\" name=\"E\" default=\"true\"/>\r\n"
                                       "<qz:playeronlist file=\"" +
                                       outside +
@@ -288,7 +195,7 @@ TEST_F(QelPlayerLifecycle, FilesThatAreNoSaveFilesAreNeitherLoadedNorDeleted) {
 }
 
 TEST_F(QelPlayerLifecycle, TheAdventureWithoutAPlayerAsksForOneAndARestartAsksFirst) {
-    Players app(home);
+    PlayersApplication app(home);
     app.startAdventure();
     EXPECT_EQ(app.profile(), nullptr);
     app.type(u"Ann");

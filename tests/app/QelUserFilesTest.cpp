@@ -2,8 +2,7 @@
 // from the archive, damaged files kept aside before a fresh one replaces them, and every writer
 // keeping the previous file whole when any step of the write fails or the disk is full.
 #include "ArchiveFixture.h"
-#include "PlayerWidgetFakes.h"
-#include "ScopedEnv.h"
+#include "PlayersApplication.h"
 #include "TempDir.h"
 #include "osFiles.h"
 #include "osText.h"
@@ -40,29 +39,6 @@ std::string writtenSeed() {
     return text;
 }
 
-// The product's application with its player widgets replaced by fakes and its user's folder in
-// a temporary folder.
-class PlayersApp : public qelQuenthira {
-public:
-    explicit PlayersApp(const TempDir &home) : m_home("XDG_DATA_HOME", home.path().c_str()) {
-        setFileVersion(u"V1.0.0.0");
-        options().versionText = u"V1.0.0.0";
-        options().productTitle = u"Quenthira";
-        folder = osToUtf8(options().defaultFolder());
-        m_highScoreTable = &table;
-        m_playerListBox = &listBox;
-    }
-    std::string file(const std::string &name) const { return folder + name; }
-    void setEntries(std::vector<qelPlayerEntry> entries) { m_playerEntries = std::move(entries); }
-
-    FakeHighScoreTable table;
-    FakeListBox listBox;
-    std::string folder;
-
-private:
-    ScopedEnv m_home;
-};
-
 size_t entries(const std::string &folder) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
@@ -70,7 +46,7 @@ size_t entries(const std::string &folder) {
 TEST(QelUserFiles, AFirstRunSeedsTheHighScoresFromTheArchive) {
     ArchiveFixture archive({{u"highscore.kqe", kSeed}});
     TempDir home;
-    PlayersApp app(home);
+    PlayersApplication app(home);
     app.loadHighScores();
     ASSERT_EQ(app.table.records.size(), 2u);
     EXPECT_EQ(app.table.records[0].name, u"Mira");
@@ -83,7 +59,7 @@ TEST(QelUserFiles, AFirstRunSeedsTheHighScoresFromTheArchive) {
     std::filesystem::remove(app.file("highscore.kqe"));
     {
         ArchiveFixture other({{u"highscore.kqe", "<xui/>"}});
-        PlayersApp again(home);
+        PlayersApplication again(home);
         qelSaveFile::write(osToUtf16(again.file("highscore.kqe")), qelHighScoreFile::fileText({}, u"qz", u"V9"));
         again.loadHighScores();
         EXPECT_TRUE(again.table.records.empty());
@@ -93,7 +69,7 @@ TEST(QelUserFiles, AFirstRunSeedsTheHighScoresFromTheArchive) {
 TEST(QelUserFiles, WithoutASeedAnEmptyTableIsWritten) {
     ArchiveFixture archive({});
     TempDir home;
-    PlayersApp app(home);
+    PlayersApplication app(home);
     app.loadHighScores();
     EXPECT_TRUE(app.table.records.empty());
     EXPECT_EQ(readWholeFile(app.file("highscore.kqe")),
@@ -107,23 +83,23 @@ TEST(QelUserFiles, DamagedFilesAreKeptAsideBeforeAFreshOneReplacesThem) {
     TempDir home;
     struct Case {
         const char *file;
-        std::function<void(PlayersApp &)> read;
-        std::function<void(PlayersApp &)> check;
+        std::function<void(PlayersApplication &)> read;
+        std::function<void(PlayersApplication &)> check;
     };
     const Case cases[] = {
-        {"options.kqo", [](PlayersApp &app) { app.readOptions(); },
-         [](PlayersApp &app) { EXPECT_EQ(app.options().soundMusic, 95); }},
-        {"players.kqe", [](PlayersApp &app) { app.readPlayerList(); },
-         [](PlayersApp &app) {
+        {"options.kqo", [](PlayersApplication &app) { app.readOptions(); },
+         [](PlayersApplication &app) { EXPECT_EQ(app.options().soundMusic, 95); }},
+        {"players.kqe", [](PlayersApplication &app) { app.readPlayerList(); },
+         [](PlayersApplication &app) {
              EXPECT_TRUE(app.playerEntries().empty());
              EXPECT_TRUE(app.listBox.rows.empty());
          }},
-        {"highscore.kqe", [](PlayersApp &app) { app.loadHighScores(); },
-         [](PlayersApp &app) { EXPECT_EQ(app.table.records.size(), 2u); }},
+        {"highscore.kqe", [](PlayersApplication &app) { app.loadHighScores(); },
+         [](PlayersApplication &app) { EXPECT_EQ(app.table.records.size(), 2u); }},
     };
     for (const Case &c : cases) {
         for (const char *kept : {".damaged", ".damaged2"}) {
-            PlayersApp app(home);
+            PlayersApplication app(home);
             const std::string path = app.file(c.file);
             const std::string damaged = std::string("<xui><label id=\"soundmusic\" caption=\"1\"/>") + kept;
             home.write(std::filesystem::relative(path, home.path()).string(), damaged);
@@ -136,12 +112,12 @@ TEST(QelUserFiles, DamagedFilesAreKeptAsideBeforeAFreshOneReplacesThem) {
                 << c.file << ": " << err;
         }
         // The first kept copy was never overwritten.
-        EXPECT_EQ(readWholeFile(PlayersApp(home).file(c.file) + ".damaged"),
+        EXPECT_EQ(readWholeFile(PlayersApplication(home).file(c.file) + ".damaged"),
                   "<xui><label id=\"soundmusic\" caption=\"1\"/>.damaged")
             << c.file;
     }
     // The seed replaced the damaged high scores at once.
-    EXPECT_EQ(readWholeFile(PlayersApp(home).file("highscore.kqe")), writtenSeed());
+    EXPECT_EQ(readWholeFile(PlayersApplication(home).file("highscore.kqe")), writtenSeed());
 }
 
 // ---- The writer kit: every file the game writes goes through the same replacement, so each fault
@@ -206,7 +182,7 @@ void expectEveryFaultKeepsThePreviousFile(const std::string &path, const std::fu
 TEST(QelUserFiles, EveryWriterKeepsThePreviousFileWhenAWriteFails) {
     ArchiveFixture archive({});
     TempDir home;
-    PlayersApp app(home);
+    PlayersApplication app(home);
 
     qelOptions &options = app.options();
     options.optionsFilePath = osToUtf16(app.file("options.kqo"));
