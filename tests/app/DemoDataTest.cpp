@@ -12,6 +12,7 @@
 #include "qelHighScoreFile.h"
 #include "qelPlayerProfile.h"
 #include "qelSaveNumber.h"
+#include "qelScoringTable.h"
 #include "xmlConfigParser.h"
 #include "xmlStringParser.h"
 #include "xuiDocument.h"
@@ -344,52 +345,12 @@ TEST_F(DemoDataTest, SplashScreensHoldTheirPictures) {
 }
 
 TEST_F(DemoDataTest, ScoringTableHoldsEveryKey) {
-    const char16_t *const keys[] = {u"kStdObjectFound",
-                                    u"kStdSpeedBonusIncr",
-                                    u"kStdSpeedBonusMax",
-                                    u"kStdSpeedBonusMin",
-                                    u"kTileGameTileSwap",
-                                    u"kTileGameSpeedBonus",
-                                    u"kTileRotationInPlace",
-                                    u"kTileRotationSpeedBonus",
-                                    u"kWordSearchWordFound",
-                                    u"kWordSearchSpeedBonus",
-                                    u"kMatchOneMatchItem",
-                                    u"kMatchOneSpeedBonus",
-                                    u"kMatchOneNoMatch",
-                                    u"kMatchTwoMatchItem",
-                                    u"kMatchTwoSpeedBonus",
-                                    u"kMatchThree",
-                                    u"kMatchThreePerCascade",
-                                    u"kMatchThreeClearTile",
-                                    u"kMatchThreeShufflePenalty",
-                                    u"kMahjongGameTileMatch",
-                                    u"kMahjongGameTileMatchSpeedBonus",
-                                    u"kJigsawPieceInPlace",
-                                    u"kJigsawSpeedBonus",
-                                    u"kISpySearchBonus",
-                                    u"kISpyObjectPicked",
-                                    u"kISpySpeedBonusIncr",
-                                    u"kISpySpeedBonusMax",
-                                    u"kISpySpeedBonusMin",
-                                    u"kISpyObjectRandomClickPenalty",
-                                    u"kLevelTimeBonus",
-                                    u"kHintPenalty",
-                                    u"kSpecialItem1Found",
-                                    u"kSpecialItem2Found",
-                                    u"kUnlockedUnlimited",
-                                    u"kHiddenItemFound",
-                                    u"kHiddenItemAllFound",
-                                    u"kSkipPuzzlePenalty",
-                                    u"kAchievementUnlocked",
-                                    u"kFinalePuzzle"};
-    static_assert(std::size(keys) == 39);
     xmlConfigParser scoring;
     ASSERT_TRUE(scoring.load(u"scoring.xml"));
-    for (const char16_t *key : keys) {
+    for (std::u16string_view key : qelScoringTable::kKeyNames) {
         int32_t value = 0;
-        EXPECT_TRUE(scoring.getInt(key, value)) << osToUtf8(key);
-        EXPECT_GT(value, 0) << osToUtf8(key);
+        EXPECT_TRUE(scoring.getInt(key, value)) << osToUtf8(std::u16string(key));
+        EXPECT_GT(value, 0) << osToUtf8(std::u16string(key));
     }
 }
 
