@@ -97,13 +97,23 @@ bool xuiButton::containsPoint(int32_t x, int32_t y) const {
 
 void xuiButton::render(xuiDrawContext &context) {
     const xuiRect &r = rect();
+    drawSlotTexture(context, m_state, xuiRect(0, 0, r.w, r.h));
+    renderCaption(context);
+    if (m_clickPending) m_clickReady = true;
+}
+
+bool xuiButton::drawSlotTexture(xuiDrawContext &context, int slot, const xuiRect &source) {
+    xuiTexture *texture = textureAt(slot);
+    if (!texture) return false;
+    // The texture may be shared with other buttons: draw with this button's own alpha.
+    texture->setAlpha(std::clamp(xuiTruncate(m_textureAlpha * 255.0f), 0, 255), xuiTexture::kAlphaValue);
+    context.drawTexture(source, texture, rect().x, rect().y);
+    return true;
+}
+
+void xuiButton::renderCaption(xuiDrawContext &context) {
+    const xuiRect &r = rect();
     const bool knownState = validSlot(m_state);
-    if (knownState && m_textures[m_state]) {
-        // The texture may be shared with other buttons: draw with this button's own alpha.
-        m_textures[m_state]->setAlpha(std::clamp(xuiTruncate(m_textureAlpha * 255.0f), 0, 255),
-                                      xuiTexture::kAlphaValue);
-        context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], r.x, r.y);
-    }
     xuiFont *stateFont = knownState ? m_stateFonts[m_state] : nullptr;
     context.setFont(stateFont ? stateFont : m_font);
     context.setHAlign(xuiDrawContext::kAlignCenter);
@@ -117,7 +127,6 @@ void xuiButton::render(xuiDrawContext &context) {
     const xuiPoint point(xuiSaturate(x), xuiSaturate(y));
     context.setTextAlpha(xuiTruncate(m_captionAlpha * 255.0f));
     if (!m_caption.empty()) context.drawText(m_caption, point.x, point.y);
-    if (m_clickPending) m_clickReady = true;
 }
 
 void xuiButton::update(float) {

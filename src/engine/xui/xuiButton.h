@@ -69,6 +69,12 @@ public:
     bool clickPending() const { return m_clickPending; }
 
 protected:
+    // Draws the source part of a slot's texture at the button's place, with the button's alpha;
+    // false when the slot has no texture.
+    bool drawSlotTexture(xuiDrawContext &context, int slot, const xuiRect &source);
+    // The caption in the state's font, centred on the button at the state's offset.
+    void renderCaption(xuiDrawContext &context);
+
     float m_fadeStart = 1.0f;
     xuiTimedChange<float> m_fade{1.0f};
 
