@@ -1,9 +1,12 @@
 #include "DemoArchiveTest.h"
 #include "RecordingPlatform.h"
+#include "TempDir.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelOwned.h"
+#include "qelScoreInterface.h"
 #include "qelXMLExtension.h"
 #include "xuiCursor.h"
 #include "xuiDeleteLater.h"
@@ -71,6 +74,30 @@ TEST_F(QelMainDocument, AMissingOneLeavesEveryReferenceEmpty) {
     EXPECT_EQ(app.mainMenuNode(), nullptr);
     EXPECT_EQ(app.cursor(), nullptr);
     EXPECT_TRUE(app.rootDocument().isDirty());
+}
+
+// The score keeper, the hint button and the level clock know their application; the tables
+// loaded with the strings fill the score keeper's from the game's "scoring.xml".
+TEST_F(QelMainDocument, TheScorePanelPiecesAreBoundAndTheScoringTableRead) {
+    TempDir dir;
+    const std::string path = dir.write("main.kqe", R"(<xui><qz:score id="score"/><qz:clock id="clock"/>
+        <qz:ubhint id="otherhint"/><qz:ubhint id="hintbutton"/></xui>)");
+    app.setupMainDocument(osToUtf16(path));
+    xuiNode *root = app.mainDocumentRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(app.scoreKeeper(), nullptr);
+    EXPECT_EQ(dynamic_cast<xuiNode *>(app.scoreKeeper()), xuiNodeSearchTraversal::findFirst(root, kKindScore));
+    EXPECT_EQ(dynamic_cast<xuiNode *>(app.hintButton()),
+              xuiNodeSearchTraversal::findById(root, kKindHint, u"hintbutton"));
+    for (int32_t kind : {kKindScore, kKindClock, kKindHint})
+        EXPECT_EQ(dynamic_cast<qelOwned *>(xuiNodeSearchTraversal::findFirst(root, kind))->owner(), &app) << kind;
+    EXPECT_EQ(app.scoreKeeper()->scoringTable()[qelScoringTable::kISpyObjectPicked], 0);
+    app.loadStrings();
+    ASSERT_NE(app.scoreKeeper(), nullptr);
+    EXPECT_EQ(app.scoreKeeper()->scoringTable()[qelScoringTable::kISpyObjectPicked], 100);
+    app.unloadMainDocument();
+    EXPECT_EQ(app.scoreKeeper(), nullptr);
+    EXPECT_EQ(app.hintButton(), nullptr);
 }
 
 }  // namespace

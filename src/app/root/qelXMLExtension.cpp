@@ -20,6 +20,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     std::vector<qelXMLExtension::Row> rows;
     gather(rows, qelAdventureElements::rows());
     gather(rows, qelProgressElements::rows());
+    gather(rows, qelHiddenObjectElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -53,6 +54,9 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelAdventureElements::elements().readAttributes(adventure, parent, node, attributes, cache, phase)) return;
     qelProgressElements &progress = *this;
     if (qelProgressElements::elements().readAttributes(progress, parent, node, attributes, cache, phase)) return;
+    qelHiddenObjectElements &hiddenObject = *this;
+    if (qelHiddenObjectElements::elements().readAttributes(hiddenObject, parent, node, attributes, cache, phase))
+        return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

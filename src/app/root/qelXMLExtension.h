@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "qelAdventureElements.h"
+#include "qelHiddenObjectElements.h"
 #include "qelProgressElements.h"
 #include "xuiElementTable.h"
 #include "xuiXMLExtension.h"
 
-class qelXMLExtension : public xuiXMLExtension, public qelAdventureElements, public qelProgressElements {
+class qelXMLExtension : public xuiXMLExtension,
+                        public qelAdventureElements,
+                        public qelProgressElements,
+                        public qelHiddenObjectElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

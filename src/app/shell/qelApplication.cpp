@@ -4,6 +4,7 @@
 #include "osText.h"
 #include "qelSaveFile.h"
 #include "qelSaveNumber.h"
+#include "qelScoreInterface.h"
 #include "qelScreens.h"
 #include "wynPath.h"
 #include "xmlConfigParser.h"
@@ -176,8 +177,8 @@ bool qelApplication::loadStrings() {
     xmlStringParser parser(m_strings);
     if (!parser.load(u"main", dataFilePath(u"strings.xml", true)))
         throw Exception(u"qelApplication", 646, u"string parser error");
-    // The scoring table is read by the score keeper, with the scenes.
     loadMainDocument();
+    if (m_scoreKeeper) m_scoreKeeper->loadScoring(dataFilePath(u"scoring.xml", true));
     return true;
 }
 

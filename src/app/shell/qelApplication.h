@@ -33,11 +33,13 @@
 class qelHiddenItem;
 class qelHighScoreTableInterface;
 class qelListBoxInterface;
+class qelHintInterface;
 class qelLevel;
 class qelEditBoxInterface;
 class qelMainMenuInterface;
 class qelQuenthiraPlayerProfile;
 class qelMapInterface;
+class qelScoreInterface;
 class qelSpecialItem1;
 class qelSpecialItem2;
 class qelEyeSpySet;
@@ -380,6 +382,22 @@ public:
     // Not built yet (needs the score pop-ups).
     void setScorePopupsHidden(bool hidden, bool frozen);
 
+    // ---- Game hooks: what the game's nodes call through their owner.
+
+    // Whether the current player plays an unlimited mode: false without a player (players come
+    // with the profile).
+    bool inUnlimitedMode() const;
+    // Before a random-click penalty: answers whether it may be charged. The first time for a
+    // player the warning shows instead; without a player it may always be charged.
+    bool showRandomClickingWarningOnce();
+    // The level clock near its end: level 3 the time-warning dialog, levels 2, 4 and 1 its
+    // sounds. Needs a player in story mode: nothing yet.
+    void clockWarning(int32_t level);
+    // The level clock ran out: not built yet (needs the dialog registry).
+    void showGameLost();
+    // A perfect search: not built yet (needs the profile and the device panel's clock).
+    void awardPerfectSearch();
+
     // ---- Players and saves.
 
     // The current player's profile, in the save document; null without a player.
@@ -461,6 +479,8 @@ public:
     xuiCursor *cursor() const { return m_cursor; }
     xuiNode *minimizeNode() const { return m_minimize; }
     xuiDocument *splashDocument() const { return m_splashDocument; }
+    qelScoreInterface *scoreKeeper() const { return m_scoreKeeper; }
+    qelHintInterface *hintButton() const { return m_hintButton; }
 
 protected:
     // One id of the button dispatch and its action.
@@ -583,6 +603,8 @@ protected:
     qelMapInterface *m_map = nullptr;
     xuiNode *m_mainMenuLink = nullptr;
     xuiNode *m_missionSummary = nullptr;
+    qelScoreInterface *m_scoreKeeper = nullptr;
+    qelHintInterface *m_hintButton = nullptr;
     xuiFont *m_debugFont = nullptr;
     xuiDocument *m_splashDocument = nullptr;
     xuiNode *m_distributorSplash = nullptr;

@@ -6,11 +6,13 @@
 #include "qelApplication.h"
 #include "qelEditBoxInterface.h"
 #include "qelHighScoreTableInterface.h"
+#include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
 #include "qelOwned.h"
+#include "qelScoreInterface.h"
 #include "qelScreens.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
@@ -60,7 +62,7 @@ constexpr ScreenKind kScreenKinds[] = {
 // application as its owner.
 constexpr int32_t kOwnedFirstKinds[] = {
     kKindPauseButton, kKindUnpauseHotSpot, kKindHint, kKindClock,         kKindListBox,
-    kKindEditBox,     kKindQuitButton,     kKindPda,  kKindMiniGameDoors,
+    kKindEditBox,     kKindQuitButton,     kKindPda,  kKindMiniGameDoors, kKindScore,
 };
 // Every node of these kinds gets the application as its owner (the dialogs too, so that every
 // dialog can open and close itself through it).
@@ -206,6 +208,9 @@ void qelApplication::bindMainDocument() {
         for (xuiNode *node : nodes) own(node, this);
     }
     m_missionSummary = qelFindNode(u"missionsummary", kKindContainer, root);
+    // The device panel names the score keeper; until the panel comes, the first one is taken.
+    m_scoreKeeper = dynamic_cast<qelScoreInterface *>(qelFindFirstNode(kKindScore, root));
+    m_hintButton = dynamic_cast<qelHintInterface *>(qelFindNode(u"hintbutton", kKindHint, root));
     m_debugFont = xuiCast<xuiFont>(qelFindNode(u"fnt_debug", kKindFont, root));
 }
 
@@ -222,6 +227,8 @@ void qelApplication::clearMainDocumentReferences() {
     m_map = nullptr;
     m_mainMenuLink = nullptr;
     m_missionSummary = nullptr;
+    m_scoreKeeper = nullptr;
+    m_hintButton = nullptr;
     m_debugFont = nullptr;
     m_screenNodes.fill(nullptr);
     m_matchTwoBoard = nullptr;

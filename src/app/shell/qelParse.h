@@ -46,3 +46,8 @@ std::vector<std::u16string> qelCommaTokens(std::u16string_view text);
 // A "key:value" piece: the key is the text before the first ':', the value the text after the
 // last ':' ("b:x:5" gives b and 5); a piece without ':' is both key and value.
 std::pair<std::u16string, std::u16string> qelKeyAndValue(std::u16string_view piece);
+
+// Text alignments of the game's readers: exactly "center" 1 and "right" 2, anything else 0 (left).
+inline int32_t qelParseHAlign(std::u16string_view text) { return text == u"center" ? 1 : text == u"right" ? 2 : 0; }
+// Exactly "middle" 1 and "bottom" 2, anything else 0 (top).
+inline int32_t qelParseVAlign(std::u16string_view text) { return text == u"middle" ? 1 : text == u"bottom" ? 2 : 0; }

@@ -1,0 +1,99 @@
+#include "qelHiddenObjectElements.h"
+
+#include "qelClock.h"
+#include "qelFloatingPoints.h"
+#include "qelHint.h"
+#include "qelHintTarget.h"
+#include "qelParse.h"
+#include "qelScore.h"
+#include "xmlAttributes.h"
+#include "xuiFont.h"
+#include "xuiImage.h"
+#include "xuiSFX.h"
+#include "xuiXMLNodeCache.h"
+#include "xuicmnXMLExtension.h"
+
+namespace {
+
+using Readers = xuicmnXMLExtension;
+
+template <class T>
+T *nodeAs(const xmlAttributes &attributes, std::u16string_view name, const xuiXMLNodeCache &cache) {
+    return Readers::readReferenceAs<T>(attributes, name, cache);
+}
+
+}  // namespace
+
+std::span<const qelHiddenObjectElements::Row> qelHiddenObjectElements::rows() {
+    using E = qelHiddenObjectElements;
+    static constexpr Row kRows[] = {
+        {u"clock", kKindClock, xuiCreateNode<qelClock>, kPhase, &E::parseClock, false},
+        {u"floatingpoints", kKindFloatingPoints, xuiCreateNode<qelFloatingPoints>, kPhase, &E::parseFloatingPoints,
+         false},
+        {u"score", kKindScore, xuiCreateNode<qelScore>, kPhase, &E::parseScore, false},
+        {u"ubhint", kKindHint, xuiCreateNode<qelHint>, kPhase, &E::parseHint, false},
+    };
+    static_assert(xuiElementTable<E>(kRows).namesUnique());
+    return kRows;
+}
+
+const xuiElementTable<qelHiddenObjectElements> &qelHiddenObjectElements::elements() {
+    static const xuiElementTable<qelHiddenObjectElements> table{rows()};
+    return table;
+}
+
+void qelHiddenObjectElements::parseClock(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                         const xuiXMLNodeCache &cache) {
+    qelClock *clock = xuiCast<qelClock>(node);
+    // Without a font of its own the label keeps the one it has.
+    if (xuiFont *font = nodeAs<xuiFont>(attributes, u"font", cache)) clock->setFont(font);
+    clock->setCaption(attributes.value(u"caption"));
+}
+
+void qelHiddenObjectElements::parseFloatingPoints(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                  const xuiXMLNodeCache &cache) {
+    xuiCast<qelFloatingPoints>(node)->setFont(nodeAs<xuiFont>(attributes, u"font", cache));
+}
+
+void qelHiddenObjectElements::parseHint(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                        const xuiXMLNodeCache &cache) {
+    qelHint *hint = xuiCast<qelHint>(node);
+    hint->setMeterSound(nodeAs<xuiSFX>(attributes, u"hintmetersfx", cache));
+    struct Game {
+        std::u16string_view attribute;
+        int32_t kind;
+    };
+    static constexpr Game kGames[qelHint::kGameCount] = {
+        {u"area", kKindEyeSpyArea},
+        {u"spotdiffgame", kKindSpotDiffGame},
+        {u"tilegame", kKindTileGame},
+        {u"placegame", kKindPlaceGame},
+        {u"wordsearchgame", kKindWordSearchGame},
+        {u"mahjonggame", kKindMahjongGame},
+        {u"matchthreegame", kKindMatchThreeGame},
+        {u"finalpuzzle", kKindFinalPuzzle},
+    };
+    for (int slot = 0; slot < qelHint::kGameCount; ++slot) {
+        xuiNode *game = Readers::readReference(attributes, kGames[slot].attribute, cache, kGames[slot].kind);
+        hint->setGame(slot, dynamic_cast<qelHintTarget *>(game));
+    }
+    hint->setDivider(nodeAs<xuiImage>(attributes, u"hintdivider", cache));
+}
+
+void qelHiddenObjectElements::parseScore(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                         const xuiXMLNodeCache &cache) {
+    qelScore *score = xuiCast<qelScore>(node);
+    static constexpr std::u16string_view kFonts[qelScore::kFontCount] = {u"font1", u"font2", u"font3"};
+    for (int slot = 0; slot < qelScore::kFontCount; ++slot)
+        score->setFont(slot, nodeAs<xuiFont>(attributes, kFonts[slot], cache));
+    score->setPopupTemplate(nodeAs<qelFloatingPoints>(attributes, u"points", cache));
+    static constexpr std::u16string_view kSounds[qelScore::kSoundCount] = {u"penaltysfx", u"bonussfx", u"bonus2sfx"};
+    for (int slot = 0; slot < qelScore::kSoundCount; ++slot)
+        score->setSound(slot, nodeAs<xuiSFX>(attributes, kSounds[slot], cache));
+    score->setHAlign(qelParseHAlign(attributes.value(u"halign")));
+    score->setVAlign(qelParseVAlign(attributes.value(u"valign")));
+    score->setSpeedBonusCaption(attributes.value(u"speedbonusstring"));
+    score->setHiddenItemCaption(attributes.value(u"hiddenitemstring"));
+    score->setCaption(attributes.value(u"caption"));
+    score->setCountUpTime(Readers::readFloat(attributes, u"updatetime"));
+}

@@ -1,0 +1,29 @@
+// The elements of the hidden-object scenes (prefix "qz"): one row per element with its name,
+// kind, creation and the reader of its attributes, for the game's element factory, which asks
+// the rows of every game folder in turn. All readers work in load phase 1, over the finished
+// document, so that ids name nodes that exist; an id of a node of another kind counts as absent.
+#pragma once
+#include <span>
+
+#include "xuiElementTable.h"
+
+class xmlAttributes;
+class xuiNode;
+class xuiXMLNodeCache;
+
+class qelHiddenObjectElements {
+public:
+    using Row = xuiElement<qelHiddenObjectElements>;
+    // The load phase of every reader here.
+    static constexpr int32_t kPhase = 1;
+
+    // The rows, for the factory to gather; the factory derives from this class, so that the
+    // readers are its members.
+    static std::span<const Row> rows();
+    static const xuiElementTable<qelHiddenObjectElements> &elements();
+
+    void parseClock(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseFloatingPoints(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseHint(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseScore(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+};
