@@ -30,6 +30,7 @@ using D = qelDialogRegistry;
 class DispatchApp : public qelQuenthira {
 public:
     void startAdventure() override { calls.push_back("startAdventure"); }
+    void createPlayer() override { calls.push_back("createPlayer"); }
     void finishScene() override { calls.push_back("finishScene"); }
     void showLevelSummary() override { calls.push_back("showLevelSummary"); }
     void beginLevel(bool captureMode) override {
@@ -41,6 +42,8 @@ public:
     void showAchievementUnlocked(bool) override { calls.push_back("showAchievementUnlocked"); }
     void closeJournal() override { calls.push_back("closeJournal"); }
 
+    // A name box in place of the document's.
+    void useNameBox() { m_editBox = &nameBox; }
     // The player list and its widgets: fakes in place of the document's.
     void usePlayers(std::vector<qelPlayerEntry> entries) {
         m_playerEntries = std::move(entries);
@@ -51,12 +54,17 @@ public:
     }
     // A current player for the test (not owned: the test keeps it and takes it back).
     void useProfile(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
+    void setNewPlayerReasons(bool fromList, bool thenOptions) {
+        m_newPlayerFromList = fromList;
+        m_newPlayerThenOptions = thenOptions;
+    }
     bool newPlayerFromList() const { return m_newPlayerFromList; }
     bool newPlayerThenOptions() const { return m_newPlayerThenOptions; }
 
     std::vector<std::string> calls;
     FakeListBox listBox;
     FakeHighScoreTable table;
+    FakeEditBox nameBox;
 };
 
 class QelButtonDispatch : public DemoArchiveTest {
@@ -64,6 +72,7 @@ protected:
     void SetUp() override {
         app.setupMainDocument(u"envs.kqe");
         ASSERT_NE(app.mainDocumentRoot(), nullptr);
+        app.useNameBox();
     }
     void TearDown() override {
         app.useProfile(nullptr);
@@ -401,9 +410,9 @@ TEST_F(QelButtonDispatch, ThePlayerListButtons) {
     EXPECT_EQ(ok->state(), xuiButton::kNormal);
 
     app.buttonClicked(u"listBoxUpArrow");
-    EXPECT_EQ(app.selectedPlayerName(), u"Ann");
+    EXPECT_EQ(app.listBox.selectedText(), u"Ann");
     app.buttonClicked(u"listBoxDownArrow");
-    EXPECT_EQ(app.selectedPlayerName(), u"Bob");
+    EXPECT_EQ(app.listBox.selectedText(), u"Bob");
 
     app.buttonClicked(u"highScoreArrowUpBtn");
     app.buttonClicked(u"highScoreArrowDownBtn");
@@ -497,6 +506,48 @@ TEST_F(QelButtonDispatch, LeavingTheGameAsksUnlessToldNotTo) {
     EXPECT_TRUE(openDialogs().empty());
     EXPECT_EQ(app.requestedScreen(), kScreenMainMenu);
     EXPECT_NE(screen, kScreenMainMenu);
+}
+
+// The new-player dialog's OK: a blank or forbidden name keeps the dialog open and says which;
+// an accepted name makes the player and goes on where the dialog was opened for.
+TEST_F(QelButtonDispatch, TheNewPlayerDialogsOk) {
+    struct Case {
+        const char *what;
+        const char16_t *typed;
+        bool fromList, thenOptions;
+        bool refusedShown, blankShown, stays;
+        std::vector<std::string> calls;
+        int32_t opened;
+    };
+    const Case cases[] = {
+        {"blank", u"   ", true, false, false, true, true, {}, -1},
+        {"forbidden", u" Quenthira ", true, false, true, false, true, {}, -1},
+        {"from the list", u"Mira", true, false, false, false, false, {"createPlayer"}, -1},
+        {"for the adventure", u"Mira", false, false, false, false, false, {"createPlayer", "startAdventure"}, -1},
+        {"for the options", u"Mira", false, true, false, false, false, {"createPlayer"}, D::kMainOptionsDlg},
+    };
+    app.usePlayers({});
+    xuiNode *overlay = panel(D::kNewPlayerDlg)->overlay();
+    for (const Case &c : cases) {
+        app.showNewPlayerDialog(false);
+        app.nameBox.typed = c.typed;
+        app.setNewPlayerReasons(c.fromList, c.thenOptions);
+        app.calls.clear();
+        app.buttonClicked(u"newPlayerOkBtn");
+        EXPECT_EQ(qelFindNode(u"playernamemsg1", kKindLabel, overlay)->hasFlags(xuiNode::kNodeFlagRender),
+                  c.refusedShown)
+            << c.what;
+        EXPECT_EQ(qelFindNode(u"playernamemsg2", kKindLabel, overlay)->hasFlags(xuiNode::kNodeFlagRender), c.blankShown)
+            << c.what;
+        EXPECT_EQ(isOpen(D::kNewPlayerDlg), c.stays) << c.what;
+        EXPECT_EQ(app.calls, c.calls) << c.what;
+        if (c.opened >= 0) EXPECT_TRUE(isOpen(c.opened)) << c.what;
+        for (int32_t slot : openDialogs()) app.hideDialog(app.dialog(slot), 0.0f);
+    }
+    // Opening the dialog empties the name box.
+    app.nameBox.typed = u"old";
+    app.showNewPlayerDialog(true);
+    EXPECT_EQ(app.nameBox.typed, u"");
 }
 
 }  // namespace

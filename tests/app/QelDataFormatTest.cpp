@@ -40,6 +40,12 @@ TEST(QelDataFormatTest, ScoresAreGroupedByThreeDigits) {
     EXPECT_EQ(qelFormatNumber(999), u"999");
     EXPECT_EQ(qelFormatNumber(0), u"0");
     EXPECT_EQ(qelGroupDigits(u"12345.6789 x1234"), u"12.345.6.789 x1.234");
+    EXPECT_EQ(qelGroupDigits(u""), u"");
+    EXPECT_EQ(qelGroupDigits(u"12.34567"), u"12.34.567");
+    theDigitGroupSeparator = u" - ";  // a separator of several characters goes in whole
+    EXPECT_EQ(qelGroupDigits(u"12345"), u"12 - 345");
+    theDigitGroupSeparator = u"";
+    EXPECT_EQ(qelGroupDigits(u"12345"), u"12345");
     theDigitGroupSeparator = separator;
 }
 

@@ -1,6 +1,6 @@
 // The panels in the demo dialogs: the options dialog filled from the options record and written
 // back byte for byte by its OK, its Cancel restoring the volumes; the select-player buttons
-// greyed out and back; the main menu without a player; player names and score texts.
+// greyed out and back; player names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,6 @@
 #include "qelApplication.h"
 #include "qelDialogInterface.h"
 #include "qelKind.h"
-#include "qelNumberText.h"
 #include "qelOwned.h"
 #include "qelPlayerName.h"
 #include "qelQuenthira.h"
@@ -180,31 +179,6 @@ TEST(QelPlayerName, BlankAndAllowedNames) {
     }
     EXPECT_EQ(qelTrimName(u"  a b  "), u"a b");
     EXPECT_EQ(qelTrimName(u"    "), u"");
-}
-
-TEST(QelNumberText, DigitRunsAreGroupedInThrees) {
-    struct Case {
-        const char16_t *separator, *text, *grouped;
-    };
-    const Case cases[] = {
-        {u",", u"", u""},
-        {u",", u"123", u"123"},
-        {u",", u"1234", u"1,234"},
-        {u",", u"-1234567", u"-1,234,567"},
-        {u",", u"12.34567", u"12.34,567"},
-        {u",", u"Score 99999 of 1000000", u"Score 99,999 of 1,000,000"},
-        {u" - ", u"12345", u"12 - 345"},
-        {u"", u"12345", u"12345"},
-    };
-    const std::u16string saved = theDigitGroupSeparator;
-    for (const Case &c : cases) {
-        theDigitGroupSeparator = c.separator;
-        EXPECT_EQ(qelGroupDigits(c.text), c.grouped) << osToUtf8(c.text);
-    }
-    theDigitGroupSeparator = u",";
-    EXPECT_EQ(qelFormatNumber(0), u"0");
-    EXPECT_EQ(qelFormatNumber(-2147483648LL), u"-2,147,483,648");
-    theDigitGroupSeparator = saved;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Stand-ins for the player list box and the high-score table, for tests of the application's
+// Stand-ins for the player list box, the name box and the high-score table, for tests of the application's
 // player operations: plain records of what the application asked, no drawing. Header-only; only
 // programs that link the application shell include it.
 #pragma once
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qelEditBoxInterface.h"
 #include "qelHighScoreTableInterface.h"
 #include "qelListBoxInterface.h"
 
@@ -69,4 +70,13 @@ public:
     std::vector<qelHighScoreRecord> records;
     int layouts = 0;
     int fontsGiven = 0;
+};
+
+class FakeEditBox : public qelEditBoxInterface {
+public:
+    const std::u16string &text() const override { return typed; }
+    void setText(const std::u16string &text) override { typed = text; }
+    bool updateCursor(xuiCursor *) override { return false; }
+
+    std::u16string typed;
 };

@@ -343,11 +343,13 @@ public:
     bool handleInstructionsButton(const std::u16string &id);
     bool handleHelpButton(const std::u16string &id);
     void handleFinalPuzzleButton(const std::u16string &id);
+    // The new-player dialog's OK (or Enter in its name box): a name that is not blank and not
+    // forbidden makes the new player, then goes on where the dialog was opened for; otherwise
+    // the dialog stays open and says why.
+    void acceptNewPlayerName();
     // Opens the new-player dialog with its name box emptied: over the select-player dialog, or
     // in its place with its backdrop.
     void showNewPlayerDialog(bool overSelectDialog);
-    // The name of the player chosen in the player list; empty when none is.
-    std::u16string selectedPlayerName() const;
     // The player list's selection one row up or down, the select-player buttons then refreshed.
     void scrollPlayerList(qelListBoxInterface::Direction direction);
     // The select-player dialog's two labels: shown when forced or when there are players.

@@ -203,12 +203,13 @@ void qelApplication::handleFinalPuzzleButton(const std::u16string &id) {
 
 std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages() {
     static constexpr ButtonAction kActions[] = {
+        {u"newPlayerOkBtn", [](qelApplication &app) { app.acceptNewPlayerName(); }},
         {u"selectPlayerDeleteBtn",
          [](qelApplication &app) {
              if (!app.m_playerListBox || !app.dialog(D::kSelectPlayerDlg) || !app.dialog(D::kDeleteDlg)) return;
              app.enablePlayerSelection(false);
              if (xuiLabel *name = xuiCast<xuiLabel>(overlayNode(app, D::kDeleteDlg, u"deletedialogplayername", kKindLabel)))
-                 name->setCaption(app.selectedPlayerName());
+                 name->setCaption(app.m_playerListBox->selectedText());
              show(app, D::kDeleteDlg, 1);
          }},
         {u"selectPlayerOkBtn",
@@ -292,7 +293,11 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.selectBonusGameLevel();
              app.setScreen(kScreenClickTwo, true);
          }},
-        {u"viewHighScoresBtn", [](qelApplication &app) { show(app, D::kHighScoreDlg, 8); }},
+        {u"viewHighScoresBtn",
+         [](qelApplication &app) {
+             if (app.m_highScoreTable) app.m_highScoreTable->updateArrowButtons();
+             show(app, D::kHighScoreDlg, 8);
+         }},
         {u"firstTimeRestartGameOkBtn",
          [](qelApplication &app) {
              hideAndResume(app, D::kFirstTimeRestartGameDlg, 0.0f);

@@ -1,8 +1,11 @@
 // The panels that live in dialogs: the player dialogs, the options dialogs, the in-game menu and
 // its help pages, the main menu's welcome line, the restart messages and the next-location
 // button. A missing dialog, overlay or control skips the step that needs it; the rest runs.
+#include "osFiles.h"
+#include "osText.h"
 #include "qelApplication.h"
 #include "qelDialogInterface.h"
+#include "qelEditBoxInterface.h"
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
@@ -10,7 +13,9 @@
 #include "qelPanelSwitch.h"
 #include "qelPlayerName.h"
 #include "qelQuenthiraPlayerProfile.h"
+#include "qelSaveNumber.h"
 #include "qelScreens.h"
+#include "wynPath.h"
 #include "xuiAudioLayer.h"
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
@@ -111,7 +116,9 @@ bool qelApplication::isNameAllowed(const std::u16string &name) const {
 
 void qelApplication::showNewPlayerDialog(bool overSelectDialog) {
     qelDialogInterface *newPlayer = m_dialogs.panel(D::kNewPlayerDlg);
-    if (!newPlayer) return;
+    if (!m_editBox || !newPlayer) return;
+    m_editBox->setText(u"");
+    if (xuiControl *box = xuiContainer::asChild(dynamic_cast<xuiNode *>(m_editBox))) box->invalidate();
     enablePlayerSelection(false);
     const qelDialogInterface *select = m_dialogs.panel(D::kSelectPlayerDlg);
     for (const char16_t *id : {u"playernamemsg1", u"playernamemsg2"})
@@ -157,11 +164,29 @@ void qelApplication::enablePlayerSelection(bool enable) {
         if (xuiButton *ok = overlayControl<xuiButton>(select, u"selectplayerokbtn", kKindAllButton))
             ok->setState(m_playerListBox && m_playerListBox->selectedIndex() >= 0 ? xuiButton::kNormal
                                                                                   : xuiButton::kDisabled);
+    if (m_playerListBox) m_playerListBox->updateArrowButtons(enable);
 }
 
-std::u16string qelApplication::selectedPlayerName() const {
-    const int32_t index = m_playerListBox ? m_playerListBox->selectedIndex() : -1;
-    return index >= 0 && index < int32_t(m_playerEntries.size()) ? m_playerEntries[index].name : std::u16string();
+void qelApplication::acceptNewPlayerName() {
+    qelDialogInterface *newPlayer = m_dialogs.panel(D::kNewPlayerDlg);
+    if (!m_editBox || !m_dialogs[D::kSelectPlayerDlg] || !newPlayer) return;
+    const std::u16string &name = m_editBox->text();
+    const bool blank = qelIsBlankName(name);
+    const bool refused = !blank && !isNameAllowed(name);
+    xuiNode *refusedMessage = qelFindNode(u"playernamemsg1", kKindLabel, newPlayer->overlay());
+    xuiNode *blankMessage = qelFindNode(u"playernamemsg2", kKindLabel, newPlayer->overlay());
+    qelPanelSwitch::setFlags(refusedMessage, qelPanelSwitch::kShown, refused);
+    qelPanelSwitch::setFlags(blankMessage, qelPanelSwitch::kShown, blank);
+    if (blank || refused) return;
+    showSelectPlayerLabels(true);
+    createPlayer();
+    enablePlayerSelection(true);
+    hideDialog(m_dialogs[D::kNewPlayerDlg], 0.0f);
+    refreshMainMenu();
+    if (m_newPlayerFromList) return;
+    if (!m_newPlayerThenOptions) return startAdventure();
+    fillOptionsDialog(m_dialogs[D::kMainOptionsDlg]);
+    showDialog(m_dialogs[D::kMainOptionsDlg], 8, kShowTime);
 }
 
 void qelApplication::scrollPlayerList(qelListBoxInterface::Direction direction) {
