@@ -127,10 +127,13 @@ TEST_F(QelDialogPanels, CancelRestoresTheVolumes) {
 }
 
 // Greyed out, every button of the select-player panel is disabled and dimmed; back, each comes
-// back to normal, except OK while no player is chosen in the list.
+// back to normal, except OK while no player is chosen in the list. The list's arrows are the
+// list box's own: it sets them by its ends.
 TEST_F(QelDialogPanels, PlayerSelectionGreysTheButtonsOutAndBack) {
-    std::vector<xuiNode *> buttons;
-    qelFindAllNodes(kKindButton, buttons, app.dialogPanel(D::kSelectPlayerDlg)->overlay());
+    std::vector<xuiNode *> nodes, buttons;
+    qelFindAllNodes(kKindButton, nodes, app.dialogPanel(D::kSelectPlayerDlg)->overlay());
+    for (xuiNode *node : nodes)
+        if (node->id() != u"selectplayerup" && node->id() != u"selectplayerdown") buttons.push_back(node);
     ASSERT_GE(buttons.size(), 4u);
     app.enablePlayerSelection(false);
     for (xuiNode *node : buttons) {
