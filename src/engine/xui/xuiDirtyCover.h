@@ -1,9 +1,10 @@
-// The area of the screen's dirty region as sorted, disjoint column spans per screen row, with a
-// mask of 32 x 32 tiles that tells at once where nothing is dirty. Adding a rectangle costs its
-// height; the area inside a rectangle comes out as a disjoint cover in which each piece runs down
-// as far as its columns stay one span.
+// The area of the screen's dirty region as a bitmap of pixels, kept in columns of 64 pixels
+// (one 64-bit word per row and column, a column's rows next to each other), with a mask of
+// 32 x 32 tiles that tells at once where nothing is dirty, and per column the rows whose word
+// differs from the row above. Adding a rectangle costs its height times the columns it meets;
+// the area inside a control's rectangle comes out as a disjoint cover in which each piece runs
+// down as far as its columns stay one span, read only at the rows where something changes.
 #pragma once
-#include <array>
 #include <bitset>
 #include <cstdint>
 #include <vector>
@@ -22,48 +23,43 @@ public:
 
 private:
     static constexpr int kTileShift = 5;
-    static constexpr int kTileColumns = 1024 >> kTileShift;
-    static constexpr int kTileRows = 768 >> kTileShift;
+    static constexpr int kTileColumns = xuiRectList::kScreenBounds.w >> kTileShift;
+    static constexpr int kTileRows = xuiRectList::kScreenBounds.h >> kTileShift;
     static constexpr int kScreenRows = xuiRectList::kScreenBounds.h;
-    // Columns of 16 pixels, in which row changes are marked and spans found.
-    static constexpr int kStripShift = 4;
-    static constexpr int kStrips = 1024 >> kStripShift;
+    static constexpr int kColumns = xuiRectList::kScreenBounds.w / 64;
     struct Span {
         int32_t begin, end;
         bool operator==(const Span &) const = default;
     };
-    using Row = std::vector<Span>;
     // A span still growing downwards, from its top row.
     struct Piece {
         Span span;
         int32_t top;
     };
-    static void addSpan(Row &row, Span span);
-    // Row y's first span in each strip (the first that ends after the strip's left edge).
-    const uint16_t *startsOf(int32_t y) const;
-    // Whether row y's coverage of strip sx is the same as the row above's.
-    bool sameAsAbove(int32_t y, int sx) const;
-    // Unmarks the rows whose coverage of a strip turns out the same as the row above's (an edge
-    // of a rectangle added where the area was dirty already).
-    void dropFalseChanges() const;
-    // The spans of row y inside columns begin to end.
-    void clipRow(int32_t y, int32_t begin, int32_t end, Row &out) const;
+    // The bits of the columns begin to end that fall in column c.
+    static uint64_t columnMask(int c, int32_t begin, int32_t end);
+    uint64_t word(int c, int32_t y) const { return m_bits[size_t(c) * kScreenRows + size_t(y)]; }
+    // The spans of row y inside columns begin to end, in m_row; masks holds the bits of those
+    // columns in each column from the first.
+    void readRow(int32_t y, int32_t begin, int32_t end, const uint64_t *masks) const;
     bool anyTile(const xuiRect &rect) const;
-    // The first row after y and before bottom where the coverage of strips sx0 to sx1 may
-    // differ from the row above; bottom when there is none.
-    int32_t nextChange(int sx0, int sx1, int32_t y, int32_t bottom) const;
+    // Brings column c's change marks up to date after rows top to bottom - 1 took more bits.
+    void markChanges(int c, int32_t top, int32_t bottom);
+    // Whether row y inside the columns of masks (from column first to last) differs from the
+    // row above.
+    bool changesAt(int32_t y, int first, int last, const uint64_t *masks) const;
+    static constexpr size_t kRowWords = (kScreenRows + 63) / 64;
 
-    std::vector<Row> m_rows;
-    // Per row and strip, the first span that ends after the strip's left edge, found again
-    // when the row has changed.
-    mutable std::vector<uint16_t> m_starts;
-    mutable std::vector<bool> m_startsKnown;
-    // Scratch rows of coverIn.
-    mutable Row m_row;
-    mutable std::vector<Piece> m_open, m_next;
+    // Column-major: word(c, y) holds pixels 64 c to 64 c + 63 of row y, lowest bit leftmost.
+    std::vector<uint64_t> m_bits;
+    // Per column, a bit for every row y > 0 whose word differs from row y - 1's.
+    std::vector<uint64_t> m_changes;
+    // The rows and columns anything was added to since the last clear.
+    int32_t m_top = kScreenRows, m_bottom = 0;
+    int m_left = kColumns, m_right = 0;
     std::bitset<kTileColumns * kTileRows> m_tiles;
-    // Per strip, a bit for every row whose coverage may differ from the row above; exact once
-    // the false ones have been dropped.
-    mutable std::array<std::array<uint64_t, (kScreenRows + 63) / 64>, kStrips> m_changes{};
-    mutable bool m_changesExact = true;
+    // Scratch of coverIn.
+    mutable std::vector<Span> m_row;
+    mutable std::vector<Piece> m_open, m_next;
+    mutable std::vector<xuiRect> m_pieces;
 };

@@ -77,6 +77,11 @@ void xuiRectList::append(const xuiRect &rect) {
     if (m_index) m_index->insert(position, rect);
 }
 
+void xuiRectList::reserve(size_t count) {
+    m_rects.reserve(count);
+    m_removed.reserve(count);
+}
+
 void xuiRectList::removeAt(uint32_t position) {
     m_removed[position] = true;
     ++m_holes;

@@ -48,6 +48,7 @@ public:
     void intersectInto(xuiRectList &target) const;
     // Appends without any merge or check (for building lists of known-disjoint pieces).
     void append(const xuiRect &rect);
+    void reserve(size_t count);
     // Calls visit with every non-empty rectangle that meets area, in list order.
     template <class Visit>
     void forEachMeeting(const xuiRect &area, Visit visit) const {
