@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -377,6 +378,16 @@ std::vector<uint32_t> flipTicks(const std::string &path) {
     return ticks;
 }
 
+// The game's own clock at each flip: a frame moves the game by its ticks, but by at most a tenth of
+// a second, so a machine too busy to draw (captures, a loaded test run) delays the splash
+// screens' times on the wall clock but not on this one.
+std::vector<double> gameSeconds(const std::vector<uint32_t> &ticks) {
+    std::vector<double> seconds(ticks.size(), 0.0);
+    for (size_t i = 2; i < ticks.size(); ++i)
+        seconds[i] = seconds[i - 1] + std::min<uint32_t>(ticks[i] - ticks[i - 1], 100) / 1000.0;
+    return seconds;
+}
+
 // Pixels that differ between two frames over the "Start the adventure" button.
 int startButtonChanges(const RgbaPixels &a, const RgbaPixels &b) {
     int changed = 0;
@@ -407,7 +418,7 @@ TEST(GameProcess, AFirstStartShowsTheSplashScreensTitleAndMenuAndQuits) {
     EXPECT_LT(game.frames(), 1000u) << "the quit button ends the game";
 
     // The first frame showing each picture, in frame order.
-    const std::vector<uint32_t> ticks = flipTicks(home.file("game-frames.log"));
+    const std::vector<double> seconds = gameSeconds(flipTicks(home.file("game-frames.log")));
     std::vector<std::pair<Shown, int>> firsts;
     RgbaPixels menu;
     for (int frame = 10; frame <= kLast; frame += 10) {
@@ -420,13 +431,14 @@ TEST(GameProcess, AFirstStartShowsTheSplashScreensTitleAndMenuAndQuits) {
     }
     const std::vector<Shown> order = {Shown::kDistributor, Shown::kPublisher, Shown::kTitle, Shown::kMenu};
     ASSERT_EQ(firsts.size(), order.size());
-    // Seconds from the first frame at which a capture every tenth frame first shows each picture
-    // (fading in, with the start-up's first frames); the exact times are the application tests'.
+    // Game seconds from the first frame at which a capture every tenth frame first shows each
+    // picture (fading in, with the start-up's first frames); the exact times are the application
+    // tests'.
     const double expected[] = {1.0, 4.0, 6.8, 18.0};
     for (size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(firsts[i].first, order[i]) << i;
-        ASSERT_LT(static_cast<size_t>(firsts[i].second), ticks.size());
-        const double at = (ticks[firsts[i].second] - ticks[1]) / 1000.0;
+        ASSERT_LT(static_cast<size_t>(firsts[i].second), seconds.size());
+        const double at = seconds[firsts[i].second];
         EXPECT_NEAR(at, expected[i], 1.5) << "picture " << i << " first seen at frame " << firsts[i].second;
     }
 
