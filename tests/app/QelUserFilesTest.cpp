@@ -16,7 +16,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -141,7 +140,7 @@ const Fault kFaults[] = {
 int writeWithFullDisk(const std::function<bool()> &write) {
     const pid_t child = fork();
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        osFailWritesPastTheSizeLimit();
         const rlimit limit{16, 16};
         setrlimit(RLIMIT_FSIZE, &limit);
         _exit(write() ? 0 : 1);

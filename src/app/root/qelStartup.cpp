@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "audioLayer.h"
 #include "osCrashReport.h"
+#include "osFiles.h"
 #include "osMessageBox.h"
 #include "osPaths.h"
 #include "osQuitSignal.h"
@@ -61,6 +62,7 @@ int qelRun() {
             theInstanceLock.problem().c_str());
     theApplication.options().productTitle = theProductTitle;
     osInstallQuitSignals();
+    osFailWritesPastTheSizeLimit();
     try {
         osInstallCrashReport(qelExceptionCodeName);
         zebBind();

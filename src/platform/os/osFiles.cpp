@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -111,6 +112,13 @@ int osKeepAside(const std::string &path, std::string &keptPath) {
         const int error = renameNoReplace(path, keptPath);
         if (error != EEXIST) return error;
     }
+}
+
+void osFailWritesPastTheSizeLimit() {
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
 }
 
 int osRemoveFile(const std::string &path) { return unlink(path.c_str()) == 0 ? 0 : errno; }

@@ -18,6 +18,10 @@ int osMakeFolders(const std::string &path);
 // failure to flush the folder is answered too, with the new file already in place.
 int osReplaceFile(const std::string &path, std::string_view bytes);
 
+// Makes a write past the process's file size limit fail with EFBIG, as a full disk does, so that
+// the save fails and is said instead of the system ending the game by its signal.
+void osFailWritesPastTheSizeLimit();
+
 // The steps of osReplaceFile, for tests that make one of them fail.
 enum class osReplaceStep { Create, Write, Sync, Rename, SyncFolder };
 // From now on the step fails with the error number (0 lets it run again).
