@@ -10,6 +10,7 @@
 #include "qelHintTarget.h"
 #include "qelScreens.h"
 #include "xuiControl.h"
+#include "xuiTexture.h"
 
 namespace {
 
@@ -169,6 +170,26 @@ TEST_F(HintTest, UnlimitedHintsNeverRecharge) {
     hint.use();
     EXPECT_EQ(games[qelHint::kEyeSpyArea].hints, 2);
     EXPECT_FALSE(hint.recharging());
+}
+
+TEST_F(HintTest, TheMeterFillsThePushedFaceFromTheLeftInsideItsInset) {
+    TestImage pushedImage(100, 40), disabledImage(100, 40);
+    xuiTexture pushed(pushedImage.get()), disabled(disabledImage.get());
+    hint.setTexture(&pushed, xuiButton::kPushed);
+    hint.setTexture(&disabled, xuiButton::kDisabled);
+    hint.setRect(10, 20, 100, 40, false);
+    hint.use();
+    for (int i = 0; i < 50; ++i) hint.update(kFrame);
+    TargetContext target;
+    hint.render(target.context);
+    // A quarter of 20 s: a quarter of the face, clipped 6 pixels in at the sides and 12 at the top.
+    const std::vector<RecordedQuad> face = platform.quadsOf(pushedImage.get());
+    ASSERT_EQ(face.size(), 1u);
+    EXPECT_FLOAT_EQ(face[0].x(), 10.0f);
+    EXPECT_NEAR(face[0].w(), 25.0f, 1.0f);
+    EXPECT_EQ(xuiRect(face[0].clipX, face[0].clipY, face[0].clipW, face[0].clipH), xuiRect(16, 32, 88, 28));
+    ASSERT_EQ(platform.quadsOf(disabledImage.get()).size(), 1u);
+    EXPECT_FLOAT_EQ(platform.quadsOf(disabledImage.get())[0].w(), 100.0f);
 }
 
 TEST_F(HintTest, WithoutTheApplicationNothingHappens) {
