@@ -4,7 +4,7 @@
 
 #include "qelApplication.h"
 #include "qelFloatingPoints.h"
-#include "qelNumberText.h"
+#include "qelFormatNumber.h"
 #include "xuiSFX.h"
 #include "zeb.h"
 

@@ -11,7 +11,7 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelFloatingPoints.h"
-#include "qelNumberText.h"
+#include "qelFormatNumber.h"
 #include "qelScore.h"
 #include "xuiDocument.h"
 
