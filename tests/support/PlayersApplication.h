@@ -21,14 +21,6 @@
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
 
-class FakeEditBox : public qelEditBoxInterface {
-public:
-    const std::u16string &text() const override { return typed; }
-    void setText(const std::u16string &text) override { typed = text; }
-    bool updateCursor(xuiCursor *) override { return false; }
-    std::u16string typed;
-};
-
 class FakeMap : public xuiContainer, public qelMapInterface {
 public:
     FakeMap() : xuiContainer(kKindMap) {}
