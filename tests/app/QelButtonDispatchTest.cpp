@@ -3,12 +3,16 @@
 // instructions and the help never leave the player without a page or the game covered.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "DemoArchiveTest.h"
 #include "PlayerWidgetFakes.h"
 #include "RecordingPlatform.h"
+#include "ScopedEnv.h"
+#include "TempDir.h"
+#include "osFiles.h"
 #include "osText.h"
 #include "qelAllButton.h"
 #include "qelDialogInterface.h"
@@ -30,7 +34,13 @@ using D = qelDialogRegistry;
 class DispatchApp : public qelQuenthira {
 public:
     void startAdventure() override { calls.push_back("startAdventure"); }
-    void createPlayer() override { calls.push_back("createPlayer"); }
+    // Recorded; with realPlayers set the player is made for real too.
+    void createPlayer() override {
+        calls.push_back("createPlayer");
+        if (!realPlayers) return;
+        qelQuenthira::createPlayer();
+        created = profile();
+    }
     void finishScene() override { calls.push_back("finishScene"); }
     void showLevelSummary() override { calls.push_back("showLevelSummary"); }
     void beginLevel(bool captureMode) override {
@@ -62,6 +72,8 @@ public:
     bool newPlayerThenOptions() const { return m_newPlayerThenOptions; }
 
     std::vector<std::string> calls;
+    bool realPlayers = false;
+    qelQuenthiraPlayerProfile *created = nullptr;
     FakeListBox listBox;
     FakeHighScoreTable table;
     FakeEditBox nameBox;
@@ -548,6 +560,29 @@ TEST_F(QelButtonDispatch, TheNewPlayerDialogsOk) {
     app.nameBox.typed = u"old";
     app.showNewPlayerDialog(true);
     EXPECT_EQ(app.nameBox.typed, u"");
+}
+
+// A new player made for the options comes back from the save file just written, and the options
+// open; when that save failed, the player made in this run stays the current one.
+TEST_F(QelButtonDispatch, ANewPlayerComesBackFromItsSaveFile) {
+    TempDir home;
+    ScopedEnv data("XDG_DATA_HOME", home.path().c_str());
+    app.options().productTitle = u"Quenthira";
+    app.options().defaultFolder();
+    app.realPlayers = true;
+    for (bool saved : {true, false}) {
+        if (!saved) osFailReplaceStep(osReplaceStep::Rename, EIO);
+        app.showNewPlayerDialog(false);
+        app.setNewPlayerReasons(false, true);
+        app.nameBox.typed = saved ? u"Mira" : u"Tomas";
+        app.buttonClicked(u"newPlayerOkBtn");
+        osFailReplaceStep(osReplaceStep::Rename, 0);
+        ASSERT_NE(app.profile(), nullptr) << saved;
+        EXPECT_EQ(app.profile()->userName, saved ? u"Mira" : u"Tomas");
+        EXPECT_EQ(app.profile() != app.created, saved);
+        EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kMainOptionsDlg}) << saved;
+        app.hideDialog(app.dialog(D::kMainOptionsDlg), 0.0f);
+    }
 }
 
 }  // namespace

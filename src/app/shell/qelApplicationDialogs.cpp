@@ -182,6 +182,11 @@ void qelApplication::acceptNewPlayerName() {
     createPlayer();
     enablePlayerSelection(true);
     hideDialog(m_dialogs[D::kNewPlayerDlg], 0.0f);
+    // The new player comes back from the save file just written; when that write failed, the
+    // player made in this run stays current.
+    if (m_profile && qelIsSaveFileName(m_profile->fileName) &&
+        osIsFile(osToUtf8(wynJoin(m_options.knownFolder(), m_profile->fileName))))
+        loadPlayer(std::u16string(m_profile->fileName));
     refreshMainMenu();
     if (m_newPlayerFromList) return;
     if (!m_newPlayerThenOptions) return startAdventure();
