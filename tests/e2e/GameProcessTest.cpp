@@ -536,3 +536,30 @@ TEST(GameProcess, TheOptionsButtonWithoutAPlayerOpensTheNewPlayerDialogInItsFram
     EXPECT_TRUE(near(closed.at(260, 330), menu.at(260, 330), 0));
     EXPECT_EQ(readWholeFile(home.file("data/Fendrill Games/Quenthira/options.kqo")), optionsFile("95", "false"));
 }
+
+// A first player typed in for the options: the options button asks for a name first, Enter in
+// the name box makes the player and opens the options dialog in its frame; ticking relaxed mode
+// and OK write the options file, byte for byte.
+TEST(GameProcess, AFirstPlayerTypedForTheOptionsGetsThemAndTheirOkWritesTheOptionsFile) {
+    TempDir home;
+    GameRun game(home, "game");
+    std::string script = "frame 700\nclick 512 472\nframe 730\ntext Mira\nkey 13\n";
+    script += "frame 760\ncapture " + home.file("options.png") + "\nclick 288 350\nframe 770\nclick 378 584\n";
+    script += "frame 800\ncapture " + home.file("closed.png") + "\nquit\n";
+    game.script(home, script).start();
+    const TestProcessResult result = game.process().wait(60s);
+    EXPECT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << (result.timedOut ? " (timed out)" : "") << "\n"
+                                      << result.err;
+    const std::string folder = home.file("data/Fendrill Games/Quenthira/");
+    EXPECT_EQ(readWholeFile(folder + "options.kqo"), optionsFile("95", "true"));
+    EXPECT_FALSE(readWholeFile(folder + "save0.kqe").empty());
+    const RgbaPixels options = loadPng(home.file("options.png"));
+    const RgbaPixels closed = loadPng(home.file("closed.png"));
+    const RgbaPixels corner = stagedArt("dialog_tleft.png"), middle = stagedArt("dialog_mid.png");
+    ASSERT_TRUE(options.loaded() && closed.loaded() && corner.loaded() && middle.loaded());
+    // The 600 x 520 options panel centred: its top-left corner piece at (212, 124), its middle
+    // below the check boxes.
+    EXPECT_TRUE(near(options.at(212 + 16, 124 + 14), corner.at(16, 14), 0));
+    EXPECT_TRUE(near(options.at(250, 540), middle.at(16, 16), 6));
+    EXPECT_EQ(shown(closed), Shown::kMenu);
+}
