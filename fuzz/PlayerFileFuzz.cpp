@@ -1,5 +1,5 @@
 // Arbitrary bytes read as a player's save file of the user's folder, with the game's element
-// factory. Whatever profile the file gives is saved again, and that save must always read back
+// factory. Whatever profile and find records the file gives are saved again, and that save must always read back
 // with its profile: no text of a name or a list may break the file.
 #include <cstdint>
 #include <cstdio>
@@ -54,7 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::unique_ptr<xuiDocument> document;
         qelPlayerProfile *profile = load(app, path, document);
         if (profile) {
-            const qelPlayerFile::FindRecords records;
+            // The find records the file gives are saved with it again.
+            qelPlayerFile::FindRecords records;
+            for (bool unlimited : {false, true})
+                if (auto list = qelPlayerFile::readPickedList(document.get(), unlimited))
+                    records[unlimited] = std::move(*list);
             if (qelSaveFile::write(path, qelPlayerFile::text(u"V1, V2", *profile, records)) &&
                 !load(app, path, document))
                 __builtin_trap();

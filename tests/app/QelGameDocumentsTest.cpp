@@ -58,6 +58,8 @@ public:
         calls.push_back(u"name " + name + (unlimited ? u" unlimited" : u""));
     }
     void restoreImages() override { calls.push_back(u"restore"); }
+    std::vector<std::u16string> findRecords(bool) const override { return {}; }
+    void replaceFindRecords(bool, std::vector<std::u16string>) override {}
     void setFlightTarget(const xuiRect &rect) override { target = rect; }
 
     xuiNode *board = nullptr;

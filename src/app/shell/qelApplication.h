@@ -421,8 +421,8 @@ public:
     xuiDocument *loadPlayerDocument(const std::u16string &fileName);
     // The spot-the-difference states of the save document into the profile, story or unlimited.
     void readStdLists(bool unlimited);
-    // The find records of the save document go to the scene control, which comes with the
-    // hidden-object scenes: until then there is nothing to give them to.
+    // The find records of the save document replace the scene control's of that mode, when the
+    // document has them and the scene control exists.
     void readPickedList(bool unlimited);
     // Reads "players.kqe" from the user's folder into the player entries and the list box, then
     // loads the default player. A damaged file is kept aside and the list starts empty.

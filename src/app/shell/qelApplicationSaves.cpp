@@ -4,6 +4,7 @@
 
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelEyeSpyAreaInterface.h"
 #include "qelPlayerFile.h"
 #include "qelProfileFold.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -25,8 +26,9 @@ void qelApplication::savePlayer(bool storeLevel) {
 bool qelApplication::writePlayerFile(const std::u16string &path, bool storeLevel) {
     if (!m_profile) return false;
     qelProfileFold::apply(*m_profile, runningLevel(), storeLevel, m_foldedFinds);
-    // The find records belong to the scene control, which comes with the hidden-object scenes.
-    const qelPlayerFile::FindRecords records;
+    qelPlayerFile::FindRecords records;
+    if (const auto *area = dynamic_cast<const qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
+        records = {area->findRecords(false), area->findRecords(true)};
     const std::u16string comment = m_fileVersion + u", " + m_options.versionText;
     return qelSaveFile::write(path, qelPlayerFile::text(comment, *m_profile, records));
 }
@@ -60,4 +62,9 @@ void qelApplication::readStdLists(bool unlimited) {
     if (m_profile) qelPlayerFile::readStdLists(*m_profile, m_saveDocument.get(), unlimited);
 }
 
-void qelApplication::readPickedList(bool) {}
+void qelApplication::readPickedList(bool unlimited) {
+    auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
+    if (!area) return;
+    if (auto records = qelPlayerFile::readPickedList(m_saveDocument.get(), unlimited))
+        area->replaceFindRecords(unlimited, std::move(*records));
+}

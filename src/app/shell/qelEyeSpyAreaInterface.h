@@ -2,6 +2,7 @@
 // hidden-object folder, when it loads and unloads a scene.
 #pragma once
 #include <string>
+#include <vector>
 
 class xuiNode;
 
@@ -18,4 +19,8 @@ public:
     // Every eye-spy image among the area's children, from the last to the first, goes back to
     // its set.
     virtual void restoreImages() = 0;
+    // The find records of a mode (false story, true unlimited) that the save file keeps, and
+    // their replacement by the ones a save file gives.
+    virtual std::vector<std::u16string> findRecords(bool unlimited) const = 0;
+    virtual void replaceFindRecords(bool unlimited, std::vector<std::u16string> records) = 0;
 };

@@ -343,3 +343,10 @@ void qelPlayerFile::readStdLists(qelPlayerProfile &profile, xuiNode *root, bool 
     }
     profile.spotDiffStates[unlimited] = std::move(states);
 }
+
+std::optional<std::vector<std::u16string>> qelPlayerFile::readPickedList(xuiNode *root, bool unlimited) {
+    const xuiContainer *list =
+        xuiCast<xuiContainer>(qelFindNode(unlimited ? u"unlimitedpickedlist" : u"pickedlist", kKindContainer, root));
+    if (!list) return std::nullopt;
+    return labelCaptions(*list);
+}

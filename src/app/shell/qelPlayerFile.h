@@ -9,6 +9,7 @@
 // within 0 .. kMaxFileSeconds.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,4 +38,7 @@ public:
     // Replaces the profile's spot-the-difference states of the mode with the container
     // "stdlist" (or "unlimitedstdlist") under the root; without that container nothing changes.
     static void readStdLists(qelPlayerProfile &profile, xuiNode *root, bool unlimited);
+    // The label captions of the container "pickedlist" (or "unlimitedpickedlist") under the root,
+    // in order: the find records of that mode; none without that container.
+    static std::optional<std::vector<std::u16string>> readPickedList(xuiNode *root, bool unlimited);
 };
