@@ -4,6 +4,7 @@
 #include "qelApplication.h"
 #include "qelEditBoxInterface.h"
 #include "qelFrameTime.h"
+#include "qelPickingTraversal.h"
 #include "qelScreens.h"
 #include "xuiAudioLayer.h"
 #include "xuiAudioStream.h"
@@ -17,7 +18,6 @@
 #include "xuiInvalidateTraversal.h"
 #include "xuiMusicPlayer.h"
 #include "xuiMusicTrack.h"
-#include "xuiPickingTraversal.h"
 #include "xuiRandom.h"
 #include "xuiRenderingTraversal.h"
 #include "xuiUpdateTraversal.h"
@@ -116,8 +116,7 @@ void qelApplication::handleInput(const xuiEvent &event) {
 }
 
 xuiNode *qelApplication::pick(int32_t x, int32_t y, bool &throughUse) {
-    // The game's own picking comes with the hidden-object scenes; the engine's serves the menus.
-    xuiPickingTraversal picking;
+    qelPickingTraversal picking;
     xuiNode *node = picking.pick(&m_rootDocument, x, y, -1);
     throughUse = false;
     if (const xuiUse *use = xuiCast<xuiUse>(node); use && use->target()) {

@@ -16,9 +16,13 @@ xuiNode *xuiPickingTraversal::pick(xuiNode *root, int32_t x, int32_t y, int32_t 
     return visit(root, x, y, -1);
 }
 
+bool xuiPickingTraversal::visitable(const xuiNode *node, int32_t depth) const {
+    return node->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender) &&
+           (m_depthLimit == -1 || depth < m_depthLimit);
+}
+
 xuiNode *xuiPickingTraversal::visit(xuiNode *node, int32_t x, int32_t y, int32_t depth) {
-    if (!node->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender)) return nullptr;
-    if (m_depthLimit != -1 && depth >= m_depthLimit) return nullptr;
+    if (!visitable(node, depth)) return nullptr;
     if (auto *use = xuiCast<xuiUse>(node)) {
         xuiControl *target = use->useTarget();
         // A use that is already being expanded (a use showing its own ancestor) stops here.

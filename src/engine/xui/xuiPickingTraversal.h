@@ -21,6 +21,8 @@ protected:
     virtual xuiNode *visitControl(xuiControl *control, int32_t x, int32_t y);
     virtual xuiNode *visitGroup(xuiGroup *group, int32_t x, int32_t y, int32_t depth);
     virtual xuiNode *visit(xuiNode *node, int32_t x, int32_t y, int32_t depth);
+    // Whether the node is drawn and traversed and above the depth limit: the nodes the pick visits.
+    bool visitable(const xuiNode *node, int32_t depth) const;
 
 private:
     int32_t m_depthLimit = -1;
