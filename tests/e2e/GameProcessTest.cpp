@@ -66,8 +66,8 @@ public:
     }
     void start() { m_process.start(); }
     size_t frames() const { return countLines(m_frameLog); }
-    bool waitForFrames(size_t count) {
-        return waitUntil([&] { return frames() >= count || !m_process.running(); }, 20s) && frames() >= count;
+    bool waitForFrames(size_t count, std::chrono::milliseconds timeout = 20s) {
+        return waitUntil([&] { return frames() >= count || !m_process.running(); }, timeout) && frames() >= count;
     }
     TestProcess &process() { return m_process; }
     bool logExists() const { return std::filesystem::exists(m_frameLog); }
@@ -562,4 +562,239 @@ TEST(GameProcess, AFirstPlayerTypedForTheOptionsGetsThemAndTheirOkWritesTheOptio
     EXPECT_TRUE(near(options.at(212 + 16, 124 + 14), corner.at(16, 14), 0));
     EXPECT_TRUE(near(options.at(250, 540), middle.at(16, 16), 6));
     EXPECT_EQ(shown(closed), Shown::kMenu);
+}
+
+namespace {
+
+// The files of the user's folder, as the game writes them.
+const std::string kUserFolder = "data/Fendrill Games/Quenthira/";
+const std::string kHeader = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+
+struct ListedPlayer {
+    const char *file;
+    const char *name;
+    bool isDefault;
+};
+
+// The player list with its players, all of generic gender.
+std::string playersFile(std::initializer_list<ListedPlayer> players) {
+    std::string text = kHeader + "<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n";
+    for (const ListedPlayer &p : players)
+        text += std::string("<qz:playeronlist file=\"") + p.file + "\" name=\"" + p.name +
+                "\" gender=\"generic\" default=\"" + (p.isDefault ? "true" : "false") + "\"/>\r\n";
+    return text + "</xui>\r\n";
+}
+
+// A new player's save file: every field at its start value.
+std::string newPlayerFile(const std::string &name, const std::string &file) {
+    return kHeader + "<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n" +
+           "<qz:playerprofile gamesplayed=\"0\" missions=\"1\" mission=\"1\" levels=\"1\" level=\"1\" "
+           "bonusgamelevel=\"1\" maxbonusgamelevel=\"6\" score=\"0\" rank=\"0\" username=\"" +
+           name + "\" filename=\"" + file +
+           "\" journalentry=\"0\" journalunlimitedentry=\"0\" perfectsearch=\"0\" missionperfectcount=\"0\" "
+           "levelscore=\"0\" minigamescore=\"0\" time=\"0.000000\" leveltime=\"0.000000\" "
+           "mglevelstarttime=\"0.000000\" specialitem1=\"0\" specialitem2=\"0\" hiddenitem=\"0\" "
+           "levelspecialitem1=\"0\" levelspecialitem2=\"0\" bonuslevelunlocked=\"0\" "
+           "unlimitedbonuslevelunlocked=\"0\" daysunlocked=\"0\" scenes=\"\" objects=\"0\" pickedobjectslevels=\"0\" "
+           "pickedobjectsunlimited=\"0\" bestunlimitedsafscore=\"0\" bestunlimitedbonusscore=\"0\" gemhint=\"0\" "
+           "besttotalscore=\"0\" unlimitedmode=\"seekandfind\" unlimitedsafscore=\"0\" unlimitedbonusscore=\"0\" "
+           "unlimitedsaftime=\"0.000000\" unlimitedbonustime=\"0.000000\" unlimitedscenes=\"\" "
+           "totalpickeditems=\"0\" totalperfectsearches=\"0\" totalscenescompleted=\"0\" specialitem1picked0=\"\" "
+           "specialitem1picked1=\"\" isshownmissedpenalty=\"false\" isimmediateexit=\"false\" "
+           "isgamerestarted=\"false\" isunlimitedsafrestarted=\"false\" isunlimitedbonusrestarted=\"false\" "
+           "isunlimitedsaffinish=\"false\" isunlimitedbonusfinish=\"false\" isunlimitedsafunlocked=\"false\" "
+           "isunlimitedbonusunlocked=\"false\" isfinaljigsaw=\"false\" isfinalpuzzle=\"false\" "
+           "ismidwayfinalpuzzle=\"false\" isdayscompleted=\"false\" isminigame=\"false\" isstdorpoggame=\"false\" "
+           "isbonuslevelreached=\"false\" isfirsttimerestartgame=\"false\" isfirsttimemap=\"true\" "
+           "isnewmissionlevel=\"true\" islevelsummary=\"false\" ismissionsummary=\"false\" "
+           "isfirsttimeeyespy=\"true\" isfirsttimetilegame=\"true\" isfirsttimetilerotgame=\"true\" "
+           "isfirsttimetileswapandrotategame=\"true\" isfirsttimewordsearchgame=\"true\" "
+           "isfirsttimematchonegame=\"true\" isfirsttimematchtwogame=\"true\" isfirsttimematchthreegame=\"true\" "
+           "isfirsttimeclicktwogame=\"true\" isfirsttimeblockpuzzlegame=\"true\" isfirsttimesimonsaysgame=\"true\" "
+           "isfirsttimestdgame=\"true\" isfirsttimeplacegame=\"true\" isfirsttimejigsaw=\"true\" "
+           "isfirsttimeskippuzzle=\"true\" isfirsttimefoundspecialitem1=\"true\" "
+           "isfirsttimefoundspecialitem2=\"true\" isfirsttimefoundhiddenitem=\"true\" isfirsttimehintsaf=\"true\" "
+           "isfirsttimehintunlimited=\"true\" gender=\"generic\" finalpuzzle=\"stage1\"/>\r\n"
+           "<qz:container id=\"pickedlist\">\r\n</qz:container>\r\n"
+           "<qz:container id=\"unlimitedpickedlist\">\r\n</qz:container>\r\n"
+           "<qz:container id=\"stdlist\">\r\n</qz:container>\r\n"
+           "<qz:container id=\"unlimitedstdlist\">\r\n</qz:container>\r\n</xui>\r\n";
+}
+
+// Whether the file holds exactly the bytes; else where it first differs, briefly.
+::testing::AssertionResult holds(const std::string &path, const std::string &expected) {
+    if (!std::filesystem::exists(path)) return ::testing::AssertionFailure() << path << " is missing";
+    const std::string actual = readWholeFile(path);
+    if (actual == expected) return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+    const size_t from = at < 40 ? 0 : at - 40;
+    return ::testing::AssertionFailure() << path << " differs at byte " << at << ": \"" << actual.substr(from, 120)
+                                         << "\" instead of \"" << expected.substr(from, 120) << "\"";
+}
+
+// The pixels of a rectangle that are dark brown, like the text font: the letters drawn there.
+int textPixels(const RgbaPixels &frame, int x0, int y0, int w, int h) {
+    int count = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const std::uint8_t *p = frame.at(x, y);
+            count += p[0] < 140 && p[1] < 100 && p[2] < 70 && p[0] > p[2];
+        }
+    return count;
+}
+// The pixels of a rectangle that carry the list's gold highlight.
+int highlightPixels(const RgbaPixels &frame, int x0, int y0, int w, int h) {
+    int count = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const std::uint8_t *p = frame.at(x, y);
+            count += p[0] > 200 && p[1] > 130 && p[1] < 225 && p[2] < 110;
+        }
+    return count;
+}
+
+// Screen places of the flow: the menu's buttons, the dialogs' fields and buttons.
+constexpr int kMenuX = 512;
+constexpr int kPlayerButtonY = 304, kOptionsY = 472, kHighScoresY = 584;
+// The welcome line of the menu.
+constexpr int kWelcomeX = 342, kWelcomeY = 124, kWelcomeW = 340, kWelcomeH = 32;
+// The new-player dialog: the name field and OK.
+constexpr int kNameX = 312, kNameY = 277, kNameW = 400, kNameH = 48;
+// The select-player dialog: the list's first row, the row step, the delete mark's column, its buttons.
+constexpr int kRowX = 282, kRowY = 282, kRowW = 400, kRowH = 32, kRowStep = 34, kDeleteMarkX = 658;
+
+}  // namespace
+
+// A player's life on the main menu, by mouse and keyboard: the first player is typed in the
+// new-player dialog that the options button opens without a player, and the options follow with
+// the music turned down; a second player is made from the player list and deleted again with
+// its delete mark; the first is chosen; the high scores are shown; the window is closed. The
+// steps stand at least a second apart, and after each the user's folder holds exactly the files
+// the game writes; a second start greets the chosen player by name.
+TEST(GameProcess, APlayerIsMadeChosenAndDeletedAndTheFilesFollowEveryStep) {
+    TempDir home;
+    const std::string folder = home.file(kUserFolder);
+    const auto frame = [&](int n, const std::string &capture) {
+        return "frame " + std::to_string(n) + "\n" + (capture.empty() ? "" : "capture " + home.file(capture) + "\n");
+    };
+    // The pointer comes to the place in two steps, as a hand moves it: the first step may only take
+    // the hover off the button the pointer leaves.
+    const auto click = [](int x, int y) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+        return "move " + std::to_string(x - 2) + " " + std::to_string(y) + "\nmove " + at + "click " + at;
+    };
+    std::string script;
+    script += frame(700, "menu.png") + click(kMenuX, kPlayerButtonY);
+    script += frame(730, "newplayer.png") + "text Annx\nkey 8\n";
+    script += frame(740, "typed.png") + "key 13\n";
+    script += frame(770, "named.png") + click(kMenuX, kPlayerButtonY);
+    script += frame(800, "list1.png") + click(392, 530);
+    script += frame(830, "") + "text Bob\nkey 13\n";
+    script += frame(870, "list2.png") + click(kDeleteMarkX, kRowY + 18 + kRowStep);
+    script += frame(900, "delete.png") + click(392, 489);
+    script += frame(940, "list3.png") + click(392, 594);
+    script += frame(980, "chosen.png") + click(kMenuX, kHighScoresY);
+    script += frame(1010, "scores.png") + click(512, 614);
+    // The options: the music knob (value 95 of 0 to 100 over 180 pixels) dragged to 50.
+    script += frame(1050, "") + click(kMenuX, kOptionsY);
+    script += frame(1080, "options.png") + "down 690 238\nmove 640 238\nmove 609 238\nup 609 238\n" + click(378, 584);
+    script += frame(1120, "") + "quit\n";
+    GameRun game(home, "game");
+    game.script(home, script).start();
+    const std::string seedScores = readWholeFile(std::string(QUENTHIRA_SOURCE_DIR) + "/content/highscore.kqe");
+    const std::string ann = newPlayerFile("Ann", "save0.kqe"), bob = newPlayerFile("Bob", "save1.kqe");
+    // What the folder holds some frames after each step.
+    struct Step {
+        size_t frame;
+        const char *what;
+        std::function<void()> check;
+    };
+    const Step steps[] = {
+        {720, "the first start",
+         [&] {
+             EXPECT_TRUE(holds(folder + "highscore.kqe", seedScores)) << "the seed rows, written once";
+             EXPECT_FALSE(std::filesystem::exists(folder + "players.kqe"));
+             EXPECT_FALSE(std::filesystem::exists(folder + "save0.kqe"));
+         }},
+        {765, "Ann made",
+         [&] {
+             EXPECT_TRUE(holds(folder + "players.kqe", playersFile({{"save0.kqe", "Ann", true}})));
+             EXPECT_TRUE(holds(folder + "save0.kqe", ann));
+         }},
+        {865, "Bob made",
+         [&] {
+             EXPECT_TRUE(
+                 holds(folder + "players.kqe", playersFile({{"save0.kqe", "Ann", false}, {"save1.kqe", "Bob", true}})));
+             EXPECT_TRUE(holds(folder + "save1.kqe", bob));
+             EXPECT_TRUE(holds(folder + "save0.kqe", ann));
+         }},
+        {935, "Bob deleted",
+         [&] {
+             EXPECT_FALSE(std::filesystem::exists(folder + "save1.kqe"));
+             EXPECT_TRUE(holds(folder + "players.kqe", playersFile({{"save0.kqe", "Ann", false}})));
+         }},
+        {975, "Ann chosen",
+         [&] {
+             EXPECT_TRUE(holds(folder + "players.kqe", playersFile({{"save0.kqe", "Ann", true}})));
+             EXPECT_TRUE(holds(folder + "save0.kqe", ann));
+         }},
+        {1115, "the options", [&] { EXPECT_TRUE(holds(folder + "options.kqo", optionsFile("50", "false"))); }},
+    };
+    for (const Step &step : steps) {
+        ASSERT_TRUE(game.waitForFrames(step.frame, 60s)) << step.what << "\n" << game.process().errSoFar();
+        SCOPED_TRACE(step.what);
+        step.check();
+    }
+    const TestProcessResult result = game.process().wait(60s);
+    ASSERT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << (result.timedOut ? " (timed out)" : "") << "\n"
+                                      << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(holds(folder + "players.kqe", playersFile({{"save0.kqe", "Ann", true}})));
+    EXPECT_TRUE(holds(folder + "save0.kqe", ann));
+    EXPECT_TRUE(holds(folder + "highscore.kqe", seedScores));
+    EXPECT_TRUE(holds(folder + "options.kqo", optionsFile("50", "false")));
+    const std::vector<std::string> kept = {"highscore.kqe", "options.kqo", "players.kqe", "save0.kqe"};
+    std::vector<std::string> files;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, kept);
+
+    // What the frames showed: the typed name in its field (one character taken back), the list
+    // with its chosen row marked, the high scores' rows, the welcome line.
+    const RgbaPixels menu = loadPng(home.file("menu.png")), newPlayer = loadPng(home.file("newplayer.png")),
+                     typed = loadPng(home.file("typed.png")), named = loadPng(home.file("named.png")),
+                     list1 = loadPng(home.file("list1.png")), list2 = loadPng(home.file("list2.png")),
+                     list3 = loadPng(home.file("list3.png")), scores = loadPng(home.file("scores.png"));
+    ASSERT_TRUE(menu.loaded() && newPlayer.loaded() && typed.loaded() && named.loaded() && list1.loaded() &&
+                list2.loaded() && list3.loaded() && scores.loaded());
+    // The caret of an empty field stands 4 pixels in: the letters are looked for right of it.
+    EXPECT_EQ(textPixels(newPlayer, kNameX + 8, kNameY + 6, kNameW - 12, kNameH - 12), 0) << "an empty field";
+    EXPECT_GT(textPixels(typed, kNameX + 8, kNameY + 6, 56, kNameH - 12), 40) << "the name typed";
+    EXPECT_EQ(textPixels(typed, kNameX + 64, kNameY + 6, kNameW - 70, kNameH - 12), 0) << "three letters only";
+    EXPECT_EQ(textPixels(menu, kWelcomeX, kWelcomeY, kWelcomeW, kWelcomeH), 0) << "no player, no welcome";
+    EXPECT_GT(textPixels(named, kWelcomeX, kWelcomeY, kWelcomeW, kWelcomeH), 100) << "the welcome line";
+    const auto row = [](int index) { return kRowY + index * kRowStep; };
+    EXPECT_GT(highlightPixels(list1, kRowX, row(0), kRowW, kRowH), 2000) << "Ann chosen";
+    EXPECT_EQ(highlightPixels(list2, kRowX, row(0), kRowW, kRowH), 0) << "Bob chosen, Ann not";
+    EXPECT_GT(highlightPixels(list2, kRowX, row(1), kRowW, kRowH), 2000) << "Bob chosen";
+    EXPECT_GT(highlightPixels(list3, kRowX, row(0), kRowW, kRowH), 2000) << "Ann chosen again";
+    EXPECT_EQ(highlightPixels(list3, kRowX, row(1), kRowW, kRowH), 0) << "Bob gone";
+    // The table at (202, 228), rows 34 high: the five seed rows' names, nothing below them.
+    for (int r = 0; r < 5; ++r) EXPECT_GT(textPixels(scores, 242, 228 + r * 34, 170, 34), 40) << "score row " << r;
+    EXPECT_EQ(textPixels(scores, 242, 228 + 5 * 34, 170, 34), 0) << "below the last row";
+
+    // The second start greets Ann.
+    GameRun again(home, "again");
+    again.script(home, frame(700, "again.png") + "quit\n").start();
+    const TestProcessResult second = again.process().wait(60s);
+    ASSERT_TRUE(second.exitedWith(0)) << second.err;
+    const RgbaPixels greeted = loadPng(home.file("again.png"));
+    ASSERT_TRUE(greeted.loaded());
+    EXPECT_EQ(shown(greeted), Shown::kMenu);
+    EXPECT_EQ(textPixels(greeted, kWelcomeX, kWelcomeY, kWelcomeW, kWelcomeH),
+              textPixels(named, kWelcomeX, kWelcomeY, kWelcomeW, kWelcomeH))
+        << "the same welcome line";
+    EXPECT_TRUE(holds(folder + "players.kqe", playersFile({{"save0.kqe", "Ann", true}})));
+    EXPECT_TRUE(holds(folder + "save0.kqe", ann));
 }
