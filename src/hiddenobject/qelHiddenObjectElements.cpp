@@ -1,6 +1,10 @@
 #include "qelHiddenObjectElements.h"
 
 #include "qelClock.h"
+#include "qelEyeSpyAnimation.h"
+#include "qelEyeSpyImage.h"
+#include "qelEyeSpyObjects.h"
+#include "qelEyeSpySet.h"
 #include "qelFloatingPoints.h"
 #include "qelHint.h"
 #include "qelHintTarget.h"
@@ -28,6 +32,10 @@ std::span<const qelHiddenObjectElements::Row> qelHiddenObjectElements::rows() {
     using E = qelHiddenObjectElements;
     static constexpr Row kRows[] = {
         {u"clock", kKindClock, xuiCreateNode<qelClock>, kPhase, &E::parseClock, false},
+        {u"eyespyanimation", kKindEyeSpyAnimation, xuiCreateNode<qelEyeSpyAnimation>, kPhase, nullptr, false},
+        {u"eyespyimage", kKindEyeSpyImage, xuiCreateNode<qelEyeSpyImage>, kCreationPhase, &E::parseEyeSpyImage, false},
+        {u"eyespyobjects", kKindEyeSpyObjects, xuiCreateNode<qelEyeSpyObjects>, kPhase, nullptr, false},
+        {u"eyespyset", kKindEyeSpySet, xuiCreateNode<qelEyeSpySet>, kCreationPhase, &E::parseEyeSpySet, false},
         {u"floatingpoints", kKindFloatingPoints, xuiCreateNode<qelFloatingPoints>, kPhase, &E::parseFloatingPoints,
          false},
         {u"score", kKindScore, xuiCreateNode<qelScore>, kPhase, &E::parseScore, false},
@@ -48,6 +56,24 @@ void qelHiddenObjectElements::parseClock(xuiNode *, xuiNode *node, const xmlAttr
     // Without a font of its own the label keeps the one it has.
     if (xuiFont *font = nodeAs<xuiFont>(attributes, u"font", cache)) clock->setFont(font);
     clock->setCaption(attributes.value(u"caption"));
+}
+
+void qelHiddenObjectElements::parseEyeSpyImage(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                               const xuiXMLNodeCache &) {
+    xuiCast<qelEyeSpyImage>(node)->setClue(qelParseBool(attributes.value(u"isclue")));
+}
+
+void qelHiddenObjectElements::parseEyeSpySet(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                             const xuiXMLNodeCache &cache) {
+    qelEyeSpySet *set = xuiCast<qelEyeSpySet>(node);
+    for (const std::u16string &name : qelCommaTokens(attributes.value(u"itemnamelist"))) set->addName(name);
+    // Only plain images created so far belong to a plain set; other ids are passed over.
+    for (const std::u16string &id : qelCommaTokens(attributes.value(u"objects"))) {
+        qelEyeSpyImage *image = xuiCast<qelEyeSpyImage>(cache.find(id));
+        if (!image || !image->isKindOf(kKindEyeSpyImage)) continue;
+        set->addImage(image);
+        image->setSet(set);
+    }
 }
 
 void qelHiddenObjectElements::parseFloatingPoints(xuiNode *, xuiNode *node, const xmlAttributes &attributes,

@@ -5,11 +5,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameFactoryTest.h"
 #include "RecordingAudio.h"
 #include "osText.h"
 #include "qelClock.h"
+#include "qelEyeSpyAnimation.h"
+#include "qelEyeSpyImage.h"
+#include "qelEyeSpyObjects.h"
+#include "qelEyeSpySet.h"
 #include "qelFloatingPoints.h"
 #include "qelHiddenObjectElements.h"
 #include "qelHint.h"
@@ -31,6 +36,10 @@ TEST(HiddenObjectElementsRowsTest, NamesKindsAndCreation) {
         int32_t kind;
     };
     const Case cases[] = {{u"clock", kKindClock},
+                          {u"eyespyanimation", kKindEyeSpyAnimation},
+                          {u"eyespyimage", kKindEyeSpyImage},
+                          {u"eyespyobjects", kKindEyeSpyObjects},
+                          {u"eyespyset", kKindEyeSpySet},
                           {u"floatingpoints", kKindFloatingPoints},
                           {u"score", kKindScore},
                           {u"ubhint", kKindHint}};
@@ -44,6 +53,53 @@ TEST(HiddenObjectElementsRowsTest, NamesKindsAndCreation) {
     }
     std::unique_ptr<xuiNode> hint(table.create(u"ubhint"));
     EXPECT_TRUE(hint->isKindOf(kKindButton));
+    for (const char16_t *image : {u"eyespyimage", u"eyespyanimation"})
+        EXPECT_TRUE(std::unique_ptr<xuiNode>(table.create(image))->isKindOf(kKindImage)) << osToUtf8(image);
+    EXPECT_TRUE(std::unique_ptr<xuiNode>(table.create(u"eyespyobjects"))->isKindOf(kKindContainer));
+    EXPECT_FALSE(std::unique_ptr<xuiNode>(table.create(u"eyespyset"))->isKindOf(kKindImage));
+}
+
+TEST_F(HiddenObjectElementsTest, ASetHoldsTheNamesAndTheEarlierPlainImagesItNames) {
+    load(R"(<qz:eyespyobjects id="layer">
+          <qz:eyespyimage id="obj1" isclue="true"/>
+          <qz:eyespyimage id="obj2" isclue="True"/>
+        </qz:eyespyobjects>
+        <label id="lbl"/>
+        <qz:eyespyset id="set" itemnamelist="@obj_key,Key,,Lamp" objects="obj2,nothing,lbl,obj1,obj3"/>
+        <qz:eyespyset id="bare"/>
+        <qz:eyespyimage id="obj3"/>
+        <qz:eyespyanimation id="eyespyanimhint"/>)");
+    qelEyeSpySet *set = find<qelEyeSpySet>(u"set");
+    ASSERT_TRUE(set);
+    qelEyeSpyImage *obj1 = find<qelEyeSpyImage>(u"obj1"), *obj2 = find<qelEyeSpyImage>(u"obj2");
+    EXPECT_EQ(set->images(), (std::vector<qelEyeSpyImage *>{obj2, obj1}))
+        << "in the list's order; an unknown id, a label and a later image are passed over";
+    EXPECT_EQ(set->names(), (std::vector<std::u16string>{u"@obj_key", u"Key", u"Lamp"}));
+    EXPECT_EQ(obj1->set(), set);
+    EXPECT_EQ(find<qelEyeSpyImage>(u"obj3")->set(), nullptr);
+    EXPECT_TRUE(obj1->clue());
+    EXPECT_FALSE(obj2->clue()) << "only exactly \"true\"";
+    EXPECT_TRUE(set->hasClueImage());
+    EXPECT_EQ(set->slot(), -1);
+    EXPECT_EQ(set->state(), qelEyeSpySet::kAppearDelayed);
+    EXPECT_TRUE(find<qelEyeSpySet>(u"bare")->images().empty());
+    EXPECT_EQ(find<qelEyeSpyObjects>(u"layer")->childCount(), 2);
+    EXPECT_TRUE(find<qelEyeSpyAnimation>(u"eyespyanimhint"));
+}
+
+TEST(EyeSpyAnimationTest, ACopyHidesItselfWhenItsCycleEnds) {
+    qelEyeSpyAnimation hint;
+    hint.setFrameTime(0.1075f);
+    hint.setPlayType(xuiImage::kPlaySingleShot);
+    std::unique_ptr<qelEyeSpyAnimation> copy = hint.clone();
+    EXPECT_FLOAT_EQ(copy->frameTime(), 0.1075f);
+    EXPECT_EQ(copy->playType(), xuiImage::kPlaySingleShot);
+    EXPECT_FALSE(copy->cycleEnded());
+    copy->animationCycleEnded();
+    EXPECT_TRUE(copy->cycleEnded());
+    EXPECT_EQ(copy->flags() & (xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents), 0);
+    EXPECT_FALSE(hint.cycleEnded()) << "the template stays as it was";
+    EXPECT_TRUE(copy->clone()->cycleEnded());
 }
 
 TEST_F(HiddenObjectElementsTest, TheScoreKeeperTakesItsFontsTemplateSoundsAndTexts) {

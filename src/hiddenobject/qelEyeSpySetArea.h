@@ -1,0 +1,14 @@
+// What a list entry of a hidden-object scene asks of the scene's area: the two fonts its name
+// may be drawn in.
+#pragma once
+
+class xuiFont;
+
+class qelEyeSpySetArea {
+public:
+    virtual ~qelEyeSpySetArea() = default;
+
+    virtual xuiFont *font1() const = 0;
+    // The narrower font, for names wider than the entry's limit in font1.
+    virtual xuiFont *font2() const = 0;
+};
