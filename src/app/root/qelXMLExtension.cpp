@@ -21,6 +21,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelAdventureElements::rows());
     gather(rows, qelProgressElements::rows());
     gather(rows, qelHiddenObjectElements::rows());
+    gather(rows, qelTileElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -57,6 +58,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     qelHiddenObjectElements &hiddenObject = *this;
     if (qelHiddenObjectElements::elements().readAttributes(hiddenObject, parent, node, attributes, cache, phase))
         return;
+    qelTileElements &tile = *this;
+    if (qelTileElements::elements().readAttributes(tile, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

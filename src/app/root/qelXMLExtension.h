@@ -10,13 +10,15 @@
 #include "qelAdventureElements.h"
 #include "qelHiddenObjectElements.h"
 #include "qelProgressElements.h"
+#include "qelTileElements.h"
 #include "xuiElementTable.h"
 #include "xuiXMLExtension.h"
 
 class qelXMLExtension : public xuiXMLExtension,
                         public qelAdventureElements,
                         public qelProgressElements,
-                        public qelHiddenObjectElements {
+                        public qelHiddenObjectElements,
+                        public qelTileElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

@@ -1,0 +1,328 @@
+#include "qelTileGame.h"
+
+#include <cstdio>
+
+#include "osText.h"
+#include "qelApplication.h"
+#include "qelPanelSwitch.h"
+#include "qelPulsingFrame.h"
+#include "qelRandomSource.h"
+#include "qelScoreInterface.h"
+#include "qelTileGameObject.h"
+#include "qelTileGameObjects.h"
+#include "qelTileTextures.h"
+#include "xuiEvent.h"
+#include "xuiImage.h"
+#include "xuiSFX.h"
+
+namespace {
+
+constexpr int32_t kLeftButton = 1;
+
+xuiContainer *findContainer(xuiNode *root, const char16_t *id) {
+    return xuiCast<xuiContainer>(qelFindNode(id, kKindContainer, root));
+}
+
+xuiImage *findImage(xuiNode *root, const char16_t *id) { return xuiCast<xuiImage>(qelFindNode(id, kKindImage, root)); }
+
+xuiNode *firstChild(const xuiContainer *container) {
+    return container && container->childCount() > 0 ? container->childAt(0) : nullptr;
+}
+
+void removeFromParent(xuiControl *control) {
+    if (!control) return;
+    if (auto *parent = xuiCast<xuiContainer>(control->parent())) parent->removeChild(control);
+}
+
+xuiPoint centreOf(const xuiRect &r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+}  // namespace
+
+qelTileGame::~qelTileGame() = default;
+
+bool qelTileGame::isKindOf(int32_t kind) const {
+    return answersKinds(kind, {kKindTileGame, kKindContainer, kKindControl});
+}
+
+void qelTileGame::setLevelBoard(xuiNode *board) {
+    m_board = xuiCast<qelTileGameObjects>(board);
+    if (!m_board) return;
+    const std::u16string problem = m_board->problem();
+    if (problem.empty()) return;
+    std::fprintf(stderr, "tile game level refused: %s\n", osToUtf8(problem).c_str());
+    m_board = nullptr;
+}
+
+void qelTileGame::start(const std::u16string &location) {
+    if (!m_board) return;
+    m_tiles.clear();
+    m_picture.show(firstChild(this), location);
+    const xuiRect picture = m_picture.rect();
+    if (m_picture.picture()) {
+        m_picturePos = {picture.x, picture.y};
+        m_tileSize = {picture.w / m_board->columns(), picture.h / m_board->rows()};
+    }
+    m_objects = findContainer(m_board, u"objects");
+    m_overlays = findContainer(m_board, u"overlays");
+    cutTiles();
+    xuiNode *frames = firstChild(m_board);
+    m_hoverFrame = findImage(frames, u"tile_select");
+    m_selectionFrame = findImage(frames, u"tile_selected");
+    const xuiPoint offset = m_board->frameOffset();
+    if (m_hoverFrame) m_hoverFrame->setPosition(offset.x + m_picturePos.x, offset.y + m_picturePos.y);
+    qelPanelSwitch::hide(m_selectionFrame);
+    m_rules = qelTileSwapRules(int32_t(m_tiles.size()));
+    m_rules.deal(m_random ? *m_random : qelRandomSource::engine());
+    placeTiles();
+    m_end.stop();
+    m_state = kPlay;
+}
+
+void qelTileGame::cutTiles() {
+    const int32_t rows = m_board->rows(), columns = m_board->columns();
+    xuiImage *picture = m_picture.picture();
+    if (!m_objects || !picture || !picture->texture() || m_tileSize.x <= 0 || m_tileSize.y <= 0) return;
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t c = 0; c < columns; ++c) {
+            auto *tile = new qelTileGameObject();
+            tile->setOwnTexture(qelTileTextures::view(
+                *picture->texture(), {c * m_tileSize.x, r * m_tileSize.y, m_tileSize.x, m_tileSize.y}));
+            tile->setSize(m_tileSize.x, m_tileSize.y);
+            tile->setHomeCell(int32_t(m_tiles.size()));
+            m_tiles.push_back(tile);
+            m_objects->addChild(tile);
+        }
+}
+
+void qelTileGame::placeTiles() {
+    auto *shadows = findContainer(m_board, u"shadows");
+    for (int32_t cell = 0; cell < m_rules.count(); ++cell) {
+        qelTileGameObject *tile = tileInCell(cell);
+        if (m_overlays && cell < m_overlays->childCount())
+            tile->setOverlay(xuiCast<xuiImage>(m_overlays->childAt(cell)));
+        if (shadows && cell < shadows->childCount()) tile->setShadow(xuiCast<xuiImage>(shadows->childAt(cell)));
+        tile->setFrameOffset(m_board->frameOffset());
+        const xuiPoint at = cellPosition(cell);
+        tile->setRect(at.x, at.y, m_tileSize.x, m_tileSize.y, false);
+        tile->setTilePosition(at.x, at.y);
+    }
+}
+
+qelTileGameObject *qelTileGame::tileInCell(int32_t cell) const {
+    const int32_t tile = m_rules.tileAt(cell);
+    return tile >= 0 && tile < int32_t(m_tiles.size()) ? m_tiles[size_t(tile)] : nullptr;
+}
+
+xuiPoint qelTileGame::cellPosition(int32_t cell) const {
+    const int32_t columns = m_board ? m_board->columns() : 1;
+    return {m_picturePos.x + (cell % columns) * m_tileSize.x, m_picturePos.y + (cell / columns) * m_tileSize.y};
+}
+
+int32_t qelTileGame::cellAt(int32_t x, int32_t y) const {
+    if (!m_board || m_tileSize.x <= 0 || m_tileSize.y <= 0) return -1;
+    return (y - m_picturePos.y) / m_tileSize.y * m_board->columns() + (x - m_picturePos.x) / m_tileSize.x;
+}
+
+int32_t qelTileGame::hitCell(int32_t x, int32_t y) const {
+    for (int32_t cell = 0; cell < m_rules.count(); ++cell) {
+        const qelTileGameObject *tile = tileInCell(cell);
+        const xuiRect &r = tile->rect();
+        if (!tile->atHome() && x >= r.x && y >= r.y && x < r.right() && y < r.bottom()) return cell;
+    }
+    return -1;
+}
+
+bool qelTileGame::handleEvent(const xuiEvent &event) {
+    if (!m_picture.picture() || !event.hasPosition()) return false;
+    m_hovering = false;
+    const int32_t x = event.x, y = event.y;
+    if (!m_picture.contains(x, y)) return false;
+    const int32_t cell = hitCell(x, y);
+    if (cell < 0) return false;
+    if (event.type == xuiEventMouseMotion) {
+        if (m_state == kPlay || m_state == kSelected) hover(x, y);
+        return false;
+    }
+    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton) return false;
+    if (m_state == kPlay) {
+        select(cell);
+        return true;
+    }
+    if (m_state == kSelected && cell != m_firstCell) {
+        startSwap(cell);
+        return true;
+    }
+    return false;
+}
+
+void qelTileGame::hover(int32_t x, int32_t y) {
+    if (!m_hoverFrame) return;
+    const xuiPoint at = cellPosition(cellAt(x, y));
+    m_hoverFrame->setFlag(xuiNode::kNodeFlagRender, true);
+    m_hoverFrame->setPosition(at.x + m_board->frameOffset().x, at.y + m_board->frameOffset().y);
+    qelPulsingFrame::setAlpha(m_hoverFrame, 1.0f);
+    m_hovering = true;
+}
+
+void qelTileGame::select(int32_t cell) {
+    m_firstCell = cell;
+    const xuiRect &r = tileInCell(cell)->rect();
+    if (m_selectionFrame) {
+        m_selectionFrame->setPosition(r.x + m_board->frameOffset().x, r.y + m_board->frameOffset().y);
+        qelPulsingFrame::setAlpha(m_selectionFrame, 1.0f);
+        qelPanelSwitch::show(m_selectionFrame);
+    }
+    qelPulsingFrame::setAlpha(m_hoverFrame, 1.0f);
+    play(m_clickedSound);
+    m_state = kSelected;
+}
+
+void qelTileGame::startSwap(int32_t second) {
+    m_secondCell = second;
+    for (xuiImage *frame : {m_hoverFrame, m_selectionFrame}) {
+        if (!frame) continue;
+        frame->setFlag(xuiNode::kNodeFlagRender, false);
+        qelPulsingFrame::setAlpha(frame, 0.0f);
+    }
+    m_hovering = false;
+    qelTileGameObject *first = tileInCell(m_firstCell);
+    qelTileGameObject *other = tileInCell(m_secondCell);
+    const xuiPoint firstAt{first->rect().x, first->rect().y};
+    first->moveTo(other->rect().x, other->rect().y, kGlideSeconds);
+    liftTile(first);
+    other->moveTo(firstAt.x, firstAt.y, kGlideSeconds);
+    liftTile(other);
+    play(m_clickedSound);
+    m_state = kSwapping;
+}
+
+// The gliding pair draws above the other tiles.
+void qelTileGame::liftTile(qelTileGameObject *tile) {
+    removeFromParent(tile->overlay());
+    removeFromParent(tile);
+    m_board->addChild(tile);
+    if (tile->overlay()) m_board->addChild(tile->overlay());
+}
+
+void qelTileGame::settleTile(qelTileGameObject *tile) {
+    removeFromParent(tile);
+    removeFromParent(tile->overlay());
+    if (m_objects) m_objects->addChild(tile);
+    if (m_overlays && tile->overlay()) m_overlays->addChild(tile->overlay());
+}
+
+void qelTileGame::finishSwap() {
+    const std::vector<int32_t> home = m_rules.swap(m_firstCell, m_secondCell);
+    settleTile(tileInCell(m_firstCell));
+    settleTile(tileInCell(m_secondCell));
+    for (int32_t cell : home) {
+        qelTileGameObject *tile = tileInCell(cell);
+        tile->setHome(true);
+        const xuiPoint centre = centreOf(tile->rect());
+        if (m_score) m_score->addTileGameTileSwap(centre.x, centre.y);
+    }
+    if (!home.empty()) play(m_foundSound);
+    invalidate();
+    if (m_rules.solved())
+        complete();
+    else
+        m_state = kPlay;
+}
+
+void qelTileGame::showHint() {
+    if (m_state != kPlay && m_state != kSelected && m_state != kHinting) return;
+    if (const std::optional<int32_t> cell = m_rules.hintCell(m_random ? *m_random : qelRandomSource::engine())) {
+        m_hintCell = *cell;
+        m_hintHome = m_rules.tileAt(*cell);
+        qelPanelSwitch::hide(m_hoverFrame);
+        qelPanelSwitch::hide(m_selectionFrame);
+        m_hintTimer = kHintSeconds;
+        m_state = kHinting;
+    }
+    if (m_score) m_score->subtractHintPenalty();
+}
+
+void qelTileGame::runHint(float dt) {
+    m_hintTimer -= dt;
+    for (int32_t cell : {m_hintCell, m_hintHome}) {
+        qelTileGameObject *tile = tileInCell(cell);
+        if (tile->alpha() >= 1.0f)
+            tile->fadeTo(0.0f, kBlinkSeconds, 0.0f);
+        else if (tile->alpha() <= 0.0f)
+            tile->fadeTo(1.0f, kBlinkSeconds, 0.0f);
+        tile->invalidate();
+    }
+    if (m_hintTimer <= 0.0f) endHint();
+}
+
+void qelTileGame::endHint() {
+    qelPanelSwitch::show(m_hoverFrame);
+    for (int32_t cell : {m_hintCell, m_hintHome}) {
+        qelTileGameObject *tile = tileInCell(cell);
+        tile->fadeTo(1.0f, 0.0f, 0.0f);
+        tile->setAlpha(1.0f);
+    }
+    m_state = kPlay;
+}
+
+void qelTileGame::pulseFrames() {
+    if (m_state == kSelected) qelPulsingFrame::pulse(m_selectionFrame);
+    if (m_hovering) qelPulsingFrame::pulse(m_hoverFrame);
+}
+
+void qelTileGame::update(float dt) {
+    xuiContainer::update(dt);
+    switch (m_state) {
+        case kPlay:
+        case kSelected:
+            pulseFrames();
+            break;
+        case kSwapping:
+            if (tileInCell(m_firstCell)->moveState() == qelTileGameObject::kArrived &&
+                tileInCell(m_secondCell)->moveState() == qelTileGameObject::kArrived)
+                finishSwap();
+            break;
+        case kHinting:
+            runHint(dt);
+            break;
+        case kEnding:
+            if (!m_end.step(dt)) break;
+            m_state = kIdle;
+            if (owner()) owner()->miniGameCompleted();
+            break;
+        default:
+            break;
+    }
+}
+
+void qelTileGame::complete() {
+    if (m_state == kEnding) return;
+    for (qelTileGameObject *tile : m_tiles) {
+        qelPanelSwitch::hide(tile);
+        qelPanelSwitch::hide(tile->overlay());
+        qelPanelSwitch::hide(tile->shadow());
+    }
+    qelPanelSwitch::hide(m_hoverFrame);
+    m_picture.reveal();
+    m_end.start(kEndSeconds);
+    m_state = kEnding;
+}
+
+void qelTileGame::reset() {
+    for (qelTileGameObject *tile : m_tiles) {
+        removeFromParent(tile);
+        delete tile;
+    }
+    m_tiles.clear();
+    m_rules = qelTileSwapRules();
+    m_objects = nullptr;
+    m_overlays = nullptr;
+    m_hoverFrame = nullptr;
+    m_selectionFrame = nullptr;
+    m_end.stop();
+    m_state = kIdle;
+}
+
+void qelTileGame::play(xuiSFX *sound) {
+    if (sound) sound->play();
+}

@@ -1,0 +1,129 @@
+// The tile swap puzzle: the finished picture of the current location cut into a grid of tiles,
+// scrambled so that none starts in its own cell; the player selects a tile and then another,
+// the two glide into each other's cells, and a tile that arrives home locks (hidden, showing
+// the picture beneath). When every tile is home the picture fades in fully and, after the end
+// delay, the application is told. The hint makes a random unfinished tile and the tile in its
+// home cell blink.
+//
+// The rules (cells, deal, swap, hint choice) are qelTileSwapRules; this node cuts the tiles,
+// takes the pointer, glides, blinks and draws. The board comes from the level file.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qelBoardGameInterface.h"
+#include "qelEndDelay.h"
+#include "qelHintTarget.h"
+#include "qelKind.h"
+#include "qelOwned.h"
+#include "qelTilePicture.h"
+#include "qelTileSwapRules.h"
+#include "xuiContainer.h"
+
+class qelRandomSource;
+class qelScoreInterface;
+class qelTileGameObject;
+class qelTileGameObjects;
+class xuiImage;
+class xuiSFX;
+
+class qelTileGame : public xuiContainer, public qelOwned, public qelBoardGameInterface, public qelHintTarget {
+public:
+    static constexpr int32_t kKind = kKindTileGame;
+    static constexpr int32_t kIdle = 0;
+    static constexpr int32_t kPlay = 2;
+    static constexpr int32_t kSelected = 3;
+    static constexpr int32_t kSwapping = 4;
+    static constexpr int32_t kHinting = 6;
+    static constexpr int32_t kEnding = 7;
+    static constexpr float kGlideSeconds = 0.45f;
+    static constexpr float kHintSeconds = 2.0f;
+    static constexpr float kBlinkSeconds = 0.25f;
+    static constexpr float kEndSeconds = 2.0f;
+
+    qelTileGame() : xuiContainer(kKindTileGame) {}
+    ~qelTileGame() override;
+
+    bool isKindOf(int32_t kind) const override;
+    void update(float dt) override;
+    bool handleEvent(const xuiEvent &event) override;
+
+    // The level's board; a board that cannot be played is refused with its reason on standard
+    // error, and the game then has none.
+    void setLevelBoard(xuiNode *board) override;
+    void levelUnloading() override { reset(); }
+    qelTileGameObjects *board() const { return m_board; }
+
+    // Shows the location's picture, cuts it into tiles, scrambles them and starts play. Nothing
+    // happens without a board.
+    void start(const std::u16string &location);
+    // Deletes the tiles.
+    void reset();
+    // Ends the game as won (also on skip): every tile hidden, the picture revealed, the end delay.
+    void complete();
+    // The hint: refused while tiles glide and once the game has ended, where it would break the
+    // swap or the end.
+    void showHint() override;
+
+    void setSounds(xuiSFX *found, xuiSFX *clicked) {
+        m_foundSound = found;
+        m_clickedSound = clicked;
+    }
+    void setClock(xuiNode *clock) { m_clock = clock; }
+    void setScoreKeeper(qelScoreInterface *score) { m_score = score; }
+    void setOrigin(xuiPoint origin) { m_picturePos = origin; }
+    void setRandom(qelRandomSource &random) { m_random = &random; }
+
+    int32_t state() const { return m_state; }
+    const qelTileSwapRules &rules() const { return m_rules; }
+    // The tile standing in a cell; null outside the board.
+    qelTileGameObject *tileInCell(int32_t cell) const;
+    // The cell of the tile under a point: first in cell order not at home and containing it.
+    int32_t hitCell(int32_t x, int32_t y) const;
+    // The grid cell under a point of the picture.
+    int32_t cellAt(int32_t x, int32_t y) const;
+    xuiPoint cellPosition(int32_t cell) const;
+    const qelTilePicture &picture() const { return m_picture; }
+    xuiImage *hoverFrame() const { return m_hoverFrame; }
+    xuiImage *selectionFrame() const { return m_selectionFrame; }
+
+private:
+    void cutTiles();
+    void placeTiles();
+    void select(int32_t cell);
+    void startSwap(int32_t second);
+    void finishSwap();
+    void runHint(float dt);
+    void endHint();
+    void pulseFrames();
+    void hover(int32_t x, int32_t y);
+    void liftTile(qelTileGameObject *tile);
+    void settleTile(qelTileGameObject *tile);
+    void play(xuiSFX *sound);
+
+    qelTileSwapRules m_rules;
+    qelTilePicture m_picture;
+    qelEndDelay m_end;
+    // By home cell; owned while they exist.
+    std::vector<qelTileGameObject *> m_tiles;
+    qelTileGameObjects *m_board = nullptr;
+    xuiContainer *m_objects = nullptr;
+    xuiContainer *m_overlays = nullptr;
+    xuiImage *m_hoverFrame = nullptr;
+    xuiImage *m_selectionFrame = nullptr;
+    xuiSFX *m_foundSound = nullptr;
+    xuiSFX *m_clickedSound = nullptr;
+    xuiNode *m_clock = nullptr;
+    qelScoreInterface *m_score = nullptr;
+    qelRandomSource *m_random = nullptr;
+    xuiPoint m_picturePos;
+    xuiPoint m_tileSize;
+    int32_t m_state = kIdle;
+    int32_t m_firstCell = 0;
+    int32_t m_secondCell = 0;
+    int32_t m_hintCell = 0;
+    int32_t m_hintHome = 0;
+    float m_hintTimer = 0.0f;
+    bool m_hovering = true;
+};
