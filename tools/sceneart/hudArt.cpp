@@ -110,7 +110,8 @@ void magnifier(ShapePainter &painter, Point c, bool dim) {
 
 }  // namespace
 
-RgbaImage HudArt::panel() {
+// The whole panel as it looks raised, the list's parchment in place.
+RgbaImage HudArt::paintedPanel() {
     RgbaImage image(HudLayout::kPanelWidth, HudLayout::kPanelHeight);
     ShapePainter painter(image);
     Lcg random(0x9a7e11u);
@@ -138,8 +139,7 @@ RgbaImage HudArt::panel() {
     EffectStrips::twinkle(painter, {hollow.x, amulet.y + amulet.h + 34}, 14, Colour::hex(0xe8c070));
 
     // The parchment for the list, with a faint frame round each cell.
-    const Box first = HudLayout::cell(0), last = HudLayout::cell(9);
-    const Box list{first.x - 8, first.y - 6, last.x + last.w - first.x + 16, last.y + last.h - first.y + 12};
+    const Box list = HudLayout::listBack();
     socket(painter, local(list), 8);
     painter.fillRoundedRect(
         local(list), 8,
@@ -155,6 +155,20 @@ RgbaImage HudArt::panel() {
     socket(painter, local(HudLayout::kClockPlate), 12);
     PainterlyFinish::grain(image, 0, static_cast<int>(kPanelTop), 0x9a7e11u);
     return image;
+}
+
+RgbaImage HudArt::panel() {
+    RgbaImage image = paintedPanel();
+    const Box list = local(HudLayout::listBack());
+    for (int y = static_cast<int>(list.y); y < static_cast<int>(list.y + list.h); ++y)
+        for (int x = static_cast<int>(list.x); x < static_cast<int>(list.x + list.w); ++x) image.erase(x, y);
+    return image;
+}
+
+RgbaImage HudArt::listBack() {
+    const Box list = local(HudLayout::listBack());
+    return paintedPanel().cut(static_cast<int>(list.x), static_cast<int>(list.y), static_cast<int>(list.w),
+                              static_cast<int>(list.h));
 }
 
 RgbaImage HudArt::hintButton(ButtonLook look) {

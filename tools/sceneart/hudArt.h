@@ -14,7 +14,10 @@ class HudArt {
 public:
     static constexpr int kAmuletFrames = 5;
 
+    // The panel with a window where the list's parchment stands; listBack() is what the window
+    // leaves out, so that the two together give the whole panel.
     static RgbaImage panel();
+    static RgbaImage listBack();
     // A plaque with a magnifying glass and room for the caption; Pushed is the
     // charged look the recharge meter fills with.
     static RgbaImage hintButton(ButtonLook look);
@@ -29,4 +32,7 @@ public:
     static RgbaImage amuletEmpty();
     // Frames of one half appearing: the first is empty, the last shows it whole.
     static RgbaImage amuletHalf(AmuletHalf half);
+
+private:
+    static RgbaImage paintedPanel();
 };

@@ -38,6 +38,13 @@ public:
     static constexpr int kStrikeWidth = 112;
     static constexpr int kStrikeHeight = 12;
 
+    // The parchment behind the list's cells: the panel leaves a window there, through which the
+    // scene's own copy of the parchment, the entries' names and their strike-through lines show.
+    static Box listBack() {
+        const Box first = cell(0), last = cell(9);
+        return {first.x - 8, first.y - 6, last.x + last.w - first.x + 16, last.y + last.h - first.y + 12};
+    }
+
     static Box cell(int slot) {
         const int column = slot % 5, row = slot / 5;
         return {static_cast<float>(kListX + (kCellWidth + 1) * column),

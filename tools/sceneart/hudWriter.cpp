@@ -29,6 +29,7 @@ bool HudWriter::write(const std::string &artFolder, const std::string &prefix) {
     };
     const Piece pieces[] = {
         {"panel.png", HudArt::panel},
+        {"listback.png", HudArt::listBack},
         {"hint_normal.png", [] { return HudArt::hintButton(ButtonLook::Normal); }},
         {"hint_hover.png", [] { return HudArt::hintButton(ButtonLook::Hover); }},
         {"hint_pushed.png", [] { return HudArt::hintButton(ButtonLook::Pushed); }},
@@ -96,6 +97,7 @@ bool HudWriter::write(const std::string &artFolder, const std::string &prefix) {
          {{"picture", picture("amulet_sun.png")}, {"frames", std::to_string(HudArt::kAmuletFrames)}});
     spot("specialitem1found2", HudLayout::kAmuletSlot,
          {{"picture", picture("amulet_moon.png")}, {"frames", std::to_string(HudArt::kAmuletFrames)}});
+    spot("listback", HudLayout::listBack(), {{"picture", picture("listback.png")}});
     // One cell of the list (the playlist's px, py, pw, ph), then each cell's strike-through line.
     spot("list", HudLayout::cell(0), {});
     for (int slot = 0; slot < 10; ++slot) {
