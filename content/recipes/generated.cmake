@@ -46,6 +46,9 @@ function(quenthira_bake_font id font pixels)
 endfunction()
 
 quenthira_bake_font(sans16 ${QUENTHIRA_FONT_SANS} 16)
+# The names of the list of objects to find: the narrower face for the long ones.
+quenthira_bake_font(sans18 ${QUENTHIRA_FONT_SANS} 18 brown 4a2a10)
+quenthira_bake_font(sans14 ${QUENTHIRA_FONT_SANS} 14 brown 4a2a10)
 quenthira_bake_font(sans24 ${QUENTHIRA_FONT_SANS} 24)
 quenthira_bake_font(bold24 ${QUENTHIRA_FONT_BOLD} 24)
 quenthira_bake_font(bold36 ${QUENTHIRA_FONT_BOLD} 36)
@@ -72,4 +75,8 @@ quenthira_generate(hud_art
   DEPENDS sceneart)
 quenthira_generate(map_art
   COMMAND $<TARGET_FILE:sceneart> map ${QUENTHIRA_STAGE_DIR}/art
+  DEPENDS sceneart ${generated_stamp_dir}/scene_art.stamp)
+# Each scene's file and string table, from the table of where its art put things.
+quenthira_generate(scene_documents
+  COMMAND $<TARGET_FILE:sceneart> documents ${QUENTHIRA_STAGE_DIR}
   DEPENDS sceneart ${generated_stamp_dir}/scene_art.stamp)

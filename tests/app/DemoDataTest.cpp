@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "DocumentElements.h"
 #include "PackedArchiveTest.h"
 
 #include "osText.h"
@@ -32,36 +33,11 @@
 
 namespace {
 
-// Every element of a document with its attributes, in document order.
-class ElementList : public xmlParser {
-public:
-    struct Element {
-        std::u16string name;
-        std::vector<std::pair<std::u16string, std::u16string>> attributes;
-    };
-    void startElement(const std::u16string &name, const xmlAttributes &attributes) override {
-        Element element{name, {}};
-        for (int32_t i = 0; i < attributes.count(); ++i)
-            element.attributes.emplace_back(attributes.nameAt(i), attributes.valueAt(i));
-        elements.push_back(std::move(element));
-    }
-    std::vector<Element> elements;
-};
-
 const char16_t *const kDocuments[] = {u"splashscreens.xui", u"envs.kqe"};
 
 // The tables the art generators write beside the hidden-object scenes, the device panel and the map.
 const char16_t *const kScenes[] = {u"chalet", u"souk"};
 const char16_t *const kLayouts[] = {u"art/hud/layout.xml", u"art/map/layout.xml"};
-
-std::map<std::u16string, std::u16string> attributesOf(const ElementList::Element &element) {
-    return {element.attributes.begin(), element.attributes.end()};
-}
-
-int32_t number(const std::map<std::u16string, std::u16string> &attributes, const std::u16string &name) {
-    const auto found = attributes.find(name);
-    return found == attributes.end() ? -1 : std::stoi(osToUtf8(found->second));
-}
 
 struct Rect {
     int32_t x, y, w, h;
@@ -101,18 +77,7 @@ bool hasHole(const xuiTexture &texture) {
     return false;
 }
 
-class DemoDataTest : public PackedArchiveTest {
-protected:
-    static std::vector<ElementList::Element> elementsOf(const std::u16string &name) {
-        ElementList list;
-        EXPECT_TRUE(list.parseFile(name, false)) << osToUtf8(name);
-        return list.elements;
-    }
-    static bool inArchive(const std::u16string &name) {
-        const zebvfsMount *archive = zebvfsFindMount(u"archive");
-        return archive && archive->entries().count(name) > 0;
-    }
-};
+class DemoDataTest : public PackedArchiveTest {};
 
 TEST_F(DemoDataTest, DocumentsNameOnlyFilesOfTheArchive) {
     int files = 0;

@@ -20,4 +20,9 @@ protected:
         zebvfsUnmount(u"archive");
         zebUnbind();
     }
+    // Whether the archive holds a file of that name.
+    static bool inArchive(const std::u16string &name) {
+        const zebvfsMount *archive = zebvfsFindMount(u"archive");
+        return archive && archive->entries().count(name) > 0;
+    }
 };

@@ -1,13 +1,17 @@
 // sceneart scenes <art folder> [<preview folder>]
 // sceneart hud <art folder>
 // sceneart map <art folder>
+// sceneart documents <stage folder>
 //
 // Paints the hidden-object scenes (picture, findable things, object table),
 // the device panel with its effects, or the adventure map with its scene
-// buttons (made from the scenes' pictures, so after them) into the art folder.
+// buttons (made from the scenes' pictures, so after them) into the art folder;
+// or makes each scene's documents from the object table its art was written
+// with (so after the scenes).
 #include "hudWriter.h"
 #include "mapWriter.h"
 #include "sceneCatalogue.h"
+#include "sceneDocument.h"
 #include "sceneWriter.h"
 
 #include <cstdio>
@@ -22,7 +26,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: sceneart scenes <art folder> [<preview folder>]\n"
                  "       sceneart hud <art folder>\n"
-                 "       sceneart map <art folder>\n");
+                 "       sceneart map <art folder>\n"
+                 "       sceneart documents <stage folder>\n");
     return 2;
 }
 
@@ -33,6 +38,12 @@ int scenes(int argc, char **argv) {
     return 0;
 }
 
+int documents(const char *stageFolder) {
+    for (const SceneDefinition &scene : SceneCatalogue::all())
+        if (!SceneDocument::write(stageFolder, scene.id)) return 1;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -40,6 +51,7 @@ int main(int argc, char **argv) {
     const std::string what = argv[1];
     if (what == "scenes") return scenes(argc, argv);
     if (what == "map" && argc == 3) return MapWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
+    if (what == "documents" && argc == 3) return documents(argv[2]);
     if (what == "hud" && argc == 3) return HudWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
     return usage();
 }

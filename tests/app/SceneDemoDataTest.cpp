@@ -1,0 +1,345 @@
+// The hidden-object demo data as packed into the archive: each scene's file and string table bind
+// (every id a set, item or image names is there, of the element it must be) and put the things
+// where the scene's object table says; the files read through the game's element factory; the
+// main document's area holds the object layer, the effect templates and the list's lines where
+// the scene controller looks for them; the first mission's levels are these scenes.
+#include "DocumentElements.h"
+#include "PackedArchiveTest.h"
+
+#include "osText.h"
+#include "qelEyeSpyImage.h"
+#include "qelEyeSpyObjects.h"
+#include "qelEyeSpySet.h"
+#include "qelLevel.h"
+#include "qelMission.h"
+#include "qelMissions.h"
+#include "qelXMLExtension.h"
+#include "xmlStringParser.h"
+#include "xuiDocument.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiTexture.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+#include "zebvfs.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Element = ElementList::Element;
+using Attributes = std::map<std::u16string, std::u16string>;
+
+const char16_t *const kScenes[] = {u"chalet", u"souk"};
+
+// A document's elements with their attributes and an index by id.
+struct Document {
+    explicit Document(const std::u16string &name) : elements(elementsOf(name)) {
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const Attributes a = attributesOf(elements[i]);
+            if (a.count(u"id") && !byId.emplace(a.at(u"id"), i).second) repeated.insert(a.at(u"id"));
+        }
+    }
+    // The element of that id, or null.
+    const Element *find(const std::u16string &id) const {
+        const auto found = byId.find(id);
+        return found == byId.end() ? nullptr : &elements[found->second];
+    }
+    Attributes attributes(const std::u16string &id) const {
+        const Element *element = find(id);
+        return element ? attributesOf(*element) : Attributes{};
+    }
+    // Whether the id names an element of that local name.
+    bool names(const std::u16string &id, const std::u16string &localName) const {
+        const Element *element = find(id);
+        return element && element->localName() == localName;
+    }
+    std::vector<size_t> all(const std::u16string &localName) const {
+        std::vector<size_t> found;
+        for (size_t i = 0; i < elements.size(); ++i)
+            if (elements[i].localName() == localName) found.push_back(i);
+        return found;
+    }
+    std::vector<size_t> children(int32_t parent) const {
+        std::vector<size_t> found;
+        for (size_t i = 0; i < elements.size(); ++i)
+            if (elements[i].parent == parent) found.push_back(i);
+        return found;
+    }
+    // Whether the element stands somewhere under the ancestor.
+    bool under(size_t element, size_t ancestor) const {
+        for (int32_t at = elements[element].parent; at >= 0; at = elements[at].parent)
+            if (static_cast<size_t>(at) == ancestor) return true;
+        return false;
+    }
+
+    std::vector<Element> elements;
+    std::map<std::u16string, size_t> byId;  // the first element of each id
+    std::set<std::u16string> repeated;      // ids that stand more than once
+};
+
+std::vector<std::u16string> commaList(const std::u16string &text) {
+    std::vector<std::u16string> parts;
+    size_t from = 0;
+    for (size_t comma; (comma = text.find(u',', from)) != std::u16string::npos; from = comma + 1)
+        parts.push_back(text.substr(from, comma - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+// The rows of the device panel's table by element and id.
+std::map<std::u16string, Attributes> hudLayout() {
+    std::map<std::u16string, Attributes> rows;
+    for (const Element &element : elementsOf(u"art/hud/layout.xml")) {
+        const Attributes row = attributesOf(element);
+        if (row.count(u"id")) rows[element.name + u"/" + row.at(u"id")] = row;
+    }
+    return rows;
+}
+
+class SceneDemoDataTest : public PackedArchiveTest {
+protected:
+    // The texture's picture, through the document's "tex" reference.
+    static std::u16string pictureOf(const Document &document, const Attributes &element) {
+        if (!element.count(u"tex") || !document.names(element.at(u"tex"), u"texture")) return {};
+        return document.attributes(element.at(u"tex"))[u"uri"];
+    }
+    static xmlStringTable sceneStrings(const std::u16string &scene) {
+        xmlStringTable strings;
+        EXPECT_TRUE(xmlStringParser(strings).load(u"scene_" + scene, u"scene_" + scene + u".xml")) << osToUtf8(scene);
+        return strings;
+    }
+};
+
+// Each thing of the object table stands in the object layer as the element of its role, at the
+// table's place and with the table's picture; the picture lies first, under them all. Each set
+// names objects of its own kind, each object stands in one set, and its names, from the scene's
+// string table, are the table's names of its objects in order; the interactive sets come first;
+// a start item refers to its partner, an end item.
+TEST_F(SceneDemoDataTest, SceneFilesBindEveryIdToAnElementOfTheRightKind) {
+    const auto layout = hudLayout();
+    const Attributes list = layout.at(u"spot/list");
+    for (const char16_t *scene : kScenes) {
+        SCOPED_TRACE(osToUtf8(scene));
+        const std::u16string name(scene);
+        const Document document(u"scene_" + name + u".kql");
+        const std::vector<Element> table = elementsOf(u"art/" + name + u"/objects.xml");
+        ASSERT_FALSE(table.empty());
+        const xmlStringTable strings = sceneStrings(name);
+        EXPECT_TRUE(document.repeated.empty());
+
+        for (const Element &element : document.elements) {
+            const Attributes a = attributesOf(element);
+            if (!a.count(u"tex")) continue;
+            ASSERT_TRUE(document.names(a.at(u"tex"), u"texture")) << osToUtf8(a.at(u"tex"));
+            EXPECT_TRUE(inArchive(pictureOf(document, a))) << osToUtf8(a.at(u"tex"));
+        }
+        const std::vector<size_t> layers = document.all(u"eyespyobjects");
+        ASSERT_EQ(layers.size(), 1u);
+        const std::vector<size_t> inLayer = document.children(static_cast<int32_t>(layers[0]));
+        ASSERT_FALSE(inLayer.empty());
+        EXPECT_EQ(document.elements[inLayer[0]].localName(), u"image");
+        EXPECT_EQ(pictureOf(document, attributesOf(document.elements[inLayer[0]])),
+                  attributesOf(table[0]).at(u"background"));
+
+        std::map<std::u16string, std::u16string> nameOf, roleOf;
+        for (size_t i = 1; i < table.size(); ++i) {
+            const Attributes row = attributesOf(table[i]);
+            const std::u16string &id = row.at(u"id");
+            SCOPED_TRACE(osToUtf8(id));
+            const Element *element = document.find(id);
+            ASSERT_NE(element, nullptr);
+            EXPECT_EQ(element->localName(), row.at(u"role"));
+            EXPECT_EQ(element->parent, static_cast<int32_t>(layers[0]));
+            const Attributes a = attributesOf(*element);
+            EXPECT_EQ(a.at(u"x"), row.at(u"x"));
+            EXPECT_EQ(a.at(u"y"), row.at(u"y"));
+            EXPECT_EQ(pictureOf(document, a), row.at(u"picture"));
+            if (row.at(u"role") == u"interactivestart") {
+                EXPECT_TRUE(document.names(a.at(u"refers"), u"interactiveend"));
+                EXPECT_EQ(a.at(u"refers"), row.at(u"partner"));
+            }
+            nameOf[id] = row.at(u"name");
+            roleOf[id] = row.at(u"role");
+        }
+
+        const std::vector<size_t> playlists = document.all(u"eyespyplaylist");
+        ASSERT_EQ(playlists.size(), 1u);
+        EXPECT_GT(playlists[0], layers[0]) << "sets name only images made before them";
+        const Attributes playlist = attributesOf(document.elements[playlists[0]]);
+        for (const auto &[ours, theirs] : {std::pair{u"px", u"x"}, {u"py", u"y"}, {u"pw", u"w"}, {u"ph", u"h"}})
+            EXPECT_EQ(playlist.at(ours), list.at(theirs)) << osToUtf8(ours);
+        std::map<std::u16string, int> listed;
+        bool plainSeen = false;
+        int sets = 0;
+        for (size_t index : document.children(static_cast<int32_t>(playlists[0]))) {
+            const Element &set = document.elements[index];
+            const Attributes a = attributesOf(set);
+            SCOPED_TRACE(osToUtf8(a.at(u"id")));
+            ++sets;
+            const bool interactive = set.localName() == u"interactiveset";
+            ASSERT_TRUE(interactive || set.localName() == u"eyespyset");
+            EXPECT_FALSE(interactive && plainSeen) << "interactive sets first";
+            plainSeen = plainSeen || !interactive;
+            const std::vector<std::u16string> objects = commaList(a.at(u"objects"));
+            const std::u16string key = a.at(u"itemnamelist").substr(1);
+            ASSERT_EQ(a.at(u"itemnamelist")[0], u'@');
+            ASSERT_TRUE(strings.count(key)) << osToUtf8(key);
+            const std::vector<std::u16string> names = commaList(strings.at(key));
+            ASSERT_EQ(names.size(), objects.size());
+            for (size_t i = 0; i < objects.size(); ++i) {
+                EXPECT_TRUE(document.names(objects[i], interactive ? u"interactivestart" : u"eyespyimage"))
+                    << osToUtf8(objects[i]);
+                EXPECT_EQ(names[i], nameOf[objects[i]]);
+                ++listed[objects[i]];
+            }
+        }
+        // One interactive set and ten plain ones: the list shows ten, one plain set waits.
+        EXPECT_EQ(sets, 11);
+        for (const auto &[id, role] : roleOf)
+            if (role == u"eyespyimage" || role == u"interactivestart") EXPECT_EQ(listed[id], 1) << osToUtf8(id);
+    }
+}
+
+// The scene files read through the game's factory with their string tables: every plain set
+// holds its images, each knowing its set, with a name for each; every image has its picture at
+// the table's size.
+TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
+    for (const char16_t *scene : kScenes) {
+        SCOPED_TRACE(osToUtf8(scene));
+        const std::u16string name(scene);
+        const xmlStringTable strings = sceneStrings(name);
+        xuiXMLParser parser;
+        parser.setStringTable(&strings);
+        parser.addExtension(new xuicmnXMLExtension());
+        parser.addExtension(qelXMLExtension::make());
+        const std::unique_ptr<xuiDocument> document(parser.load(u"scene_" + name + u".kql"));
+        ASSERT_NE(document, nullptr);
+        ASSERT_NE(xuiNodeSearchTraversal::findFirst<qelEyeSpyObjects>(document.get()), nullptr);
+        std::map<std::u16string, Attributes> rows;
+        for (const Element &element : elementsOf(u"art/" + name + u"/objects.xml"))
+            if (element.name == u"object") rows[attributesOf(element).at(u"id")] = attributesOf(element);
+        int plainSets = 0;
+        size_t images = 0;
+        for (const Element &element : Document(u"scene_" + name + u".kql").elements) {
+            if (element.localName() != u"eyespyset") continue;
+            const std::u16string id = attributesOf(element).at(u"id");
+            SCOPED_TRACE(osToUtf8(id));
+            const qelEyeSpySet *set = xuiNodeSearchTraversal::findById<qelEyeSpySet>(document.get(), id);
+            ASSERT_NE(set, nullptr);
+            ++plainSets;
+            EXPECT_EQ(set->names().size(), set->images().size());
+            EXPECT_GE(set->images().size(), 2u);
+            for (const qelEyeSpyImage *image : set->images()) {
+                EXPECT_EQ(image->set(), set);
+                const Attributes &row = rows[image->id()];
+                ASSERT_NE(image->texture(), nullptr);
+                EXPECT_EQ(image->texture()->width(), number(row, u"w")) << osToUtf8(image->id());
+                EXPECT_EQ(image->rect().w, number(row, u"w"));
+                EXPECT_EQ(image->rect().h, number(row, u"h"));
+                EXPECT_EQ(image->rect().x, number(row, u"x"));
+            }
+            images += set->images().size();
+        }
+        EXPECT_EQ(plainSets, 10);
+        EXPECT_GE(images, 20u);
+    }
+}
+
+// The main document's area: its sounds and fonts, its play rectangle over the picture above the
+// panel, the object layer two containers down, the five effect templates under its first child at
+// their frame size, the playlist's place and the ten list lines at the panel's cells, the list's
+// parchment in the panel's window.
+TEST_F(SceneDemoDataTest, TheMainDocumentsAreaHoldsItsLayerTemplatesAndListLines) {
+    const Document document(u"envs.kqe");
+    const auto layout = hudLayout();
+    const std::vector<size_t> areas = document.all(u"eyespyarea");
+    ASSERT_EQ(areas.size(), 1u);
+    const size_t areaIndex = areas[0];
+    const Attributes area = attributesOf(document.elements[areaIndex]);
+    for (const char16_t *sound :
+         {u"foundsfx", u"notfoundsfx", u"interactivepickupsfx", u"cluerevealsfx", u"itemfillsfx"})
+        EXPECT_TRUE(document.names(area.at(sound), u"sfx")) << osToUtf8(sound);
+    for (const char16_t *font : {u"font1", u"font2"}) EXPECT_TRUE(document.names(area.at(font), u"font"));
+    const Attributes play = layout.at(u"spot/playarea");
+    for (const auto &[ours, theirs] : {std::pair{u"px", u"x"}, {u"py", u"y"}, {u"pw", u"w"}, {u"ph", u"h"}})
+        EXPECT_EQ(area.at(ours), play.at(theirs)) << osToUtf8(ours);
+
+    const std::vector<size_t> first = document.children(static_cast<int32_t>(areaIndex));
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(document.elements[first[0]].localName(), u"container");
+    const std::vector<size_t> second = document.children(static_cast<int32_t>(first[0]));
+    ASSERT_FALSE(second.empty());
+    ASSERT_EQ(document.elements[second[0]].localName(), u"container");
+    const std::vector<size_t> third = document.children(static_cast<int32_t>(second[0]));
+    ASSERT_FALSE(third.empty());
+    EXPECT_EQ(document.elements[third[0]].localName(), u"eyespyobjects");
+
+    for (const char16_t *id :
+         {u"eyespyanimhint", u"eyespyanimsucess", u"eyespyanimminisucess", u"eyespyanimwrong", u"eyespyanimpda"}) {
+        SCOPED_TRACE(osToUtf8(id));
+        ASSERT_TRUE(document.names(id, u"eyespyanimation"));
+        EXPECT_TRUE(document.under(document.byId.at(id), first[0]));
+        const Attributes a = document.attributes(id), strip = layout.at(u"animation/" + std::u16string(id));
+        EXPECT_EQ(pictureOf(document, a), strip.at(u"picture"));
+        for (const char16_t *side : {u"w", u"framew"}) EXPECT_EQ(a.at(side), strip.at(u"framew"));
+        for (const char16_t *side : {u"h", u"frameh"}) EXPECT_EQ(a.at(side), strip.at(u"frameh"));
+    }
+    const std::vector<size_t> playlists = document.all(u"eyespyplaylist");
+    ASSERT_EQ(playlists.size(), 1u);
+    EXPECT_TRUE(document.under(playlists[0], areaIndex));
+    for (int line = 0; line < 10; ++line) {
+        const std::u16string id = u"scroll_line" + osToUtf16(std::to_string(line));
+        SCOPED_TRACE(osToUtf8(id));
+        ASSERT_TRUE(document.names(id, u"ubimage"));
+        EXPECT_TRUE(document.under(document.byId.at(id), areaIndex));
+        const Attributes a = document.attributes(id), spot = layout.at(u"spot/" + id);
+        EXPECT_EQ(a.at(u"x"), spot.at(u"x"));
+        EXPECT_EQ(a.at(u"y"), spot.at(u"y"));
+        EXPECT_EQ(pictureOf(document, a), spot.at(u"picture"));
+    }
+    const Attributes back = document.attributes(u"eyespylistback"), spot = layout.at(u"spot/listback");
+    EXPECT_EQ(back.at(u"x"), spot.at(u"x"));
+    EXPECT_EQ(back.at(u"y"), spot.at(u"y"));
+    EXPECT_EQ(pictureOf(document, back), spot.at(u"picture"));
+}
+
+// The first mission: the chalet and then the souk, each a scene of the archive with its scene
+// button on the map in the level's region, and one more level behind them that no scene ends.
+TEST_F(SceneDemoDataTest, TheFirstMissionPlaysTheDemoScenes) {
+    std::map<std::u16string, std::u16string> buttonRegion;
+    for (const Element &element : elementsOf(u"art/map/layout.xml"))
+        if (element.name == u"scenebutton")
+            buttonRegion[attributesOf(element).at(u"id")] = attributesOf(element).at(u"location");
+    xuiXMLParser parser;
+    parser.addExtension(new xuicmnXMLExtension());
+    parser.addExtension(qelXMLExtension::make());
+    const std::unique_ptr<xuiDocument> document(parser.load(u"levels1.xui"));
+    ASSERT_NE(document, nullptr);
+    const qelMissions *missions = xuiNodeSearchTraversal::findFirst<qelMissions>(document.get());
+    ASSERT_NE(missions, nullptr);
+    const qelMission *mission = missions->missionAt(0);
+    ASSERT_NE(mission, nullptr);
+    ASSERT_GE(mission->childCount(), 3);
+    const char16_t *const scenes[] = {u"chalet", u"souk"};
+    for (int32_t index = 0; index < 2; ++index) {
+        const qelLevel *level = xuiCast<qelLevel>(mission->levelAt(index));
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->location, scenes[index]);
+        EXPECT_TRUE(inArchive(u"scene_" + level->location + u".kql"));
+        EXPECT_EQ(buttonRegion[level->location], level->map);
+        EXPECT_GT(level->time, 0);
+        EXPECT_EQ(level->objects, 10);
+    }
+    for (int32_t index = 2; index < mission->childCount(); ++index) {
+        const qelLevel *level = xuiCast<qelLevel>(mission->levelAt(index));
+        ASSERT_NE(level, nullptr);
+        EXPECT_FALSE(level->location.empty());
+    }
+}
+
+}  // namespace
