@@ -3,6 +3,7 @@
 // classes come with their games: here one stand-in node answers the game kind its element names
 // and writes down what the application hands it.
 #include "ArchiveFixture.h"
+#include "ArgumentException.h"
 #include "Exception.h"
 #include "RecordingPlatform.h"
 #include "qelApplication.h"
@@ -53,7 +54,10 @@ public:
     void setSettings(const Settings &settings) override { boardSettings = settings; }
     void setPlaylist(xuiNode *node) override { playlist = node; }
     void findAnimationTemplates() override { calls.push_back(u"templates"); }
-    void buildObjectIndex() override { calls.push_back(u"index"); }
+    void buildObjectIndex() override {
+        calls.push_back(u"index");
+        if (repeatedId) throw ArgumentException(u"qelEyeSpyArea", 326, u"non unique object id found");
+    }
     void setName(const std::u16string &name, bool unlimited) override {
         calls.push_back(u"name " + name + (unlimited ? u" unlimited" : u""));
     }
@@ -69,6 +73,7 @@ public:
     xuiNode *playlist = nullptr;
     std::vector<std::u16string> calls;
     xuiRect target;
+    bool repeatedId = false;
 };
 
 // The game elements behind the prefix "qz": those of the games to come as stand-ins, whose "id",
@@ -144,6 +149,13 @@ class GameApplication : public qelApplication {
 public:
     void setProfile(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
     void setLevel(qelLevel *level) { m_currentLevel = level; }
+    // The map has faded out on its way to a scene.
+    void mapFadedOut(const std::u16string &scene) {
+        m_currentScreen = kScreenMap;
+        m_requestedScreen = kScreenEyeSpy;
+        m_sceneName = scene;
+        screenFadeFinished(false);
+    }
     // The product's registry looks every dialog up; these two are the ones a scene button closes.
     void findDialogs() override {
         for (const int32_t slot : {qelDialogRegistry::kHowToPlayGameDlg, qelDialogRegistry::kContinueMissionDlg})
@@ -352,6 +364,33 @@ TEST_F(QelGameDocuments, SceneNamesFromDataNameNoOtherFile) {
         ADD_FAILURE() << "no exception";
     } catch (const Exception &error) {
         EXPECT_EQ(error.message, u"string parser error");
+    }
+}
+
+// The map faded out toward a scene: the scene loads and the area's mode starts; a scene without
+// its string table, or whose objects repeat an id, is said on standard error, unloaded, and the
+// map stays.
+TEST_F(QelGameDocuments, ASceneThatFailsToLoadLeavesTheMapInPlace) {
+    StandIn *area = node(u"area", kKindEyeSpyArea);
+    struct Row {
+        const char16_t *scene;
+        bool repeatedId;
+        int32_t screen, mode;
+    };
+    for (const Row row : {Row{u"nostrings", false, kScreenMap, kModeNone}, Row{u"harbour", true, kScreenMap, kModeNone},
+                          Row{u"harbour", false, kScreenEyeSpy, kModeEyeSpy}}) {
+        area->repeatedId = row.repeatedId;
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(app.mapFadedOut(row.scene));
+        const std::string said = testing::internal::GetCapturedStderr();
+        xuiDeleteDeferred();
+        const bool failed = row.mode == kModeNone;
+        EXPECT_EQ(said.find("not entered") != std::string::npos, failed) << said;
+        EXPECT_EQ(app.currentScreen(), row.screen);
+        EXPECT_EQ(app.requestedScreen(), row.screen);
+        EXPECT_EQ(app.playMode(), row.mode);
+        EXPECT_EQ(app.sceneDocument() != nullptr, !failed);
+        EXPECT_EQ(childIds(u"objectsstage"), std::vector<std::u16string>{failed ? u"objectsph" : u"objects"});
     }
 }
 

@@ -22,7 +22,7 @@ void own(xuiNode *node, qelApplication *app) {
 
 qelQuenthira::qelQuenthira() { setGameExtensionFactory(&qelXMLExtension::make); }
 
-qelQuenthira::~qelQuenthira() = default;
+qelQuenthira::~qelQuenthira() { unloadLevels(); }
 
 void qelQuenthira::buttonClicked(const std::u16string &id) {
     qelApplication::buttonClicked(id);

@@ -20,6 +20,39 @@ public:
     // row line per row of the high-score table in the table's order (no rows without a table).
     void writeHighScoreRows(std::u16string &text) override;
 
+    // ---- Levels.
+
+    // The current mission's level of a scene; null without a level list.
+    qelLevel *findLevelByScene(const std::u16string &scene) override;
+    // Deletes the levels document: no missions, level list or current level are left.
+    void unloadLevels() override;
+    // The current level's location; empty without a level list, a profile or a current level.
+    std::u16string getLocationName() override;
+    // The story's levels file of the player's "missions", or in an unlimited run "unlimited.xui"
+    // with its location counters; resume carries on to selectCurrentLevel.
+    void loadLevels(bool resume) override;
+    // The player's journal names: the spot-the-difference (else place) game of every mission's
+    // final level, read from a fresh copy of the story's levels file.
+    void rebuildJournalNames();
+    // The level at the player's mission and level; with resume the clock carries on from the
+    // saved level time.
+    void selectCurrentLevel(bool resume) override;
+
+    // ---- The level flow.
+
+    // The scene is solved: the next level on the map, or the final level's mini-game.
+    void finishScene() override;
+    // Entering the adventure where the player left it: the map, or the level's games.
+    void proceedAfterLevel() override;
+    // The current level's spot-the-difference game, or its place game when it has none.
+    void startLevelSceneGame();
+
+    // ---- What the scene reports.
+
+    void eyeSpySetFound(qelEyeSpySet *set) override;
+    void objectPlaced() override;
+    void allObjectsPicked() override;
+
     xuiNode *journal() const { return m_journal; }
 
 private:

@@ -58,8 +58,6 @@ void qelApplication::finishScene() {}
 // Needs a profile and a current level, which come with the adventure.
 void qelApplication::miniGameCompleted() {}
 
-void qelApplication::resetSceneGames() {}
-
 void qelApplication::showNextLocation() {}
 
 void qelApplication::showLevelSummary() {}
@@ -110,8 +108,6 @@ void qelApplication::introduceMap() {}
 void qelApplication::showEndMissionAnimation() {}
 
 void qelApplication::refreshPdaItems(int32_t) {}
-
-void qelApplication::closeMissionDialog() {}
 
 // Needs a profile.
 void qelApplication::restartGame() {}

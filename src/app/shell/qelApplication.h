@@ -35,6 +35,8 @@ class qelHighScoreTableInterface;
 class qelListBoxInterface;
 class qelHintInterface;
 class qelLevel;
+class qelMissionLevels;
+class qelMissions;
 class qelEditBoxInterface;
 class qelMainMenuInterface;
 class qelQuenthiraPlayerProfile;
@@ -335,6 +337,9 @@ public:
 
     // ---- Dialogs and the panels in them.
 
+    // A node of a dialog's overlay by id and kind; none without the dialog or the node.
+    xuiNode *overlayNode(int32_t slot, const std::u16string &id, int32_t kind) const;
+
     // The dialog of a registry slot (qelDialogRegistry::Slot); none when the document lacks it.
     xuiDialog *dialog(int32_t slot) const { return m_dialogs[slot]; }
     // The same dialog as the application sees its panels; none when absent.
@@ -399,6 +404,32 @@ public:
     void showGameLost();
     // A perfect search: not built yet (needs the profile and the device panel's clock).
     void awardPerfectSearch();
+
+    // ---- The level flow: the results of a level and of a mission.
+
+    // The player's best rank and best total from the score, the game into the high-score table,
+    // the high-score file written. Nothing without a player.
+    void submitScore();
+    // The level's time from the device panel's clock into the player's level and total time, and
+    // the level's time bonus. Nothing without the clock.
+    void recordLevelTime();
+    // The time bonus of a level: the whole seconds left of the limit times the bonus per second
+    // (0 in relaxed mode); both times are cut to whole seconds first.
+    static int32_t levelTimeBonus(float limit, float levelTime, bool relaxed, int32_t bonusPerSecond);
+    void showMissionSummary();
+    // When the mission summary has faded out: the next mission's first level on the map.
+    void startNextMission();
+    // Back to the map after a level of an unlimited run, its best score kept.
+    void finishUnlimitedLevel();
+    // One more scene finished, with the achievements it brings.
+    void countFinishedScene();
+    // Whether both special-item counts have reached their goals.
+    bool allSpecialItemsCollected() const;
+    // The current location's scene button shows the objects left to find there.
+    void updateLocationSceneButton();
+    qelLevel *currentLevel() const { return m_currentLevel; }
+    qelMissions *missions() const { return m_missions; }
+    qelMissionLevels *levelList() const { return m_levelList; }
 
     // ---- Players and saves.
 
@@ -504,6 +535,8 @@ protected:
     void enterMode(int32_t mode, int32_t previous);
     // One update pass with the last frame time, after a mode switch and before its fade-in.
     void updatePass();
+    // Ends a screen or dialog fade still running, as if its time had run out.
+    void finishRunningFade();
     // Ends the screen fade: the node back, input free, the screen told, then the callback.
     void finishScreenFade();
     void finishDialogFade();
@@ -534,6 +567,12 @@ protected:
     // "title" container with "titleback" and "titleoverlay"; the two logos centred.
     void bindProductSplashScreens();
     xuiNode *pick(int32_t x, int32_t y, bool &throughUse);
+    // The end of the map's fade-in: the first-time, bonus, achievement or new-mission dialogs,
+    // else the map shows where the player is.
+    void arriveOnMap();
+    // The end of the map's fade-out toward a scene: the scene loads and fades in. A scene that
+    // fails to load is said on standard error and the map comes back.
+    void enterSceneFromMap();
     // The end of the title's fade-in: its pictures join the root document, the title holds.
     void showTitlePictures();
     // The end of the title's fade-out: the main menu fades in.
@@ -590,7 +629,11 @@ protected:
     // 9. Timers.
     float m_delayTimer = 0.0f;
     float m_frameTime = 0.0f;
-    // 10. Levels.
+    // 10. Levels: the levels document (owned, deleted by unloadLevels), its missions record, the
+    // level list being played (the current mission, or an unlimited run's list) and its level.
+    xuiDocument *m_levelsDocument = nullptr;
+    qelMissions *m_missions = nullptr;
+    qelMissionLevels *m_levelList = nullptr;
     qelLevel *m_currentLevel = nullptr;
     // 11. References into the documents.
     xuiNode *m_mainDocument = nullptr;

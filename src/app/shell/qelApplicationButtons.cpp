@@ -49,16 +49,10 @@ void resume(qelApplication &app, int32_t slot, float seconds = kHideTime) {
     hide(app, slot, seconds);
 }
 
-// A dialog's control by id and kind, searched under its overlay.
-xuiNode *overlayNode(qelApplication &app, int32_t slot, const std::u16string &id, int32_t kind) {
-    const qelDialogInterface *panel = app.dialogPanel(slot);
-    return panel ? qelFindNode(id, kind, panel->overlay()) : nullptr;
-}
-
 // The leave dialog's "do not ask again" box into the profile's immediate-exit flag.
 void takeImmediateExit(qelApplication &app) {
     const xuiCheckbox *box =
-        xuiCast<xuiCheckbox>(overlayNode(app, D::kLeaveGameDlg, u"leavegamecheckbox", kKindCheckbox));
+        xuiCast<xuiCheckbox>(app.overlayNode(D::kLeaveGameDlg, u"leavegamecheckbox", kKindCheckbox));
     if (box && app.profile()) app.profile()->isImmediateExit = box->isOn();
 }
 
@@ -208,7 +202,7 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
          [](qelApplication &app) {
              if (!app.m_playerListBox || !app.dialog(D::kSelectPlayerDlg) || !app.dialog(D::kDeleteDlg)) return;
              app.enablePlayerSelection(false);
-             if (xuiLabel *name = xuiCast<xuiLabel>(overlayNode(app, D::kDeleteDlg, u"deletedialogplayername", kKindLabel)))
+             if (xuiLabel *name = xuiCast<xuiLabel>(app.overlayNode(D::kDeleteDlg, u"deletedialogplayername", kKindLabel)))
                  name->setCaption(app.m_playerListBox->selectedText());
              show(app, D::kDeleteDlg, 1);
          }},
@@ -413,7 +407,7 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
          [](qelApplication &app) {
              hide(app, D::kNextLocationDlg);
              if (xuiButton *button =
-                     xuiCast<xuiButton>(overlayNode(app, D::kNextLocationDlg, u"nextlocationokbtn", kKindAllButton))) {
+                     xuiCast<xuiButton>(app.overlayNode(D::kNextLocationDlg, u"nextlocationokbtn", kKindAllButton))) {
                  button->setFlag(kShown, false);
                  button->setAlpha(1.0f);
              }

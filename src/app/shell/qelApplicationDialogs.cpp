@@ -107,6 +107,11 @@ constexpr const char16_t *kForbiddenNames[] = {u"Quenthira", u"Fendrill Games"};
 
 }  // namespace
 
+xuiNode *qelApplication::overlayNode(int32_t slot, const std::u16string &id, int32_t kind) const {
+    const qelDialogInterface *panel = m_dialogs.panel(slot);
+    return panel ? qelFindNode(id, kind, panel->overlay()) : nullptr;
+}
+
 bool qelApplication::isNameAllowed(const std::u16string &name) const {
     const std::u16string trimmed = qelTrimName(name);
     for (const char16_t *word : kForbiddenNames)

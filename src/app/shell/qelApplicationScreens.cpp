@@ -20,6 +20,10 @@
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+// Fades that end one after the other when a new one starts (each end may start the next).
+constexpr int32_t kFadesEndedAtOnce = 4;
+// The scene's device panel bar rises this long after the scene has faded in.
+constexpr float kPanelDelay = 0.1f;
 constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 const xuiRect kScreenRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
 
@@ -192,6 +196,7 @@ void qelApplication::enterMode(int32_t mode, int32_t previous) {
 
 void qelApplication::startScreenFade(float from, float to, float milliseconds, xuiNode *node, int32_t direction,
                                      bool captureMode, qelFadeCallback callback) {
+    finishRunningFade();
     m_screenFade.begin(from, to, milliseconds, direction, callback);
     m_screenFade.capture(node, kOpaqueBlack);
     setRenderHook(captureMode ? &qelApplication::renderScreenCrossFade : &qelApplication::renderScreenFadeThroughBlack,
@@ -218,6 +223,21 @@ bool qelApplication::holdForDelay(float dt) {
     }
     m_delayTimer = 0.0f;
     return false;
+}
+
+void qelApplication::finishRunningFade() {
+    // The render hook runs one fade at a time: a fade still running when another starts ends at
+    // once, so that its node goes back and its end is not lost. Ending one may start another.
+    for (int32_t round = 0; round < kFadesEndedAtOnce && m_renderHook; ++round) {
+        if (m_renderHook == &qelApplication::renderDialogFade) {
+            finishDialogFade();
+        } else if (m_renderHook == &qelApplication::renderScreenCrossFade ||
+                   m_renderHook == &qelApplication::renderScreenFadeThroughBlack) {
+            finishScreenFade();
+        } else {
+            return;
+        }
+    }
 }
 
 void qelApplication::finishScreenFade() {
@@ -264,6 +284,7 @@ void qelApplication::showDialog(xuiDialog *dialog, int32_t kind, float seconds, 
     if (!dialog) return;
     dialog->activate();
     if (dialog->frontNode() && seconds > 0.0f) {
+        finishRunningFade();
         m_dialogFade.begin(0.0f, 1.0f, seconds * 1000.0f, qelFadeEvent::kFadeIn, callback);
         m_dialogFade.setKind(kind);
         xuiFrame *backdrop = xuiCast<xuiFrame>(dialog->backNode());
@@ -283,6 +304,7 @@ void qelApplication::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallbac
     if (!dialog) return;
     dialog->deactivate();
     if (dialog->frontNode() && seconds > 0.0f) {
+        finishRunningFade();
         m_dialogFade.begin(1.0f, 0.0f, seconds * 1000.0f, qelFadeEvent::kFadeOut, callback);
         startDialogFade(dialog, seconds, callback);
     }
@@ -417,6 +439,23 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
             if (fadeIn) unloadSplashScreens();
             m_delayTimer = 0.0f;
             setMode(kModeMainMenu);
+            break;
+        case kScreenMap:
+            if (fadeIn)
+                arriveOnMap();
+            else
+                enterSceneFromMap();
+            break;
+        case kScreenEyeSpy:
+            if (!fadeIn) break;
+            m_delay.start(kPanelDelay);
+            setUpdateHook(&qelApplication::panelDelayHook, &m_delay);
+            break;
+        case kScreenMissionSummary:
+            if (fadeIn) showMissionSummary();
+            break;
+        case kScreenFinalPuzzle:
+            m_delayTimer = 0.0f;
             break;
         default:
             break;

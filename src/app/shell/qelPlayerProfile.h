@@ -70,6 +70,9 @@ public:
     virtual void restartHook() {}
     virtual bool hasPendingAchievement() const { return false; }
 
+    // Whether both unlimited modes, seek-and-find and the bonus game, are unlocked.
+    bool areUnlimitedModesUnlocked() const { return isUnlimitedSafUnlocked && isUnlimitedBonusUnlocked; }
+
     // ---- Ranks.
 
     // The rank index of a score: the highest i from 0 to 13 whose threshold T(i+1) the score

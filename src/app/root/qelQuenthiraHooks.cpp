@@ -1,0 +1,52 @@
+// What the hidden-object scene reports to the product: a set found, an object placed, the whole
+// list found.
+#include <algorithm>
+
+#include "qelLevel.h"
+#include "qelQuenthira.h"
+#include "qelQuenthiraPlayerProfile.h"
+#include "qelScreens.h"
+
+namespace {
+
+using D = qelDialogRegistry;
+
+// The hint gem counter stops here; at kGemHintWarning on the very first level the player is told
+// to look for the hidden special items.
+constexpr int32_t kGemHintLimit = 6;
+constexpr int32_t kGemHintWarning = 5;
+constexpr float kAllPickedDelay = 0.8f;
+constexpr float kAllPickedFade = 0.2f;
+
+}  // namespace
+
+void qelQuenthira::eyeSpySetFound(qelEyeSpySet *set) {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!set || !player || !m_screenNodes[kScreenEyeSpy]) return;
+    player->objects = std::max(player->objects - 1, 0);
+    if (player->unlimited) {
+        player->pickedObjectsUnlimited = std::max(player->pickedObjectsUnlimited - 1, 0);
+        return;
+    }
+    player->pickedObjectsLevels += 1;
+    if (player->hintGemCounter + 1 <= kGemHintLimit) player->hintGemCounter += 1;
+}
+
+void qelQuenthira::objectPlaced() {
+    if (profile()) profile()->objects -= 1;
+}
+
+void qelQuenthira::allObjectsPicked() {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!player || !m_screenNodes[kScreenEyeSpy]) return;
+    if (player->unlimited && player->pickedObjectsUnlimited == 0) player->isUnlimitedSafFinish = true;
+    m_delayTimer = kAllPickedDelay;
+    closeOpenResultDialogs();
+    setGameActive(false);
+    int32_t slot = D::kAllObjectsPickedBackToMapDlg;
+    if (player->unlimited)
+        slot = D::kAllObjectsPickedUnlimitedDlg;
+    else if (m_currentLevel && m_currentLevel->isFinalLevel)
+        slot = D::kAllObjectsPickedDlg;
+    showDialog(m_dialogs[slot], 2, kAllPickedFade);
+}

@@ -1,0 +1,150 @@
+// The product's campaign: the levels files of the story and of the unlimited run, the current
+// level, and the moves from a solved scene to the next level or to the level's games.
+#include "qelKind.h"
+#include "qelLevel.h"
+#include "qelMission.h"
+#include "qelMissions.h"
+#include "qelQuenthira.h"
+#include "qelQuenthiraPlayerProfile.h"
+#include "qelScoreInterface.h"
+#include "qelScreens.h"
+#include "xuiDeleteLater.h"
+
+namespace {
+
+// The levels file names at most this many characters.
+constexpr size_t kLevelsFileNameLimit = 20;
+
+// The story's levels file of a missions counter: "levels<n>.xui".
+std::u16string storyLevelsFile(int32_t missions) {
+    std::u16string name = u"levels";
+    for (char c : std::to_string(missions)) name += char16_t(c);
+    name += u".xui";
+    return name.substr(0, kLevelsFileNameLimit);
+}
+
+}  // namespace
+
+qelLevel *qelQuenthira::findLevelByScene(const std::u16string &scene) {
+    return m_levelList ? m_levelList->findLevel(scene) : nullptr;
+}
+
+void qelQuenthira::unloadLevels() {
+    if (m_levelsDocument) xuiDeleteLater(m_levelsDocument);
+    m_levelsDocument = nullptr;
+    m_missions = nullptr;
+    m_levelList = nullptr;
+    m_currentLevel = nullptr;
+}
+
+std::u16string qelQuenthira::getLocationName() {
+    return m_levelList && profile() && m_currentLevel ? m_currentLevel->location : std::u16string();
+}
+
+void qelQuenthira::loadLevels(bool resume) {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!player) return;
+    unloadLevels();
+    rebuildJournalNames();
+    if (!player->unlimited) {
+        m_levelsDocument = loadDocument(storyLevelsFile(player->missions));
+        if (!m_levelsDocument) return;
+        m_missions = xuiCast<qelMissions>(qelFindFirstNode(kKindMissions, m_levelsDocument));
+        selectCurrentLevel(resume);
+        return;
+    }
+    m_levelsDocument = loadDocument(u"unlimited.xui");
+    m_missions = xuiCast<qelMissions>(qelFindFirstNode(kKindMissions, m_levelsDocument));
+    m_levelList = m_missions ? qelMissionLevels::asList(m_missions->childAt(0)) : nullptr;
+    if (!m_levelList) return;
+    const int32_t table = player->unlimitedMode;
+    player->initLocationCounters(m_levelList, table);
+    if (!player->locationCounterTexts[table].empty())
+        player->setLocationCountersFromList(player->locationCounterTexts[table], table);
+    player->pickedObjectsUnlimited = player->sumLocationCounters(table);
+}
+
+void qelQuenthira::rebuildJournalNames() {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!player) return;
+    player->clearPickedNames();
+    xuiDocument *document = loadDocument(storyLevelsFile(player->missions));
+    const auto *missions = xuiCast<qelMissions>(qelFindFirstNode(kKindMissions, document));
+    for (int32_t m = 0; missions && m < missions->childCount(); ++m) {
+        const qelMission *mission = missions->missionAt(m);
+        for (int32_t l = 0; mission && l < mission->childCount(); ++l) {
+            const qelLevel *level = xuiCast<qelLevel>(mission->childAt(l));
+            if (level && level->isFinalLevel)
+                player->addPickedName(level->spotDifference.empty() ? level->placeGame : level->spotDifference);
+        }
+    }
+    if (document) xuiDeleteLater(document);
+}
+
+void qelQuenthira::selectCurrentLevel(bool resume) {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!m_missions || !player) return;
+    m_currentLevel = nullptr;
+    qelMission *mission = m_missions->missionAt(player->mission - 1);
+    m_levelList = mission;
+    if (mission) m_currentLevel = xuiCast<qelLevel>(mission->levelAt(player->level - 1));
+    if (m_scoreKeeper) m_scoreKeeper->setScore(player->levelScore, false);
+}
+
+void qelQuenthira::finishScene() {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!m_missions || !m_currentLevel || !player) return;
+    player->isMiniGame = false;
+    if (!m_scoreKeeper) return;
+    m_scoreKeeper->resetRunningBonuses(true);
+    if (m_missions->mode == qelMissions::kModeSeekFind) {
+        player->levelScore = m_scoreKeeper->score();
+        if (m_currentLevel->isFinalLevel) {
+            player->isMiniGame = true;
+            startLevelMiniGame();
+            return;
+        }
+        player->level += 1;
+        qelLevel *next = m_levelList ? xuiCast<qelLevel>(m_levelList->levelAt(player->level - 1)) : nullptr;
+        // A mission whose last level is not its final one ends here, the screen unchanged.
+        if (!next) return;
+        m_currentLevel = next;
+        setScreen(kScreenMap, true);
+    } else if (m_missions->mode == qelMissions::kModeUnlimited) {
+        player->unlimitedScores[0] = m_scoreKeeper->score();
+        const int32_t mode = player->unlimitedMode == 0 ? 0 : 1;
+        player->bestUnlimitedScores[mode] = std::max(player->bestUnlimitedScores[mode], player->unlimitedScores[mode]);
+        setScreen(kScreenMap, true);
+    }
+}
+
+void qelQuenthira::proceedAfterLevel() {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!player) return;
+    if (m_currentLevel && !player->isFirstTimeMap && player->objects == 0) {
+        finishScene();
+        player->perfectSearch = 0;
+        return;
+    }
+    if (!player->isMiniGame) {
+        if (player->isStdOrPogGame)
+            startLevelSceneGame();
+        else
+            setScreen(kScreenMap, true);
+        return;
+    }
+    if (m_scoreKeeper) m_scoreKeeper->setSearchCount(player->perfectSearch);
+    startLevelMiniGame();
+}
+
+void qelQuenthira::startLevelSceneGame() {
+    if (!profile() || !m_currentLevel) return;
+    profile()->isStdOrPogGame = true;
+    if (!m_currentLevel->spotDifference.empty()) {
+        loadSpotDifference(m_currentLevel->spotDifference);
+        setScreen(kScreenSpotDifference, true);
+    } else {
+        loadPlaceGame(m_currentLevel->placeGame);
+        setScreen(kScreenPlaceGame, true);
+    }
+}

@@ -1,0 +1,406 @@
+// The level flow on small documents: the story's levels file and its journal names, the current
+// level, a solved scene moving on to the next level or the final level's mini-game, the entry of
+// the adventure at the stored point, what each found set counts, the dialog at the end of a
+// scene, the results (time bonus, score submission, finished scenes) and the mission summary.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ArchiveFixture.h"
+#include "PlayerWidgetFakes.h"
+#include "ScopedEnv.h"
+#include "TempDir.h"
+#include "qelDialogInterface.h"
+#include "qelEyeSpySet.h"
+#include "qelKind.h"
+#include "qelLevel.h"
+#include "qelMissions.h"
+#include "qelQuenthira.h"
+#include "qelQuenthiraPlayerProfile.h"
+#include "qelScore.h"
+#include "qelScreens.h"
+#include "xuiContainer.h"
+#include "xuiDeleteLater.h"
+#include "xuiDialog.h"
+
+namespace {
+
+using D = qelDialogRegistry;
+
+constexpr const char *kMain =
+    "<xui>"
+    "<label id=\"missionplayername\"/>"
+    "<qz:leavedialog id=\"startMissionDlg\" overlay=\"startpanel\"><container id=\"startpanel\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"missionSummaryDlg\" overlay=\"summarypanel\"><container id=\"summarypanel\">"
+    "<label id=\"missioncompletedlabel\"/><label id=\"finalmissioncompletedlabel\"/></container></qz:leavedialog>"
+    "<qz:leavedialog id=\"allObjectsPickedDlg\" overlay=\"p1\"><container id=\"p1\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"allObjectsPickedBackToMapDlg\" overlay=\"p2\"><container id=\"p2\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"allObjectsPickedUnlimitedDlg\" overlay=\"p3\"><container id=\"p3\"/></qz:leavedialog>"
+    "</xui>";
+
+// Two missions: the first ends with its final level, the second's final level stands first.
+constexpr const char *kLevels =
+    "<xui><qz:missions mode=\"seekfind\">"
+    "<qz:mission><qz:level location=\"chalet\" time=\"600\" objects=\"10\"/>"
+    "<qz:level location=\"souk\" time=\"500\" objects=\"8\" isfinallevel=\"true\" std=\"soukdiff\""
+    " minigame=\"souk.tgl\" journalobject=\"3\"/></qz:mission>"
+    "<qz:mission><qz:level location=\"harbour\" time=\"400\" objects=\"6\" isfinallevel=\"true\""
+    " pog=\"harbourplace\"/><qz:level location=\"dock\" time=\"300\"/></qz:mission>"
+    "</qz:missions></xui>";
+
+constexpr const char *kUnlimited =
+    "<xui><qz:missions mode=\"unlimited\"><qz:levels>"
+    "<qz:level location=\"chalet\" sets=\"4\"/><qz:level location=\"souk\" sets=\"3\"/>"
+    "</qz:levels></qz:missions></xui>";
+
+// The product's application on the small main document, with a score keeper, a high-score table
+// and a stand-in for the hidden-object area; achievements are written down.
+class FlowApplication : public qelQuenthira {
+public:
+    FlowApplication() {
+        options().productTitle = u"Quenthira";
+        options().defaultFolder();
+    }
+    ~FlowApplication() override {
+        m_screenNodes[kScreenEyeSpy] = nullptr;
+        unloadPlayer();
+        xuiDeleteDeferred();
+    }
+    void unlockAchievement(int32_t number) override { achievements.push_back(number); }
+    // A player of the user's folder, current without a save file yet.
+    qelQuenthiraPlayerProfile &newPlayer() {
+        unloadPlayer();
+        auto profile = std::make_unique<qelQuenthiraPlayerProfile>();
+        m_profile = profile.get();
+        m_profile->fileName = u"save0.kqe";
+        m_saveDocument = std::move(profile);
+        return *m_profile;
+    }
+    // The main document has none of these: the stand-ins take their places.
+    void bindStandIns() {
+        m_scoreKeeper = &score;
+        m_highScoreTable = &table;
+        m_screenNodes[kScreenEyeSpy] = &area;
+    }
+    // No screen shown or asked for yet.
+    void resetScreens() { m_currentScreen = m_requestedScreen = kScreenNone; }
+
+    qelScore score;
+    FakeHighScoreTable table;
+    xuiContainer area;
+    std::vector<int32_t> achievements;
+};
+
+class QelLevelFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.setupMainDocument(u"flow.kqe");
+        ASSERT_NE(app.mainDocumentRoot(), nullptr);
+        app.bindStandIns();
+    }
+    void TearDown() override {
+        app.unloadLevels();
+        app.unloadDocuments();
+        xuiDeleteDeferred();
+    }
+    bool isOpen(int32_t slot) { return app.dialogPanel(slot)->state() == qelDialogInterface::kOpen; }
+
+    TempDir home;
+    ScopedEnv data{"XDG_DATA_HOME", home.path().c_str()};
+    ArchiveFixture archive{{
+        {u"flow.kqe", kMain},
+        {u"levels1.xui", kLevels},
+        {u"unlimited.xui", kUnlimited},
+    }};
+    FlowApplication app;
+};
+
+// The story's file of the player's missions counter: the level at the player's mission and
+// level, and one journal name per final level of every mission, its spot-the-difference game or
+// else its place game. A counter naming no file loads nothing.
+TEST_F(QelLevelFlow, TheStoryLevelsGiveTheCurrentLevelAndTheJournalNames) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.mission = 2;
+    player.level = 2;
+    player.levelScore = 1234;
+    app.loadLevels(true);
+    ASSERT_NE(app.currentLevel(), nullptr);
+    EXPECT_EQ(app.currentLevel()->location, u"dock");
+    EXPECT_EQ(app.getLocationName(), u"dock");
+    EXPECT_EQ(app.findLevelByScene(u"harbour")->location, u"harbour");
+    EXPECT_EQ(app.findLevelByScene(u"chalet"), nullptr);
+    EXPECT_EQ(player.pickedNames, (std::vector<std::u16string>{u"soukdiff", u"harbourplace"}));
+    EXPECT_EQ(app.score.score(), 1234);
+
+    player.mission = 3;
+    app.selectCurrentLevel(true);
+    EXPECT_EQ(app.currentLevel(), nullptr);
+    EXPECT_EQ(app.getLocationName(), u"");
+
+    player.missions = 2;
+    app.loadLevels(true);
+    EXPECT_EQ(app.missions(), nullptr);
+    EXPECT_TRUE(player.pickedNames.empty());
+}
+
+// An unlimited run: the run's list, its location counters from the list's sets unless the
+// player's saved text gives them, and their sum as the sets left to find.
+TEST_F(QelLevelFlow, AnUnlimitedRunCountsTheSetsOfItsLocations) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.unlimited = true;
+    app.loadLevels(false);
+    ASSERT_NE(app.levelList(), nullptr);
+    EXPECT_EQ(app.currentLevel(), nullptr);
+    EXPECT_EQ(player.pickedObjectsUnlimited, 7);
+    player.locationCounterTexts[0] = u"souk:1";
+    app.loadLevels(false);
+    EXPECT_EQ(player.pickedObjectsUnlimited, 5);
+}
+
+// A solved scene: an ordinary level hands the next level to the map with the level's score
+// kept; the last level of a mission that is not final stays where it is; the final level goes
+// to its mini-game.
+TEST_F(QelLevelFlow, ASolvedSceneMovesOnByItsLevel) {
+    struct Row {
+        const char *name;
+        int32_t mission, level;
+        int32_t nextLevel;
+        const char16_t *current;
+        int32_t requested;
+        bool miniGame;
+    };
+    const Row rows[] = {
+        {"ordinary level", 1, 1, 2, u"souk", kScreenMap, false},
+        {"last level, not final", 2, 2, 3, u"dock", kScreenNone, false},
+        {"final level", 1, 2, 2, u"souk", kScreenNone, true},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.mission = row.mission;
+        player.level = row.level;
+        app.loadLevels(false);
+        app.resetScreens();
+        app.score.setScore(900, false);
+        app.finishScene();
+        EXPECT_EQ(player.level, row.nextLevel) << row.name;
+        EXPECT_EQ(player.levelScore, 900) << row.name;
+        EXPECT_EQ(app.currentLevel()->location, row.current) << row.name;
+        EXPECT_EQ(app.requestedScreen(), row.requested) << row.name;
+        EXPECT_EQ(player.isMiniGame, row.miniGame) << row.name;
+    }
+}
+
+// The adventure entered where the player left it: a level with nothing left to find is solved at
+// once, the level's scene game resumes, and otherwise the map.
+TEST_F(QelLevelFlow, TheAdventureResumesAtTheStoredStep) {
+    struct Row {
+        const char *name;
+        int32_t objects;
+        bool firstTimeMap, stdOrPog;
+        int32_t level, requested;
+    };
+    const Row rows[] = {
+        {"objects left", 4, false, false, 1, kScreenMap},
+        {"nothing left", 0, false, false, 2, kScreenMap},
+        {"nothing left, first visit", 0, true, false, 1, kScreenMap},
+        {"scene game", 4, false, true, 1, kScreenPlaceGame},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.objects = row.objects;
+        player.isFirstTimeMap = row.firstTimeMap;
+        player.isStdOrPogGame = row.stdOrPog;
+        player.perfectSearch = 3;
+        app.loadLevels(true);
+        app.resetScreens();
+        app.proceedAfterLevel();
+        EXPECT_EQ(player.level, row.level) << row.name;
+        EXPECT_EQ(app.requestedScreen(), row.requested) << row.name;
+        EXPECT_EQ(player.perfectSearch, row.objects == 0 && !row.firstTimeMap ? 0 : 3) << row.name;
+    }
+}
+
+// Each found set counts once: in the story toward the level and the gem hint (which stops at 6),
+// in an unlimited run off the sets left; neither count goes below 0.
+TEST_F(QelLevelFlow, AFoundSetCountsOnce) {
+    qelEyeSpySet set;
+    struct Row {
+        const char *name;
+        bool unlimited;
+        int32_t objects, picked, unlimitedLeft, gems;
+        int32_t objectsAfter, pickedAfter, unlimitedAfter, gemsAfter;
+    };
+    const Row rows[] = {
+        {"story", false, 3, 2, 0, 4, 2, 3, 0, 5},
+        {"story, gems full", false, 0, 9, 0, 6, 0, 10, 0, 6},
+        {"unlimited", true, 2, 0, 5, 4, 1, 0, 4, 4},
+        {"unlimited, none left", true, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.unlimited = row.unlimited;
+        player.objects = row.objects;
+        player.pickedObjectsLevels = row.picked;
+        player.pickedObjectsUnlimited = row.unlimitedLeft;
+        player.hintGemCounter = row.gems;
+        app.eyeSpySetFound(&set);
+        EXPECT_EQ(player.objects, row.objectsAfter) << row.name;
+        EXPECT_EQ(player.pickedObjectsLevels, row.pickedAfter) << row.name;
+        EXPECT_EQ(player.pickedObjectsUnlimited, row.unlimitedAfter) << row.name;
+        EXPECT_EQ(player.hintGemCounter, row.gemsAfter) << row.name;
+    }
+    app.objectPlaced();
+    EXPECT_EQ(app.profile()->objects, -1);
+}
+
+// The whole list found: the dialog of the level's kind, and the end of an unlimited run.
+TEST_F(QelLevelFlow, TheWholeListFoundOpensTheDialogOfTheLevel) {
+    struct Row {
+        const char *name;
+        bool unlimited;
+        int32_t level;
+        int32_t dialog;
+    };
+    const Row rows[] = {
+        {"ordinary level", false, 1, D::kAllObjectsPickedBackToMapDlg},
+        {"final level", false, 2, D::kAllObjectsPickedDlg},
+        {"unlimited run", true, 1, D::kAllObjectsPickedUnlimitedDlg},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.level = row.level;
+        app.loadLevels(false);
+        player.unlimited = row.unlimited;
+        for (int32_t slot :
+             {D::kAllObjectsPickedDlg, D::kAllObjectsPickedBackToMapDlg, D::kAllObjectsPickedUnlimitedDlg})
+            app.hideDialog(app.dialog(slot), 0.0f);
+        app.allObjectsPicked();
+        EXPECT_TRUE(isOpen(row.dialog)) << row.name;
+        EXPECT_FLOAT_EQ(app.delayTimer(), 0.8f) << row.name;
+        EXPECT_EQ(player.isUnlimitedSafFinish, row.unlimited) << row.name;
+    }
+}
+
+// The time bonus: the whole seconds left times the bonus per second, none in relaxed mode, none
+// once the limit is passed.
+TEST(QelLevelTimeBonus, WholeSecondsLeftTimesTheBonus) {
+    struct Row {
+        const char *name;
+        float limit, levelTime;
+        bool relaxed;
+        int32_t bonus;
+    };
+    const Row rows[] = {
+        {"600 s limit, 100.9 s played", 600.0f, 100.9f, false, 500 * 7},
+        {"relaxed", 600.0f, 100.9f, true, 0},
+        {"limit reached", 600.0f, 600.5f, false, 0},
+        {"limit passed", 100.0f, 130.0f, false, 0},
+        {"huge limit", 1e9f, 0.0f, false, INT32_MAX},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(qelApplication::levelTimeBonus(row.limit, row.levelTime, row.relaxed, 7), row.bonus) << row.name;
+}
+
+// A score goes to the high-score table and file every time; the best total and the rank only
+// ever grow.
+TEST_F(QelLevelFlow, SubmittingAScoreKeepsTheBest) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.userName = u"Ada";
+    player.rankThresholds = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500};
+    player.score = 650;
+    app.submitScore();
+    EXPECT_EQ(player.bestTotalScore, 650);
+    EXPECT_EQ(player.rank, 5);
+    player.score = 150;
+    app.submitScore();
+    EXPECT_EQ(player.bestTotalScore, 650);
+    EXPECT_EQ(player.rank, 5);
+    ASSERT_EQ(app.table.records.size(), 2u);
+    EXPECT_EQ(app.table.records[1].name, u"Ada");
+    EXPECT_EQ(app.table.records[1].score, 150);
+    EXPECT_TRUE(std::ifstream(home.file("Fendrill Games/Quenthira/highscore.kqe")).good());
+}
+
+// The 50th finished scene and a scene finished within two minutes (not in relaxed mode) unlock
+// their achievements.
+TEST_F(QelLevelFlow, FinishedScenesUnlockTheirAchievements) {
+    struct Row {
+        const char *name;
+        int32_t scenes;
+        float levelTime;
+        bool relaxed;
+        std::vector<int32_t> achievements;
+    };
+    const Row rows[] = {
+        {"49th, slow", 48, 121.0f, false, {}},
+        {"50th, slow", 49, 121.0f, false, {2}},
+        {"quick", 3, 120.0f, false, {8}},
+        {"quick, relaxed", 3, 10.0f, true, {}},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.totalScenesCompleted = row.scenes;
+        player.levelTime = row.levelTime;
+        app.options().relaxedMode = row.relaxed;
+        app.achievements.clear();
+        app.countFinishedScene();
+        EXPECT_EQ(player.totalScenesCompleted, row.scenes + 1) << row.name;
+        EXPECT_EQ(app.achievements, row.achievements) << row.name;
+    }
+}
+
+// The mission summary names the last mission of the file as the final one, and takes the level's
+// journal page.
+TEST_F(QelLevelFlow, TheMissionSummarySaysWhetherTheLastMissionIsDone) {
+    for (int32_t mission : {2, 3}) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.mission = 1;
+        player.level = 2;
+        app.loadLevels(false);
+        player.mission = mission;
+        player.isMissionSummary = true;
+        xuiNode *finalLabel = app.overlayNode(D::kMissionSummaryDlg, u"finalmissioncompletedlabel", kKindLabel);
+        xuiNode *label = app.overlayNode(D::kMissionSummaryDlg, u"missioncompletedlabel", kKindLabel);
+        ASSERT_TRUE(finalLabel && label);
+        app.showMissionSummary();
+        const bool last = mission == 3;
+        EXPECT_EQ(finalLabel->hasFlags(xuiNode::kNodeFlagRender), last);
+        EXPECT_EQ(label->hasFlags(xuiNode::kNodeFlagRender), !last);
+        EXPECT_FALSE(player.isMissionSummary);
+        EXPECT_EQ(player.currentJournalEntry, 3);
+        EXPECT_EQ(player.highestJournalEntry, 3);
+        EXPECT_TRUE(isOpen(D::kMissionSummaryDlg));
+        app.hideDialog(app.dialog(D::kMissionSummaryDlg), 0.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A screen fade started while a dialog still fades in ends the dialog's fade first: the dialog's
+// panel is back in its place and the dialog counts as shown; the screen's node is then the one
+// waiting in its fade.
+TEST_F(QelLevelFlow, AFadeStartedDuringAnotherEndsTheFirst) {
+    xuiNode *panel = app.dialogPanel(D::kStartMissionDlg)->overlay();
+    xuiNode *parent = panel->parent();
+    const int32_t index = xuiCast<xuiContainer>(parent)
+                              ? xuiCast<xuiContainer>(parent)->indexOf(xuiCast<xuiControl>(panel))
+                              : xuiCast<xuiGroup>(parent)->indexOf(panel);
+    app.showDialog(app.dialog(D::kStartMissionDlg), 1, 0.5f);
+    EXPECT_EQ(app.dialogFade().node(), panel);
+    EXPECT_EQ(app.dialogTransition(), 1);
+    xuiNode *name = qelFindNode(u"missionplayername", kKindLabel, app.mainDocumentRoot());
+    app.startScreenFade(0.0f, 1.0f, 1000.0f, name, qelFadeEvent::kFadeIn, false);
+    EXPECT_EQ(app.dialogFade().node(), nullptr);
+    EXPECT_EQ(panel->parent(), parent);
+    if (auto *container = xuiCast<xuiContainer>(parent))
+        EXPECT_EQ(container->indexOf(xuiCast<xuiControl>(panel)), index);
+    EXPECT_EQ(app.dialogTransition(), 2);
+    EXPECT_EQ(app.screenFade().node(), name);
+    EXPECT_TRUE(app.inputBlocked());
+}
+
+}  // namespace
