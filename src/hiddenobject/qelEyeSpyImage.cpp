@@ -14,7 +14,9 @@ float pulseStep(float from, float to, float duration) { return (to - from) / (du
 
 }  // namespace
 
-bool qelEyeSpyImage::isKindOf(int32_t kind) const { return answersKinds(kind, {this->kind(), kKindImage, kKindControl}); }
+bool qelEyeSpyImage::isKindOf(int32_t kind) const {
+    return answersKinds(kind, {this->kind(), kKindImage, kKindControl});
+}
 
 float qelEyeSpyImage::flightScale(float targetScale, float t) {
     return std::clamp(1.0f + (targetScale - 1.0f) * t, 0.75f, 1.0f);
@@ -31,15 +33,28 @@ void qelEyeSpyImage::setFlightTarget(int32_t centreX, int32_t centreY, int32_t w
     m_targetHeight = height;
 }
 
-void qelEyeSpyImage::onFound(xuiContainer *area) {
+bool qelEyeSpyImage::moveIntoArea(xuiContainer *area) {
     xuiContainer *parent = xuiCast<xuiContainer>(this->parent());
-    if (!parent || !area) return;
-    m_startX = rect().x;
-    m_startY = rect().y;
+    if (!parent || !area) return false;
     m_savedParent = parent;
     m_savedIndex = parent->indexOf(this);
     parent->removeChild(this);
     area->addChild(this);
+    return true;
+}
+
+void qelEyeSpyImage::returnToSavedIndex() {
+    xuiContainer *parent = xuiCast<xuiContainer>(this->parent());
+    if (parent) parent->removeChild(this);
+    if (m_savedParent) parent = std::exchange(m_savedParent, nullptr);
+    if (parent) parent->insertChild(this, std::clamp(m_savedIndex, 0, parent->childCount()));
+}
+
+void qelEyeSpyImage::onFound(xuiContainer *area) {
+    const xuiRect start = rect();
+    if (!moveIntoArea(area)) return;
+    m_startX = start.x;
+    m_startY = start.y;
     m_elapsed = 0.0f;
     m_phaseDuration = kPulseDuration;
     m_found = true;
@@ -152,9 +167,6 @@ void qelEyeSpyImage::resetFound() {
     setRotation(0.0f);
     m_done = false;
     // An image still in flight goes back to the layer it came from, not into the area.
-    xuiContainer *parent = xuiCast<xuiContainer>(this->parent());
-    if (parent) parent->removeChild(this);
-    if (m_savedParent) parent = std::exchange(m_savedParent, nullptr);
-    if (parent) parent->insertChild(this, std::clamp(m_savedIndex, 0, parent->childCount()));
+    returnToSavedIndex();
     setFlag(kNodeFlagUpdate | kNodeFlagRender, true);
 }

@@ -53,6 +53,15 @@ public:
     float scale() const { return m_scale; }
     xuiContainer *savedParent() const { return m_savedParent; }
 
+protected:
+    // Takes the image out of its parent container into the area, appended so that it draws
+    // above the scene; the parent and the index are kept for its way back. False, and nothing
+    // moved, when the parent is not a container.
+    bool moveIntoArea(xuiContainer *area);
+    // Takes the image out of its current parent and inserts it at its saved index (held within
+    // the child count) into its saved parent, or into the same parent when none is saved.
+    void returnToSavedIndex();
+
 private:
     void pulseUp();
     void pulseDown();

@@ -66,6 +66,9 @@ public:
     int32_t slot() const { return m_slot; }
     void setSlot(int32_t slot) { m_slot = slot; }
 
+protected:
+    void setState(int32_t state) { m_state = state; }
+
 private:
     size_t countNotDone() const;
 

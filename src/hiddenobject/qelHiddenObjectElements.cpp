@@ -6,10 +6,16 @@
 #include "qelEyeSpyObjects.h"
 #include "qelEyeSpySet.h"
 #include "qelFloatingPoints.h"
+#include "qelHiddenItem.h"
 #include "qelHint.h"
 #include "qelHintTarget.h"
+#include "qelInteractiveDragItem.h"
+#include "qelInteractiveEndItem.h"
+#include "qelInteractiveSet.h"
+#include "qelInteractiveStartItem.h"
 #include "qelParse.h"
 #include "qelScore.h"
+#include "qelSpecialItem2.h"
 #include "xmlAttributes.h"
 #include "xuiFont.h"
 #include "xuiImage.h"
@@ -38,7 +44,18 @@ std::span<const qelHiddenObjectElements::Row> qelHiddenObjectElements::rows() {
         {u"eyespyset", kKindEyeSpySet, xuiCreateNode<qelEyeSpySet>, kCreationPhase, &E::parseEyeSpySet, false},
         {u"floatingpoints", kKindFloatingPoints, xuiCreateNode<qelFloatingPoints>, kPhase, &E::parseFloatingPoints,
          false},
+        {u"hiddenitem", kKindHiddenItem, xuiCreateNode<qelHiddenItem>, kPhase, &E::parseCollectable, false},
+        {u"interactivedrag", kKindInteractiveDragItem, xuiCreateNode<qelInteractiveDragItem>, kPhase,
+         &E::parseInteractiveDrag, false},
+        {u"interactiveend", kKindInteractiveEndItem, xuiCreateNode<qelInteractiveEndItem>, kPhase,
+         &E::parseInteractiveEnd, false},
+        {u"interactiveset", kKindInteractiveSet, xuiCreateNode<qelInteractiveSet>, kCreationPhase,
+         &E::parseInteractiveSet, false},
+        {u"interactivestart", kKindInteractiveStartItem, xuiCreateNode<qelInteractiveStartItem>, kPhase,
+         &E::parseInteractiveStart, false},
         {u"score", kKindScore, xuiCreateNode<qelScore>, kPhase, &E::parseScore, false},
+        {u"specialitem1", kKindSpecialItem1, xuiCreateNode<qelSpecialItem1>, kPhase, &E::parseCollectable, false},
+        {u"specialitem2", kKindSpecialItem2, xuiCreateNode<qelSpecialItem2>, kPhase, &E::parseCollectable, false},
         {u"ubhint", kKindHint, xuiCreateNode<qelHint>, kPhase, &E::parseHint, false},
     };
     static_assert(xuiElementTable<E>(kRows).namesUnique());
@@ -73,6 +90,53 @@ void qelHiddenObjectElements::parseEyeSpySet(xuiNode *, xuiNode *node, const xml
         if (!image || !image->isKindOf(kKindEyeSpyImage)) continue;
         set->addImage(image);
         image->setSet(set);
+    }
+}
+
+void qelHiddenObjectElements::parseCollectable(xuiNode *, xuiNode *node, const xmlAttributes &,
+                                               const xuiXMLNodeCache &) {
+    node->setFlag(xuiNode::kNodeFlagEvents, true);
+}
+
+void qelHiddenObjectElements::parseInteractiveStart(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                    const xuiXMLNodeCache &cache) {
+    qelInteractiveStartItem *item = xuiCast<qelInteractiveStartItem>(node);
+    item->setDragItem(nodeAs<qelInteractiveDragItem>(attributes, u"dragid", cache));
+    item->setEndItem(nodeAs<qelInteractiveEndItem>(attributes, u"refers", cache));
+    item->setDisplayOnActive(qelParseBool(attributes.value(u"onactivedisplayon", u"true")));
+}
+
+void qelHiddenObjectElements::parseInteractiveDrag(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                   const xuiXMLNodeCache &cache) {
+    qelInteractiveDragItem *item = xuiCast<qelInteractiveDragItem>(node);
+    item->setStartItem(nodeAs<qelInteractiveStartItem>(attributes, u"startid", cache));
+    item->setEndItem(nodeAs<qelInteractiveEndItem>(attributes, u"refers", cache));
+}
+
+void qelHiddenObjectElements::parseInteractiveEnd(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                  const xuiXMLNodeCache &) {
+    xuiCast<qelInteractiveEndItem>(node)->setDisplayOnActive(
+        qelParseBool(attributes.value(u"onactivedisplayon", u"true")));
+}
+
+void qelHiddenObjectElements::parseInteractiveSet(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                  const xuiXMLNodeCache &cache) {
+    qelInteractiveSet *set = xuiCast<qelInteractiveSet>(node);
+    set->setMultiStep(qelParseBool(attributes.value(u"ismultistep")));
+    if (!set->multiStep()) set->setSequenceStep(qelParseBool(attributes.value(u"issequencestep")));
+    for (const std::u16string &name : qelCommaTokens(attributes.value(u"itemnamelist"))) set->addName(name);
+    // Only start items created so far belong to an interactive set; drag items never do.
+    const std::vector<std::u16string> ids = qelCommaTokens(attributes.value(u"objects"));
+    for (const std::u16string &id : ids) {
+        qelInteractiveStartItem *item = xuiCast<qelInteractiveStartItem>(cache.find(id));
+        if (!item) continue;
+        set->addImage(item);
+        item->setSet(set);
+    }
+    // The steps of an entry that is not multi-step all show the first step's name.
+    if (ids.size() > 1 && !set->multiStep() && !set->names().empty()) {
+        const std::u16string name = set->names()[size_t(std::max(set->currentIndex(), 0))];
+        for (size_t further = 1; further < ids.size(); ++further) set->addName(name);
     }
 }
 

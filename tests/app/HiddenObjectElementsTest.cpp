@@ -16,9 +16,15 @@
 #include "qelEyeSpyObjects.h"
 #include "qelEyeSpySet.h"
 #include "qelFloatingPoints.h"
+#include "qelHiddenItem.h"
 #include "qelHiddenObjectElements.h"
 #include "qelHint.h"
+#include "qelInteractiveDragItem.h"
+#include "qelInteractiveEndItem.h"
+#include "qelInteractiveSet.h"
+#include "qelInteractiveStartItem.h"
 #include "qelScore.h"
+#include "qelSpecialItem2.h"
 #include "xuiFont.h"
 
 namespace {
@@ -41,7 +47,14 @@ TEST(HiddenObjectElementsRowsTest, NamesKindsAndCreation) {
                           {u"eyespyobjects", kKindEyeSpyObjects},
                           {u"eyespyset", kKindEyeSpySet},
                           {u"floatingpoints", kKindFloatingPoints},
+                          {u"hiddenitem", kKindHiddenItem},
+                          {u"interactivedrag", kKindInteractiveDragItem},
+                          {u"interactiveend", kKindInteractiveEndItem},
+                          {u"interactiveset", kKindInteractiveSet},
+                          {u"interactivestart", kKindInteractiveStartItem},
                           {u"score", kKindScore},
+                          {u"specialitem1", kKindSpecialItem1},
+                          {u"specialitem2", kKindSpecialItem2},
                           {u"ubhint", kKindHint}};
     const auto &table = qelHiddenObjectElements::elements();
     for (const Case &c : cases) {
@@ -85,6 +98,81 @@ TEST_F(HiddenObjectElementsTest, ASetHoldsTheNamesAndTheEarlierPlainImagesItName
     EXPECT_TRUE(find<qelEyeSpySet>(u"bare")->images().empty());
     EXPECT_EQ(find<qelEyeSpyObjects>(u"layer")->childCount(), 2);
     EXPECT_TRUE(find<qelEyeSpyAnimation>(u"eyespyanimhint"));
+}
+
+TEST_F(HiddenObjectElementsTest, InteractiveItemsNameTheirPartnersByKind) {
+    load(R"(<qz:eyespyobjects id="layer">
+          <qz:interactivestart id="obj_key" refers="end_lock" dragid="drag_key"/>
+          <qz:interactivestart id="obj_wrong" refers="drag_key" dragid="obj_key" onactivedisplayon="false"/>
+          <qz:interactivedrag id="drag_key" startid="obj_key" refers="end_lock"/>
+          <qz:interactivedrag id="drag_wrong" startid="drag_key" refers="obj_key"/>
+          <qz:interactiveend id="end_lock"/>
+          <qz:interactiveend id="end_gone" onactivedisplayon="false"/>
+        </qz:eyespyobjects>)");
+    auto *key = find<qelInteractiveStartItem>(u"obj_key");
+    auto *wrong = find<qelInteractiveStartItem>(u"obj_wrong");
+    auto *drag = find<qelInteractiveDragItem>(u"drag_key");
+    auto *dragWrong = find<qelInteractiveDragItem>(u"drag_wrong");
+    auto *lock = find<qelInteractiveEndItem>(u"end_lock");
+    ASSERT_TRUE(key && wrong && drag && dragWrong && lock);
+    EXPECT_EQ(key->endItem(), lock);
+    EXPECT_EQ(key->dragItem(), drag);
+    EXPECT_TRUE(key->displayOnActive());
+    EXPECT_FALSE(wrong->displayOnActive());
+    EXPECT_EQ(wrong->endItem(), nullptr) << "a drag item is no end item";
+    EXPECT_EQ(wrong->dragItem(), nullptr) << "a start item is no drag item";
+    EXPECT_EQ(drag->startItem(), key);
+    EXPECT_EQ(drag->endItem(), lock);
+    EXPECT_EQ(dragWrong->startItem(), nullptr) << "a drag item does not answer the start item's kind";
+    EXPECT_EQ(dragWrong->endItem(), nullptr);
+    EXPECT_TRUE(lock->displayOnActive());
+    EXPECT_FALSE(find<qelInteractiveEndItem>(u"end_gone")->displayOnActive());
+}
+
+TEST_F(HiddenObjectElementsTest, AnInteractiveSetHoldsItsEarlierStartItemsAndOneNamePerStep) {
+    load(R"(<qz:eyespyobjects id="layer">
+          <qz:interactivestart id="obj_a"/>
+          <qz:interactivestart id="obj_b"/>
+          <qz:interactivedrag id="drag_a"/>
+          <qz:eyespyimage id="obj_plain"/>
+        </qz:eyespyobjects>
+        <qz:interactiveset id="sequence" issequencestep="true" itemnamelist="@firewood" objects="obj_a,drag_a,obj_plain,obj_b"/>
+        <qz:interactiveset id="multi" ismultistep="true" issequencestep="true" itemnamelist="Key,Lock" objects="obj_a,obj_b"/>
+        <qz:interactiveset id="single" itemnamelist="Fire" objects="obj_b,obj_late"/>
+        <qz:interactivestart id="obj_late"/>)");
+    auto *a = find<qelInteractiveStartItem>(u"obj_a"), *b = find<qelInteractiveStartItem>(u"obj_b");
+    auto *sequence = find<qelInteractiveSet>(u"sequence");
+    ASSERT_TRUE(sequence);
+    EXPECT_EQ(sequence->images(), (std::vector<qelEyeSpyImage *>{a, b}))
+        << "a drag item, a plain image and later items are passed over";
+    EXPECT_EQ(sequence->names(), (std::vector<std::u16string>{u"@firewood", u"@firewood", u"@firewood", u"@firewood"}))
+        << "the first name again for every further id";
+    EXPECT_TRUE(sequence->sequenceStep());
+    EXPECT_FALSE(sequence->multiStep());
+    auto *multi = find<qelInteractiveSet>(u"multi");
+    EXPECT_TRUE(multi->multiStep());
+    EXPECT_FALSE(multi->sequenceStep()) << "read only for a set that is not multi-step";
+    EXPECT_EQ(multi->names(), (std::vector<std::u16string>{u"Key", u"Lock"}));
+    EXPECT_EQ(a->set(), multi) << "the last set to name an item holds it";
+    auto *single = find<qelInteractiveSet>(u"single");
+    EXPECT_EQ(single->images().size(), 1u);
+    EXPECT_EQ(single->names(), (std::vector<std::u16string>{u"Fire", u"Fire"}));
+    EXPECT_EQ(find<qelInteractiveStartItem>(u"obj_late")->set(), nullptr);
+}
+
+TEST_F(HiddenObjectElementsTest, CollectableItemsTakeEventsWhateverTheirFlagsSay) {
+    load(R"(<qz:eyespyobjects id="layer">
+          <qz:specialitem1 id="item_sunhalf" flags="traverse update render"/>
+          <qz:specialitem2 id="item_other" flags="render"/>
+          <qz:hiddenitem id="item_mouse" flags=""/>
+        </qz:eyespyobjects>)");
+    auto *first = find<qelSpecialItem1>(u"item_sunhalf");
+    auto *second = find<qelSpecialItem2>(u"item_other");
+    auto *hidden = find<qelHiddenItem>(u"item_mouse");
+    ASSERT_TRUE(first && second && hidden);
+    EXPECT_EQ(first->flags(), xuiNode::kNodeFlagsAll);
+    EXPECT_EQ(second->flags(), xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents);
+    EXPECT_EQ(hidden->flags(), xuiNode::kNodeFlagEvents);
 }
 
 TEST(EyeSpyAnimationTest, ACopyHidesItselfWhenItsCycleEnds) {

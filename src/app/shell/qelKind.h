@@ -87,6 +87,7 @@ inline constexpr int32_t kKindJournal = 186;                       // journal
 inline constexpr int32_t kKindJournalEntry = 187;                  // journalentry
 inline constexpr int32_t kKindJournalPage = 188;                   // journalpage
 inline constexpr int32_t kKindInteractiveSet = 189;                // interactiveset
+inline constexpr int32_t kKindInteractiveItem = 190;               // (no element)
 inline constexpr int32_t kKindInteractiveStartItem = 191;          // interactivestart
 inline constexpr int32_t kKindInteractiveDragItem = 192;           // interactivedrag
 inline constexpr int32_t kKindInteractiveEndItem = 193;            // interactiveend
@@ -197,6 +198,7 @@ inline constexpr int32_t kGameKinds[] = {
     kKindJournalEntry,
     kKindJournalPage,
     kKindInteractiveSet,
+    kKindInteractiveItem,
     kKindInteractiveStartItem,
     kKindInteractiveDragItem,
     kKindInteractiveEndItem,

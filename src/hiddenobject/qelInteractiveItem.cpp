@@ -1,0 +1,5 @@
+#include "qelInteractiveItem.h"
+
+bool qelInteractiveItem::isKindOf(int32_t kind) const {
+    return answersKinds(kind, {kKindInteractiveItem, kKindImage, kKindControl});
+}

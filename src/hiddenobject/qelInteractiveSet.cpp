@@ -1,0 +1,65 @@
+#include "qelInteractiveSet.h"
+
+#include <algorithm>
+
+#include "qelInteractiveEndItem.h"
+#include "qelInteractiveStartItem.h"
+
+namespace {
+
+constexpr float kPulseLow = 0.5f;
+
+}  // namespace
+
+void qelInteractiveSet::update(float dt) {
+    qelEyeSpySet::update(dt);
+    if (state() == kItemHeld) pulse(dt);
+}
+
+void qelInteractiveSet::pulse(float dt) {
+    m_pulseElapsed += dt;
+    const float t = std::min(m_pulseElapsed / kPulseDuration, 1.0f);
+    setAlpha(std::clamp(m_pulseStart + (m_pulseTarget - m_pulseStart) * t, kPulseLow, 1.0f));
+    if (m_pulseElapsed >= kPulseDuration) {
+        m_pulseElapsed = 0.0f;
+        m_pulseStart = alpha();
+        m_pulseTarget = alpha() == 1.0f ? kPulseLow : 1.0f;
+    }
+    invalidate();
+}
+
+void qelInteractiveSet::setItemHeld(bool held) {
+    if (held && state() == kAppearDelayed) {
+        setState(kItemHeld);
+        m_pulseElapsed = 0.0f;
+        m_pulseTarget = kPulseLow;
+        m_pulseStart = 1.0f;
+    } else if (!held && state() == kItemHeld) {
+        setAlpha(1.0f);
+        setState(kAppearDelayed);
+        invalidate();
+    }
+}
+
+bool qelInteractiveSet::stepFound(size_t index) const {
+    const qelEyeSpyImage *image = imageAt(index);
+    return image && image->found();
+}
+
+void qelInteractiveSet::showImages(bool skipDone) {
+    if (!m_multiStep || images().size() != 2) {
+        qelEyeSpySet::showImages(skipDone);
+        return;
+    }
+    qelEyeSpyImage *first = images()[0], *second = images()[1];
+    first->setFlag(kNodeFlagUpdate | kNodeFlagRender, !(skipDone && first->done()));
+    second->setFlag(kNodeFlagUpdate | kNodeFlagRender, skipDone && (first->done() || second->done()));
+    invalidate();
+}
+
+void qelInteractiveSet::showAsUsed() {
+    for (qelEyeSpyImage *image : images()) image->setFlag(kNodeFlagUpdate | kNodeFlagRender, false);
+    for (qelEyeSpyImage *image : images())
+        if (auto *item = dynamic_cast<qelInteractiveStartItem *>(image))
+            if (qelInteractiveEndItem *end = item->usedEndItem()) end->showUsedLook();
+}

@@ -1,0 +1,15 @@
+#include "qelSpecialItem2.h"
+
+#include "qelApplication.h"
+
+bool qelSpecialItem2::isKindOf(int32_t kind) const {
+    return answersKinds(kind, {kKindSpecialItem2, kKindImage, kKindControl});
+}
+
+void qelSpecialItem2::notifyPicked(int32_t x, int32_t y) {
+    if (owner()) owner()->specialItem2Picked(x, y, nullptr);
+}
+
+void qelSpecialItem2::notifyFound() {
+    if (owner()) owner()->specialItem2Found(1, this);
+}
