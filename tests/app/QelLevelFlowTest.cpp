@@ -12,8 +12,10 @@
 #include "PlayerWidgetFakes.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
+#include "osText.h"
 #include "qelDialogInterface.h"
 #include "qelEyeSpySet.h"
+#include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMissions.h"
@@ -21,6 +23,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScore.h"
 #include "qelScreens.h"
+#include "xuiCheckbox.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
 #include "xuiDialog.h"
@@ -38,6 +41,11 @@ constexpr const char *kMain =
     "<qz:leavedialog id=\"allObjectsPickedDlg\" overlay=\"p1\"><container id=\"p1\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"allObjectsPickedBackToMapDlg\" overlay=\"p2\"><container id=\"p2\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"allObjectsPickedUnlimitedDlg\" overlay=\"p3\"><container id=\"p3\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"specialItem1FoundDlg\" overlay=\"s1\"><container id=\"s1\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"allSpecialItemsFoundDlg\" overlay=\"s2\"><container id=\"s2\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"unlimitedModesUnlockedDlg\" overlay=\"s3\"><container id=\"s3\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"mainOptionsDlg\" overlay=\"op\"><container id=\"op\"><checkbox id=\"checkboxhints\"/>"
+    "</container></qz:leavedialog>"
     "</xui>";
 
 // Two missions: the first ends with its final level, the second's final level stands first.
@@ -54,6 +62,15 @@ constexpr const char *kUnlimited =
     "<xui><qz:missions mode=\"unlimited\"><qz:levels>"
     "<qz:level location=\"chalet\" sets=\"4\"/><qz:level location=\"souk\" sets=\"3\"/>"
     "</qz:levels></qz:missions></xui>";
+
+// The hint button's resets, counted.
+class FakeHint : public qelHintInterface {
+public:
+    void reset() override { ++resets; }
+    void resetRechargeTime() override { ++rechargeResets; }
+    int resets = 0;
+    int rechargeResets = 0;
+};
 
 // The product's application on the small main document, with a score keeper, a high-score table
 // and a stand-in for the hidden-object area; achievements are written down.
@@ -80,14 +97,18 @@ public:
     }
     // The main document has none of these: the stand-ins take their places.
     void bindStandIns() {
+        score.loadScoring(u"scoring.xml");
         m_scoreKeeper = &score;
         m_highScoreTable = &table;
         m_screenNodes[kScreenEyeSpy] = &area;
+        m_hintButton = &hint;
     }
+    void setPlayMode(int32_t mode) { m_playMode = mode; }
     // No screen shown or asked for yet.
     void resetScreens() { m_currentScreen = m_requestedScreen = kScreenNone; }
 
     qelScore score;
+    FakeHint hint;
     FakeHighScoreTable table;
     xuiContainer area;
     std::vector<int32_t> achievements;
@@ -113,6 +134,7 @@ protected:
         {u"flow.kqe", kMain},
         {u"levels1.xui", kLevels},
         {u"unlimited.xui", kUnlimited},
+        {u"scoring.xml", "<xui><kUnlockedUnlimited>5000</kUnlockedUnlimited></xui>"},
     }};
     FlowApplication app;
 };
@@ -401,6 +423,70 @@ TEST_F(QelLevelFlow, AFadeStartedDuringAnotherEndsTheFirst) {
     EXPECT_EQ(app.dialogTransition(), 2);
     EXPECT_EQ(app.screenFade().node(), name);
     EXPECT_TRUE(app.inputBlocked());
+}
+
+}  // namespace
+
+namespace {
+
+// The hint button starts over from its first recharge time for a new player and on every visit of
+// the map, and takes the new recharge time when the options change the unlimited hints; a new
+// player's score keeper starts without a history.
+TEST_F(QelLevelFlow, TheHintButtonStartsOverForANewPlayerTheMapAndTheOptions) {
+    app.options().optionsFilePath = osToUtf16(home.file("options.kqo"));
+    app.score.setScore(700, false);
+    app.createPlayer();
+    EXPECT_EQ(app.score.score(), 0);
+    EXPECT_EQ(app.hint.resets, 1);
+    app.setMode(kModeMap);
+    EXPECT_EQ(app.hint.resets, 2);
+    auto *box = xuiCast<xuiCheckbox>(app.overlayNode(D::kMainOptionsDlg, u"checkboxhints", kKindCheckbox));
+    ASSERT_NE(box, nullptr);
+    for (bool unlimited : {false, true, true}) {
+        box->setState(unlimited ? xuiCheckbox::kOn : xuiCheckbox::kOff);
+        app.applyOptionsDialog(app.dialog(D::kMainOptionsDlg));
+    }
+    EXPECT_TRUE(app.options().unlimitedHints);
+    EXPECT_EQ(app.hint.rechargeResets, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A special item's dialog in a story scene: the first item of a player while the unlimited modes
+// are locked, and every item while the collection is complete, which unlocks the modes the first
+// time and adds the unlock bonus each time.
+TEST_F(QelLevelFlow, ASpecialItemShowsTheDialogOfTheCollection) {
+    struct Row {
+        const char *name;
+        bool firstTime, unlocked;
+        int32_t items;
+        int32_t dialog;  // -1: none
+        int32_t score;
+    };
+    const Row rows[] = {
+        {"first item", true, false, 1, D::kSpecialItem1FoundDlg, 100},
+        {"a later item", false, false, 2, -1, 100},
+        {"first item, modes unlocked", true, true, 1, -1, 100},
+        {"the collection complete", false, false, 50, D::kUnlimitedModesUnlockedDlg, 5100},
+        {"complete, modes unlocked", false, true, 50, D::kAllSpecialItemsFoundDlg, 5100},
+    };
+    const int32_t slots[] = {D::kSpecialItem1FoundDlg, D::kAllSpecialItemsFoundDlg, D::kUnlimitedModesUnlockedDlg};
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.isFirstTimeFoundSpecialItem1 = row.firstTime;
+        player.isUnlimitedSafUnlocked = player.isUnlimitedBonusUnlocked = row.unlocked;
+        player.specialItem1Count = row.items;
+        app.setPlayMode(kModeEyeSpy);
+        app.score.setScore(100, false);
+        for (int32_t slot : slots) app.hideDialog(app.dialog(slot), 0.0f);
+        app.showSpecialItemDialog();
+        for (int32_t slot : slots) EXPECT_EQ(isOpen(slot), slot == row.dialog) << row.name << " " << slot;
+        EXPECT_EQ(app.score.score(), row.score) << row.name;
+        EXPECT_TRUE(player.areUnlimitedModesUnlocked() == (row.unlocked || row.items == 50)) << row.name;
+        if (row.dialog >= 0) EXPECT_FALSE(player.isFirstTimeFoundSpecialItem1) << row.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The running level folded into the profile before a save: the scene's finds counted once
-// however many saves the scene sees, its open entries, the spot-the-difference state, and the
+// however many saves and map entries the scene sees, its open entries, the spot-the-difference state, and the
 // level's score and time by play mode.
 #include "qelProfileFold.h"
 
@@ -44,6 +44,28 @@ TEST(QelProfileFold, FindsOfTheSceneAreCountedOnceOverSeveralSaves) {
     EXPECT_EQ(u.pickedObjectsUnlimited, 16);
     EXPECT_EQ(u.objects, 0);
     EXPECT_EQ(u.sceneObjects(u"attic", true), std::vector<std::u16string>{u"vase:1"});
+}
+
+// The map after the scene takes the finds no save of the visit has counted, the search count and
+// the open entries; "objects" is the map's to set.
+TEST(QelProfileFold, TheMapTakesTheFindsNoSaveHasCounted) {
+    qelPlayerProfile p;
+    p.objects = 10;
+    int32_t folded = 0;
+    qelProfileFold::apply(p, sceneWith(2), false, folded);
+    qelProfileFold::enterMap(p, sceneWith(3, 4), folded);
+    EXPECT_EQ(p.pickedObjectsLevels, 3);
+    EXPECT_EQ(p.objects, 8);
+    EXPECT_EQ(p.perfectSearch, 4);
+    EXPECT_EQ(p.sceneObjects(u"attic", false), std::vector<std::u16string>{u"vase:1"});
+
+    qelPlayerProfile u;
+    u.unlimited = true;
+    u.pickedObjectsUnlimited = 20;
+    int32_t unlimitedFolded = 0;
+    qelProfileFold::enterMap(u, sceneWith(4), unlimitedFolded);
+    EXPECT_EQ(u.pickedObjectsUnlimited, 16);
+    EXPECT_EQ(u.pickedObjectsLevels, 0);
 }
 
 TEST(QelProfileFold, TheLastSetOfTheSceneHandsOverToTheMiniGame) {

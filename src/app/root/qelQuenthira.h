@@ -52,6 +52,9 @@ public:
     void eyeSpySetFound(qelEyeSpySet *set) override;
     void objectPlaced() override;
     void allObjectsPicked() override;
+    // The first special item of the player, or one while the collection is complete (which
+    // unlocks the unlimited modes once): its dialog, in a story scene.
+    void showSpecialItemDialog() override;
 
     xuiNode *journal() const { return m_journal; }
 

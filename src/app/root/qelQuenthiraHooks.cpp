@@ -5,7 +5,9 @@
 #include "qelLevel.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
+#include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "xuiRect.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ constexpr int32_t kGemHintLimit = 6;
 constexpr int32_t kGemHintWarning = 5;
 constexpr float kAllPickedDelay = 0.8f;
 constexpr float kAllPickedFade = 0.2f;
+constexpr float kSpecialItemFade = 0.2f;
 
 }  // namespace
 
@@ -49,4 +52,28 @@ void qelQuenthira::allObjectsPicked() {
     else if (m_currentLevel && m_currentLevel->isFinalLevel)
         slot = D::kAllObjectsPickedDlg;
     showDialog(m_dialogs[slot], 2, kAllPickedFade);
+}
+
+void qelQuenthira::showSpecialItemDialog() {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!player || player->unlimited || m_playMode != kModeEyeSpy) return;
+    if (!m_dialogs[D::kUnlimitedModesUnlockedDlg] || !m_dialogs[D::kSpecialItem1FoundDlg] ||
+        !m_dialogs[D::kAllSpecialItemsFoundDlg])
+        return;
+    const bool all = allSpecialItemsCollected();
+    const bool both = player->areUnlimitedModesUnlocked();
+    if (!(player->isFirstTimeFoundSpecialItem1 && !both) && !all) return;
+    player->isFirstTimeFoundSpecialItem1 = false;
+    const bool unlocking = all && !both;
+    if (unlocking) player->isUnlimitedSafUnlocked = player->isUnlimitedBonusUnlocked = true;
+    if (all && m_scoreKeeper)
+        m_scoreKeeper->setScore(xuiSaturate(int64_t(m_scoreKeeper->score()) +
+                                            m_scoreKeeper->scoringTable()[qelScoringTable::kUnlockedUnlimited]),
+                                true);
+    closeOpenResultDialogs();
+    setGameActive(false);
+    const int32_t slot = unlocking ? D::kUnlimitedModesUnlockedDlg
+                         : !all    ? D::kSpecialItem1FoundDlg
+                                   : D::kAllSpecialItemsFoundDlg;
+    showDialog(m_dialogs[slot], 1, kSpecialItemFade);
 }

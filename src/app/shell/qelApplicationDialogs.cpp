@@ -6,6 +6,7 @@
 #include "qelApplication.h"
 #include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
+#include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
@@ -249,9 +250,11 @@ void qelApplication::applyOptionsDialog(xuiDialog *dialog) {
         m_options.soundMusic = music->value();
     if (const xuiSlider *sound = overlayControl<xuiSlider>(options, u"slidersound", kKindSlider))
         m_options.soundVolume = sound->value();
-    // The device panel's relaxed look and the hint button's display follow with those nodes.
+    // The device panel's relaxed look follows with the panel.
     applyCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxrelaxed", kKindCheckbox), m_options.relaxedMode);
+    const bool unlimitedHints = m_options.unlimitedHints;
     applyCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxhints", kKindCheckbox), m_options.unlimitedHints);
+    if (m_hintButton && m_options.unlimitedHints != unlimitedHints) m_hintButton->resetRechargeTime();
     if (const xuiCheckbox *full = overlayControl<xuiCheckbox>(options, u"checkboxfullscreen", kKindCheckbox))
         if (full->isOn() != m_options.fullscreen) setFullscreen(full->isOn());
     applyCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxacceleration", kKindCheckbox),

@@ -10,6 +10,7 @@
 #include "qelEditBoxInterface.h"
 #include "qelHighScoreFile.h"
 #include "qelHighScoreTableInterface.h"
+#include "qelHintInterface.h"
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
@@ -19,6 +20,7 @@
 #include "qelRadioButtonInterface.h"
 #include "qelSaveFile.h"
 #include "qelSaveNumber.h"
+#include "qelScoreInterface.h"
 #include "wynPath.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -97,7 +99,8 @@ void qelApplication::createPlayer() {
     if (m_nextSaveNumber == INT_MAX) qelNextSaveNumber(m_options.knownFolder(), m_nextSaveNumber);
     m_profile->fileName = qelSaveFileName(m_nextSaveNumber);
     activateProfile();
-    // The score keeper's history and the click-two game's bonus levels come with those games.
+    if (m_scoreKeeper) m_scoreKeeper->resetHistory();
+    // The click-two game's bonus levels come with that game.
     // The gender choice stands in the dialog's content.
     const qelDialogInterface *newPlayer = m_dialogs.panel(D::kNewPlayerDlg);
     if (auto *gender = dynamic_cast<qelRadioButtonInterface *>(
@@ -150,7 +153,8 @@ void qelApplication::activateProfile() {
         map->addChild(m_profile);
         m_map->setPlayerProfile(m_profile);
     }
-    // The device panel, the hint button and the scene control take the profile when they come.
+    if (m_hintButton) m_hintButton->reset();
+    // The device panel and the scene control take the profile when they come.
 }
 
 void qelApplication::unloadPlayer() {

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "qelApplication.h"
+#include "qelHintInterface.h"
 #include "qelMainMenuInterface.h"
+#include "qelProfileFold.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xuiContainer.h"
@@ -182,7 +184,11 @@ void qelApplication::enterMode(int32_t mode, int32_t previous) {
             refreshMainMenuButtons();
             break;
         case kModeMap:
+            if (previous == kModeEyeSpy && !m_summaryTransfer && m_profile)
+                qelProfileFold::enterMap(*m_profile, runningLevel(), m_foldedFinds);
             m_summaryTransfer = false;
+            // Every visit of the map starts the hint button over from its first recharge time.
+            if (m_hintButton) m_hintButton->reset();
             prepareMap();
             break;
         case kModeEyeSpy:

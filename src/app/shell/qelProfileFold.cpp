@@ -31,11 +31,29 @@ void qelProfileFold::apply(qelPlayerProfile &profile, const qelRunningLevel &lev
     if (level.quitPressed && profile.isFinalPuzzle) profile.isFinalJigSaw = true;
 }
 
-void qelProfileFold::foldScene(qelPlayerProfile &profile, const qelRunningLevel &level, int32_t &foldedFinds) {
-    const qelRunningLevel::Scene &scene = *level.scene;
+int32_t qelProfileFold::newFinds(const qelRunningLevel::Scene &scene, int32_t &foldedFinds) {
     const int32_t found = std::max(scene.foundEntries, 0);
     const int32_t n = std::max(found - foldedFinds, 0);
     foldedFinds = std::max(found, foldedFinds);
+    return n;
+}
+
+void qelProfileFold::enterMap(qelPlayerProfile &profile, const qelRunningLevel &level, int32_t &foldedFinds) {
+    if (!level.scene) return;
+    const qelRunningLevel::Scene &scene = *level.scene;
+    const int32_t n = newFinds(scene, foldedFinds);
+    if (profile.unlimited) {
+        profile.pickedObjectsUnlimited -= n;
+    } else {
+        profile.pickedObjectsLevels += n;
+        if (level.scoreKeeper) profile.perfectSearch = level.scoreKeeper->searchCount;
+    }
+    profile.setSceneObjects(scene.name, scene.listEntries, profile.unlimited);
+}
+
+void qelProfileFold::foldScene(qelPlayerProfile &profile, const qelRunningLevel &level, int32_t &foldedFinds) {
+    const qelRunningLevel::Scene &scene = *level.scene;
+    const int32_t n = newFinds(scene, foldedFinds);
     if (profile.unlimited) {
         profile.pickedObjectsUnlimited -= n;
     } else {
