@@ -1,7 +1,9 @@
 // The real game, headless: start-up, frames, the single-instance guard and every way it ends.
+#include "GameRun.h"
 #include "GeneratorRun.h"
 #include "TempDir.h"
 #include "TestProcess.h"
+#include "UserFiles.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -22,61 +24,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string kGame = std::string(QUENTHIRA_BIN_DIR) + "/quenthira";
-
-size_t countLines(const std::string &path) {
-    std::istringstream in(readWholeFile(path));
-    size_t lines = 0;
-    for (std::string line; std::getline(in, line);) lines += line.rfind("flip ", 0) == 0;
-    return lines;
-}
-
-// Root ignores file permissions: runs that depend on them drop that privilege (setpriv).
-enum class Permissions { kAsUser, kHonoured };
-
-std::string launcher(const std::string &program, Permissions permissions) {
-    return permissions == Permissions::kHonoured && geteuid() == 0 ? "/usr/bin/setpriv" : program;
-}
-std::vector<std::string> launcherArgs(const std::string &program, Permissions permissions) {
-    if (launcher(program, permissions) == program) return {};
-    return {"--bounding-set=-dac_override,-dac_read_search", "--", program};
-}
-
-// One game run with its own user folder, runtime folder (and so its own instance lock) and logs.
-class GameRun {
-public:
-    explicit GameRun(const TempDir &home, const std::string &name, const std::string &program = kGame,
-                     Permissions permissions = Permissions::kAsUser)
-        : m_frameLog(home.file(name + "-frames.log")),
-          m_process(launcher(program, permissions), launcherArgs(program, permissions)) {
-        m_process.setEnv("SDL_VIDEODRIVER", "offscreen")
-            .setEnv("SDL_AUDIODRIVER", "dummy")
-            .setEnv("XDG_DATA_HOME", home.makeDir("data"))
-            .setEnv("XDG_RUNTIME_DIR", home.makeDir("run"))
-            .setEnv("ZEB_FRAME_LOG", m_frameLog)
-            .unsetEnv("ZEB_INPUT_SCRIPT")
-            .unsetEnv("DISPLAY")
-            .unsetEnv("WAYLAND_DISPLAY");
-    }
-
-    GameRun &script(const TempDir &home, const std::string &text) {
-        m_process.setEnv("ZEB_INPUT_SCRIPT", home.write(std::to_string(++m_scripts) + ".script", text));
-        return *this;
-    }
-    void start() { m_process.start(); }
-    size_t frames() const { return countLines(m_frameLog); }
-    bool waitForFrames(size_t count, std::chrono::milliseconds timeout = 20s) {
-        return waitUntil([&] { return frames() >= count || !m_process.running(); }, timeout) && frames() >= count;
-    }
-    TestProcess &process() { return m_process; }
-    bool logExists() const { return std::filesystem::exists(m_frameLog); }
-
-private:
-    std::string m_frameLog;
-    TestProcess m_process;
-    int m_scripts = 0;
-};
 
 struct ScriptCase {
     const char *what;
@@ -565,73 +512,6 @@ TEST(GameProcess, AFirstPlayerTypedForTheOptionsGetsThemAndTheirOkWritesTheOptio
 }
 
 namespace {
-
-// The files of the user's folder, as the game writes them.
-const std::string kUserFolder = "data/Fendrill Games/Quenthira/";
-const std::string kHeader = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
-
-struct ListedPlayer {
-    const char *file;
-    const char *name;
-    bool isDefault;
-};
-
-// The player list with its players, all of generic gender.
-std::string playersFile(std::initializer_list<ListedPlayer> players) {
-    std::string text = kHeader + "<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n";
-    for (const ListedPlayer &p : players)
-        text += std::string("<qz:playeronlist file=\"") + p.file + "\" name=\"" + p.name +
-                "\" gender=\"generic\" default=\"" + (p.isDefault ? "true" : "false") + "\"/>\r\n";
-    return text + "</xui>\r\n";
-}
-
-// A new player's save file: every field at its start value.
-std::string newPlayerFile(const std::string &name, const std::string &file) {
-    return kHeader + "<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n" +
-           "<qz:playerprofile gamesplayed=\"0\" missions=\"1\" mission=\"1\" levels=\"1\" level=\"1\" "
-           "bonusgamelevel=\"1\" maxbonusgamelevel=\"6\" score=\"0\" rank=\"0\" username=\"" +
-           name + "\" filename=\"" + file +
-           "\" journalentry=\"0\" journalunlimitedentry=\"0\" perfectsearch=\"0\" missionperfectcount=\"0\" "
-           "levelscore=\"0\" minigamescore=\"0\" time=\"0.000000\" leveltime=\"0.000000\" "
-           "mglevelstarttime=\"0.000000\" specialitem1=\"0\" specialitem2=\"0\" hiddenitem=\"0\" "
-           "levelspecialitem1=\"0\" levelspecialitem2=\"0\" bonuslevelunlocked=\"0\" "
-           "unlimitedbonuslevelunlocked=\"0\" daysunlocked=\"0\" scenes=\"\" objects=\"0\" pickedobjectslevels=\"0\" "
-           "pickedobjectsunlimited=\"0\" bestunlimitedsafscore=\"0\" bestunlimitedbonusscore=\"0\" gemhint=\"0\" "
-           "besttotalscore=\"0\" unlimitedmode=\"seekandfind\" unlimitedsafscore=\"0\" unlimitedbonusscore=\"0\" "
-           "unlimitedsaftime=\"0.000000\" unlimitedbonustime=\"0.000000\" unlimitedscenes=\"\" "
-           "totalpickeditems=\"0\" totalperfectsearches=\"0\" totalscenescompleted=\"0\" specialitem1picked0=\"\" "
-           "specialitem1picked1=\"\" isshownmissedpenalty=\"false\" isimmediateexit=\"false\" "
-           "isgamerestarted=\"false\" isunlimitedsafrestarted=\"false\" isunlimitedbonusrestarted=\"false\" "
-           "isunlimitedsaffinish=\"false\" isunlimitedbonusfinish=\"false\" isunlimitedsafunlocked=\"false\" "
-           "isunlimitedbonusunlocked=\"false\" isfinaljigsaw=\"false\" isfinalpuzzle=\"false\" "
-           "ismidwayfinalpuzzle=\"false\" isdayscompleted=\"false\" isminigame=\"false\" isstdorpoggame=\"false\" "
-           "isbonuslevelreached=\"false\" isfirsttimerestartgame=\"false\" isfirsttimemap=\"true\" "
-           "isnewmissionlevel=\"true\" islevelsummary=\"false\" ismissionsummary=\"false\" "
-           "isfirsttimeeyespy=\"true\" isfirsttimetilegame=\"true\" isfirsttimetilerotgame=\"true\" "
-           "isfirsttimetileswapandrotategame=\"true\" isfirsttimewordsearchgame=\"true\" "
-           "isfirsttimematchonegame=\"true\" isfirsttimematchtwogame=\"true\" isfirsttimematchthreegame=\"true\" "
-           "isfirsttimeclicktwogame=\"true\" isfirsttimeblockpuzzlegame=\"true\" isfirsttimesimonsaysgame=\"true\" "
-           "isfirsttimestdgame=\"true\" isfirsttimeplacegame=\"true\" isfirsttimejigsaw=\"true\" "
-           "isfirsttimeskippuzzle=\"true\" isfirsttimefoundspecialitem1=\"true\" "
-           "isfirsttimefoundspecialitem2=\"true\" isfirsttimefoundhiddenitem=\"true\" isfirsttimehintsaf=\"true\" "
-           "isfirsttimehintunlimited=\"true\" gender=\"generic\" finalpuzzle=\"stage1\"/>\r\n"
-           "<qz:container id=\"pickedlist\">\r\n</qz:container>\r\n"
-           "<qz:container id=\"unlimitedpickedlist\">\r\n</qz:container>\r\n"
-           "<qz:container id=\"stdlist\">\r\n</qz:container>\r\n"
-           "<qz:container id=\"unlimitedstdlist\">\r\n</qz:container>\r\n</xui>\r\n";
-}
-
-// Whether the file holds exactly the bytes; else where it first differs, briefly.
-::testing::AssertionResult holds(const std::string &path, const std::string &expected) {
-    if (!std::filesystem::exists(path)) return ::testing::AssertionFailure() << path << " is missing";
-    const std::string actual = readWholeFile(path);
-    if (actual == expected) return ::testing::AssertionSuccess();
-    size_t at = 0;
-    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-    const size_t from = at < 40 ? 0 : at - 40;
-    return ::testing::AssertionFailure() << path << " differs at byte " << at << ": \"" << actual.substr(from, 120)
-                                         << "\" instead of \"" << expected.substr(from, 120) << "\"";
-}
 
 // The pixels of a rectangle that are dark brown, like the text font: the letters drawn there.
 int textPixels(const RgbaPixels &frame, int x0, int y0, int w, int h) {
