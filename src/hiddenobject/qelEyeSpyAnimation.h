@@ -1,13 +1,15 @@
 // A frame animation template of a scene (hint, success, mini success, wrong, device panel). The
 // template stays invisible in the document; the scene spawns copies, and each copy hides itself
-// when its cycle ends and says so, for the scene to delete it.
+// when its cycle ends and says so, for the scene to delete it. The mini-games play copies of the
+// same templates through the shell's view of them.
 #pragma once
 #include <memory>
 
+#include "qelEyeSpyAnimationInterface.h"
 #include "qelKind.h"
 #include "xuiImage.h"
 
-class qelEyeSpyAnimation : public xuiImage {
+class qelEyeSpyAnimation : public xuiImage, public qelEyeSpyAnimationInterface {
 public:
     static constexpr int32_t kKind = kKindEyeSpyAnimation;
 
@@ -21,7 +23,10 @@ public:
 
     // A live copy of the template: its image part (frames, timing, texture) and cycle-ended flag.
     std::unique_ptr<qelEyeSpyAnimation> clone() const { return std::make_unique<qelEyeSpyAnimation>(*this); }
-    bool cycleEnded() const { return m_cycleEnded; }
+    bool cycleEnded() const override { return m_cycleEnded; }
+
+    std::unique_ptr<xuiImage> cloneAnimation() const override { return clone(); }
+    void clearCycleEnded() override { m_cycleEnded = false; }
 
 private:
     bool m_cycleEnded = false;
