@@ -22,6 +22,8 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelProgressElements::rows());
     gather(rows, qelHiddenObjectElements::rows());
     gather(rows, qelTileElements::rows());
+    gather(rows, qelSpotDiffElements::rows());
+    gather(rows, qelPlaceGameElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -60,6 +62,10 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
         return;
     qelTileElements &tile = *this;
     if (qelTileElements::elements().readAttributes(tile, parent, node, attributes, cache, phase)) return;
+    qelSpotDiffElements &spotDiff = *this;
+    if (qelSpotDiffElements::elements().readAttributes(spotDiff, parent, node, attributes, cache, phase)) return;
+    qelPlaceGameElements &placeGame = *this;
+    if (qelPlaceGameElements::elements().readAttributes(placeGame, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

@@ -9,7 +9,9 @@
 
 #include "qelAdventureElements.h"
 #include "qelHiddenObjectElements.h"
+#include "qelPlaceGameElements.h"
 #include "qelProgressElements.h"
+#include "qelSpotDiffElements.h"
 #include "qelTileElements.h"
 #include "xuiElementTable.h"
 #include "xuiXMLExtension.h"
@@ -18,7 +20,9 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelAdventureElements,
                         public qelProgressElements,
                         public qelHiddenObjectElements,
-                        public qelTileElements {
+                        public qelTileElements,
+                        public qelSpotDiffElements,
+                        public qelPlaceGameElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

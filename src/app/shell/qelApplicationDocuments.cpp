@@ -12,8 +12,10 @@
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
 #include "qelOwned.h"
+#include "qelPlaceGameInterface.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelSpotDiffGameInterface.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
 #include "xuiDeleteLater.h"
@@ -191,6 +193,11 @@ void qelApplication::bindMainDocument() {
             board->id ? qelFindNode(board->id, board->kind, root) : qelFindFirstNode(board->kind, root);
     }
     m_levels[kModeMatchTwo].game = m_screenNodes[kScreenMatchTwo];
+    // The two-picture games find their animation templates once.
+    if (auto *spotDiff = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]))
+        spotDiff->bindAnimations();
+    if (auto *placeGame = dynamic_cast<qelPlaceGameInterface *>(m_screenNodes[kScreenPlaceGame]))
+        placeGame->bindAnimations();
     m_matchTwoBoard = qelFindFirstNode(kKindMatchTwoGameBoard, root);
     own(m_matchTwoBoard, this);
     m_scene.objectsPlaceholder = qelFindFirstNode(kKindEyeSpyObjects, root);

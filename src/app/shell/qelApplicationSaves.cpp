@@ -10,6 +10,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveFile.h"
 #include "qelSaveNumber.h"
+#include "qelSpotDiffGameInterface.h"
 #include "wynPath.h"
 
 void qelApplication::savePlayer(bool storeLevel) {
@@ -38,8 +39,12 @@ qelRunningLevel qelApplication::runningLevel() const {
     level.playMode = m_playMode;
     level.creatingPlayer = m_creatingPlayer;
     level.quitPressed = m_quit;
-    // The scene control, the score keeper, the device panel with its clock and the
-    // spot-the-difference game add their parts once they exist.
+    // The scene control, the score keeper and the device panel with its clock add their parts
+    // once they exist. A spot-the-difference game that has chosen no difference (not started
+    // yet, or reset) has nothing to resume.
+    const auto *spotDiff = dynamic_cast<const qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]);
+    if (spotDiff && !spotDiff->chosenObjects().empty())
+        level.spotDiff = qelRunningLevel::SpotDiff{spotDiff->sceneName(), spotDiff->chosenObjects(), spotDiff->sideMode()};
     return level;
 }
 

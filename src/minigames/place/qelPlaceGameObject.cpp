@@ -1,0 +1,74 @@
+#include "qelPlaceGameObject.h"
+
+#include <algorithm>
+
+#include "qelPlaceGameRules.h"
+#include "qelTwinPictures.h"
+#include "xuiContainer.h"
+
+qelPlaceGameObject::qelPlaceGameObject(const qelPlaceGameObject &other)
+    : xuiImage(other),
+      m_placed(other.m_placed),
+      m_gliding(other.m_gliding),
+      m_side(other.m_side),
+      m_glideDuration(other.m_glideDuration),
+      m_glideElapsed(other.m_glideElapsed),
+      m_scale(other.m_scale),
+      m_startScale(other.m_startScale),
+      m_endScale(other.m_endScale),
+      m_tray(other.m_tray),
+      m_picturePiece(other.m_picturePiece) {
+    // The copy stands in no container until it joins the tray.
+    setParent(nullptr);
+}
+
+qelPlaceGameObject::~qelPlaceGameObject() {
+    if (auto *container = xuiCast<xuiContainer>(parent())) container->removeChild(this);
+}
+
+void qelPlaceGameObject::update(float dt) {
+    xuiImage::update(dt);
+    if (!m_gliding) return;
+    m_glideElapsed += dt;
+    const float t = std::min(m_glideElapsed / m_glideDuration, 1.0f);
+    const xuiPoint at = qelPlaceGameRules::glidePosition(m_glideStart, m_trayPosition, t);
+    setPosition(at.x, at.y);
+    applyScale(qelPlaceGameRules::glideScale(m_startScale, m_endScale, t));
+    if (m_glideElapsed >= m_glideDuration) m_gliding = false;
+}
+
+void qelPlaceGameObject::applyScale(float scale) {
+    m_scale = scale;
+    setScale(scale, scale);
+    setRotation(0.0f);
+}
+
+void qelPlaceGameObject::beginDrag() {
+    m_endScale = scaleX();
+    applyScale(1.0f);
+    setRect(rect().x, rect().y, frameWidth(), frameHeight(), true);
+    if (m_tray) m_tray->bringChildToFront(this);
+}
+
+void qelPlaceGameObject::returnToTray() {
+    m_glideStart = {rect().x, rect().y};
+    m_startScale = 1.0f;
+    m_glideDuration = kGlideDuration;
+    m_glideElapsed = 0.0f;
+    m_gliding = true;
+}
+
+void qelPlaceGameObject::place() {
+    invalidate();
+    setPosition(m_target.x, m_target.y);
+    m_placed = true;
+    if (m_tray) m_tray->removeChild(this);
+    qelTwinPictures::show(this, false);
+    qelTwinPictures::show(m_picturePiece, true);
+}
+
+void qelPlaceGameObject::addToTray() {
+    if (!m_tray) return;
+    m_tray->removeChild(this);
+    m_tray->addChild(this);
+}
