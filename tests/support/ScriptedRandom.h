@@ -1,4 +1,4 @@
-// Random sources for the tile puzzles' tests: the engine's generator under a seed, or a list of
+// Random sources for the mini-games' tests: the engine's generator under a seed, or a list of
 // draws repeated in turn.
 #pragma once
 #include <vector>
