@@ -44,7 +44,8 @@ qelRunningLevel qelApplication::runningLevel() const {
     // yet, or reset) has nothing to resume.
     const auto *spotDiff = dynamic_cast<const qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]);
     if (spotDiff && !spotDiff->chosenObjects().empty())
-        level.spotDiff = qelRunningLevel::SpotDiff{spotDiff->sceneName(), spotDiff->chosenObjects(), spotDiff->sideMode()};
+        level.spotDiff =
+            qelRunningLevel::SpotDiff{spotDiff->sceneName(), spotDiff->chosenObjects(), spotDiff->sideMode()};
     return level;
 }
 

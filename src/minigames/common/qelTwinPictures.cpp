@@ -45,7 +45,7 @@ bool qelTwinPictures::find(xuiNode *board) {
 }
 
 std::optional<std::string> qelTwinPictures::pairingProblem(int32_t pieceKind,
-                                                          int32_t (*sideOf)(const xuiNode *)) const {
+                                                           int32_t (*sideOf)(const xuiNode *)) const {
     if (!m_left || !m_right) return "the board lacks its picture \"leftside\" or \"rightside\"";
     int32_t pieces = 0;
     for (int index = 0; index < m_left->childCount(); ++index) {

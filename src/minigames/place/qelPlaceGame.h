@@ -42,7 +42,9 @@ public:
     qelPlaceGame();
     ~qelPlaceGame() override;
 
-    bool isKindOf(int32_t kind) const override { return answersKinds(kind, {kKindPlaceGame, kKindContainer, kKindControl}); }
+    bool isKindOf(int32_t kind) const override {
+        return answersKinds(kind, {kKindPlaceGame, kKindContainer, kKindControl});
+    }
     void update(float dt) override;
     bool handleEvent(const xuiEvent &event) override;
 

@@ -16,8 +16,8 @@ std::span<const qelPlaceGameElements::Row> qelPlaceGameElements::rows() {
     using E = qelPlaceGameElements;
     static constexpr Row kRows[] = {
         {u"placegame", kKindPlaceGame, xuiCreateNode<qelPlaceGame>, kPhase, &E::parsePlaceGame, false},
-        {u"placegameobject", kKindPlaceGameObject, xuiCreateNode<qelPlaceGameObject>, kPhase,
-         &E::parsePlaceGameObject, false},
+        {u"placegameobject", kKindPlaceGameObject, xuiCreateNode<qelPlaceGameObject>, kPhase, &E::parsePlaceGameObject,
+         false},
         {u"placegameobjects", kKindPlaceGameObjects, xuiCreateNode<qelPlaceGameObjects>, kPhase, nullptr, false},
     };
     static_assert(xuiElementTable<E>(kRows).namesUnique());
@@ -33,7 +33,7 @@ void qelPlaceGameElements::parsePlaceGame(xuiNode *, xuiNode *node, const xmlAtt
                                           const xuiXMLNodeCache &cache) {
     qelPlaceGame *game = xuiCast<qelPlaceGame>(node);
     static constexpr std::u16string_view kSounds[qelPlaceGame::kSoundCount] = {u"pickupsfx", u"placedsfx",
-                                                                              u"missplacedsfx", u"doorsfx"};
+                                                                               u"missplacedsfx", u"doorsfx"};
     for (int32_t slot = 0; slot < qelPlaceGame::kSoundCount; ++slot)
         game->setSound(slot, Readers::readReferenceAs<xuiSFX>(attributes, kSounds[slot], cache));
     game->setClock(Readers::readReference(attributes, u"clock", cache, kKindClock));

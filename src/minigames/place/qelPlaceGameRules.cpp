@@ -44,4 +44,6 @@ xuiPoint qelPlaceGameRules::glidePosition(xuiPoint from, xuiPoint to, float t) {
     return xuiFloatPointToInt(float(from.x) + float(to.x - from.x) * t, float(from.y) + float(to.y - from.y) * t);
 }
 
-float qelPlaceGameRules::glideScale(float from, float to, float t) { return std::clamp(from + (to - from) * t, 0.0f, 1.0f); }
+float qelPlaceGameRules::glideScale(float from, float to, float t) {
+    return std::clamp(from + (to - from) * t, 0.0f, 1.0f);
+}

@@ -17,7 +17,9 @@ constexpr float kStepChange = 0.02f;
 constexpr float kFirstStep = 1.0f / 120.0f;
 }  // namespace
 
-float qelSpotDiffObject::stepFor(float from, float to, float duration) { return (to - from) / (duration / kPulseFrame); }
+float qelSpotDiffObject::stepFor(float from, float to, float duration) {
+    return (to - from) / (duration / kPulseFrame);
+}
 
 void qelSpotDiffObject::startFound() {
     m_elapsed = 0.0f;

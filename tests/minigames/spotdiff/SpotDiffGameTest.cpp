@@ -11,18 +11,14 @@
 #include "MiniGameFixtures.h"
 #include "RecordingScore.h"
 #include "ScriptedRandom.h"
-#include "qelEyeSpyAnimation.h"
 #include "qelJournalInterface.h"
 #include "qelSpotDiffGame.h"
 #include "qelSpotDiffObject.h"
 #include "qelSpotDiffObjects.h"
 #include "xuiDeleteLater.h"
 #include "xuiDocument.h"
-#include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
-#include "xuiRenderingTraversal.h"
 #include "xuiUpdateTraversal.h"
-#include "zeb.h"
 
 namespace {
 
@@ -30,15 +26,6 @@ constexpr int32_t kPairs = 4;
 constexpr int32_t kSideWidth = 500;
 
 int32_t leftX(int32_t pair) { return 50 + 100 * pair; }
-
-xuiEvent click(int32_t x, int32_t y, uint8_t button = 1) {
-    xuiEvent event;
-    event.type = xuiEventMouseButtonDown;
-    event.button = button;
-    event.x = uint16_t(x);
-    event.y = uint16_t(y);
-    return event;
-}
 
 class Journal : public xuiControl, public qelJournalInterface {
 public:
@@ -57,17 +44,9 @@ struct SpotDiffScreen {
         ui->setRect(0, 0, 1024, 768, false);
         game.addChild(ui);
         crosshairs = image(ui, u"crosshairs", animationTexture.get(), 0, 0);
-        for (const char16_t *id : {u"eyespyanimhint", u"eyespyanimsucess", u"eyespyanimwrong"}) {
-            auto *animation = new qelEyeSpyAnimation;
-            animation->setId(id);
-            animation->setTexture(animationTexture.get());
-            animation->setFrameSize(10, 10);
-            animation->setRect(0, 0, 10, 10, false);
-            animation->setPlayType(xuiImage::kPlaySingleShot);
-            animation->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
-            ui->addChild(animation);
-        }
-        for (const char16_t *id : {u"std_doorleftside", u"std_doorleftseam", u"std_doorrightside", u"std_doorrightseam"})
+        addAnimationTemplates(ui, animationTexture.get());
+        for (const char16_t *id :
+             {u"std_doorleftside", u"std_doorleftseam", u"std_doorrightside", u"std_doorrightseam"})
             doors.push_back(image(ui, id, animationTexture.get(), 0, 0));
         journalContainer = new xuiContainer;
         journalContainer->setId(u"journalcontainer");
@@ -75,24 +54,10 @@ struct SpotDiffScreen {
         board = new qelSpotDiffObjects;
         board->setRect(0, 0, 1024, 768, false);
         game.addChild(board);
-        for (int32_t side : {qelSpotDiffObject::kLeft, qelSpotDiffObject::kRight}) {
-            auto *picture = new xuiContainer;
-            picture->setId(side == qelSpotDiffObject::kLeft ? u"leftside" : u"rightside");
-            picture->setRect(0, 0, 1024, 768, false);
-            board->addChild(picture);
-            image(picture, side ? u"backgroundright" : u"backgroundleft", backgroundTexture.get(), side * 512, 100)
-                ->setFlag(xuiNode::kNodeFlagRender, false);
-            for (int32_t pair = 0; pair < kPairs; ++pair) {
-                auto *object = new qelSpotDiffObject;
-                object->setId(u"object" + std::u16string(1, char16_t(u'0' + pair)));
-                object->setSide(side);
-                object->setTexture(objectTexture.get());
-                object->setFrameSize(40, 40);
-                object->setRect(leftX(pair) + side * kSideWidth, 200, 40, 40, false);
-                picture->addChild(object);
-                objects[side].push_back(object);
-            }
-        }
+        const auto twins = addTwinPictures<qelSpotDiffObject>(board, kPairs, kSideWidth, u"object", objectTexture.get(),
+                                                              backgroundTexture.get());
+        objects[0] = twins[0];
+        objects[1] = twins[1];
         game.setOwner(&owner);
         game.setScoreKeeper(&score);
         game.setSideWidth(kSideWidth);
@@ -117,9 +82,7 @@ struct SpotDiffScreen {
 
     // A game whose differences are the first count pairs in order, each on the listed picture.
     void startInOrder(const std::vector<bool> &right) {
-        std::vector<int32_t> draws(kPairs - 1, 0);
-        for (bool r : right) draws.push_back(r ? 32767 : 0);
-        random = ScriptedRandom(draws);
+        random = ScriptedRandom(drawsInOrder(kPairs, right));
         game.start(int32_t(right.size()), 0);
         game.beginPlay();
     }
@@ -153,14 +116,7 @@ struct SpotDiffScreen {
     ScriptedRandom random{{0}};
 };
 
-class SpotDiffGameTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        zebBind();
-        zebStart();
-    }
-    static void TearDownTestSuite() { zebUnbind(); }
-};
+using SpotDiffGameTest = RealPlatformTest;
 
 TEST_F(SpotDiffGameTest, EachDifferenceIsLeftOnOnePictureOnly) {
     SpotDiffScreen screen;
@@ -371,13 +327,8 @@ TEST_F(SpotDiffGameTest, AResetDuringTheFoundAnimationPutsTheObjectBack) {
 TEST_F(SpotDiffGameTest, TheDifferenceIsDrawnOnOnePictureOnly) {
     SpotDiffScreen screen;
     screen.startInOrder({true});
-    xuiTexture target;
-    target.create(1024, 768);
-    xuiDrawContext context(&target);
-    context.setClipRect({0, 0, 1024, 768});
-    context.clearRect({0, 0, 1024, 768}, 0);
-    screen.document.invalidateAll();
-    xuiRenderingTraversal(context).apply(&screen.document);
+    const std::unique_ptr<xuiTexture> drawn = drawScreen(screen.document);
+    xuiTexture &target = *drawn;
     EXPECT_EQ(targetPixel(target, 570, 220), 0xc03020u) << "the difference on the right";
     EXPECT_EQ(targetPixel(target, 70, 220), 0x406080u) << "its gap on the left shows the background";
     EXPECT_EQ(targetPixel(target, 170, 220), 0xc03020u) << "an object on both";
