@@ -10,6 +10,11 @@
 #include "qelEyeSpyImage.h"
 #include "qelEyeSpyObjects.h"
 #include "qelEyeSpySet.h"
+#include "qelHiddenItem.h"
+#include "qelInteractiveEndItem.h"
+#include "qelInteractiveSet.h"
+#include "qelInteractiveStartItem.h"
+#include "qelSpecialItem1.h"
 #include "qelLevel.h"
 #include "qelMission.h"
 #include "qelMissions.h"
@@ -207,7 +212,8 @@ TEST_F(SceneDemoDataTest, SceneFilesBindEveryIdToAnElementOfTheRightKind) {
 
 // The scene files read through the game's factory with their string tables: every plain set
 // holds its images, each knowing its set, with a name for each; every image has its picture at
-// the table's size.
+// the table's size; the interactive set holds its start item, which knows its end item, hidden
+// until the use shows it; the special and hidden items are of their kinds.
 TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
     for (const char16_t *scene : kScenes) {
         SCOPED_TRACE(osToUtf8(scene));
@@ -247,6 +253,26 @@ TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
         }
         EXPECT_EQ(plainSets, 10);
         EXPECT_GE(images, 20u);
+
+        for (const auto &[id, row] : rows) {
+            SCOPED_TRACE(osToUtf8(id));
+            const std::u16string &role = row.at(u"role");
+            if (role == u"interactivestart") {
+                const auto *start = xuiNodeSearchTraversal::findById<qelInteractiveStartItem>(document.get(), id);
+                ASSERT_NE(start, nullptr);
+                const auto *set = xuiCast<qelInteractiveSet>(start->set());
+                ASSERT_NE(set, nullptr);
+                EXPECT_EQ(set->images(), std::vector<qelEyeSpyImage *>{const_cast<qelInteractiveStartItem *>(start)});
+                ASSERT_NE(start->endItem(), nullptr);
+                EXPECT_EQ(start->endItem()->id(), row.at(u"partner"));
+                EXPECT_TRUE(start->endItem()->displayOnActive());
+                EXPECT_FALSE(start->endItem()->hasFlags(xuiNode::kNodeFlagRender)) << "the used look waits";
+            }
+            if (role == u"specialitem1")
+                EXPECT_NE(xuiNodeSearchTraversal::findById<qelSpecialItem1>(document.get(), id), nullptr);
+            if (role == u"hiddenitem")
+                EXPECT_NE(xuiNodeSearchTraversal::findById<qelHiddenItem>(document.get(), id), nullptr);
+        }
     }
 }
 
