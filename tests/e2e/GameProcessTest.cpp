@@ -556,14 +556,9 @@ TEST(GameProcess, APlayerIsMadeChosenAndDeletedAndTheFilesFollowEveryStep) {
     TempDir home;
     const std::string folder = home.file(kUserFolder);
     const auto frame = [&](int n, const std::string &capture) {
-        return "frame " + std::to_string(n) + "\n" + (capture.empty() ? "" : "capture " + home.file(capture) + "\n");
+        return scriptFrame(n, capture.empty() ? capture : home.file(capture));
     };
-    // The pointer comes to the place in two steps, as a hand moves it: the first step may only take
-    // the hover off the button the pointer leaves.
-    const auto click = [](int x, int y) {
-        const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
-        return "move " + std::to_string(x - 2) + " " + std::to_string(y) + "\nmove " + at + "click " + at;
-    };
+    const auto click = scriptClick;
     std::string script;
     script += frame(700, "menu.png") + click(kMenuX, kPlayerButtonY);
     script += frame(730, "newplayer.png") + "text Annx\nkey 8\n";

@@ -25,6 +25,15 @@ size_t countLines(const std::string &path) {
     return lines;
 }
 
+std::string scriptFrame(int n, const std::string &capture) {
+    return "frame " + std::to_string(n) + "\n" + (capture.empty() ? "" : "capture " + capture + "\n");
+}
+
+std::string scriptClick(int x, int y) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "move " + std::to_string(x - 2) + " " + std::to_string(y) + "\nmove " + at + "click " + at;
+}
+
 GameRun::GameRun(const TempDir &home, const std::string &name, const std::string &program, Permissions permissions)
     : m_frameLog(home.file(name + "-frames.log")),
       m_process(launcher(program, permissions), launcherArgs(program, permissions)) {

@@ -18,6 +18,12 @@ enum class Permissions { kAsUser, kHonoured };
 // The number of frames the frame log says were shown.
 size_t countLines(const std::string &path);
 
+// Script lines: wait for frame n (and capture it into the file when one is named); a click that
+// brings the pointer to the place in two steps, as a hand moves it (the first step may only take
+// the hover off the button the pointer leaves).
+std::string scriptFrame(int n, const std::string &capture = {});
+std::string scriptClick(int x, int y);
+
 class GameRun {
 public:
     explicit GameRun(const TempDir &home, const std::string &name, const std::string &program = kGame,
