@@ -2,10 +2,11 @@
 // reveal its texture from the left over time, show only a left part of itself (a progress bar)
 // and slide to a point over time. A reveal or a slide returns the image to its normal mode.
 #pragma once
+#include "qelImageInterface.h"
 #include "qelKind.h"
 #include "xuiImage.h"
 
-class qelImage : public xuiImage {
+class qelImage : public xuiImage, public qelImageInterface {
 public:
     static constexpr int32_t kKind = kKindUbImage;
     static constexpr int32_t kModeNormal = 0;
@@ -17,11 +18,13 @@ public:
     qelImage() : xuiImage(kKindUbImage) {}
 
     // Reveals the texture from the left, from one share of the width to another.
-    void startFade(float from, float to, float duration);
+    void startFade(float from, float to, float duration) override;
+    void setRevealValue(float value) override { m_revealValue = value; }
+    bool animationIdle() const override { return m_mode == kModeNormal; }
     // Shows the left share of the width (clamped to 0 to 1).
     void setFill(float fraction);
     // Moves to the point over the duration; at once for a duration of 0 or less.
-    void slideTo(xuiPoint point, float duration);
+    void slideTo(xuiPoint point, float duration) override;
     // "offset" shows the window at the offset.
     void applyState(const std::u16string &state);
 
