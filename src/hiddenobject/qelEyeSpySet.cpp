@@ -3,9 +3,21 @@
 #include <algorithm>
 
 #include "qelEyeSpyImage.h"
+#include "qelEyeSpyPlaylist.h"
 #include "qelEyeSpySetArea.h"
+#include "qelImageInterface.h"
 #include "xuiDrawContext.h"
+#include "xuiImage.h"
 #include "xuiLabel.h"
+#include "xuiRandom.h"
+
+namespace {
+
+constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
+// A retired entry stands at half alpha.
+constexpr float kRetiredAlpha = 0.5f;
+
+}  // namespace
 
 bool qelEyeSpySet::isKindOf(int32_t kind) const { return answersKinds(kind, {this->kind(), kKindControl}); }
 
@@ -61,8 +73,12 @@ void qelEyeSpySet::freezeImages() {
     invalidate();
 }
 
+bool qelEyeSpySet::entirelyFound() const {
+    return std::all_of(m_images.begin(), m_images.end(), [](const qelEyeSpyImage *i) { return i->found(); });
+}
+
 bool qelEyeSpySet::checkAllFound() {
-    m_allFound = std::all_of(m_images.begin(), m_images.end(), [](const qelEyeSpyImage *i) { return i->found(); });
+    m_allFound = entirelyFound();
     return m_allFound;
 }
 
@@ -85,4 +101,108 @@ void qelEyeSpySet::checkDone() {
         m_alpha = 1.0f;
     }
     invalidate();
+}
+
+void qelEyeSpySet::startAppear(float duration) {
+    m_state = kAppear;
+    m_elapsed = 0.0f;
+    m_duration = duration;
+    m_alpha = 0.0f;
+    if (!m_strikeLabel) return;
+    m_strikeLabel->setFlag(kUpdateRenderEvents, false);
+    if (qelImageInterface *line = strikeLine()) line->setRevealValue(0.0f);
+    m_strikeLabel->setAlpha(0.0f);
+    m_strikeLabel->fadeTo(0.0f, 0.0f, 0.0f);
+}
+
+void qelEyeSpySet::startAppearDelayed(float duration) {
+    m_alpha = 0.0f;
+    m_duration = duration;
+    m_elapsed = 0.0f;
+    m_delay = xuiRandomUnit() * 0.4f + 0.125f;
+}
+
+qelImageInterface *qelEyeSpySet::strikeLine() const { return dynamic_cast<qelImageInterface *>(m_strikeLabel); }
+
+bool qelEyeSpySet::strikeLineDrawn() const {
+    const qelImageInterface *line = strikeLine();
+    return line && line->animationIdle();
+}
+
+void qelEyeSpySet::showStrikeLine() {
+    if (!m_strikeLabel) return;
+    m_strikeLabel->setAlpha(1.0f);
+    m_strikeLabel->fadeTo(1.0f, 0.0f, 0.0f);
+    if (qelImageInterface *line = strikeLine()) line->startFade(0.0f, 1.0f, kLineDuration);
+    m_strikeLabel->setFlag(kUpdateRenderEvents, true);
+}
+
+float qelEyeSpySet::progress(float elapsed) const {
+    return m_duration > 0.0f ? std::clamp(elapsed / m_duration, 0.0f, 1.0f) : 1.0f;
+}
+
+void qelEyeSpySet::update(float dt) {
+    xuiControl::update(dt);
+    if (!m_area || !m_playlist) return;
+    m_elapsed += dt;
+    if (step()) invalidate();
+}
+
+bool qelEyeSpySet::step() {
+    const float target = m_retired ? kRetiredAlpha : 1.0f;
+    const int32_t areaState = m_area->state();
+    switch (m_state) {
+        case kAppearDelayed:
+        case kAppear: {
+            const bool delayed = m_state == kAppearDelayed;
+            if (delayed && (areaState != qelEyeSpySetArea::kListFadingIn || m_elapsed < m_delay)) return false;
+            m_alpha = std::clamp(progress(delayed ? m_elapsed - m_delay : m_elapsed) * target, 0.0f, target);
+            if (m_alpha < target) return true;
+            m_alpha = target;
+            if (m_retired) {
+                m_state = kRetired;
+                showStrikeLine();
+            } else {
+                m_state = kAppearDelayed;
+            }
+            return true;
+        }
+        case kDimming:
+            if (areaState != qelEyeSpySetArea::kPlaying) return false;
+            m_alpha = std::clamp(1.0f - 0.5f * progress(m_elapsed), kRetiredAlpha, 1.0f);
+            if (m_alpha <= kRetiredAlpha) {
+                m_state = kLineDrawing;
+                showStrikeLine();
+            }
+            return true;
+        case kLineDrawing:
+            if (areaState != qelEyeSpySetArea::kPlaying || !strikeLineDrawn()) return false;
+            m_retired = true;
+            m_state = kRetired;
+            m_playlist->setCompleted(this);
+            return true;
+        case kRetired:
+            m_alpha = kRetiredAlpha;
+            if (m_successor)
+                m_state = kFadeOutStart;
+            else
+                setFlag(kNodeFlagUpdate | kNodeFlagEvents, false);
+            return true;
+        case kFadeOutStart:
+            if (m_strikeLabel) {
+                m_strikeLabel->setAlpha(1.0f);
+                m_strikeLabel->fadeTo(0.0f, kFadeOutDuration, 0.0f);
+            }
+            m_state = kFadingOut;
+            return true;
+        case kFadingOut:
+            m_alpha = m_strikeLabel ? m_strikeLabel->alpha() * kRetiredAlpha : 0.0f;
+            if (m_alpha <= 0.0f) {
+                setFlag(kUpdateRenderEvents, false);
+                m_playlist->replaceWithSuccessor(this);
+            }
+            return true;
+        default:
+            return false;
+    }
 }

@@ -1,7 +1,9 @@
 // One entry of a scene's list of objects to find: the names it shows, one per step, and the
 // images that belong to it. It draws the name of the first step not yet done (the last one when
 // all are) centred in its rectangle, in the area's first font or, for a name too wide there, its
-// second.
+// second. Once shown it fades in; when every image has finished its found animation it dims to
+// half, its strike-through line is drawn from left to right and it retires; a retired entry with
+// a successor fades out with its line and leaves its cell to the successor.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,8 +12,11 @@
 #include "xuiControl.h"
 
 class qelEyeSpyImage;
+class qelEyeSpyPlaylist;
 class qelEyeSpySetArea;
+class qelImageInterface;
 class xuiFont;
+class xuiImage;
 
 class qelEyeSpySet : public xuiControl {
 public:
@@ -19,12 +24,24 @@ public:
     // Names wider than this in font1 are drawn in font2.
     static constexpr int32_t kFont1Width = 130;
     static constexpr float kDimDuration = 0.12f;
-    enum State { kAppearDelayed = 0, kAppear = 1, kDimming = 2 };
+    static constexpr float kLineDuration = 1.0f;
+    static constexpr float kFadeOutDuration = 0.2f;
+    enum State {
+        kAppearDelayed = 0,
+        kAppear = 1,
+        kDimming = 2,
+        kLineDrawing = 3,
+        kRetired = 4,
+        kFadeOutStart = 5,
+        kFadingOut = 6,
+    };
 
     explicit qelEyeSpySet(int32_t kind = kKindEyeSpySet) : xuiControl(kind) {}
 
     bool isKindOf(int32_t kind) const override;
     void render(xuiDrawContext &context) override;
+    // The entry's animation, while both area and playlist are bound.
+    void update(float dt) override;
 
     // Sets the update and render flags of every image, passing over done ones when asked.
     virtual void showImages(bool skipDone);
@@ -33,6 +50,8 @@ public:
 
     // Every image is found (true without images); also kept as the all-found flag.
     bool checkAllFound();
+    // Every image is found, without keeping the answer.
+    bool entirelyFound() const;
     bool allImagesDone() const;
     bool hasClueImage() const;
     qelEyeSpyImage *imageAt(size_t index) const { return index < m_images.size() ? m_images[index] : nullptr; }
@@ -54,12 +73,27 @@ public:
     qelEyeSpySet *successor() const { return m_successor; }
     bool queued() const { return m_queued; }
     bool allFound() const { return m_allFound; }
+    void setAllFound(bool found) { m_allFound = found; }
+    bool retired() const { return m_retired; }
+    void setRetired(bool retired) { m_retired = retired; }
+    float delay() const { return m_delay; }
 
     // Called by an image whose found animation ended: once every image is done, the entry starts
     // dimming.
     void checkDone();
+    // Fades in from 0 over the duration at once; the strike-through line hidden and rewound.
+    void startAppear(float duration);
+    // Fades in from 0 over the duration after a random delay of 0.125 to 0.525 s.
+    void startAppearDelayed(float duration);
 
     void setArea(qelEyeSpySetArea *area) { m_area = area; }
+    void setPlaylist(qelEyeSpyPlaylist *playlist) { m_playlist = playlist; }
+    qelEyeSpyPlaylist *playlist() const { return m_playlist; }
+    // The "scroll_line" image of the entry's cell (a game image, or null).
+    void setStrikeLabel(xuiImage *label) { m_strikeLabel = label; }
+    xuiImage *strikeLabel() const { return m_strikeLabel; }
+    // The strike-through label exists and its reveal has ended.
+    bool strikeLineDrawn() const;
     int32_t state() const { return m_state; }
     float alpha() const { return m_alpha; }
     void setAlpha(float alpha) { m_alpha = alpha; }
@@ -71,16 +105,28 @@ protected:
 
 private:
     size_t countNotDone() const;
+    // The strike-through label as the game's image; null without one.
+    qelImageInterface *strikeLine() const;
+    // Reveals the strike-through line from left to right.
+    void showStrikeLine();
+    // The share of the duration gone, 0 to 1 (1 for no duration).
+    float progress(float elapsed) const;
+    // One frame of the entry's state; answers whether a state ran.
+    bool step();
 
     qelEyeSpySetArea *m_area = nullptr;
+    qelEyeSpyPlaylist *m_playlist = nullptr;
     qelEyeSpySet *m_successor = nullptr;
+    xuiImage *m_strikeLabel = nullptr;
     std::vector<std::u16string> m_names;
     std::vector<qelEyeSpyImage *> m_images;
     int32_t m_state = kAppearDelayed;
     int32_t m_slot = -1;
+    bool m_retired = false;
     bool m_allFound = false;
     bool m_queued = false;
     float m_alpha = 1.0f;
     float m_duration = 0.0f;
+    float m_delay = 0.0f;
     float m_elapsed = 0.0f;
 };

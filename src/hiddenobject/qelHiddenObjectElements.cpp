@@ -2,8 +2,10 @@
 
 #include "qelClock.h"
 #include "qelEyeSpyAnimation.h"
+#include "qelEyeSpyArea.h"
 #include "qelEyeSpyImage.h"
 #include "qelEyeSpyObjects.h"
+#include "qelEyeSpyPlaylist.h"
 #include "qelEyeSpySet.h"
 #include "qelFloatingPoints.h"
 #include "qelHiddenItem.h"
@@ -39,8 +41,11 @@ std::span<const qelHiddenObjectElements::Row> qelHiddenObjectElements::rows() {
     static constexpr Row kRows[] = {
         {u"clock", kKindClock, xuiCreateNode<qelClock>, kPhase, &E::parseClock, false},
         {u"eyespyanimation", kKindEyeSpyAnimation, xuiCreateNode<qelEyeSpyAnimation>, kPhase, nullptr, false},
+        {u"eyespyarea", kKindEyeSpyArea, xuiCreateNode<qelEyeSpyArea>, kPhase, &E::parseEyeSpyArea, false},
         {u"eyespyimage", kKindEyeSpyImage, xuiCreateNode<qelEyeSpyImage>, kCreationPhase, &E::parseEyeSpyImage, false},
         {u"eyespyobjects", kKindEyeSpyObjects, xuiCreateNode<qelEyeSpyObjects>, kPhase, nullptr, false},
+        {u"eyespyplaylist", kKindEyeSpyPlaylist, xuiCreateNode<qelEyeSpyPlaylist>, kPhase, &E::parseEyeSpyPlaylist,
+         false},
         {u"eyespyset", kKindEyeSpySet, xuiCreateNode<qelEyeSpySet>, kCreationPhase, &E::parseEyeSpySet, false},
         {u"floatingpoints", kKindFloatingPoints, xuiCreateNode<qelFloatingPoints>, kPhase, &E::parseFloatingPoints,
          false},
@@ -73,6 +78,35 @@ void qelHiddenObjectElements::parseClock(xuiNode *, xuiNode *node, const xmlAttr
     // Without a font of its own the label keeps the one it has.
     if (xuiFont *font = nodeAs<xuiFont>(attributes, u"font", cache)) clock->setFont(font);
     clock->setCaption(attributes.value(u"caption"));
+}
+
+namespace {
+
+// The "px", "py", "pw" and "ph" attributes of the area's play rectangle and the playlist's grid.
+xuiRect readPlace(const xmlAttributes &attributes) {
+    return {Readers::readInt(attributes, u"px"), Readers::readInt(attributes, u"py"),
+            Readers::readInt(attributes, u"pw"), Readers::readInt(attributes, u"ph")};
+}
+
+}  // namespace
+
+void qelHiddenObjectElements::parseEyeSpyArea(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                              const xuiXMLNodeCache &cache) {
+    qelEyeSpyArea *area = xuiCast<qelEyeSpyArea>(node);
+    static constexpr std::u16string_view kSounds[qelEyeSpyArea::kSoundCount] = {
+        u"foundsfx", u"notfoundsfx", u"interactivepickupsfx", u"cluerevealsfx", u"itemfillsfx"};
+    for (int32_t slot = 0; slot < qelEyeSpyArea::kSoundCount; ++slot)
+        area->setSound(slot, nodeAs<xuiSFX>(attributes, kSounds[slot], cache));
+    area->setClock(nodeAs<qelClock>(attributes, u"clockeyespy", cache));
+    area->setScoreKeeper(nodeAs<qelScore>(attributes, u"scorekeeper", cache));
+    area->setFont(0, nodeAs<xuiFont>(attributes, u"font1", cache));
+    area->setFont(1, nodeAs<xuiFont>(attributes, u"font2", cache));
+    area->setPlayRect(readPlace(attributes));
+}
+
+void qelHiddenObjectElements::parseEyeSpyPlaylist(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                  const xuiXMLNodeCache &) {
+    xuiCast<qelEyeSpyPlaylist>(node)->setGrid(readPlace(attributes));
 }
 
 void qelHiddenObjectElements::parseEyeSpyImage(xuiNode *, xuiNode *node, const xmlAttributes &attributes,

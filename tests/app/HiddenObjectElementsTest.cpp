@@ -12,8 +12,10 @@
 #include "osText.h"
 #include "qelClock.h"
 #include "qelEyeSpyAnimation.h"
+#include "qelEyeSpyArea.h"
 #include "qelEyeSpyImage.h"
 #include "qelEyeSpyObjects.h"
+#include "qelEyeSpyPlaylist.h"
 #include "qelEyeSpySet.h"
 #include "qelFloatingPoints.h"
 #include "qelHiddenItem.h"
@@ -26,6 +28,7 @@
 #include "qelScore.h"
 #include "qelSpecialItem2.h"
 #include "xuiFont.h"
+#include "xuiSFX.h"
 
 namespace {
 
@@ -43,8 +46,10 @@ TEST(HiddenObjectElementsRowsTest, NamesKindsAndCreation) {
     };
     const Case cases[] = {{u"clock", kKindClock},
                           {u"eyespyanimation", kKindEyeSpyAnimation},
+                          {u"eyespyarea", kKindEyeSpyArea},
                           {u"eyespyimage", kKindEyeSpyImage},
                           {u"eyespyobjects", kKindEyeSpyObjects},
+                          {u"eyespyplaylist", kKindEyeSpyPlaylist},
                           {u"eyespyset", kKindEyeSpySet},
                           {u"floatingpoints", kKindFloatingPoints},
                           {u"hiddenitem", kKindHiddenItem},
@@ -68,7 +73,8 @@ TEST(HiddenObjectElementsRowsTest, NamesKindsAndCreation) {
     EXPECT_TRUE(hint->isKindOf(kKindButton));
     for (const char16_t *image : {u"eyespyimage", u"eyespyanimation"})
         EXPECT_TRUE(std::unique_ptr<xuiNode>(table.create(image))->isKindOf(kKindImage)) << osToUtf8(image);
-    EXPECT_TRUE(std::unique_ptr<xuiNode>(table.create(u"eyespyobjects"))->isKindOf(kKindContainer));
+    for (const char16_t *container : {u"eyespyobjects", u"eyespyarea", u"eyespyplaylist"})
+        EXPECT_TRUE(std::unique_ptr<xuiNode>(table.create(container))->isKindOf(kKindContainer)) << osToUtf8(container);
     EXPECT_FALSE(std::unique_ptr<xuiNode>(table.create(u"eyespyset"))->isKindOf(kKindImage));
 }
 
@@ -239,6 +245,34 @@ TEST_F(HiddenObjectElementsTest, TheClockAndTheHintTakeTheirParts) {
     ASSERT_TRUE(hint);
     // Nodes that are no games of those kinds give no game.
     for (int slot = 0; slot < qelHint::kGameCount; ++slot) EXPECT_EQ(hint->game(slot), nullptr) << slot;
+}
+
+// The area takes its sounds by slot, clock, score keeper, fonts and play rectangle, each node only
+// of its kind; the playlist its grid. The hint button finds the area as its scene's game.
+TEST_F(HiddenObjectElementsTest, TheAreaAndThePlaylistTakeTheirParts) {
+    load(R"(<font id="f1"/><font id="f2"/><sfx id="found"/><sfx id="fill"/>
+        <qz:clock id="clock"/><qz:score id="score"/>
+        <qz:eyespyarea id="area" foundsfx="found" notfoundsfx="f1" itemfillsfx="fill" clockeyespy="clock"
+            scorekeeper="score" font1="f1" font2="found" px="10" py="20" pw="1000" ph="500"/>
+        <qz:eyespyarea id="bare" scorekeeper="clock" clockeyespy="score"/>
+        <qz:eyespyplaylist id="playlist" px="100" py="620" pw="160" ph="50"/>
+        <qz:ubhint id="hintbutton" area="area"/>)");
+    qelEyeSpyArea *area = find<qelEyeSpyArea>(u"area");
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->sound(qelEyeSpyArea::kFoundSfx), find<xuiSFX>(u"found"));
+    EXPECT_EQ(area->sound(qelEyeSpyArea::kNotFoundSfx), nullptr) << "a font is no sound";
+    EXPECT_EQ(area->sound(qelEyeSpyArea::kItemFillSfx), find<xuiSFX>(u"fill"));
+    EXPECT_EQ(area->clock(), find<qelClock>(u"clock"));
+    EXPECT_EQ(area->scoreKeeper(), find<qelScore>(u"score"));
+    EXPECT_EQ(area->font1(), find<xuiFont>(u"f1"));
+    EXPECT_EQ(area->font2(), nullptr);
+    EXPECT_EQ(area->playRect(), xuiRect(10, 20, 1000, 500));
+    qelEyeSpyArea *bare = find<qelEyeSpyArea>(u"bare");
+    EXPECT_EQ(bare->clock(), nullptr);
+    EXPECT_EQ(bare->scoreKeeper(), nullptr);
+    EXPECT_EQ(bare->playRect(), xuiRect(0, 0, 0, 0));
+    EXPECT_EQ(find<qelEyeSpyPlaylist>(u"playlist")->grid(), xuiRect(100, 620, 160, 50));
+    EXPECT_EQ(find<qelHint>(u"hintbutton")->game(qelHint::kEyeSpyArea), static_cast<qelHintTarget *>(area));
 }
 
 }  // namespace

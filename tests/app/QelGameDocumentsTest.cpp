@@ -62,8 +62,29 @@ public:
         calls.push_back(u"name " + name + (unlimited ? u" unlimited" : u""));
     }
     void restoreImages() override { calls.push_back(u"restore"); }
-    std::vector<std::u16string> findRecords(bool) const override { return {}; }
+    // What a scene's start and the level flow ask; not asked by the loaders.
+    void setHintButton(qelHintInterface *) override {}
+    const std::u16string &name() const override { return scene; }
+    void setProfile(qelPlayerProfile *) override {}
+    void resetScene() override {}
+    int32_t state() const override { return 0; }
+    void setState(int32_t) override {}
+    void restoreFindRecords(bool) override {}
+    void restoreListEntries(const std::vector<std::u16string> &, bool) override {}
+    void refillList() override {}
+    void resetFoundImages() override {}
+    void setSceneComplete(bool) override {}
+    bool sceneComplete() const override { return false; }
+    void clearList() override {}
+    std::vector<std::u16string> getListEntries() const override { return {}; }
+    bool allListEntriesFound() const override { return true; }
+    bool anyListEntryFound() const override { return false; }
+    int32_t countFoundListEntries() const override { return 0; }
+    int32_t countOpenListEntries() const override { return 0; }
+    void queueNextSet(qelEyeSpySet *) override {}
+    std::vector<std::u16string> getFindRecords(bool) const override { return {}; }
     void replaceFindRecords(bool, std::vector<std::u16string>) override {}
+    void clearFindRecords(bool) override {}
     void setFlightTarget(const xuiRect &rect) override { target = rect; }
 
     xuiNode *board = nullptr;
@@ -326,6 +347,8 @@ TEST_F(QelGameDocuments, FinalStagesFillTheirStageContainers) {
 // unload gives the area its placeholder playlist back.
 TEST_F(QelGameDocuments, ASceneStandsInThePlaceholders) {
     StandIn *area = node(u"area", kKindEyeSpyArea);
+    EXPECT_EQ(area->calls, std::vector<std::u16string>{u"templates"}) << "bound with the main document";
+    area->calls.clear();
     app.loadScene(u"harbour");
     ASSERT_NE(app.sceneDocument(), nullptr);
     EXPECT_EQ(childIds(u"objectsstage"), std::vector<std::u16string>{u"objects"});

@@ -7,7 +7,7 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelEscapeXml.h"
-#include "qelEyeSpyAreaInterface.h"
+#include "qelEyeSpyArea.h"
 #include "qelParse.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveFile.h"
@@ -100,21 +100,6 @@ public:
     }
     void setPlayMode(int32_t mode) { m_playMode = mode; }
     void setSceneControl(xuiNode *node) { m_screenNodes[kScreenEyeSpy] = node; }
-};
-
-// The scene control as the save file sees it: its two lists of find records.
-class RecordsArea : public xuiContainer, public qelEyeSpyAreaInterface {
-public:
-    void setPlaylist(xuiNode *) override {}
-    void findAnimationTemplates() override {}
-    void buildObjectIndex() override {}
-    void setName(const std::u16string &, bool) override {}
-    void restoreImages() override {}
-    std::vector<std::u16string> findRecords(bool unlimited) const override { return records[unlimited]; }
-    void replaceFindRecords(bool unlimited, std::vector<std::u16string> list) override {
-        records[unlimited] = std::move(list);
-    }
-    std::vector<std::u16string> records[2];
 };
 
 class QelPlayerFile : public ::testing::Test {
@@ -348,24 +333,24 @@ TEST_F(QelPlayerFile, SpotDifferenceListsAreReplacedOnlyWhenTheFileHasThem) {
 // The scene control's find records go into "pickedlist" and "unlimitedpickedlist" and come back
 // from them as they were, any text included; a file without a list leaves that mode's records.
 TEST_F(QelPlayerFile, FindRecordsGoToTheSaveFileAndBack) {
-    RecordsArea area;
+    qelEyeSpyArea area;
     app.setSceneControl(&area);
     app.newPlayer(u"Anna", u"save0.kqe");
     const std::vector<std::u16string> story = {u"(chalet:0,1,1):3['obj4']", u"(chalet:0,1,1):3['obj4']",
                                                u"<&\"'> ]]> \u00e9"};
     const std::vector<std::u16string> unlimited = {u"(unlimited_souk:0,1,1):0['obj1']"};
-    area.records[0] = story;
-    area.records[1] = unlimited;
+    area.replaceFindRecords(false, story);
+    area.replaceFindRecords(true, unlimited);
     app.savePlayer(false);
     const std::string file = saved();
     EXPECT_NE(file.find("<qz:container id=\"pickedlist\">\r\n<label caption=\"(chalet:0,1,1):3["), std::string::npos);
-    area.records[0].clear();
-    area.records[1].clear();
+    area.clearFindRecords(false);
+    area.clearFindRecords(true);
     ASSERT_TRUE(app.load(u"save0.kqe"));
     app.readPickedList(false);
     app.readPickedList(true);
-    EXPECT_EQ(area.records[0], story);
-    EXPECT_EQ(area.records[1], unlimited);
+    EXPECT_EQ(area.getFindRecords(false), story);
+    EXPECT_EQ(area.getFindRecords(true), unlimited);
     app.savePlayer(false);
     EXPECT_EQ(saved(), file);
 
@@ -373,8 +358,8 @@ TEST_F(QelPlayerFile, FindRecordsGoToTheSaveFileAndBack) {
     ASSERT_TRUE(app.load(u"save1.kqe"));
     app.readPickedList(false);
     app.readPickedList(true);
-    EXPECT_TRUE(area.records[0].empty());
-    EXPECT_EQ(area.records[1], unlimited);
+    EXPECT_TRUE(area.getFindRecords(false).empty());
+    EXPECT_EQ(area.getFindRecords(true), unlimited);
     app.setSceneControl(nullptr);
 }
 

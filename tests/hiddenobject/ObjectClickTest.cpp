@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AlphaPoints.h"
 #include "PackedArchiveTest.h"
 #include "qelObjectClick.h"
 #include "xmlParser.h"
@@ -77,29 +78,6 @@ protected:
         }
         std::vector<Object> objects;
     };
-
-    // A point of the image's rectangle, in scene coordinates, whose pixel is clear (wantOpaque
-    // false) or opaque, and that no other object's opaque pixel covers; for a clear point, one
-    // enclosed by paint on its row (a hole or a gap in the outline, not the margin).
-    static std::optional<std::pair<int32_t, int32_t>> pointOf(const std::vector<Object> &objects, size_t which,
-                                                              bool wantOpaque) {
-        const xuiImage &image = *objects[which].image;
-        const xuiTexture &texture = *objects[which].texture;
-        const xuiRect r = image.rect();
-        for (int32_t y = 0; y < texture.height(); ++y) {
-            int32_t firstPaint = -1, lastPaint = -1;
-            for (int32_t x = 0; x < texture.width(); ++x)
-                if (texture.getPixel(x, y) != 0) lastPaint = x, firstPaint = firstPaint < 0 ? x : firstPaint;
-            for (int32_t x = std::max(firstPaint, 0); x <= lastPaint; ++x) {
-                if ((texture.getPixel(x, y) != 0) != wantOpaque) continue;
-                bool covered = false;
-                for (size_t other = 0; other < objects.size(); ++other)
-                    covered |= other != which && objects[other].image->containsPoint(r.x + x, r.y + y);
-                if (!covered) return std::make_pair(r.x + x, r.y + y);
-            }
-        }
-        return std::nullopt;
-    }
 };
 
 TEST_F(SceneObjectClickTest, AClickInAHoleMissesItsOutlineHits) {
@@ -113,15 +91,17 @@ TEST_F(SceneObjectClickTest, AClickInAHoleMissesItsOutlineHits) {
             return table.objects[slot].image->containsPoint(point.first, point.second);
         });
     };
+    std::vector<const xuiImage *> images;
+    for (const Object &object : table.objects) images.push_back(object.image.get());
     int32_t holes = 0;
     for (size_t i = 0; i < table.objects.size(); ++i) {
         SCOPED_TRACE(i);
-        const auto outline = pointOf(table.objects, i, true);
+        const auto outline = alphaPointOf(images, i, true);
         ASSERT_TRUE(outline);
         const auto hit = click(*outline);
         EXPECT_EQ(hit.outcome, Outcome::hit);
         EXPECT_EQ(hit.slot, static_cast<int32_t>(i));
-        if (const auto hole = pointOf(table.objects, i, false)) {
+        if (const auto hole = alphaPointOf(images, i, false)) {
             ++holes;
             EXPECT_EQ(click(*hole).outcome, Outcome::miss);
         }

@@ -404,6 +404,12 @@ public:
     void showGameLost();
     // A perfect search: not built yet (needs the profile and the device panel's clock).
     void awardPerfectSearch();
+    // The hidden-object scene's hooks: an object of a set found; the first-time how-to-play
+    // dialog once the list is shown; the first-time hint notice when the player has been idle.
+    // Not built yet (need the device panel and the dialogs).
+    void eyeSpyObjectFound(qelEyeSpySet *set);
+    void showHowToPlayEyeSpyOnce();
+    void showEyeSpyHintOnce();
 
     // ---- The level flow: the results of a level and of a mission.
 

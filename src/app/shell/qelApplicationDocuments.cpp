@@ -5,6 +5,7 @@
 #include "ArgumentNullException.h"
 #include "qelApplication.h"
 #include "qelEditBoxInterface.h"
+#include "qelEyeSpyAreaInterface.h"
 #include "qelHighScoreTableInterface.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
@@ -218,6 +219,10 @@ void qelApplication::bindMainDocument() {
     // The device panel names the score keeper; until the panel comes, the first one is taken.
     m_scoreKeeper = dynamic_cast<qelScoreInterface *>(qelFindFirstNode(kKindScore, root));
     m_hintButton = dynamic_cast<qelHintInterface *>(qelFindNode(u"hintbutton", kKindHint, root));
+    if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy])) {
+        area->findAnimationTemplates();
+        area->setHintButton(m_hintButton);
+    }
     m_debugFont = xuiCast<xuiFont>(qelFindNode(u"fnt_debug", kKindFont, root));
 }
 

@@ -16,3 +16,8 @@ void qelApplication::showGameLost() {}
 
 // Needs the profile and the device panel's clock.
 void qelApplication::awardPerfectSearch() {}
+
+// Need the device panel, the dialogs and the level flow.
+void qelApplication::eyeSpyObjectFound(qelEyeSpySet *) {}
+void qelApplication::showHowToPlayEyeSpyOnce() {}
+void qelApplication::showEyeSpyHintOnce() {}

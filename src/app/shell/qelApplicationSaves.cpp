@@ -29,7 +29,7 @@ bool qelApplication::writePlayerFile(const std::u16string &path, bool storeLevel
     qelProfileFold::apply(*m_profile, runningLevel(), storeLevel, m_foldedFinds);
     qelPlayerFile::FindRecords records;
     if (const auto *area = dynamic_cast<const qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
-        records = {area->findRecords(false), area->findRecords(true)};
+        records = {area->getFindRecords(false), area->getFindRecords(true)};
     const std::u16string comment = m_fileVersion + u", " + m_options.versionText;
     return qelSaveFile::write(path, qelPlayerFile::text(comment, *m_profile, records));
 }
