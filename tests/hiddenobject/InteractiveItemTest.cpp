@@ -39,6 +39,7 @@ public:
         start->setSet(&set);
     }
     ~Scene() {
+        if (!drag->parent()) delete drag;
         delete area;
         delete layer;
     }
