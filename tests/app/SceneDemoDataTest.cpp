@@ -7,10 +7,14 @@
 #include "PackedArchiveTest.h"
 
 #include "osText.h"
+#include "qelEyeSpyAnimation.h"
+#include "qelEyeSpyArea.h"
 #include "qelEyeSpyImage.h"
 #include "qelEyeSpyObjects.h"
+#include "qelEyeSpyPlaylist.h"
 #include "qelEyeSpySet.h"
 #include "qelHiddenItem.h"
+#include "qelImage.h"
 #include "qelInteractiveEndItem.h"
 #include "qelInteractiveSet.h"
 #include "qelInteractiveStartItem.h"
@@ -212,8 +216,8 @@ TEST_F(SceneDemoDataTest, SceneFilesBindEveryIdToAnElementOfTheRightKind) {
 
 // The scene files read through the game's factory with their string tables: every plain set
 // holds its images, each knowing its set, with a name for each; every image has its picture at
-// the table's size; the interactive set holds its start item, which knows its end item, hidden
-// until the use shows it; the special and hidden items are of their kinds.
+// the table's size; the playlist holds the eleven sets; the interactive set holds its start item, which knows its end
+// item, hidden until the use shows it; the special and hidden items are of their kinds.
 TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
     for (const char16_t *scene : kScenes) {
         SCOPED_TRACE(osToUtf8(scene));
@@ -226,6 +230,9 @@ TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
         const std::unique_ptr<xuiDocument> document(parser.load(u"scene_" + name + u".kql"));
         ASSERT_NE(document, nullptr);
         ASSERT_NE(xuiNodeSearchTraversal::findFirst<qelEyeSpyObjects>(document.get()), nullptr);
+        const qelEyeSpyPlaylist *playlist = xuiNodeSearchTraversal::findFirst<qelEyeSpyPlaylist>(document.get());
+        ASSERT_NE(playlist, nullptr);
+        EXPECT_EQ(playlist->childCount(), 11);
         std::map<std::u16string, Attributes> rows;
         for (const Element &element : elementsOf(u"art/" + name + u"/objects.xml"))
             if (element.name == u"object") rows[attributesOf(element).at(u"id")] = attributesOf(element);
@@ -332,6 +339,37 @@ TEST_F(SceneDemoDataTest, TheMainDocumentsAreaHoldsItsLayerTemplatesAndListLines
     EXPECT_EQ(back.at(u"x"), spot.at(u"x"));
     EXPECT_EQ(back.at(u"y"), spot.at(u"y"));
     EXPECT_EQ(pictureOf(document, back), spot.at(u"picture"));
+}
+
+// The main document read through the game's factory: the area takes its five sounds, its two
+// fonts and its play rectangle, finds its five effect templates once it has a playlist, and its
+// ten list lines are the game's images under it.
+TEST_F(SceneDemoDataTest, TheMainDocumentsAreaBindsThroughTheGameFactory) {
+    xmlStringTable strings;
+    ASSERT_TRUE(xmlStringParser(strings).load(u"main", u"strings.xml"));
+    xuiXMLParser parser;
+    parser.setStringTable(&strings);
+    parser.addExtension(new xuicmnXMLExtension());
+    parser.addExtension(qelXMLExtension::make());
+    const std::unique_ptr<xuiDocument> document(parser.load(u"envs.kqe"));
+    ASSERT_NE(document, nullptr);
+    qelEyeSpyArea *area = xuiNodeSearchTraversal::findFirst<qelEyeSpyArea>(document.get());
+    ASSERT_NE(area, nullptr);
+    for (int32_t sound = 0; sound < qelEyeSpyArea::kSoundCount; ++sound)
+        EXPECT_NE(area->sound(sound), nullptr) << sound;
+    EXPECT_NE(area->font1(), nullptr);
+    EXPECT_NE(area->font2(), nullptr);
+    EXPECT_EQ(area->playRect(), xuiRect(0, 0, 1024, 596));
+    qelEyeSpyPlaylist *playlist = xuiNodeSearchTraversal::findFirst<qelEyeSpyPlaylist>(area);
+    ASSERT_NE(playlist, nullptr);
+    area->setPlaylist(playlist);
+    area->findAnimationTemplates();
+    for (int32_t index = 0; index < qelEyeSpyArea::kTemplateCount; ++index)
+        EXPECT_NE(area->animationTemplate(index), nullptr) << index;
+    for (int line = 0; line < 10; ++line)
+        EXPECT_NE(xuiNodeSearchTraversal::findById<qelImage>(area, u"scroll_line" + osToUtf16(std::to_string(line))),
+                  nullptr)
+            << line;
 }
 
 // The first mission: the chalet and then the souk, each a scene of the archive with its scene
