@@ -80,3 +80,8 @@ quenthira_generate(map_art
 quenthira_generate(scene_documents
   COMMAND $<TARGET_FILE:sceneart> documents ${QUENTHIRA_STAGE_DIR}
   DEPENDS sceneart ${generated_stamp_dir}/scene_art.stamp)
+# The two-picture games' levels (spot the difference, the place game), painted
+# from the scenes: their pictures and pieces, and the level files.
+quenthira_generate(twin_levels
+  COMMAND $<TARGET_FILE:sceneart> twins ${QUENTHIRA_STAGE_DIR}
+  DEPENDS sceneart)

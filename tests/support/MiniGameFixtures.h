@@ -140,3 +140,13 @@ protected:
     }
     static void TearDownTestSuite() { zebUnbind(); }
 };
+
+// A point of the image's rectangle where its picture is opaque, for a click that hits it; none
+// gives (-1, -1).
+inline xuiPoint opaquePoint(const xuiImage &image) {
+    const xuiRect r = image.rect();
+    for (int32_t y = r.y + r.h / 4; y < r.bottom(); ++y)
+        for (int32_t x = r.x + r.w / 4; x < r.right(); ++x)
+            if (image.containsPoint(x, y)) return {x, y};
+    return {-1, -1};
+}

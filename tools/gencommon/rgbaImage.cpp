@@ -65,6 +65,24 @@ RgbaImage RgbaImage::cut(int x, int y, int width, int height) const {
     return image;
 }
 
+RgbaImage RgbaImage::shrunk(int width, int height) const {
+    RgbaImage image(width, height);
+    const float stepX = static_cast<float>(width_) / width, stepY = static_cast<float>(height_) / height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Colour sum{0, 0, 0, 0};
+            int count = 0;
+            for (int sy = static_cast<int>(y * stepY); sy < static_cast<int>((y + 1) * stepY); ++sy)
+                for (int sx = static_cast<int>(x * stepX); sx < static_cast<int>((x + 1) * stepX); ++sx) {
+                    const Colour p = pixel(sx, sy);
+                    sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b, sum.a + p.a};
+                    ++count;
+                }
+            if (count > 0) image.setPixel(x, y, {sum.r / count, sum.g / count, sum.b / count, sum.a / count});
+        }
+    return image;
+}
+
 bool RgbaImage::saveJpeg(const std::string &path, int quality) const {
     SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t *>(bytes_.data()), width_,
                                                               height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);

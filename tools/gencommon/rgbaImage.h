@@ -26,6 +26,8 @@ public:
     void scaleAlpha(float factor);
     // The rectangle of the image starting at (x, y); outside pixels are transparent.
     RgbaImage cut(int x, int y, int width, int height) const;
+    // The whole image averaged down to the size (each pixel the mean of the ones it covers).
+    RgbaImage shrunk(int width, int height) const;
 
     // Writes the image as a 32-bit PNG with alpha; false (with a message on
     // standard error) when the file cannot be written.

@@ -2,17 +2,20 @@
 // sceneart hud <art folder>
 // sceneart map <art folder>
 // sceneart documents <stage folder>
+// sceneart twins <stage folder>
 //
 // Paints the hidden-object scenes (picture, findable things, object table),
 // the device panel with its effects, or the adventure map with its scene
 // buttons (made from the scenes' pictures, so after them) into the art folder;
 // or makes each scene's documents from the object table its art was written
-// with (so after the scenes).
+// with (so after the scenes); or paints the two-picture games' levels from the
+// scenes and writes their level files.
 #include "hudWriter.h"
 #include "mapWriter.h"
 #include "sceneCatalogue.h"
 #include "sceneDocument.h"
 #include "sceneWriter.h"
+#include "twinWriter.h"
 
 #include <cstdio>
 #include <string>
@@ -27,7 +30,8 @@ int usage() {
                  "usage: sceneart scenes <art folder> [<preview folder>]\n"
                  "       sceneart hud <art folder>\n"
                  "       sceneart map <art folder>\n"
-                 "       sceneart documents <stage folder>\n");
+                 "       sceneart documents <stage folder>\n"
+                 "       sceneart twins <stage folder>\n");
     return 2;
 }
 
@@ -44,6 +48,24 @@ int documents(const char *stageFolder) {
     return 0;
 }
 
+// Two levels of each two-picture game, one per scene, of different sizes.
+int twins(const char *stageFolder) {
+    struct Level {
+        SceneDefinition scene;
+        TwinWriter::Game game;
+        int things;
+    };
+    const Level levels[] = {
+        {SceneCatalogue::chalet(), TwinWriter::Game::SpotDifference, 12},
+        {SceneCatalogue::souk(), TwinWriter::Game::SpotDifference, 9},
+        {SceneCatalogue::souk(), TwinWriter::Game::PlaceGame, 10},
+        {SceneCatalogue::chalet(), TwinWriter::Game::PlaceGame, 7},
+    };
+    for (const Level &level : levels)
+        if (!TwinWriter::write(stageFolder, kArchivePrefix, level.scene, level.game, level.things)) return 1;
+    return TwinWriter::writeScreen(stageFolder, kArchivePrefix) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -52,6 +74,7 @@ int main(int argc, char **argv) {
     if (what == "scenes") return scenes(argc, argv);
     if (what == "map" && argc == 3) return MapWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
     if (what == "documents" && argc == 3) return documents(argv[2]);
+    if (what == "twins" && argc == 3) return twins(argv[2]);
     if (what == "hud" && argc == 3) return HudWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
     return usage();
 }

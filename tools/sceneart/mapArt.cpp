@@ -106,23 +106,8 @@ void ship(ShapePainter &painter, Point c) {
 
 RgbaImage thumbnail(const RgbaImage &picture, int size) {
     // A square from the middle of the picture, averaged down.
-    RgbaImage image(size, size);
     const int side = std::min(picture.width(), picture.height());
-    const int left = (picture.width() - side) / 2, top = (picture.height() - side) / 2;
-    const float step = static_cast<float>(side) / size;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Colour sum{0, 0, 0, 0};
-            int count = 0;
-            for (int sy = static_cast<int>(y * step); sy < static_cast<int>((y + 1) * step); ++sy)
-                for (int sx = static_cast<int>(x * step); sx < static_cast<int>((x + 1) * step); ++sx) {
-                    const Colour p = picture.pixel(left + sx, top + sy);
-                    sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b, 1};
-                    ++count;
-                }
-            image.setPixel(x, y, {sum.r / count, sum.g / count, sum.b / count, 1});
-        }
-    return image;
+    return picture.cut((picture.width() - side) / 2, (picture.height() - side) / 2, side, side).shrunk(size, size);
 }
 
 Colour grey(const Colour &c) {
