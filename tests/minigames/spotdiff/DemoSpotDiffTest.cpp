@@ -1,12 +1,13 @@
 // The demo's spot-the-difference levels from the game's archive: each is accepted, makes five or
 // more real differences, and is won by clicking each difference on the picture it is missing
-// from.
+// from; the main document holds both two-picture screens with what their games look for.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
+#include "qelPlaceGame.h"
 #include "qelSpotDiffGame.h"
 #include "qelSpotDiffObject.h"
 #include "qelSpotDiffObjects.h"
@@ -22,13 +23,30 @@ namespace {
 
 using DemoSpotDiffTest = PackedArchiveTest;
 
+std::unique_ptr<xuiDocument> load(const char16_t *file) {
+    xuiXMLParser parser;
+    parser.addExtension(new xuicmnXMLExtension);
+    parser.addExtension(qelXMLExtension::make());
+    return std::unique_ptr<xuiDocument>(parser.load(file));
+}
+
+TEST_F(DemoSpotDiffTest, TheMainDocumentHoldsBothTwoPictureScreens) {
+    const std::unique_ptr<xuiDocument> main = load(u"envs.kqe");
+    ASSERT_TRUE(main);
+    auto *spotDiff = xuiNodeSearchTraversal::findFirst<qelSpotDiffGame>(main.get());
+    auto *placeGame = xuiNodeSearchTraversal::findFirst<qelPlaceGame>(main.get());
+    ASSERT_TRUE(spotDiff && placeGame);
+    EXPECT_TRUE(spotDiff->bindAnimations());
+    EXPECT_TRUE(placeGame->bindAnimations());
+    EXPECT_TRUE(xuiNodeSearchTraversal::findFirst<qelSpotDiffObjects>(spotDiff));
+    for (const char16_t *id : {u"journalcontainer", u"poguicontainer"})
+        EXPECT_TRUE(xuiNodeSearchTraversal::findById(placeGame, kKindContainer, id)) << osToUtf8(id);
+}
+
 TEST_F(DemoSpotDiffTest, EachLevelIsWonByClickingItsDifferences) {
     for (const char16_t *file : {u"spot_chalet.std", u"spot_souk.std"}) {
         SCOPED_TRACE(osToUtf8(file));
-        xuiXMLParser parser;
-        parser.addExtension(new xuicmnXMLExtension);
-        parser.addExtension(qelXMLExtension::make());
-        std::unique_ptr<xuiDocument> level(parser.load(file));
+        const std::unique_ptr<xuiDocument> level = load(file);
         ASSERT_TRUE(level);
         GameOwner owner;
         qelSpotDiffGame game;
