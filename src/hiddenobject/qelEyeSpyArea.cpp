@@ -11,6 +11,7 @@
 #include "qelEyeSpyImage.h"
 #include "qelEyeSpyPlaylist.h"
 #include "qelEyeSpySet.h"
+#include "qelInteractiveSet.h"
 #include "qelListEntryRecord.h"
 #include "qelPlayerProfile.h"
 #include "qelSceneRestore.h"
@@ -211,7 +212,18 @@ void qelEyeSpyArea::replaceFindRecords(bool unlimited, std::vector<std::u16strin
 
 void qelEyeSpyArea::clearFindRecords(bool unlimited) { m_findRecords[unlimited ? 1 : 0].clear(); }
 
+void qelEyeSpyArea::showNextStep(qelEyeSpySet *set) {
+    auto *steps = dynamic_cast<qelInteractiveSet *>(set);
+    if (!steps || !steps->multiStep() || !steps->stepFound(0) || steps->stepFound(1)) return;
+    qelEyeSpyImage *second = steps->imageAt(1);
+    if (!second || !second->isKindOf(kKindInteractiveStartItem)) return;
+    second->setFlag(kNodeFlagUpdate | kNodeFlagRender, true);
+    second->invalidate();
+}
+
 void qelEyeSpyArea::removeSet(qelEyeSpySet *set) {
+    // The picture shows what the earlier visit's use of an item left.
+    if (auto *interactive = dynamic_cast<qelInteractiveSet *>(set)) interactive->showAsUsed();
     // Nothing may keep the set once it is deleted: the index and its images' back pointers.
     std::erase_if(m_objectIndex, [set](const auto &entry) { return entry.second == set; });
     for (qelEyeSpyImage *image : set->images()) image->setSet(nullptr);
@@ -243,6 +255,7 @@ void qelEyeSpyArea::restoreFindRecords(bool unlimited) {
         image->setFound(true);
         image->setDone(true);
         image->setFlag(kUpdateRenderEvents, false);
+        showNextStep(set);
         m_playlist->setEntry(find.slot, set);
     }
     for (int32_t index : plan.removedSets) removeSet(sets[size_t(index)]);

@@ -201,6 +201,8 @@ private:
     xuiNode *itemRoot() const { return childAt(0); }
     qelFindRecord::Visit visit() const;
     bool unlimited() const;
+    // A multi-step set whose first step is found shows its second, a start item not yet found.
+    void showNextStep(qelEyeSpySet *set);
     // A set taken out of the scene for good: out of the index, the playlist and deleted.
     void removeSet(qelEyeSpySet *set);
 

@@ -20,6 +20,8 @@
 #include "qelEyeSpyPlaylist.h"
 #include "qelEyeSpySet.h"
 #include "qelHintInterface.h"
+#include "qelInteractiveSet.h"
+#include "qelInteractiveStartItem.h"
 #include "qelPlayerProfile.h"
 #include "qelScore.h"
 #include "qelXMLExtension.h"
@@ -67,7 +69,9 @@ protected:
     // containers, the object layer with the objects, the five animation templates on a two-frame
     // strip and the ten strike-through lines; then a playlist of the sets, attached to the area
     // as a scene's is.
-    void load(const std::vector<Object> &objects, const Sets &sets, bool index = true) {
+    // Elements of the object layer and sets of the playlist beyond the plain ones may be added.
+    void load(const std::vector<Object> &objects, const Sets &sets, bool index = true,
+              const std::string &moreObjects = {}, const std::string &moreSets = {}) {
         std::string body = R"(<texture id="strip" uri="art/chalet/obj_key.png"/>
             <qz:score id="score"/>)";
         for (const Object &o : objects)
@@ -77,7 +81,7 @@ protected:
         for (const Object &o : objects)
             body += std::string("<qz:eyespyimage id=\"") + o.id + "\" tex=\"t_" + o.id + "\" x=\"" +
                     std::to_string(o.x) + "\" y=\"" + std::to_string(o.y) + "\"/>";
-        body += "</qz:eyespyobjects></container>";
+        body += moreObjects + "</qz:eyespyobjects></container>";
         for (const char *id :
              {"eyespyanimhint", "eyespyanimsucess", "eyespyanimminisucess", "eyespyanimwrong", "eyespyanimpda"})
             body += std::string("<qz:eyespyanimation id=\"") + id +
@@ -91,7 +95,7 @@ protected:
             body += "<qz:eyespyset id=\"set" + std::to_string(s) + "\" objects=\"" + ids + "\" itemnamelist=\"" + ids +
                     "\"/>";
         }
-        body += "</qz:eyespyplaylist>";
+        body += moreSets + "</qz:eyespyplaylist>";
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
         parser.addExtension(qelXMLExtension::make());
@@ -367,6 +371,34 @@ TEST_F(EyeSpyAreaTest, TheFindRecordsRestoreTheScene) {
             EXPECT_EQ(playlist->entry(3), nullptr);
         }
     }
+}
+
+// A resumed multi-step entry whose first step was used shows its second; an interactive entry
+// of an earlier visit leaves the scene with its items gone.
+TEST_F(EyeSpyAreaTest, ResumedInteractiveEntries) {
+    const char *ids[] = {"obj_key",    "obj_cup",   "obj_star",    "obj_cheese",   "obj_acorn", "obj_heart",
+                         "obj_candle", "obj_watch", "obj_padlock", "obj_mushroom", "obj_teapot"};
+    std::vector<Object> objects;
+    Sets sets;
+    for (const char *id : ids) objects.push_back({id, 100, 100}), sets.push_back({id});
+    load(objects, sets, true,
+         R"(<qz:interactivestart id="obj_step1" tex="t_obj_key"/><qz:interactivestart id="obj_step2" tex="t_obj_key"/>
+            <qz:interactivestart id="obj_old" tex="t_obj_key"/>)",
+         R"(<qz:interactiveset id="steps" ismultistep="true" objects="obj_step1,obj_step2" itemnamelist="a,b"/>
+            <qz:interactiveset id="old" objects="obj_old" itemnamelist="c"/>)");
+    const auto item = [&](const std::u16string &id) { return find<qelInteractiveStartItem>(id); };
+    qelEyeSpyImage *second = item(u"obj_step2");
+    ASSERT_TRUE(second && item(u"obj_old"));
+    second->setFlag(xuiNode::kNodeFlagRender, false);
+    area->replaceFindRecords(false, {u"(chalet:0,1,1):3['obj_step1']", u"(chalet:0,0,0):1['obj_old']"});
+    area->restoreFindRecords(false);
+    EXPECT_TRUE(item(u"obj_step1")->found());
+    EXPECT_TRUE(second->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_EQ(playlist->entry(3), find<qelInteractiveSet>(u"steps"));
+    // 13 sets, one of an earlier visit: 12 stay, so it leaves.
+    EXPECT_EQ(find<qelInteractiveSet>(u"old"), nullptr);
+    EXPECT_EQ(area->findSet(u"obj_old"), nullptr);
+    EXPECT_FALSE(item(u"obj_old")->hasFlags(xuiNode::kNodeFlagRender)) << "its used look";
 }
 
 // A scene whose objects repeat an id is refused while it loads; the index it began is dropped
