@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "qelParse.h"
 #include "qelScoreInterface.h"
 #include "qelTileGame.h"
 #include "qelTileGameObject.h"
 #include "qelTileGameObjects.h"
+#include "qelTileRotGame.h"
+#include "qelTileRotGameObject.h"
+#include "qelTileRotGameObjects.h"
+#include "qelTileSwapAndRotateGame.h"
+#include "qelTileSwapAndRotateGameObject.h"
+#include "qelTileSwapAndRotateGameObjects.h"
 #include "xmlAttributes.h"
 #include "xuiSFX.h"
+#include "xuiTexture.h"
 #include "xuiXMLNodeCache.h"
 #include "xuicmnXMLExtension.h"
 
@@ -30,6 +38,11 @@ xuiSFX *readSound(const xmlAttributes &attributes, std::u16string_view name, con
 
 qelScoreInterface *readScore(const xmlAttributes &attributes, const xuiXMLNodeCache &cache) {
     return dynamic_cast<qelScoreInterface *>(Readers::readReference(attributes, u"scorekeeper", cache, kKindScore));
+}
+
+// A tile's "id" is its home cell + 1.
+int32_t readHome(const xmlAttributes &attributes) {
+    return int32_t(std::max<int64_t>(int64_t(readInt(attributes, u"id")) - 1, INT32_MIN));
 }
 
 xuiNode *readClock(const xmlAttributes &attributes, const xuiXMLNodeCache &cache) {
@@ -76,4 +89,50 @@ void qelTileElements::parseTileGameObject(xuiNode *, xuiNode *node, const xmlAtt
                                           const xuiXMLNodeCache &) {
     xuiCast<qelTileGameObject>(node)->setHomeCell(
         int32_t(std::max<int64_t>(readInt(attributes, u"id") - int64_t(1), INT32_MIN)));
+}
+
+void qelTileElements::parseTileRotGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                       const xuiXMLNodeCache &cache) {
+    auto *game = xuiCast<qelTileRotGame>(node);
+    game->setSounds(readSound(attributes, u"foundsfx", cache), readSound(attributes, u"clickedsfx", cache));
+    game->setClock(readClock(attributes, cache));
+    game->setScoreKeeper(readScore(attributes, cache));
+}
+
+void qelTileElements::parseTileRotGameObjects(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                              const xuiXMLNodeCache &cache) {
+    auto *board = xuiCast<qelTileRotGameObjects>(node);
+    board->rows = readInt(attributes, u"rows");
+    board->columns = readInt(attributes, u"columns");
+    board->maskOrigin = readPoint(attributes, u"maskx", u"masky");
+    board->square = qelParseBool(attributes.value(u"issquare"));
+    board->mask = Readers::readReferenceAs<xuiTexture>(attributes, u"mask", cache);
+    board->frameOffset = readPoint(attributes, u"ox", u"oy");
+    board->tileSize = readPoint(attributes, u"blockw", u"blockh");
+    board->gridOffset = readPoint(attributes, u"tilex", u"tiley");
+}
+
+void qelTileElements::parseTileRotGameObject(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                             const xuiXMLNodeCache &) {
+    xuiCast<qelTileRotGameObject>(node)->setHomeCell(readHome(attributes));
+}
+
+void qelTileElements::parseTileSwapAndRotateGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                 const xuiXMLNodeCache &cache) {
+    auto *game = xuiCast<qelTileSwapAndRotateGame>(node);
+    game->setSounds(readSound(attributes, u"foundsfx", cache), readSound(attributes, u"clickedsfx", cache));
+    game->setClock(readClock(attributes, cache));
+    game->setScoreKeeper(readScore(attributes, cache));
+    game->setOrigin(readPoint(attributes, u"originx", u"originy"));
+}
+
+void qelTileElements::parseTileSwapAndRotateGameObjects(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                        const xuiXMLNodeCache &cache) {
+    auto *board = xuiCast<qelTileSwapAndRotateGameObjects>(node);
+    board->rows = readInt(attributes, u"rows");
+    board->columns = readInt(attributes, u"columns");
+    board->tileSize = readPoint(attributes, u"tilew", u"tileh");
+    board->frameOffset = readPoint(attributes, u"tileoffsetx", u"tileoffsety");
+    board->maskOrigin = readPoint(attributes, u"maskoffsetx", u"maskoffsety");
+    board->mask = Readers::readReferenceAs<xuiTexture>(attributes, u"mask", cache);
 }

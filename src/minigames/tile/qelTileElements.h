@@ -22,4 +22,13 @@ public:
     void parseTileGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
     void parseTileGameObjects(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
     void parseTileGameObject(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseTileRotGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseTileRotGameObjects(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                 const xuiXMLNodeCache &cache);
+    void parseTileRotGameObject(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                const xuiXMLNodeCache &cache);
+    void parseTileSwapAndRotateGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                    const xuiXMLNodeCache &cache);
+    void parseTileSwapAndRotateGameObjects(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                           const xuiXMLNodeCache &cache);
 };

@@ -10,6 +10,7 @@
 #include "qelScoreInterface.h"
 #include "qelTileGameObject.h"
 #include "qelTileGameObjects.h"
+#include "qelTileNodes.h"
 #include "qelTileTextures.h"
 #include "xuiEvent.h"
 #include "xuiImage.h"
@@ -19,24 +20,9 @@ namespace {
 
 constexpr int32_t kLeftButton = 1;
 
-xuiContainer *findContainer(xuiNode *root, const char16_t *id) {
-    return xuiCast<xuiContainer>(qelFindNode(id, kKindContainer, root));
-}
-
-xuiImage *findImage(xuiNode *root, const char16_t *id) { return xuiCast<xuiImage>(qelFindNode(id, kKindImage, root)); }
-
-xuiNode *firstChild(const xuiContainer *container) {
-    return container && container->childCount() > 0 ? container->childAt(0) : nullptr;
-}
-
-void removeFromParent(xuiControl *control) {
-    if (!control) return;
-    if (auto *parent = xuiCast<xuiContainer>(control->parent())) parent->removeChild(control);
-}
-
-xuiPoint centreOf(const xuiRect &r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
-
 }  // namespace
+
+using namespace qelTileNodes;
 
 qelTileGame::~qelTileGame() = default;
 
@@ -62,12 +48,12 @@ void qelTileGame::start(const std::u16string &location) {
         m_picturePos = {picture.x, picture.y};
         m_tileSize = {picture.w / m_board->columns(), picture.h / m_board->rows()};
     }
-    m_objects = findContainer(m_board, u"objects");
-    m_overlays = findContainer(m_board, u"overlays");
+    m_objects = container(m_board, u"objects");
+    m_overlays = container(m_board, u"overlays");
     cutTiles();
     xuiNode *frames = firstChild(m_board);
-    m_hoverFrame = findImage(frames, u"tile_select");
-    m_selectionFrame = findImage(frames, u"tile_selected");
+    m_hoverFrame = image(frames, u"tile_select");
+    m_selectionFrame = image(frames, u"tile_selected");
     const xuiPoint offset = m_board->frameOffset();
     if (m_hoverFrame) m_hoverFrame->setPosition(offset.x + m_picturePos.x, offset.y + m_picturePos.y);
     qelPanelSwitch::hide(m_selectionFrame);
@@ -95,12 +81,11 @@ void qelTileGame::cutTiles() {
 }
 
 void qelTileGame::placeTiles() {
-    auto *shadows = findContainer(m_board, u"shadows");
+    auto *shadows = container(m_board, u"shadows");
     for (int32_t cell = 0; cell < m_rules.count(); ++cell) {
         qelTileGameObject *tile = tileInCell(cell);
-        if (m_overlays && cell < m_overlays->childCount())
-            tile->setOverlay(xuiCast<xuiImage>(m_overlays->childAt(cell)));
-        if (shadows && cell < shadows->childCount()) tile->setShadow(xuiCast<xuiImage>(shadows->childAt(cell)));
+        tile->setOverlay(imageAt(m_overlays, cell));
+        tile->setShadow(imageAt(shadows, cell));
         tile->setFrameOffset(m_board->frameOffset());
         const xuiPoint at = cellPosition(cell);
         tile->setRect(at.x, at.y, m_tileSize.x, m_tileSize.y, false);
@@ -198,15 +183,15 @@ void qelTileGame::startSwap(int32_t second) {
 
 // The gliding pair draws above the other tiles.
 void qelTileGame::liftTile(qelTileGameObject *tile) {
-    removeFromParent(tile->overlay());
-    removeFromParent(tile);
+    detach(tile->overlay());
+    detach(tile);
     m_board->addChild(tile);
     if (tile->overlay()) m_board->addChild(tile->overlay());
 }
 
 void qelTileGame::settleTile(qelTileGameObject *tile) {
-    removeFromParent(tile);
-    removeFromParent(tile->overlay());
+    detach(tile);
+    detach(tile->overlay());
     if (m_objects) m_objects->addChild(tile);
     if (m_overlays && tile->overlay()) m_overlays->addChild(tile->overlay());
 }
@@ -217,7 +202,7 @@ void qelTileGame::finishSwap() {
     settleTile(tileInCell(m_secondCell));
     for (int32_t cell : home) {
         qelTileGameObject *tile = tileInCell(cell);
-        tile->setHome(true);
+        tile->setHome();
         const xuiPoint centre = centreOf(tile->rect());
         if (m_score) m_score->addTileGameTileSwap(centre.x, centre.y);
     }
@@ -310,7 +295,7 @@ void qelTileGame::complete() {
 
 void qelTileGame::reset() {
     for (qelTileGameObject *tile : m_tiles) {
-        removeFromParent(tile);
+        detach(tile);
         delete tile;
     }
     m_tiles.clear();
@@ -321,8 +306,4 @@ void qelTileGame::reset() {
     m_selectionFrame = nullptr;
     m_end.stop();
     m_state = kIdle;
-}
-
-void qelTileGame::play(xuiSFX *sound) {
-    if (sound) sound->play();
 }

@@ -100,7 +100,6 @@ private:
     void hover(int32_t x, int32_t y);
     void liftTile(qelTileGameObject *tile);
     void settleTile(qelTileGameObject *tile);
-    void play(xuiSFX *sound);
 
     qelTileSwapRules m_rules;
     qelTilePicture m_picture;

@@ -63,6 +63,20 @@ protected:
         return static_cast<const uint32_t *>(image->pixels)[y * image->pitch / 4 + x];
     }
 
+    // An opaque white mask of one tile, its first column fully transparent.
+    static void paintMask(xuiTexture &texture) {
+        texture.create(kSide, kSide);
+        zebImage *image = texture.image();
+        ASSERT_TRUE(image && image->pixels);
+        zebLockTexture(image);
+        for (int32_t y = 0; y < kSide; ++y)
+            for (int32_t x = 0; x < kSide; ++x) {
+                const uint32_t value = x == 0 ? 0u : 0xffffffffu;
+                std::memcpy(static_cast<uint8_t *>(image->pixels) + y * image->pitch + x * 4, &value, 4);
+            }
+        zebUnlockTexture(image);
+    }
+
     // A container of the screen's size named id, added to a parent.
     static xuiContainer *addContainer(xuiContainer *parent, const char16_t *id) {
         auto *container = new xuiContainer();
@@ -104,6 +118,13 @@ protected:
     void frames(int count, float dt = 0.05f) {
         for (int i = 0; i < count; ++i) xuiUpdateTraversal(dt).apply(&document);
     }
+    static xuiEvent motion(int32_t x, int32_t y) {
+        xuiEvent event;
+        event.type = xuiEventMouseMotion;
+        event.x = uint16_t(x);
+        event.y = uint16_t(y);
+        return event;
+    }
     static xuiEvent press(int32_t x, int32_t y, uint8_t button = 1) {
         xuiEvent event;
         event.type = xuiEventMouseButtonDown;
@@ -129,6 +150,7 @@ protected:
     xuiContainer &screen = *makeScreen(document);
     xuiTexture pictureTexture;
     xuiTexture frameTexture;
+    xuiTexture maskTexture;
     xuiImage *picture = nullptr;
     RecordingScore score;
     CountingApplication owner;

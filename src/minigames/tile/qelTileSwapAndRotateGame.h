@@ -1,0 +1,111 @@
+// The tile swap-and-rotate puzzle: the finished picture of the current location cut into
+// masked tiles, scrambled over the cells and turned by random quarters. The player selects a
+// tile and then swaps it with a second one, or turns it by clicking it again (or at once with
+// button 4); a tile locks when it stands upright in its own cell. When every tile is locked the
+// picture fades in fully and, after the end delay, the application is told. It has no hint.
+//
+// The rules (cells, angles, swaps, turns, locks) are qelTileSwapAndRotateRules; this node cuts
+// the tiles, takes the pointer, glides, turns and draws. The board comes from the level file.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qelBoardGameInterface.h"
+#include "qelEndDelay.h"
+#include "qelKind.h"
+#include "qelOwned.h"
+#include "qelTilePicture.h"
+#include "qelTileSwapAndRotateRules.h"
+#include "xuiContainer.h"
+
+class qelRandomSource;
+class qelScoreInterface;
+class qelTileSwapAndRotateGameObject;
+class qelTileSwapAndRotateGameObjects;
+class xuiImage;
+class xuiSFX;
+
+class qelTileSwapAndRotateGame : public xuiContainer, public qelOwned, public qelBoardGameInterface {
+public:
+    static constexpr int32_t kKind = kKindTileSwapAndRotateGame;
+    static constexpr int32_t kIdle = 0;
+    static constexpr int32_t kPlay = 2;
+    static constexpr int32_t kSelected = 3;
+    static constexpr int32_t kTurning = 4;
+    static constexpr int32_t kSwapping = 5;
+    static constexpr int32_t kEnding = 8;
+    static constexpr float kGlideSeconds = 0.45f;
+    static constexpr float kTurnSeconds = 0.2f;
+    static constexpr float kEndSeconds = 2.0f;
+    static constexpr int32_t kLeftButton = 1;
+    static constexpr int32_t kTurnButton = 4;
+
+    qelTileSwapAndRotateGame() : xuiContainer(kKindTileSwapAndRotateGame) {}
+
+    bool isKindOf(int32_t kind) const override;
+    void update(float dt) override;
+    bool handleEvent(const xuiEvent &event) override;
+
+    // The level's board; one that cannot be played is refused with its reason on standard error.
+    void setLevelBoard(xuiNode *board) override;
+    void levelUnloading() override { reset(); }
+    qelTileSwapAndRotateGameObjects *board() const { return m_board; }
+
+    // Shows the location's picture, cuts, scrambles and turns the tiles and starts play.
+    // Nothing happens without a board.
+    void start(const std::u16string &location);
+    // Deletes the tiles, wherever they stand (a skip may end the game in the middle of a swap).
+    void reset();
+    // Ends the game as won (also on skip).
+    void complete();
+
+    void setSounds(xuiSFX *found, xuiSFX *clicked) {
+        m_foundSound = found;
+        m_clickedSound = clicked;
+    }
+    void setClock(xuiNode *clock) { m_clock = clock; }
+    void setScoreKeeper(qelScoreInterface *score) { m_score = score; }
+    void setOrigin(xuiPoint grid) { m_grid = grid; }
+    void setRandom(qelRandomSource &random) { m_random = &random; }
+
+    int32_t state() const { return m_state; }
+    const qelTileSwapAndRotateRules &rules() const { return m_rules; }
+    // The tile standing in a cell; null outside the board.
+    qelTileSwapAndRotateGameObject *tileInCell(int32_t cell) const;
+    xuiPoint cellPosition(int32_t cell) const;
+
+private:
+    void cutTiles();
+    int32_t hitCell(int32_t x, int32_t y) const;
+    void hover(int32_t x, int32_t y);
+    void clearFrames();
+    void select(int32_t cell);
+    void startTurn(int32_t cell);
+    void startSwap(int32_t second);
+    void finishSwap();
+    void finishTurn();
+    void homeTest(qelTileSwapAndRotateGameObject *tile);
+
+    qelTileSwapAndRotateRules m_rules;
+    qelTilePicture m_picture;
+    qelEndDelay m_end;
+    // By home cell; owned while they exist.
+    std::vector<qelTileSwapAndRotateGameObject *> m_tiles;
+    qelTileSwapAndRotateGameObjects *m_board = nullptr;
+    xuiContainer *m_objects = nullptr;
+    xuiContainer *m_overlays = nullptr;
+    xuiContainer *m_swapContainer = nullptr;
+    xuiImage *m_hoverFrame = nullptr;
+    xuiImage *m_selectionFrame = nullptr;
+    xuiSFX *m_foundSound = nullptr;
+    xuiSFX *m_clickedSound = nullptr;
+    xuiNode *m_clock = nullptr;
+    qelScoreInterface *m_score = nullptr;
+    qelRandomSource *m_random = nullptr;
+    xuiPoint m_grid;
+    int32_t m_state = kIdle;
+    int32_t m_firstCell = -1;
+    int32_t m_secondCell = -1;
+    bool m_hovering = false;
+};
