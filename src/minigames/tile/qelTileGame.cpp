@@ -1,8 +1,5 @@
 #include "qelTileGame.h"
 
-#include <cstdio>
-
-#include "osText.h"
 #include "qelApplication.h"
 #include "qelPanelSwitch.h"
 #include "qelPulsingFrame.h"
@@ -33,10 +30,7 @@ bool qelTileGame::isKindOf(int32_t kind) const {
 void qelTileGame::setLevelBoard(xuiNode *board) {
     m_board = xuiCast<qelTileGameObjects>(board);
     if (!m_board) return;
-    const std::u16string problem = m_board->problem();
-    if (problem.empty()) return;
-    std::fprintf(stderr, "tile game level refused: %s\n", osToUtf8(problem).c_str());
-    m_board = nullptr;
+    if (refused("tile game", m_board->problem())) m_board = nullptr;
 }
 
 void qelTileGame::start(const std::u16string &location) {
@@ -58,9 +52,9 @@ void qelTileGame::start(const std::u16string &location) {
     if (m_hoverFrame) m_hoverFrame->setPosition(offset.x + m_picturePos.x, offset.y + m_picturePos.y);
     qelPanelSwitch::hide(m_selectionFrame);
     m_rules = qelTileSwapRules(int32_t(m_tiles.size()));
-    m_rules.deal(m_random ? *m_random : qelRandomSource::engine());
+    m_rules.deal(random());
     placeTiles();
-    m_end.stop();
+    stopEnd();
     m_state = kPlay;
 }
 
@@ -216,7 +210,7 @@ void qelTileGame::finishSwap() {
 
 void qelTileGame::showHint() {
     if (m_state != kPlay && m_state != kSelected && m_state != kHinting) return;
-    if (const std::optional<int32_t> cell = m_rules.hintCell(m_random ? *m_random : qelRandomSource::engine())) {
+    if (const std::optional<int32_t> cell = m_rules.hintCell(random())) {
         m_hintCell = *cell;
         m_hintHome = m_rules.tileAt(*cell);
         qelPanelSwitch::hide(m_hoverFrame);
@@ -271,9 +265,7 @@ void qelTileGame::update(float dt) {
             runHint(dt);
             break;
         case kEnding:
-            if (!m_end.step(dt)) break;
-            m_state = kIdle;
-            if (owner()) owner()->miniGameCompleted();
+            if (stepEnd(dt)) m_state = kIdle;
             break;
         default:
             break;
@@ -288,22 +280,17 @@ void qelTileGame::complete() {
         qelPanelSwitch::hide(tile->shadow());
     }
     qelPanelSwitch::hide(m_hoverFrame);
-    m_picture.reveal();
-    m_end.start(kEndSeconds);
+    beginEnd();
     m_state = kEnding;
 }
 
 void qelTileGame::reset() {
-    for (qelTileGameObject *tile : m_tiles) {
-        detach(tile);
-        delete tile;
-    }
-    m_tiles.clear();
+    deleteTiles(m_tiles);
     m_rules = qelTileSwapRules();
     m_objects = nullptr;
     m_overlays = nullptr;
     m_hoverFrame = nullptr;
     m_selectionFrame = nullptr;
-    m_end.stop();
+    stopEnd();
     m_state = kIdle;
 }

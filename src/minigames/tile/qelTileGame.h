@@ -12,23 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "qelBoardGameInterface.h"
-#include "qelEndDelay.h"
 #include "qelHintTarget.h"
 #include "qelKind.h"
-#include "qelOwned.h"
-#include "qelTilePicture.h"
+#include "qelTilePuzzle.h"
 #include "qelTileSwapRules.h"
-#include "xuiContainer.h"
 
-class qelRandomSource;
-class qelScoreInterface;
 class qelTileGameObject;
 class qelTileGameObjects;
 class xuiImage;
-class xuiSFX;
 
-class qelTileGame : public xuiContainer, public qelOwned, public qelBoardGameInterface, public qelHintTarget {
+class qelTileGame : public qelTilePuzzle, public qelHintTarget {
 public:
     static constexpr int32_t kKind = kKindTileGame;
     static constexpr int32_t kIdle = 0;
@@ -40,9 +33,8 @@ public:
     static constexpr float kGlideSeconds = 0.45f;
     static constexpr float kHintSeconds = 2.0f;
     static constexpr float kBlinkSeconds = 0.25f;
-    static constexpr float kEndSeconds = 2.0f;
 
-    qelTileGame() : xuiContainer(kKindTileGame) {}
+    qelTileGame() : qelTilePuzzle(kKindTileGame) {}
     ~qelTileGame() override;
 
     bool isKindOf(int32_t kind) const override;
@@ -52,28 +44,20 @@ public:
     // The level's board; a board that cannot be played is refused with its reason on standard
     // error, and the game then has none.
     void setLevelBoard(xuiNode *board) override;
-    void levelUnloading() override { reset(); }
     qelTileGameObjects *board() const { return m_board; }
 
     // Shows the location's picture, cuts it into tiles, scrambles them and starts play. Nothing
     // happens without a board.
     void start(const std::u16string &location);
     // Deletes the tiles.
-    void reset();
+    void reset() override;
     // Ends the game as won (also on skip): every tile hidden, the picture revealed, the end delay.
     void complete();
     // The hint: refused while tiles glide and once the game has ended, where it would break the
     // swap or the end.
     void showHint() override;
 
-    void setSounds(xuiSFX *found, xuiSFX *clicked) {
-        m_foundSound = found;
-        m_clickedSound = clicked;
-    }
-    void setClock(xuiNode *clock) { m_clock = clock; }
-    void setScoreKeeper(qelScoreInterface *score) { m_score = score; }
     void setOrigin(xuiPoint origin) { m_picturePos = origin; }
-    void setRandom(qelRandomSource &random) { m_random = &random; }
 
     int32_t state() const { return m_state; }
     const qelTileSwapRules &rules() const { return m_rules; }
@@ -84,7 +68,6 @@ public:
     // The grid cell under a point of the picture.
     int32_t cellAt(int32_t x, int32_t y) const;
     xuiPoint cellPosition(int32_t cell) const;
-    const qelTilePicture &picture() const { return m_picture; }
     xuiImage *hoverFrame() const { return m_hoverFrame; }
     xuiImage *selectionFrame() const { return m_selectionFrame; }
 
@@ -102,8 +85,6 @@ private:
     void settleTile(qelTileGameObject *tile);
 
     qelTileSwapRules m_rules;
-    qelTilePicture m_picture;
-    qelEndDelay m_end;
     // By home cell; owned while they exist.
     std::vector<qelTileGameObject *> m_tiles;
     qelTileGameObjects *m_board = nullptr;
@@ -111,11 +92,6 @@ private:
     xuiContainer *m_overlays = nullptr;
     xuiImage *m_hoverFrame = nullptr;
     xuiImage *m_selectionFrame = nullptr;
-    xuiSFX *m_foundSound = nullptr;
-    xuiSFX *m_clickedSound = nullptr;
-    xuiNode *m_clock = nullptr;
-    qelScoreInterface *m_score = nullptr;
-    qelRandomSource *m_random = nullptr;
     xuiPoint m_picturePos;
     xuiPoint m_tileSize;
     int32_t m_state = kIdle;

@@ -1,8 +1,5 @@
 #include "qelTileRotGame.h"
 
-#include <cstdio>
-
-#include "osText.h"
 #include "qelPanelSwitch.h"
 #include "qelPulsingFrame.h"
 #include "qelRandomSource.h"
@@ -22,10 +19,7 @@ bool qelTileRotGame::isKindOf(int32_t kind) const {
 void qelTileRotGame::setLevelBoard(xuiNode *board) {
     m_board = xuiCast<qelTileRotGameObjects>(board);
     if (!m_board) return;
-    const std::u16string problem = m_board->problem();
-    if (problem.empty()) return;
-    std::fprintf(stderr, "tile rotation level refused: %s\n", osToUtf8(problem).c_str());
-    m_board = nullptr;
+    if (refused("tile rotation", m_board->problem())) m_board = nullptr;
 }
 
 void qelTileRotGame::start(const std::u16string &location) {
@@ -44,14 +38,14 @@ void qelTileRotGame::start(const std::u16string &location) {
         m_hoverFrame->setFlag(xuiNode::kNodeFlagRender, false);
         m_hoverFrame->setPosition(m_board->frameOffset.x + m_picturePos.x, m_board->frameOffset.y + m_picturePos.y);
     }
-    m_rules.deal(m_random ? *m_random : qelRandomSource::engine());
+    m_rules.deal(random());
     for (int32_t cell = 0; cell < m_rules.count(); ++cell) {
         m_tiles[size_t(cell)]->setBase(cellPosition(cell));
         m_tiles[size_t(cell)]->setAngle(m_rules.angle(cell));
     }
     decorate(u"overlays", true);
     decorate(u"shadows", false);
-    m_end.stop();
+    stopEnd();
     m_state = kPlay;
 }
 
@@ -170,9 +164,7 @@ void qelTileRotGame::update(float dt) {
             if (m_tiles[size_t(m_selected)]->rotationState() == qelTileRotGameObject::kTurned) finishTurn();
             break;
         case kEnding:
-            if (!m_end.step(dt)) break;
-            m_state = kIdle;
-            if (owner()) owner()->miniGameCompleted();
+            if (stepEnd(dt)) m_state = kIdle;
             break;
         default:
             break;
@@ -188,21 +180,16 @@ void qelTileRotGame::complete() {
         if (!tile->atHome()) tile->setHome();
     }
     qelPanelSwitch::hide(m_hoverFrame);
-    m_picture.reveal();
-    m_end.start(kEndSeconds);
+    beginEnd();
     m_state = kEnding;
 }
 
 void qelTileRotGame::reset() {
-    for (qelTileRotGameObject *tile : m_tiles) {
-        detach(tile);
-        delete tile;
-    }
-    m_tiles.clear();
+    deleteTiles(m_tiles);
     m_rules = qelTileRotRules();
     m_objects = nullptr;
     m_hoverFrame = nullptr;
     m_backgroundOverlay = nullptr;
-    m_end.stop();
+    stopEnd();
     m_state = kIdle;
 }

@@ -11,22 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "qelBoardGameInterface.h"
-#include "qelEndDelay.h"
 #include "qelKind.h"
-#include "qelOwned.h"
-#include "qelTilePicture.h"
+#include "qelTilePuzzle.h"
 #include "qelTileRotRules.h"
-#include "xuiContainer.h"
 
-class qelRandomSource;
-class qelScoreInterface;
 class qelTileRotGameObject;
 class qelTileRotGameObjects;
 class xuiImage;
-class xuiSFX;
 
-class qelTileRotGame : public xuiContainer, public qelOwned, public qelBoardGameInterface {
+class qelTileRotGame : public qelTilePuzzle {
 public:
     static constexpr int32_t kKind = kKindTileRotGame;
     static constexpr int32_t kIdle = 0;
@@ -34,11 +27,10 @@ public:
     static constexpr int32_t kTurning = 3;
     static constexpr int32_t kEnding = 4;
     static constexpr float kTurnSeconds = 0.2f;
-    static constexpr float kEndSeconds = 2.0f;
     static constexpr int32_t kLeftButton = 1;
     static constexpr int32_t kTurnBackButton = 4;
 
-    qelTileRotGame() : xuiContainer(kKindTileRotGame) {}
+    qelTileRotGame() : qelTilePuzzle(kKindTileRotGame) {}
 
     bool isKindOf(int32_t kind) const override;
     void update(float dt) override;
@@ -46,23 +38,14 @@ public:
 
     // The level's board; one that cannot be played is refused with its reason on standard error.
     void setLevelBoard(xuiNode *board) override;
-    void levelUnloading() override { reset(); }
     qelTileRotGameObjects *board() const { return m_board; }
 
     // Shows the location's picture, cuts the masked tiles, turns them and starts play. Nothing
     // happens without a board or a score keeper.
     void start(const std::u16string &location);
-    void reset();
+    void reset() override;
     // Ends the game as won (also on skip).
     void complete();
-
-    void setSounds(xuiSFX *found, xuiSFX *clicked) {
-        m_foundSound = found;
-        m_clickedSound = clicked;
-    }
-    void setClock(xuiNode *clock) { m_clock = clock; }
-    void setScoreKeeper(qelScoreInterface *score) { m_score = score; }
-    void setRandom(qelRandomSource &random) { m_random = &random; }
 
     int32_t state() const { return m_state; }
     const qelTileRotRules &rules() const { return m_rules; }
@@ -80,19 +63,12 @@ private:
     void finishTurn();
 
     qelTileRotRules m_rules;
-    qelTilePicture m_picture;
-    qelEndDelay m_end;
     // By cell; owned while they exist.
     std::vector<qelTileRotGameObject *> m_tiles;
     qelTileRotGameObjects *m_board = nullptr;
     xuiContainer *m_objects = nullptr;
     xuiImage *m_hoverFrame = nullptr;
     xuiNode *m_backgroundOverlay = nullptr;
-    xuiSFX *m_foundSound = nullptr;
-    xuiSFX *m_clickedSound = nullptr;
-    xuiNode *m_clock = nullptr;
-    qelScoreInterface *m_score = nullptr;
-    qelRandomSource *m_random = nullptr;
     xuiPoint m_picturePos;
     int32_t m_state = kIdle;
     int32_t m_selected = 0;

@@ -1,8 +1,5 @@
 #include "qelTileSwapAndRotateGame.h"
 
-#include <cstdio>
-
-#include "osText.h"
 #include "qelPanelSwitch.h"
 #include "qelPulsingFrame.h"
 #include "qelRandomSource.h"
@@ -23,10 +20,7 @@ bool qelTileSwapAndRotateGame::isKindOf(int32_t kind) const {
 void qelTileSwapAndRotateGame::setLevelBoard(xuiNode *board) {
     m_board = xuiCast<qelTileSwapAndRotateGameObjects>(board);
     if (!m_board) return;
-    const std::u16string problem = m_board->problem();
-    if (problem.empty()) return;
-    std::fprintf(stderr, "tile swap-and-rotate level refused: %s\n", osToUtf8(problem).c_str());
-    m_board = nullptr;
+    if (refused("tile swap-and-rotate", m_board->problem())) m_board = nullptr;
 }
 
 void qelTileSwapAndRotateGame::start(const std::u16string &location) {
@@ -39,7 +33,7 @@ void qelTileSwapAndRotateGame::start(const std::u16string &location) {
     m_swapContainer = container(m_board, u"swapcontainer");
     cutTiles();
     m_rules = qelTileSwapAndRotateRules(int32_t(m_tiles.size()));
-    m_rules.deal(m_random ? *m_random : qelRandomSource::engine());
+    m_rules.deal(random());
     auto *shadows = container(m_board, u"shadows");
     for (int32_t cell = 0; cell < m_rules.count(); ++cell) {
         qelTileSwapAndRotateGameObject *tile = tileInCell(cell);
@@ -62,7 +56,7 @@ void qelTileSwapAndRotateGame::start(const std::u16string &location) {
     }
     qelPanelSwitch::hide(m_selectionFrame);
     m_firstCell = m_secondCell = -1;
-    m_end.stop();
+    stopEnd();
     m_state = kPlay;
 }
 
@@ -246,9 +240,7 @@ void qelTileSwapAndRotateGame::update(float dt) {
                 finishSwap();
             break;
         case kEnding:
-            if (!m_end.step(dt)) break;
-            m_state = kIdle;
-            if (owner()) owner()->miniGameCompleted();
+            if (stepEnd(dt)) m_state = kIdle;
             break;
         default:
             break;
@@ -263,20 +255,15 @@ void qelTileSwapAndRotateGame::complete() {
         if (!tile->atHome()) tile->setHome();
     }
     qelPanelSwitch::hide(m_hoverFrame);
-    m_picture.reveal();
-    m_end.start(kEndSeconds);
+    beginEnd();
     m_state = kEnding;
 }
 
 void qelTileSwapAndRotateGame::reset() {
-    for (qelTileSwapAndRotateGameObject *tile : m_tiles) {
-        detach(tile);
-        delete tile;
-    }
-    m_tiles.clear();
+    deleteTiles(m_tiles);
     m_rules = qelTileSwapAndRotateRules();
     m_objects = m_overlays = m_swapContainer = nullptr;
     m_hoverFrame = m_selectionFrame = nullptr;
-    m_end.stop();
+    stopEnd();
     m_state = kIdle;
 }

@@ -11,22 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "qelBoardGameInterface.h"
-#include "qelEndDelay.h"
 #include "qelKind.h"
-#include "qelOwned.h"
-#include "qelTilePicture.h"
+#include "qelTilePuzzle.h"
 #include "qelTileSwapAndRotateRules.h"
-#include "xuiContainer.h"
 
-class qelRandomSource;
-class qelScoreInterface;
 class qelTileSwapAndRotateGameObject;
 class qelTileSwapAndRotateGameObjects;
 class xuiImage;
-class xuiSFX;
 
-class qelTileSwapAndRotateGame : public xuiContainer, public qelOwned, public qelBoardGameInterface {
+class qelTileSwapAndRotateGame : public qelTilePuzzle {
 public:
     static constexpr int32_t kKind = kKindTileSwapAndRotateGame;
     static constexpr int32_t kIdle = 0;
@@ -37,11 +30,10 @@ public:
     static constexpr int32_t kEnding = 8;
     static constexpr float kGlideSeconds = 0.45f;
     static constexpr float kTurnSeconds = 0.2f;
-    static constexpr float kEndSeconds = 2.0f;
     static constexpr int32_t kLeftButton = 1;
     static constexpr int32_t kTurnButton = 4;
 
-    qelTileSwapAndRotateGame() : xuiContainer(kKindTileSwapAndRotateGame) {}
+    qelTileSwapAndRotateGame() : qelTilePuzzle(kKindTileSwapAndRotateGame) {}
 
     bool isKindOf(int32_t kind) const override;
     void update(float dt) override;
@@ -49,25 +41,17 @@ public:
 
     // The level's board; one that cannot be played is refused with its reason on standard error.
     void setLevelBoard(xuiNode *board) override;
-    void levelUnloading() override { reset(); }
     qelTileSwapAndRotateGameObjects *board() const { return m_board; }
 
     // Shows the location's picture, cuts, scrambles and turns the tiles and starts play.
     // Nothing happens without a board.
     void start(const std::u16string &location);
     // Deletes the tiles, wherever they stand (a skip may end the game in the middle of a swap).
-    void reset();
+    void reset() override;
     // Ends the game as won (also on skip).
     void complete();
 
-    void setSounds(xuiSFX *found, xuiSFX *clicked) {
-        m_foundSound = found;
-        m_clickedSound = clicked;
-    }
-    void setClock(xuiNode *clock) { m_clock = clock; }
-    void setScoreKeeper(qelScoreInterface *score) { m_score = score; }
     void setOrigin(xuiPoint grid) { m_grid = grid; }
-    void setRandom(qelRandomSource &random) { m_random = &random; }
 
     int32_t state() const { return m_state; }
     const qelTileSwapAndRotateRules &rules() const { return m_rules; }
@@ -88,8 +72,6 @@ private:
     void homeTest(qelTileSwapAndRotateGameObject *tile);
 
     qelTileSwapAndRotateRules m_rules;
-    qelTilePicture m_picture;
-    qelEndDelay m_end;
     // By home cell; owned while they exist.
     std::vector<qelTileSwapAndRotateGameObject *> m_tiles;
     qelTileSwapAndRotateGameObjects *m_board = nullptr;
@@ -98,11 +80,6 @@ private:
     xuiContainer *m_swapContainer = nullptr;
     xuiImage *m_hoverFrame = nullptr;
     xuiImage *m_selectionFrame = nullptr;
-    xuiSFX *m_foundSound = nullptr;
-    xuiSFX *m_clickedSound = nullptr;
-    xuiNode *m_clock = nullptr;
-    qelScoreInterface *m_score = nullptr;
-    qelRandomSource *m_random = nullptr;
     xuiPoint m_grid;
     int32_t m_state = kIdle;
     int32_t m_firstCell = -1;

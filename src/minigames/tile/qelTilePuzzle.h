@@ -1,0 +1,71 @@
+// What the three tile puzzles share as game nodes: the application as owner, the level board
+// they are handed (refused with its reason when it cannot be played), the location's picture,
+// the sounds, clock and score keeper of their element, the random source of the deal, and the
+// end: after the last tile the picture fades in and, once the end delay has passed, the
+// application is told, once.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qelBoardGameInterface.h"
+#include "qelEndDelay.h"
+#include "qelOwned.h"
+#include "qelTileNodes.h"
+#include "qelTilePicture.h"
+#include "xuiContainer.h"
+
+class qelRandomSource;
+class qelScoreInterface;
+class xuiSFX;
+
+class qelTilePuzzle : public xuiContainer, public qelOwned, public qelBoardGameInterface {
+public:
+    static constexpr float kEndSeconds = 2.0f;
+
+    explicit qelTilePuzzle(int32_t kind) : xuiContainer(kind) {}
+
+    void levelUnloading() override { reset(); }
+    virtual void reset() = 0;
+
+    void setSounds(xuiSFX *found, xuiSFX *clicked) {
+        m_foundSound = found;
+        m_clickedSound = clicked;
+    }
+    void setClock(xuiNode *clock) { m_clock = clock; }
+    void setScoreKeeper(qelScoreInterface *score) { m_score = score; }
+    // The deal's chance; the engine's generator unless a test sets another.
+    void setRandom(qelRandomSource &random) { m_random = &random; }
+    const qelTilePicture &picture() const { return m_picture; }
+
+protected:
+    // A board's problem, when it has one, goes to standard error under the game's name; answers
+    // whether the board is refused.
+    static bool refused(const char *game, const std::u16string &problem);
+    qelRandomSource &random() const;
+    // The picture revealed and the end delay started.
+    void beginEnd();
+    // One frame of the end delay; true on the frame it passes, after the owner was told.
+    bool stepEnd(float dt);
+    void stopEnd() { m_end.stop(); }
+
+    // Every tile out of wherever it stands and deleted; the list emptied.
+    template <class Tile>
+    static void deleteTiles(std::vector<Tile *> &tiles) {
+        for (Tile *tile : tiles) {
+            qelTileNodes::detach(tile);
+            delete tile;
+        }
+        tiles.clear();
+    }
+
+    qelTilePicture m_picture;
+    xuiSFX *m_foundSound = nullptr;
+    xuiSFX *m_clickedSound = nullptr;
+    qelScoreInterface *m_score = nullptr;
+
+private:
+    qelEndDelay m_end;
+    xuiNode *m_clock = nullptr;
+    qelRandomSource *m_random = nullptr;
+};
