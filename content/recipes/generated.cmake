@@ -85,3 +85,10 @@ quenthira_generate(scene_documents
 quenthira_generate(twin_levels
   COMMAND $<TARGET_FILE:sceneart> twins ${QUENTHIRA_STAGE_DIR}
   DEPENDS sceneart)
+
+# The tile puzzles: each scene's finished picture at the puzzle's size with its thumbnail, the
+# hover and selection frames of the demo levels' tile sizes, the tile masks and the frame of
+# the rotation puzzle.
+quenthira_generate(minigame_art
+  COMMAND $<TARGET_FILE:sceneart> minigames ${QUENTHIRA_STAGE_DIR}/art
+  DEPENDS sceneart)

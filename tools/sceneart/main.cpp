@@ -3,15 +3,18 @@
 // sceneart map <art folder>
 // sceneart documents <stage folder>
 // sceneart twins <stage folder>
+// sceneart minigames <art folder>
 //
 // Paints the hidden-object scenes (picture, findable things, object table),
-// the device panel with its effects, or the adventure map with its scene
-// buttons (made from the scenes' pictures, so after them) into the art folder;
-// or makes each scene's documents from the object table its art was written
-// with (so after the scenes); or paints the two-picture games' levels from the
-// scenes and writes their level files.
+// the device panel with its effects, the adventure map with its scene
+// buttons (made from the scenes' pictures, so after them), or the tile puzzles'
+// pictures, frames and masks into the art folder; or makes each scene's
+// documents from the object table its art was written with (so after the
+// scenes); or paints the two-picture games' levels from the scenes and writes
+// their level files.
 #include "hudWriter.h"
 #include "mapWriter.h"
+#include "minigameWriter.h"
 #include "sceneCatalogue.h"
 #include "sceneDocument.h"
 #include "sceneWriter.h"
@@ -31,7 +34,8 @@ int usage() {
                  "       sceneart hud <art folder>\n"
                  "       sceneart map <art folder>\n"
                  "       sceneart documents <stage folder>\n"
-                 "       sceneart twins <stage folder>\n");
+                 "       sceneart twins <stage folder>\n"
+                 "       sceneart minigames <art folder>\n");
     return 2;
 }
 
@@ -75,6 +79,7 @@ int main(int argc, char **argv) {
     if (what == "map" && argc == 3) return MapWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
     if (what == "documents" && argc == 3) return documents(argv[2]);
     if (what == "twins" && argc == 3) return twins(argv[2]);
+    if (what == "minigames" && argc == 3) return MinigameWriter::write(argv[2]) ? 0 : 1;
     if (what == "hud" && argc == 3) return HudWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
     return usage();
 }

@@ -1,0 +1,119 @@
+#include "minigameWriter.h"
+
+#include "makeFolder.h"
+#include "painterlyFinish.h"
+#include "sceneCatalogue.h"
+#include "sceneWriter.h"
+#include "shapePainter.h"
+
+#include <filesystem>
+
+namespace {
+
+
+struct Size {
+    int w, h;
+};
+// The tile sizes of the demo levels: 2 x 3 and 3 x 4 swap grids of the 600 x 450 picture,
+// the 150 and 75 pixel turning tiles.
+constexpr Size kTileSizes[] = {{200, 225}, {150, 150}, {75, 75}};
+constexpr int kMaskSides[] = {150, 75};
+// The frames stand this far outside the tile on every side.
+constexpr int kFrameMargin = 3;
+
+// A box filter from the whole picture down to the size: each target pixel averages the source
+// pixels that fall into it, so the scene's fine detail stays readable.
+RgbaImage shrink(const RgbaImage &source, int width, int height) {
+    RgbaImage target(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * source.width() / width, x1 = std::max(x0 + 1, (x + 1) * source.width() / width);
+            const int y0 = y * source.height() / height, y1 = std::max(y0 + 1, (y + 1) * source.height() / height);
+            Colour sum{0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const Colour c = source.pixel(sx, sy);
+                    sum.r += c.r;
+                    sum.g += c.g;
+                    sum.b += c.b;
+                }
+            const float n = float((x1 - x0) * (y1 - y0));
+            target.setPixel(x, y, Colour{sum.r / n, sum.g / n, sum.b / n, 1});
+        }
+    return target;
+}
+
+// The scene as the player found it: the picture with every thing drawn in place.
+RgbaImage finishedScene(const SceneDefinition &scene) {
+    RgbaImage picture = scene.background();
+    for (const Findable &thing : scene.things) {
+        if (thing.role == Role::InteractiveEnd) continue;
+        const SceneWriter::Placed placed = SceneWriter::place(thing, scene.seed);
+        picture.draw(placed.picture, placed.x, placed.y);
+    }
+    return picture;
+}
+
+// A rounded frame just outside a tile: a dark rim under a bright border.
+RgbaImage frame(Size tile, const Colour &border) {
+    const int w = tile.w + 2 * kFrameMargin, h = tile.h + 2 * kFrameMargin;
+    RgbaImage image(w, h);
+    ShapePainter paint(image);
+    paint.strokeRoundedRect({0, 0, float(w), float(h)}, 6, 5, solid(Colour::hex(0x3a2410, 0.8f)));
+    paint.strokeRoundedRect({0.5f, 0.5f, float(w) - 1, float(h) - 1}, 6, 3.5f, solid(border));
+    return image;
+}
+
+// White where the tile shows, its corners softly rounded; transparent black elsewhere.
+RgbaImage mask(int side) {
+    RgbaImage image(side, side);
+    ShapePainter(image).softRoundedRect({0, 0, float(side), float(side)}, float(side) / 12, 1.5f,
+                                        Colour::hex(0xffffff));
+    return image;
+}
+
+// A carved wooden frame around the whole puzzle, open in the middle.
+RgbaImage puzzleFrame() {
+    constexpr int kBorder = 14;
+    const int w = MinigameWriter::kPictureWidth + 2 * kBorder, h = MinigameWriter::kPictureHeight + 2 * kBorder;
+    RgbaImage image(w, h);
+    ShapePainter paint(image);
+    paint.fillRoundedRect({0, 0, float(w), float(h)}, 10,
+                          verticalGradient(Colour::hex(0x8a5a2c), Colour::hex(0x4e2e14), 0, float(h)));
+    paint.strokeRoundedRect({3, 3, float(w) - 6, float(h) - 6}, 8, 2, solid(Colour::hex(0xe0b070, 0.7f)));
+    ShapePainter(image, ShapePainter::Mode::Erase)
+        .fillRoundedRect({float(kBorder), float(kBorder), float(MinigameWriter::kPictureWidth),
+                          float(MinigameWriter::kPictureHeight)},
+                         2, solid(Colour{}));
+    PainterlyFinish::grain(image, 0, 0, 0x7a11eu);
+    return image;
+}
+
+std::string sizeName(Size size) { return std::to_string(size.w) + "x" + std::to_string(size.h); }
+
+}  // namespace
+
+bool MinigameWriter::write(const std::string &artFolder) {
+    const std::filesystem::path folder = std::filesystem::path(artFolder) / "minigame";
+    if (!makeFolder(folder)) return false;
+    for (const SceneDefinition &scene : SceneCatalogue::all()) {
+        const RgbaImage whole = finishedScene(scene);
+        if (!shrink(whole, kPictureWidth, kPictureHeight)
+                 .savePng((folder / ("minigame_" + scene.id + ".png")).string()))
+            return false;
+        if (!shrink(whole, kThumbWidth, kThumbHeight)
+                 .savePng((folder / ("minigame_thumb_" + scene.id + ".png")).string()))
+            return false;
+    }
+    for (Size size : kTileSizes) {
+        if (!frame(size, Colour::hex(0xffe9a0, 0.9f))
+                 .savePng((folder / ("tile_select_" + sizeName(size) + ".png")).string()))
+            return false;
+        if (!frame(size, Colour::hex(0x60e0ff))
+                 .savePng((folder / ("tile_selected_" + sizeName(size) + ".png")).string()))
+            return false;
+    }
+    for (int side : kMaskSides)
+        if (!mask(side).savePng((folder / ("tile_mask_" + std::to_string(side) + ".png")).string())) return false;
+    return puzzleFrame().savePng((folder / "puzzle_frame.png").string());
+}

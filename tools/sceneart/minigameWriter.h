@@ -1,0 +1,18 @@
+// Writes the pictures of the tile puzzles into art/minigame: for each scene's location the
+// finished picture ("minigame_<location>", the scene with every thing in place, brought down
+// to the puzzle's size) and its thumbnail, then the hover and selection frames for each tile
+// size the demo levels use, the tile masks and the frame around the rotation puzzle.
+#pragma once
+#include <string>
+
+class MinigameWriter {
+public:
+    // The finished picture's size, and where the games' screens show it.
+    static constexpr int kPictureWidth = 600;
+    static constexpr int kPictureHeight = 450;
+    static constexpr int kThumbWidth = 160;
+    static constexpr int kThumbHeight = 120;
+
+    // False on a failure, reported on standard error.
+    static bool write(const std::string &artFolder);
+};
