@@ -59,6 +59,17 @@ std::span<const qelTileElements::Row> qelTileElements::rows() {
          false},
         {u"tilegameobjects", kKindTileGameObjects, xuiCreateNode<qelTileGameObjects>, kPhase, &E::parseTileGameObjects,
          false},
+        {u"tilerotgame", kKindTileRotGame, xuiCreateNode<qelTileRotGame>, kPhase, &E::parseTileRotGame, false},
+        {u"tilerotgameobject", kKindTileRotGameObject, xuiCreateNode<qelTileRotGameObject>, kPhase,
+         &E::parseTileRotGameObject, false},
+        {u"tilerotgameobjects", kKindTileRotGameObjects, xuiCreateNode<qelTileRotGameObjects>, kPhase,
+         &E::parseTileRotGameObjects, false},
+        {u"tileswapandrotategame", kKindTileSwapAndRotateGame, xuiCreateNode<qelTileSwapAndRotateGame>, kPhase,
+         &E::parseTileSwapAndRotateGame, false},
+        {u"tileswapandrotategameobject", kKindTileSwapAndRotateGameObject,
+         xuiCreateNode<qelTileSwapAndRotateGameObject>, kPhase, nullptr, false},
+        {u"tileswapandrotategameobjects", kKindTileSwapAndRotateGameObjects,
+         xuiCreateNode<qelTileSwapAndRotateGameObjects>, kPhase, &E::parseTileSwapAndRotateGameObjects, false},
     };
     static_assert(xuiElementTable<E>(kRows).namesUnique());
     return kRows;
