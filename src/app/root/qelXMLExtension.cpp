@@ -24,6 +24,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelTileElements::rows());
     gather(rows, qelSpotDiffElements::rows());
     gather(rows, qelPlaceGameElements::rows());
+    gather(rows, qelMatchTwoElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -66,6 +67,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelSpotDiffElements::elements().readAttributes(spotDiff, parent, node, attributes, cache, phase)) return;
     qelPlaceGameElements &placeGame = *this;
     if (qelPlaceGameElements::elements().readAttributes(placeGame, parent, node, attributes, cache, phase)) return;
+    qelMatchTwoElements &matchTwo = *this;
+    if (qelMatchTwoElements::elements().readAttributes(matchTwo, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

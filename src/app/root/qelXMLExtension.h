@@ -9,6 +9,7 @@
 
 #include "qelAdventureElements.h"
 #include "qelHiddenObjectElements.h"
+#include "qelMatchTwoElements.h"
 #include "qelPlaceGameElements.h"
 #include "qelProgressElements.h"
 #include "qelSpotDiffElements.h"
@@ -22,7 +23,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelHiddenObjectElements,
                         public qelTileElements,
                         public qelSpotDiffElements,
-                        public qelPlaceGameElements {
+                        public qelPlaceGameElements,
+                        public qelMatchTwoElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

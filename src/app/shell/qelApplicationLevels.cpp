@@ -1,7 +1,10 @@
 // The mini-games' level files: each level's board is taken out of its file and shown in the main
 // document in place of the game's placeholder board until the level is unloaded. The match-two
 // level and the final stages instead hand their children to nodes of the main document.
+#include <cstdio>
+
 #include "Exception.h"
+#include "osText.h"
 #include "qelApplication.h"
 #include "qelBoardGameInterface.h"
 #include "qelKind.h"
@@ -101,6 +104,12 @@ void qelApplication::loadMatchTwoDocument(const std::u16string &path) {
     level.levelDocument = parseDocument(path, nullptr);
     if (xuiNode *levelBoard = qelFindFirstNode(kKindMatchTwoGameBoard, level.levelDocument)) {
         const auto *settings = dynamic_cast<const qelMatchTwoBoardInterface *>(levelBoard);
+        // A board that cannot be won gives the main board nothing.
+        const std::u16string problem = settings ? settings->levelProblem() : std::u16string();
+        if (!problem.empty()) {
+            std::fprintf(stderr, "match two level refused: %s\n", osToUtf8(problem).c_str());
+            return;
+        }
         if (mainBoard && settings) mainBoard->setSettings(mergeSettings(mainBoard->settings(), settings->settings()));
         moveChildren(levelBoard, xuiCast<xuiContainer>(m_matchTwoBoard));
     }

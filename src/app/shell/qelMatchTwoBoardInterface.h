@@ -3,6 +3,7 @@
 // which stays in place.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class xuiTexture;
 
@@ -21,4 +22,7 @@ public:
     };
     virtual Settings settings() const = 0;
     virtual void setSettings(const Settings &settings) = 0;
+    // What makes a level's board unplayable (said on standard error when the level is refused),
+    // or empty when it can be played.
+    virtual std::u16string levelProblem() const { return {}; }
 };
