@@ -51,6 +51,7 @@ public:
     void levelUnloading() override { ++unloads; }
     void setSceneName(const std::u16string &name) override { scene = name; }
     Settings settings() const override { return boardSettings; }
+    std::u16string levelProblem() const override { return problem; }
     void setSettings(const Settings &settings) override { boardSettings = settings; }
     void setPlaylist(xuiNode *node) override { playlist = node; }
     void findAnimationTemplates() override { calls.push_back(u"templates"); }
@@ -91,6 +92,7 @@ public:
     int unloads = 0;
     std::u16string scene;
     Settings boardSettings;
+    std::u16string problem;
     xuiNode *playlist = nullptr;
     std::vector<std::u16string> calls;
     xuiRect target;
@@ -98,7 +100,7 @@ public:
 };
 
 // The game elements behind the prefix "qz": those of the games to come as stand-ins, whose "id",
-// and a match-two board's "pairs", "matchtype" and "highlight", are read; the others (the
+// and a match-two board's "pairs", "matchtype", "highlight" and "refused" (its problem), are read; the others (the
 // dialogs) as the game's element factory makes them.
 class StandInExtension : public xuiXMLExtension {
 public:
@@ -118,6 +120,7 @@ public:
         standIn->boardSettings.pairs = xmlParseInt(attributes.value(u"pairs", u"0"));
         standIn->boardSettings.matchType = xmlParseInt(attributes.value(u"matchtype", u"0"));
         if (attributes.has(u"highlight")) standIn->boardSettings.highlight = &theLevelHighlight;
+        standIn->problem = attributes.value(u"refused");
     }
     int32_t kindOfElement(const std::u16string &name) override {
         const auto found = kinds().find(name);
@@ -221,6 +224,8 @@ protected:
         {u"cards.m2g",
          "<xui><qz:matchtwogameboard pairs=\"3\" matchtype=\"2\" highlight=\"1\">"
          "<image id=\"c1\"/><image id=\"c2\"/></qz:matchtwogameboard></xui>"},
+        {u"nopairs.m2g",
+         "<xui><qz:matchtwogameboard refused=\"no pairs\"><image id=\"c1\"/></qz:matchtwogameboard></xui>"},
         {u"midwayfinale.kql",
          "<xui><qz:midwayfinalpuzzle><image id=\"a\"/><image id=\"b\"/></qz:midwayfinalpuzzle></xui>"},
         {u"finalpuzzle.kql", "<xui><qz:finalpuzzle><image id=\"a\"/><image id=\"b\"/></qz:finalpuzzle></xui>"},
@@ -315,6 +320,14 @@ TEST_F(QelGameDocuments, MatchTwoMergesIntoTheMainBoard) {
     xuiDeleteDeferred();
     EXPECT_EQ(board->childCount(), 0);
     EXPECT_EQ(app.levelDocument(kModeMatchTwo), nullptr);
+}
+
+// A level board that says it cannot be won gives the main board neither settings nor cards.
+TEST_F(QelGameDocuments, AMatchTwoLevelThatCannotBeWonIsRefused) {
+    StandIn *board = node(u"pairs", kKindMatchTwoGameBoard);
+    app.loadMatchTwoDocument(u"nopairs.m2g");
+    EXPECT_EQ(board->childCount(), 0);
+    EXPECT_EQ(board->boardSettings.pairs, 0);
 }
 
 // Each final stage's puzzle children move into the stage container; loading again replaces them

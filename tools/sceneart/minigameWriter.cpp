@@ -6,10 +6,10 @@
 #include "sceneWriter.h"
 #include "shapePainter.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
-
 
 struct Size {
     int w, h;
@@ -89,6 +89,96 @@ RgbaImage puzzleFrame() {
     return image;
 }
 
+// The picture scaled down to fit the box (never up), each pixel the alpha-weighted average of
+// the source pixels under it.
+RgbaImage fit(const RgbaImage &source, int maxW, int maxH) {
+    const float scale = std::min({1.0f, float(maxW) / float(source.width()), float(maxH) / float(source.height())});
+    const int w = std::max(1, int(float(source.width()) * scale)), h = std::max(1, int(float(source.height()) * scale));
+    RgbaImage target(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * source.width() / w, x1 = std::max(x0 + 1, (x + 1) * source.width() / w);
+            const int y0 = y * source.height() / h, y1 = std::max(y0 + 1, (y + 1) * source.height() / h);
+            Colour sum{0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const Colour c = source.pixel(sx, sy);
+                    sum.r += c.r * c.a;
+                    sum.g += c.g * c.a;
+                    sum.b += c.b * c.a;
+                    sum.a += c.a;
+                }
+            if (sum.a <= 0) continue;
+            target.setPixel(x, y,
+                            Colour{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / float((x1 - x0) * (y1 - y0))});
+        }
+    return target;
+}
+
+// A card of match two: the card's look within a transparent margin, so that cards laid side by
+// side keep a gap.
+constexpr int kCardWidth = 110;
+constexpr int kCardHeight = 130;
+constexpr int kCardMargin = 5;
+constexpr Box kCardBox{kCardMargin, kCardMargin, kCardWidth - 2 * kCardMargin, kCardHeight - 2 * kCardMargin};
+
+// A card's face: a thing of a scene on a paper of the variant's colour.
+RgbaImage cardFace(const RgbaImage &thing, const Colour &paper) {
+    RgbaImage card(kCardWidth, kCardHeight);
+    ShapePainter paint(card);
+    paint.fillRoundedRect(kCardBox, 9,
+                          verticalGradient(paper, paper.mix(Colour::hex(0x000000), 0.18f), 0, kCardHeight));
+    paint.strokeRoundedRect(kCardBox, 9, 3, solid(Colour::hex(0x6a4a20)));
+    const RgbaImage small = fit(thing, int(kCardBox.w) - 16, int(kCardBox.h) - 16);
+    card.draw(small, (kCardWidth - small.width()) / 2, (kCardHeight - small.height()) / 2);
+    PainterlyFinish::grain(card, 0, 0, 0x5eedu);
+    return card;
+}
+
+// The back every card shows face down: a blue ground with a golden lozenge, lighter when hovered.
+RgbaImage cardBack(bool hover) {
+    RgbaImage card(kCardWidth, kCardHeight);
+    ShapePainter paint(card);
+    const Colour top = hover ? Colour::hex(0x4a6ad0) : Colour::hex(0x25357a);
+    paint.fillRoundedRect(kCardBox, 9, verticalGradient(top, top.mix(Colour::hex(0x000000), 0.35f), 0, kCardHeight));
+    paint.strokeRoundedRect(kCardBox, 9, 3, solid(Colour::hex(0xe0b050)));
+    paint.strokeRoundedRect({kCardBox.x + 10, kCardBox.y + 10, kCardBox.w - 20, kCardBox.h - 20}, 6, 1.5f,
+                            solid(Colour::hex(0xe0b050, 0.8f)));
+    paint.fillCircle({kCardWidth / 2.0f, kCardHeight / 2.0f}, 16, solid(Colour::hex(0xe8c060)));
+    paint.fillCircle({kCardWidth / 2.0f, kCardHeight / 2.0f}, 9, solid(top));
+    PainterlyFinish::grain(card, 0, 0, hover ? 0xbacc1u : 0xbacc0u);
+    return card;
+}
+
+RgbaImage cardShadow() {
+    RgbaImage card(kCardWidth, kCardHeight);
+    ShapePainter(card).softRoundedRect({kCardBox.x + 3, kCardBox.y + 4, kCardBox.w, kCardBox.h}, 9, 4,
+                                       Colour::hex(0x000000, 0.45f));
+    return card;
+}
+
+// The cards' faces: the first eight things of each scene, each on a gold paper (the "first"
+// variant and the plain card) and on a sky-blue paper (the "second" variant).
+bool writeCards(const std::filesystem::path &folder) {
+    constexpr size_t kThingsPerScene = 8;
+    int number = 0;
+    for (const SceneDefinition &scene : SceneCatalogue::all()) {
+        size_t taken = 0;
+        for (const Findable &thing : scene.things) {
+            if (thing.role != Role::Object || taken == kThingsPerScene) continue;
+            ++taken;
+            ++number;
+            const RgbaImage picture = SceneWriter::place(thing, scene.seed).picture;
+            const std::string name = "card_" + std::to_string(number);
+            if (!cardFace(picture, Colour::hex(0xf4e2b0)).savePng((folder / (name + ".png")).string())) return false;
+            if (!cardFace(picture, Colour::hex(0xc8e4f4)).savePng((folder / (name + "b.png")).string())) return false;
+        }
+    }
+    return cardBack(false).savePng((folder / "card_back.png").string()) &&
+           cardBack(true).savePng((folder / "card_back_hover.png").string()) &&
+           cardShadow().savePng((folder / "card_shadow.png").string());
+}
+
 std::string sizeName(Size size) { return std::to_string(size.w) + "x" + std::to_string(size.h); }
 
 }  // namespace
@@ -115,5 +205,5 @@ bool MinigameWriter::write(const std::string &artFolder) {
     }
     for (int side : kMaskSides)
         if (!mask(side).savePng((folder / ("tile_mask_" + std::to_string(side) + ".png")).string())) return false;
-    return puzzleFrame().savePng((folder / "puzzle_frame.png").string());
+    return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder);
 }
