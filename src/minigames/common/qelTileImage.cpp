@@ -2,10 +2,9 @@
 
 #include "qelPanelSwitch.h"
 
-qelTileImage::~qelTileImage() {
-    // The image lets go of the texture before the tile deletes it.
-    setTexture(nullptr);
-}
+// The image never reads its texture while it is destroyed, so the tile's own texture may go
+// first.
+qelTileImage::~qelTileImage() = default;
 
 void qelTileImage::setOwnTexture(std::unique_ptr<xuiTexture> texture) {
     setTexture(texture.get());
