@@ -80,6 +80,7 @@ void qelEyeSpyArea::setName(const std::u16string &name, bool unlimited) {
 void qelEyeSpyArea::restoreImages() {
     for (int32_t index = childCount(); index-- > 0;)
         if (auto *image = xuiCast<qelEyeSpyImage>(childAt(index))) image->restoreParent();
+    restoreItems();
 }
 
 // ---- Starting or resuming a scene.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "qelEyeSpyAreaInterface.h"
+#include "qelEyeSpyItemArea.h"
 #include "qelEyeSpySetArea.h"
 #include "qelFindRecord.h"
 #include "qelHintTarget.h"
@@ -37,7 +38,8 @@ class qelEyeSpyArea : public xuiContainer,
                       public qelOwned,
                       public qelHintTarget,
                       public qelEyeSpySetArea,
-                      public qelEyeSpyAreaInterface {
+                      public qelEyeSpyAreaInterface,
+                      public qelEyeSpyItemArea {
 public:
     static constexpr int32_t kKind = kKindEyeSpyArea;
     // Sound slots: "foundsfx", "notfoundsfx", "interactivepickupsfx", "cluerevealsfx",
@@ -121,16 +123,21 @@ public:
     // The index of the image a hint points at among images with these found flags; -1 when the
     // rule finds none. draw gives the runtime generator's values.
     static int32_t hintImageIndex(HintRule rule, const std::vector<bool> &found, const std::function<int32_t()> &draw);
+    // An interactive item was used on its end item: the success there, the score, the notice,
+    // the device panel's sparkle, the find record, and a multi-step entry's next step shown.
+    void useItem(qelInteractiveStartItem *item) override;
+    // Pauses (or lets go again) the list and the scene's special and hidden items.
+    void setItemsHidden(bool hidden) override;
     // A set finished its completion animation.
     void notifySetCompleted(qelEyeSpySet *set);
     // The list has faded in: the first-time how-to-play dialog.
-    void notifyListShown();
-    void playSound(int32_t index);
+    void notifyListShown() override;
+    void playSound(int32_t index) override;
 
     // ---- Live animations: copies of a template, placed and shown; each is deleted once its
     // cycle has ended.
 
-    void spawnSuccess(const xuiRect &rect);
+    void spawnSuccess(const xuiRect &rect) override;
     void spawnMiniSuccess(const xuiRect &rect);
     void spawnWrong(int32_t x, int32_t y);
     void spawnPdaAnimation(int32_t x, int32_t y);
@@ -179,6 +186,9 @@ private:
     HintRule hintRule(const qelEyeSpySet *set) const;
     // The hint on an interactive set's item and on the end item it is used on.
     void spawnItemHints(qelEyeSpyImage *image);
+    // The interactive, special and hidden items the area holds go back to their places in the
+    // scene.
+    void restoreItems();
 
     // The first unfound image of a shown set under the point, or a click blocked by an item held
     // or flying back; slot -1 for a miss.

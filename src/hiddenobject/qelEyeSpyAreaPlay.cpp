@@ -106,15 +106,6 @@ void qelEyeSpyArea::countFind() {
     if (m_hint) m_hint->resetRechargeTime();
 }
 
-// The interactive items' parts of a click: an item held or flying back blocks the sets after
-// its own, an ordered step picked too early is refused, and a miss may be a special or hidden
-// item's.
-bool qelEyeSpyArea::itemBlocksClick(const qelEyeSpyImage *) const { return false; }
-
-bool qelEyeSpyArea::stepRefused(qelEyeSpySet *, qelEyeSpyImage *) { return false; }
-
-bool qelEyeSpyArea::offerMissToItems(int32_t, int32_t) { return false; }
-
 // ---- The frame.
 
 void qelEyeSpyArea::update(float dt) {
@@ -238,11 +229,6 @@ void qelEyeSpyArea::showHint() {
     else
         spawnItemHints(image);
 }
-
-// The interactive sets' hint rules and their hints on the start and end items.
-qelEyeSpyArea::HintRule qelEyeSpyArea::hintRule(const qelEyeSpySet *) const { return HintRule::anyUnfound; }
-
-void qelEyeSpyArea::spawnItemHints(qelEyeSpyImage *image) { spawnHint(image->rect()); }
 
 // ---- Completed sets and sounds.
 

@@ -10,14 +10,12 @@ class qelInteractiveStartItem;
 
 class qelEyeSpyItemArea {
 public:
-    // The area's states an interactive item moves it between.
-    static constexpr int32_t kPlaying = 4;
-    static constexpr int32_t kItemHeld = 6;
     // The sound a refused drop plays ("notfoundsfx").
     static constexpr int32_t kNotFoundSound = 1;
 
     virtual ~qelEyeSpyItemArea() = default;
 
+    // Playing, or an interactive item held (the states of qelEyeSpySetArea).
     virtual void setState(int32_t state) = 0;
     virtual void notifyListShown() = 0;
     virtual void playSound(int32_t index) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qelEyeSpyItemArea.h"
+#include "qelEyeSpySetArea.h"
 #include "qelInteractiveDragItem.h"
 #include "qelInteractiveEndItem.h"
 #include "qelInteractiveSet.h"
@@ -38,7 +39,7 @@ void qelInteractiveStartItem::setDone(bool done) {
 void qelInteractiveStartItem::onFound(xuiContainer *area) {
     m_area = area;
     if (auto *set = xuiCast<qelInteractiveSet>(this->set())) set->setItemHeld(true);
-    if (qelEyeSpyItemArea *held = itemArea()) held->setState(qelEyeSpyItemArea::kItemHeld);
+    if (qelEyeSpyItemArea *held = itemArea()) held->setState(qelEyeSpySetArea::kItemHeld);
     if (m_dragItem) {
         m_dragItem->setSet(this->set());
         m_dragItem->onFound(area);
@@ -95,7 +96,7 @@ void qelInteractiveStartItem::use() {
     fadeTo(0.0f, kUsedFadeDuration, 0.0f);
     if (m_endItem) m_endItem->startUsedFade();
     if (qelEyeSpyItemArea *held = itemArea()) {
-        held->setState(qelEyeSpyItemArea::kPlaying);
+        held->setState(qelEyeSpySetArea::kPlaying);
         held->notifyListShown();
         held->useItem(this);
     }
@@ -104,7 +105,7 @@ void qelInteractiveStartItem::use() {
 void qelInteractiveStartItem::refuseDrop() {
     if (auto *set = xuiCast<qelInteractiveSet>(this->set())) set->setItemHeld(false);
     if (qelEyeSpyItemArea *held = itemArea()) {
-        held->setState(qelEyeSpyItemArea::kPlaying);
+        held->setState(qelEyeSpySetArea::kPlaying);
         held->notifyListShown();
         held->playSound(qelEyeSpyItemArea::kNotFoundSound);
     }
@@ -150,6 +151,10 @@ void qelInteractiveStartItem::flyBack(float dt) {
     setRect(m_returnRect.x, m_returnRect.y, r.w, r.h, false);
     returnToSavedIndex();
     endFlightBack();
+}
+
+void qelInteractiveStartItem::returnHome() {
+    if (savedParent()) returnToSavedIndex();
 }
 
 void qelInteractiveStartItem::endFlightBack() { setFlag(kNodeFlagRender | kNodeFlagEvents, true); }

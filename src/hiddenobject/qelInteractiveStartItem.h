@@ -35,6 +35,9 @@ public:
     // Available again: drawn, clickable, not held.
     void release();
     void markUsed();
+    // An item the area holds (held, flying back or used) goes back to its place in the scene,
+    // so that it goes with the scene's document.
+    void returnHome();
 
     qelInteractiveEndItem *endItem() const { return m_endItem; }
     void setEndItem(qelInteractiveEndItem *item) { m_endItem = item; }

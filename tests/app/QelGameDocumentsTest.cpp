@@ -63,6 +63,7 @@ public:
         calls.push_back(u"name " + name + (unlimited ? u" unlimited" : u""));
     }
     void restoreImages() override { calls.push_back(u"restore"); }
+    void setItemsHidden(bool) override {}
     // What a scene's start and the level flow ask; not asked by the loaders.
     void setHintButton(qelHintInterface *) override {}
     const std::u16string &name() const override { return scene; }

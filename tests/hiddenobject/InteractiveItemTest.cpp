@@ -10,6 +10,7 @@
 #include "TestImage.h"
 #include "WidgetFixtures.h"
 #include "qelEyeSpyItemArea.h"
+#include "qelEyeSpySetArea.h"
 #include "qelInteractiveDragItem.h"
 #include "qelInteractiveEndItem.h"
 #include "qelInteractiveSet.h"
@@ -92,7 +93,7 @@ TEST(InteractiveItemTest, KindsAnsweredAndStored) {
 TEST(InteractiveItemTest, PickedUpItFollowsTheMouseAndIsUsedOnItsEndItem) {
     Scene s;
     s.start->onFound(s.area);
-    EXPECT_EQ(s.area->states, (std::vector<int32_t>{qelEyeSpyItemArea::kItemHeld}));
+    EXPECT_EQ(s.area->states, (std::vector<int32_t>{qelEyeSpySetArea::kItemHeld}));
     EXPECT_EQ(s.start->parent(), s.area);
     EXPECT_EQ(s.layer->childCount(), 3);
     EXPECT_EQ(s.start->itemState(), qelInteractiveItem::kItemHeld);
@@ -110,7 +111,7 @@ TEST(InteractiveItemTest, PickedUpItFollowsTheMouseAndIsUsedOnItsEndItem) {
     EXPECT_EQ(s.start->itemState(), qelInteractiveItem::kItemUsed);
     EXPECT_TRUE(s.start->done());
     EXPECT_TRUE(s.start->found());
-    EXPECT_EQ(s.area->states.back(), qelEyeSpyItemArea::kPlaying);
+    EXPECT_EQ(s.area->states.back(), qelEyeSpySetArea::kPlaying);
     EXPECT_EQ(s.area->notices, 1);
     EXPECT_EQ(s.area->used, (std::vector<qelInteractiveStartItem *>{s.start}));
     EXPECT_TRUE(s.area->sounds.empty());
@@ -156,7 +157,7 @@ TEST(InteractiveItemTest, ADropOutsideThePlaceItWasTakenFromSendsItBack) {
                   c.back ? std::vector<int32_t>{qelEyeSpyItemArea::kNotFoundSound} : std::vector<int32_t>{})
             << c.x << "," << c.y;
         if (c.back) {
-            EXPECT_EQ(s.area->states.back(), qelEyeSpyItemArea::kPlaying);
+            EXPECT_EQ(s.area->states.back(), qelEyeSpySetArea::kPlaying);
             EXPECT_EQ(s.area->notices, 1);
             EXPECT_EQ(s.set.state(), qelEyeSpySet::kAppearDelayed) << "the name stops pulsing";
             EXPECT_FLOAT_EQ(s.set.alpha(), 1.0f);

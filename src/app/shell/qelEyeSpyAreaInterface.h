@@ -30,6 +30,9 @@ public:
     // Every eye-spy image among the area's children, from the last to the first, goes back to
     // its set.
     virtual void restoreImages() = 0;
+    // True takes the list and the scene's special and hidden items out of play (they stay
+    // drawn); false gives them back.
+    virtual void setItemsHidden(bool hidden) = 0;
 
     // ---- Starting or resuming a scene.
 
