@@ -30,8 +30,12 @@ qelPlaceGame::qelPlaceGame()
       m_doors({u"pog_doorleftside", u"pog_doorleftseam", u"pog_doorrightside", u"pog_doorrightseam"}),
       m_random(&qelRandomSource::engine()) {}
 
-// The copies leave the tray container while it still stands (it lies under the game).
-qelPlaceGame::~qelPlaceGame() { m_pieces.clear(); }
+// A copy in the tray container is deleted with the container (which lies under the game); the
+// others go now. Nothing is taken out of a container here: the documents may be half gone.
+qelPlaceGame::~qelPlaceGame() {
+    for (std::unique_ptr<qelPlaceGameObject> &copy : m_pieces)
+        if (copy->parent()) copy.release();
+}
 
 void qelPlaceGame::setLevelBoard(xuiNode *board) {
     m_objects = nullptr;

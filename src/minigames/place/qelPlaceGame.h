@@ -89,9 +89,10 @@ private:
     void play(int32_t sound) const;
     xuiNode *firstChild() const { return childCount() > 0 ? childAt(0) : nullptr; }
 
-    std::vector<std::unique_ptr<qelPlaceGameObject>> m_pieces;  // the copies of the last deal
-    std::vector<qelPlaceGameObject *> m_tray;                   // borrowed from m_pieces, in slot order
-    xuiNode *m_objects = nullptr;                               // borrowed: the level's pieces
+    // The copies of the last deal; those in the tray when the game goes are deleted with the tray.
+    std::vector<std::unique_ptr<qelPlaceGameObject>> m_pieces;
+    std::vector<qelPlaceGameObject *> m_tray;  // borrowed from m_pieces, in slot order
+    xuiNode *m_objects = nullptr;              // borrowed: the level's pieces
     qelPlaceGameObject *m_carried = nullptr;
     qelTwinPictures m_pictures;
     qelAnimationTemplates m_animations;

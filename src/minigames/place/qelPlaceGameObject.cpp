@@ -22,10 +22,6 @@ qelPlaceGameObject::qelPlaceGameObject(const qelPlaceGameObject &other)
     setParent(nullptr);
 }
 
-qelPlaceGameObject::~qelPlaceGameObject() {
-    if (auto *container = xuiCast<xuiContainer>(parent())) container->removeChild(this);
-}
-
 void qelPlaceGameObject::update(float dt) {
     xuiImage::update(dt);
     if (!m_gliding) return;

@@ -1,7 +1,7 @@
 // One piece of the place game. The same class serves for the pieces in the two pictures (owned
-// by their picture) and for their loose copies in the tray (owned by the game): the player picks
-// a copy up, carries it and drops it; a right drop puts it back into the gap its picture piece
-// left, any other drop sends it gliding back to its tray slot over half a second.
+// by their picture) and for their loose copies (the game's): the player picks a copy up, carries
+// it and drops it; a right drop puts it back into the gap its picture piece left, any other drop
+// sends it gliding back to its tray slot over half a second.
 #pragma once
 #include "qelKind.h"
 #include "xuiImage.h"
@@ -19,8 +19,6 @@ public:
     // A tray copy of a picture piece: the image (sharing its texture), the piece's state and its
     // tray container; not in any container, with no target, slot or glide start yet.
     qelPlaceGameObject(const qelPlaceGameObject &other);
-    // A copy leaves its tray container.
-    ~qelPlaceGameObject() override;
 
     bool isKindOf(int32_t kind) const override {
         return answersKinds(kind, {kKindPlaceGameObject, kKindImage, kKindControl});
