@@ -110,11 +110,7 @@ void qelEyeSpyArea::useItem(qelInteractiveStartItem *item) {
     const qelInteractiveStartItem *recorded = item;
     if (const auto *drag = xuiCast<qelInteractiveDragItem>(item)) recorded = drag->startItem();
     if (recorded) addFindRecord(set->slot(), recorded->id(), unlimited());
-    auto *interactive = xuiCast<qelInteractiveSet>(set);
-    if (!interactive || !interactive->multiStep() || !interactive->stepFound(0)) return;
-    qelEyeSpyImage *next = interactive->imageAt(1);
-    if (xuiCast<qelInteractiveStartItem>(next) && !next->found())
-        next->setFlag(kNodeFlagUpdate | kNodeFlagRender, true);
+    showNextStep(set);
 }
 
 void qelEyeSpyArea::setItemsHidden(bool hidden) {
