@@ -25,6 +25,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelSpotDiffElements::rows());
     gather(rows, qelPlaceGameElements::rows());
     gather(rows, qelMatchTwoElements::rows());
+    gather(rows, qelMatchOneElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -69,6 +70,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelPlaceGameElements::elements().readAttributes(placeGame, parent, node, attributes, cache, phase)) return;
     qelMatchTwoElements &matchTwo = *this;
     if (qelMatchTwoElements::elements().readAttributes(matchTwo, parent, node, attributes, cache, phase)) return;
+    qelMatchOneElements &matchOne = *this;
+    if (qelMatchOneElements::elements().readAttributes(matchOne, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

@@ -9,6 +9,7 @@
 
 #include "qelAdventureElements.h"
 #include "qelHiddenObjectElements.h"
+#include "qelMatchOneElements.h"
 #include "qelMatchTwoElements.h"
 #include "qelPlaceGameElements.h"
 #include "qelProgressElements.h"
@@ -24,7 +25,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelTileElements,
                         public qelSpotDiffElements,
                         public qelPlaceGameElements,
-                        public qelMatchTwoElements {
+                        public qelMatchTwoElements,
+                        public qelMatchOneElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

@@ -1,0 +1,56 @@
+// An item picture of match one: on a board tile (fading in when dealt, out when matched, flying
+// down a tile when the column below it empties) or, as a copy, in a target slot. Its fades are
+// the image's own, started after a delay of the item's.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "qelKind.h"
+#include "xuiImage.h"
+
+class qelMatchOneGameTile;
+class xuiTexture;
+
+class qelMatchOneGameItem : public xuiImage {
+public:
+    static constexpr int32_t kKind = kKindMatchOneGameItem;
+    static constexpr int32_t kIdle = 0;
+    static constexpr int32_t kWaitingToFadeIn = 1;
+    static constexpr int32_t kFadingIn = 2;
+    static constexpr int32_t kWaitingToFadeOut = 3;
+    static constexpr int32_t kFadingOut = 4;
+    static constexpr int32_t kFlying = 5;
+    // An item stands this far below its tile's top.
+    static constexpr int32_t kDrop = 2;
+
+    qelMatchOneGameItem() : xuiImage(kKindMatchOneGameItem) {}
+    // A copy for a target slot: the picture and the flags; no tile, idle.
+    qelMatchOneGameItem(const qelMatchOneGameItem &other);
+
+    bool isKindOf(int32_t kind) const override;
+    void update(float dt) override;
+
+    void fadeIn(float duration, float delay);
+    void fadeOut(float duration, float delay);
+    // Flies to where an item stands on the tile over the duration.
+    void flyTo(const xuiControl &to, float duration);
+    int32_t animationState() const { return m_state; }
+
+    qelMatchOneGameTile *tile() const { return m_tile; }
+    void setTile(qelMatchOneGameTile *tile) { m_tile = tile; }
+    int32_t group() const { return m_group; }
+    void setGroup(int32_t group) { m_group = group; }
+    bool wildcard() const { return m_wildcard; }
+    void setWildcard(bool wildcard) { m_wildcard = wildcard; }
+
+private:
+    qelMatchOneGameTile *m_tile = nullptr;
+    float m_elapsed = 0.0f;
+    float m_delay = 0.0f;
+    float m_duration = 0.0f;
+    xuiPoint m_from;
+    xuiPoint m_to;
+    int32_t m_group = 0;
+    int32_t m_state = kIdle;
+    bool m_wildcard = false;
+};
