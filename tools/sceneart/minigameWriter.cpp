@@ -179,6 +179,70 @@ bool writeCards(const std::filesystem::path &folder) {
            cardShadow().savePng((folder / "card_shadow.png").string());
 }
 
+// Match one: a small picture of each thing for the board, its tiles before and after they are
+// unlocked, the sparkle played on an unlocked tile (four frames of 100 x 100), the no-match
+// cross and the wildcard star.
+constexpr int kMatchOneItems = 20;
+constexpr int kMatchOneTile = 60;
+constexpr int kMatchOneItem = 52;
+
+RgbaImage matchOneTile(bool unlocked) {
+    RgbaImage tile(kMatchOneTile, kMatchOneTile);
+    ShapePainter paint(tile);
+    const Colour top = unlocked ? Colour::hex(0xf4e2b0) : Colour::hex(0x6a4a2a);
+    paint.fillRoundedRect({2, 2, kMatchOneTile - 4.0f, kMatchOneTile - 4.0f}, 7,
+                          verticalGradient(top, top.mix(Colour::hex(0x000000), 0.25f), 0, kMatchOneTile));
+    paint.strokeRoundedRect({2, 2, kMatchOneTile - 4.0f, kMatchOneTile - 4.0f}, 7, 2.5f,
+                            solid(unlocked ? Colour::hex(0xe0b050) : Colour::hex(0x3a2410)));
+    PainterlyFinish::grain(tile, 0, 0, unlocked ? 0x71u : 0x70u);
+    return tile;
+}
+
+RgbaImage sparkle() {
+    RgbaImage sheet(400, 100);
+    for (int frame = 0; frame < 4; ++frame) {
+        ShapePainter paint(sheet);
+        const float radius = 14.0f + 10.0f * float(frame);
+        paint.softCircle({100.0f * float(frame) + 50, 50}, radius, 6,
+                         Colour::hex(0xfff0a0, 0.9f - 0.2f * float(frame)));
+    }
+    return sheet;
+}
+
+RgbaImage noMatch() {
+    RgbaImage cross(kMatchOneTile, kMatchOneTile);
+    ShapePainter paint(cross);
+    paint.softCircle({30, 30}, 26, 2, Colour::hex(0xc8281c, 0.85f));
+    paint.fillRoundedRect({14, 27, 32, 6}, 3, solid(Colour::hex(0xffffff)));
+    return cross;
+}
+
+RgbaImage wildcardStar() {
+    RgbaImage star(kMatchOneItem, kMatchOneItem);
+    ShapePainter paint(star);
+    paint.softCircle({26, 26}, 22, 3, Colour::hex(0xffe070));
+    paint.softCircle({26, 26}, 12, 3, Colour::hex(0xfff8d0));
+    return star;
+}
+
+bool writeMatchOne(const std::filesystem::path &folder) {
+    int number = 0;
+    for (const SceneDefinition &scene : SceneCatalogue::all())
+        for (const Findable &thing : scene.things) {
+            if (thing.role != Role::Object || number == kMatchOneItems) continue;
+            ++number;
+            const RgbaImage picture = fit(SceneWriter::place(thing, scene.seed).picture, kMatchOneItem, kMatchOneItem);
+            RgbaImage item(kMatchOneItem, kMatchOneItem);
+            item.draw(picture, (kMatchOneItem - picture.width()) / 2, (kMatchOneItem - picture.height()) / 2);
+            if (!item.savePng((folder / ("m1_item_" + std::to_string(number) + ".png")).string())) return false;
+        }
+    return matchOneTile(false).savePng((folder / "m1_tile.png").string()) &&
+           matchOneTile(true).savePng((folder / "m1_tile_unlocked.png").string()) &&
+           sparkle().savePng((folder / "m1_sparkle.png").string()) &&
+           noMatch().savePng((folder / "m1_nomatch.png").string()) &&
+           wildcardStar().savePng((folder / "m1_wildcard.png").string());
+}
+
 std::string sizeName(Size size) { return std::to_string(size.w) + "x" + std::to_string(size.h); }
 
 }  // namespace
@@ -205,5 +269,5 @@ bool MinigameWriter::write(const std::string &artFolder) {
     }
     for (int side : kMaskSides)
         if (!mask(side).savePng((folder / ("tile_mask_" + std::to_string(side) + ".png")).string())) return false;
-    return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder);
+    return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder) && writeMatchOne(folder);
 }
