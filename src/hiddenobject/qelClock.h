@@ -10,6 +10,7 @@
 #pragma once
 #include <string>
 
+#include "qelClockInterface.h"
 #include "qelKind.h"
 #include "qelOwned.h"
 #include "xuiControl.h"
@@ -17,7 +18,7 @@
 
 class xuiFont;
 
-class qelClock : public xuiControl, public qelOwned {
+class qelClock : public xuiControl, public qelClockInterface, public qelOwned {
 public:
     static constexpr int32_t kKind = kKindClock;
     // The time allowed until the application sets one.
@@ -43,10 +44,10 @@ public:
     void setFont(xuiFont *font);
     void setCaption(std::u16string caption);
     // The seconds the level has run; the level may be lost again after this.
-    void setElapsed(float seconds);
-    float elapsed() const { return m_elapsed; }
-    void setLimit(float seconds) { m_limit = seconds; }
-    float limit() const { return m_limit; }
+    void setElapsed(float seconds) override;
+    float elapsed() const override { return m_elapsed; }
+    void setLimit(float seconds) override { m_limit = seconds; }
+    float limit() const override { return m_limit; }
     void setRelaxed(bool relaxed) { m_relaxed = relaxed; }
     bool relaxed() const { return m_relaxed; }
     // One whole second: the warning due at `now` seconds, or the end of the level.

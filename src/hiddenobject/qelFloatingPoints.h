@@ -10,13 +10,14 @@
 #pragma once
 #include <array>
 
+#include "qelFloatingPointsInterface.h"
 #include "qelKind.h"
 #include "xuiControl.h"
 #include "xuiLabel.h"
 
 class xuiFont;
 
-class qelFloatingPoints : public xuiControl {
+class qelFloatingPoints : public xuiControl, public qelFloatingPointsInterface {
 public:
     static constexpr int32_t kKind = kKindFloatingPoints;
     static constexpr int kLineCount = 3;
@@ -48,7 +49,7 @@ public:
     void start(float seconds, int32_t count);
     // which true: the update bit, false: the render bit, of the node and its lines. Hiding clears
     // it on all lines; showing sets it on the lines in use, and only on a running copy.
-    void setLinesHidden(bool hide, bool which);
+    void setLinesHidden(bool hide, bool which) override;
 
     const xuiLabel &line(int index) const { return m_lines[index]; }
     int32_t lineCount() const { return m_lineCount; }

@@ -16,12 +16,15 @@
 #include "qelInteractiveSet.h"
 #include "qelInteractiveStartItem.h"
 #include "qelParse.h"
+#include "qelQuenthiraPda.h"
 #include "qelScore.h"
 #include "qelSpecialItem2.h"
 #include "xmlAttributes.h"
 #include "xuiFont.h"
 #include "xuiImage.h"
+#include "xuiLabel.h"
 #include "xuiSFX.h"
+#include "xuiUse.h"
 #include "xuiXMLNodeCache.h"
 #include "xuicmnXMLExtension.h"
 
@@ -58,6 +61,7 @@ std::span<const qelHiddenObjectElements::Row> qelHiddenObjectElements::rows() {
          &E::parseInteractiveSet, false},
         {u"interactivestart", kKindInteractiveStartItem, xuiCreateNode<qelInteractiveStartItem>, kPhase,
          &E::parseInteractiveStart, false},
+        {u"pda", kKindPda, xuiCreateNode<qelQuenthiraPda>, kPhase, &E::parsePda, false},
         {u"score", kKindScore, xuiCreateNode<qelScore>, kPhase, &E::parseScore, false},
         {u"specialitem1", kKindSpecialItem1, xuiCreateNode<qelSpecialItem1>, kPhase, &E::parseCollectable, false},
         {u"specialitem2", kKindSpecialItem2, xuiCreateNode<qelSpecialItem2>, kPhase, &E::parseCollectable, false},
@@ -220,4 +224,70 @@ void qelHiddenObjectElements::parseScore(xuiNode *, xuiNode *node, const xmlAttr
     score->setHiddenItemCaption(attributes.value(u"hiddenitemstring"));
     score->setCaption(attributes.value(u"caption"));
     score->setCountUpTime(Readers::readFloat(attributes, u"updatetime"));
+}
+
+void qelHiddenObjectElements::parsePda(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                       const xuiXMLNodeCache &cache) {
+    qelPda *pda = xuiCast<qelPda>(node);
+    pda->setScore(nodeAs<qelScore>(attributes, u"score", cache));
+    pda->setClock(nodeAs<qelClock>(attributes, u"clock", cache));
+    // Positions 2 and 5 have no attribute.
+    static constexpr std::u16string_view kButtons[qelPda::kButtonCount] = {
+        u"hintbutton", u"menubutton", {}, u"journalbutton", u"shufflebutton", {}, u"mapbutton",
+        u"skipbutton", u"pausebutton"};
+    for (int32_t position = 0; position < qelPda::kButtonCount; ++position)
+        if (!kButtons[position].empty())
+            pda->setButton(position, nodeAs<xuiButton>(attributes, kButtons[position], cache));
+    static constexpr std::u16string_view kSounds[qelPda::kSoundCount] = {
+        u"specialitem1foundsfx", u"specialitem2foundsfx", u"hiddenitemfoundsfx", u"achievementmapsfx"};
+    for (int slot = 0; slot < qelPda::kSoundCount; ++slot)
+        pda->setSound(slot, nodeAs<xuiSFX>(attributes, kSounds[slot], cache));
+    pda->setPageHolder(nodeAs<xuiUse>(attributes, u"usetext", cache));
+    struct Named {
+        int32_t index;
+        std::u16string_view attribute;
+    };
+    static constexpr Named kPages[] = {
+        {0, u"maptext"},
+        {1, u"mapsolvetext"},
+        {2, u"mapunlimitedtext"},
+        {3, u"mapunlimitedstdtext"},
+        {4, u"mapunlimitedscenenametext"},
+        {9, u"eyespytext"},
+        {10, u"eyespyunlimitedtext"},
+        {11, u"finalsimonsaystext"},
+        {12, u"finalpuzzletext"},
+        {14, u"mapfinaletext"},
+        {15, u"mappuzzlefinaletext"},
+        {16, u"jigsawgametext"},
+    };
+    for (const Named &page : kPages) pda->setPage(page.index, nodeAs<xuiContainer>(attributes, page.attribute, cache));
+    static constexpr Named kLabels[] = {
+        {0, u"levellabel"},
+        {1, u"unlimitedlevellabel"},
+        {2, u"specialitem1spickedlabel"},
+        {3, u"specialitem1spickeddatalabel"},
+        {6, u"sceneitemslabel"},
+        {7, u"itemsdata"},
+        {8, u"totalitemslabel"},
+        {9, u"totalitems"},
+        {10, u"itemsleftlabel"},
+        {12, u"matchesleftlabel"},
+        {15, u"pickcluelabel"},
+        {16, u"maplocationslabel"},
+        {17, u"finalpuzzlelabel"},
+        {18, u"midwaypuzzlelabel"},
+        {19, u"bonusgamelabel"},
+        {20, u"timelabel"},
+        {21, u"relaxedlabel"},
+    };
+    for (const Named &label : kLabels) pda->setLabel(label.index, nodeAs<xuiLabel>(attributes, label.attribute, cache));
+    // A bar is any control; the panel slides those that are the game's images.
+    static constexpr std::u16string_view kBars[qelPda::kBarCount] = {u"slidebar0", u"slidebar1", u"slidebar2"};
+    for (int32_t index = 0; index < qelPda::kBarCount; ++index)
+        pda->setBar(index,
+                    xuiContainer::asChild(Readers::readReference(attributes, kBars[index], cache, kKindControl)));
+    const auto height = [&attributes](std::u16string_view name) { return Readers::readInt(attributes, name); };
+    pda->setBarHeights(height(u"slidebaryup0"), height(u"slidebaryup1"), height(u"slidebaryupmap"),
+                       height(u"slidebarydown"));
 }

@@ -118,6 +118,7 @@ public:
     void setHiddenItemCaption(std::u16string caption) { m_hiddenItemCaption = std::move(caption); }
     void setCountUpTime(float seconds) { m_countUpTime = seconds; }
     void setPenaltyRect(int place, const xuiRect &rect);
+    const xuiRect &penaltyRect(int place) const { return m_penaltyRects.at(place); }
 
     const xuiLabel &label() const { return m_label; }
     int32_t shownScore() const { return m_shown; }

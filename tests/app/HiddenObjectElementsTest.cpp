@@ -57,6 +57,7 @@ TEST(HiddenObjectElementsRowsTest, NamesKindsAndCreation) {
                           {u"interactiveend", kKindInteractiveEndItem},
                           {u"interactiveset", kKindInteractiveSet},
                           {u"interactivestart", kKindInteractiveStartItem},
+                          {u"pda", kKindPda},
                           {u"score", kKindScore},
                           {u"specialitem1", kKindSpecialItem1},
                           {u"specialitem2", kKindSpecialItem2},
