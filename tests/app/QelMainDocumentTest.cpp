@@ -6,6 +6,7 @@
 #include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelOwned.h"
+#include "qelPdaInterface.h"
 #include "qelScoreInterface.h"
 #include "qelXMLExtension.h"
 #include "xuiCursor.h"
@@ -76,21 +77,29 @@ TEST_F(QelMainDocument, AMissingOneLeavesEveryReferenceEmpty) {
     EXPECT_TRUE(app.rootDocument().isDirty());
 }
 
-// The score keeper, the hint button and the level clock know their application; the tables
-// loaded with the strings fill the score keeper's from the game's "scoring.xml".
+// The device panel names the score keeper, and the panel, the score keeper, the hint button and
+// the level clock know their application; the panel takes the relaxed mode of the options. The
+// tables loaded with the strings fill the score keeper's from the game's "scoring.xml".
 TEST_F(QelMainDocument, TheScorePanelPiecesAreBoundAndTheScoringTableRead) {
     TempDir dir;
-    const std::string path = dir.write("main.kqe", R"(<xui><qz:score id="score"/><qz:clock id="clock"/>
-        <qz:ubhint id="otherhint"/><qz:ubhint id="hintbutton"/></xui>)");
+    const std::string path = dir.write("main.kqe", R"(<xui><qz:score id="first"/><qz:score id="score"/>
+        <qz:clock id="clock"/><qz:ubhint id="otherhint"/><qz:ubhint id="hintbutton"/>
+        <qz:pda score="score" clock="clock"/></xui>)");
+    app.options().relaxedMode = true;
     app.setupMainDocument(osToUtf16(path));
     xuiNode *root = app.mainDocumentRoot();
     ASSERT_NE(root, nullptr);
+    ASSERT_NE(app.devicePanel(), nullptr);
+    EXPECT_EQ(dynamic_cast<xuiNode *>(app.devicePanel()), xuiNodeSearchTraversal::findFirst(root, kKindPda));
     ASSERT_NE(app.scoreKeeper(), nullptr);
-    EXPECT_EQ(dynamic_cast<xuiNode *>(app.scoreKeeper()), xuiNodeSearchTraversal::findFirst(root, kKindScore));
+    EXPECT_EQ(dynamic_cast<xuiNode *>(app.scoreKeeper()), xuiNodeSearchTraversal::findById(root, kKindScore, u"score"));
     EXPECT_EQ(dynamic_cast<xuiNode *>(app.hintButton()),
               xuiNodeSearchTraversal::findById(root, kKindHint, u"hintbutton"));
-    for (int32_t kind : {kKindScore, kKindClock, kKindHint})
+    for (int32_t kind : {kKindClock, kKindHint, kKindPda})
         EXPECT_EQ(dynamic_cast<qelOwned *>(xuiNodeSearchTraversal::findFirst(root, kind))->owner(), &app) << kind;
+    EXPECT_EQ(dynamic_cast<qelOwned *>(app.scoreKeeper())->owner(), &app);
+    EXPECT_FALSE(xuiNodeSearchTraversal::findFirst(root, kKindClock)->hasFlags(xuiNode::kNodeFlagRender))
+        << "relaxed: the clock is not drawn";
     EXPECT_EQ(app.scoreKeeper()->scoringTable()[qelScoringTable::kISpyObjectPicked], 0);
     app.loadStrings();
     ASSERT_NE(app.scoreKeeper(), nullptr);
@@ -98,6 +107,15 @@ TEST_F(QelMainDocument, TheScorePanelPiecesAreBoundAndTheScoringTableRead) {
     app.unloadMainDocument();
     EXPECT_EQ(app.scoreKeeper(), nullptr);
     EXPECT_EQ(app.hintButton(), nullptr);
+    EXPECT_EQ(app.devicePanel(), nullptr);
+}
+
+// Without a device panel there is no score keeper.
+TEST_F(QelMainDocument, WithoutAPanelThereIsNoScoreKeeper) {
+    TempDir dir;
+    app.setupMainDocument(osToUtf16(dir.write("main.kqe", R"(<xui><qz:score id="score"/></xui>)")));
+    EXPECT_EQ(app.devicePanel(), nullptr);
+    EXPECT_EQ(app.scoreKeeper(), nullptr);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class qelEditBoxInterface;
 class qelMainMenuInterface;
 class qelQuenthiraPlayerProfile;
 class qelMapInterface;
+class qelPdaInterface;
 class qelScoreInterface;
 class qelSpecialItem1;
 class qelSpecialItem2;
@@ -303,9 +304,9 @@ public:
     static bool renderScreenCrossFade(xuiDrawContext &context, qelApplication *app, void *event, float dt);
     static bool renderScreenFadeThroughBlack(xuiDrawContext &context, qelApplication *app, void *event, float dt);
     static bool renderDialogFade(xuiDrawContext &context, qelApplication *app, void *event, float dt);
-    // Raises the device panel's bar a moment after a scene has faded in: not built yet (needs
-    // the device panel).
+    // Raises the device panel's bar 0 a moment after a scene has faded in, unless it is up.
     static void panelDelayHook(qelApplication *app, void *event, float dt);
+    static constexpr float kPanelRaiseSeconds = 0.25f;
 
     // ---- The frame, input and the window.
 
@@ -384,9 +385,13 @@ public:
     void setGameActive(bool active);
     // The game's pieces hidden while a dialog covers them: not built yet (needs the games).
     void coverGame(bool covered);
-    // Not built yet (needs the device panel and a profile).
+    // The device panel's buttons all enabled or disabled together (each remembering its state),
+    // the hint and map buttons only where allowed.
+    void setPdaButtonsEnabled(bool enable, bool hintAllowed, bool mapAllowed);
+    // Solving is allowed once no object is left to find: the solve button shows and is enabled.
     void updateSolveButton();
-    // Not built yet (needs the score pop-ups).
+    // The score pop-ups directly under the main document hidden or shown (frozen: their update
+    // bit, else their render bit).
     void setScorePopupsHidden(bool hidden, bool frozen);
 
     // ---- Game hooks: what the game's nodes call through their owner.
@@ -520,6 +525,8 @@ public:
     xuiDocument *splashDocument() const { return m_splashDocument; }
     qelScoreInterface *scoreKeeper() const { return m_scoreKeeper; }
     qelHintInterface *hintButton() const { return m_hintButton; }
+    // The device panel; null when the main document has none.
+    qelPdaInterface *devicePanel() const { return m_pda; }
 
 protected:
     // One id of the button dispatch and its action.
@@ -550,6 +557,9 @@ protected:
     bool holdForDelay(float dt);
     void startDialogFade(xuiDialog *dialog, float seconds, qelFadeCallback callback);
     void bindMainDocument();
+    // The device panel: its relaxed look, its score keeper as the application's, the penalty
+    // pop-ups' places.
+    void bindDevicePanel(xuiNode *node);
     // Parses a document through the common and the game's element factories, with a string
     // table when one is given (a user file: external entities refused); null when the name is
     // empty or the file cannot be read.
@@ -626,6 +636,8 @@ protected:
     bool m_pendingDeactivation = false;
     bool m_summaryTransfer = false;
     bool m_journalAvailable = false;
+    // The device panel has kept its labels' texts as loaded.
+    bool m_pdaLabelsTaken = false;
     // 7. Dialog transition state.
     int32_t m_dialogTransition = 0;
     // 8. The scene to load when the hidden-object screen is entered, and the game a scene
@@ -656,6 +668,7 @@ protected:
     xuiNode *m_missionSummary = nullptr;
     qelScoreInterface *m_scoreKeeper = nullptr;
     qelHintInterface *m_hintButton = nullptr;
+    qelPdaInterface *m_pda = nullptr;
     xuiFont *m_debugFont = nullptr;
     xuiDocument *m_splashDocument = nullptr;
     xuiNode *m_distributorSplash = nullptr;

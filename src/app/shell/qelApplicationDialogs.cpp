@@ -12,6 +12,7 @@
 #include "qelMainMenuInterface.h"
 #include "qelOwned.h"
 #include "qelPanelSwitch.h"
+#include "qelPdaInterface.h"
 #include "qelPlayerName.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveNumber.h"
@@ -250,8 +251,8 @@ void qelApplication::applyOptionsDialog(xuiDialog *dialog) {
         m_options.soundMusic = music->value();
     if (const xuiSlider *sound = overlayControl<xuiSlider>(options, u"slidersound", kKindSlider))
         m_options.soundVolume = sound->value();
-    // The device panel's relaxed look follows with the panel.
     applyCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxrelaxed", kKindCheckbox), m_options.relaxedMode);
+    if (m_pda) m_pda->setRelaxedMode(m_options.relaxedMode);
     const bool unlimitedHints = m_options.unlimitedHints;
     applyCheckbox(overlayControl<xuiCheckbox>(options, u"checkboxhints", kKindCheckbox), m_options.unlimitedHints);
     if (m_hintButton && m_options.unlimitedHints != unlimitedHints) m_hintButton->resetRechargeTime();

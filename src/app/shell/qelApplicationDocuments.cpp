@@ -13,6 +13,7 @@
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
 #include "qelOwned.h"
+#include "qelPdaInterface.h"
 #include "qelPlaceGameInterface.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
@@ -216,14 +217,23 @@ void qelApplication::bindMainDocument() {
         for (xuiNode *node : nodes) own(node, this);
     }
     m_missionSummary = qelFindNode(u"missionsummary", kKindContainer, root);
-    // The device panel names the score keeper; until the panel comes, the first one is taken.
-    m_scoreKeeper = dynamic_cast<qelScoreInterface *>(qelFindFirstNode(kKindScore, root));
+    bindDevicePanel(qelFindFirstNode(kKindPda, root));
     m_hintButton = dynamic_cast<qelHintInterface *>(qelFindNode(u"hintbutton", kKindHint, root));
     if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy])) {
         area->findAnimationTemplates();
         area->setHintButton(m_hintButton);
     }
     m_debugFont = xuiCast<xuiFont>(qelFindNode(u"fnt_debug", kKindFont, root));
+}
+
+void qelApplication::bindDevicePanel(xuiNode *node) {
+    m_pda = dynamic_cast<qelPdaInterface *>(node);
+    m_pdaLabelsTaken = false;
+    if (!m_pda) return;
+    m_pda->setRelaxedMode(m_options.relaxedMode);
+    m_scoreKeeper = m_pda->scoreKeeper();
+    own(dynamic_cast<xuiNode *>(m_scoreKeeper), this);
+    m_pda->placePenaltyPopups();
 }
 
 void qelApplication::clearMainDocumentReferences() {
@@ -241,6 +251,7 @@ void qelApplication::clearMainDocumentReferences() {
     m_missionSummary = nullptr;
     m_scoreKeeper = nullptr;
     m_hintButton = nullptr;
+    m_pda = nullptr;
     m_debugFont = nullptr;
     m_screenNodes.fill(nullptr);
     m_matchTwoBoard = nullptr;

@@ -4,6 +4,7 @@
 #include "qelApplication.h"
 #include "qelEditBoxInterface.h"
 #include "qelFrameTime.h"
+#include "qelPdaInterface.h"
 #include "qelPickingTraversal.h"
 #include "qelScreens.h"
 #include "xuiAudioLayer.h"
@@ -27,6 +28,11 @@
 namespace {
 
 constexpr int32_t kUpdateEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents;
+// The device panel's buttons that take back their states when the game resumes, in order.
+constexpr int32_t kResumedButtons[] = {
+    qelPdaInterface::kHintButton,    qelPdaInterface::kMenuButton,    qelPdaInterface::kPauseButton,
+    qelPdaInterface::kMapButton,     qelPdaInterface::kSkipButton,    qelPdaInterface::kSolveButton,
+    qelPdaInterface::kJournalButton, qelPdaInterface::kShuffleButton, qelPdaInterface::kSpareButton};
 
 // The track of each music theme from 1 to 8; theme 2 picks one of the two regions.
 const char16_t *themeTrack(int32_t theme) {
@@ -151,10 +157,15 @@ void qelApplication::pauseGame() {
         return;
     }
     if (m_dialogTransition != 0) return;
-    // The score pop-ups, the device panel, its clock and the pause overlay come with the games.
+    if (!m_paused) {
+        setScorePopupsHidden(true, true);
+        setPdaButtonsEnabled(false, true, true);
+    }
+    // The pause overlay comes with the pause button's games.
     if (m_playMode == kModeNone || m_playMode == 12) return;
     m_paused = true;
     if (m_playMode == kModeMainMenu) return;
+    if (m_pda && m_playMode != kModeMap) m_pda->setClockPaused(true);
     if (xuiNode *document = modeDocument(m_playMode)) document->setFlag(kUpdateEvents, false);
     if (m_playMode == kModeMap) setJournalEnabled(true);
     if (m_playMode == kModeEyeSpy) stopTimeWarningSound();
@@ -164,9 +175,14 @@ void qelApplication::resumeGame() {
     if (!m_paused) return;
     if (m_musicPlayer) m_musicPlayer->fadeInCurrent();
     m_paused = false;
+    setScorePopupsHidden(false, true);
+    if (m_pda)
+        for (int32_t position : kResumedButtons) m_pda->setButtonEnabled(position, m_pda->wasEnabled(position));
     if (m_playMode == kModeNone || m_playMode == kModeMainMenu || m_playMode == 12) return;
     if (xuiNode *document = modeDocument(m_playMode)) document->setFlag(kUpdateEvents, true);
     if (m_playMode == kModeMap) setJournalEnabled(false);
+    if (m_playMode == kModeMap || m_playMode == kModeMissionSummary) return;
+    if (m_pda) m_pda->setClockPaused(isJournalOpen());
 }
 
 void qelApplication::setMinimizeShown(bool shown) {

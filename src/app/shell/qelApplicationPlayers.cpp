@@ -14,6 +14,7 @@
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
+#include "qelPdaInterface.h"
 #include "qelPlayerList.h"
 #include "qelPlayerName.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -134,7 +135,8 @@ void qelApplication::loadPlayer(const std::u16string &fileName) {
     readPickedList(true);
     readStdLists(false);
     readStdLists(true);
-    // The summary containers and the device panel take the profile when they come.
+    // The summary containers take the profile when they come.
+    if (m_pda) m_pda->refreshLabel(qelPdaInterface::kAllLabels);
     if (m_mainMenuInterface) {
         m_mainMenuInterface->showGenderIcon(m_profile->gender);
         m_mainMenuInterface->showWelcome(m_profile->userName);
@@ -153,13 +155,21 @@ void qelApplication::activateProfile() {
         map->addChild(m_profile);
         m_map->setPlayerProfile(m_profile);
     }
+    if (m_pda) {
+        m_pda->setProfile(m_profile);
+        // The labels' texts as loaded are their formats: taken once, before any refresh.
+        if (!m_pdaLabelsTaken) m_pda->snapshotLabels();
+        m_pdaLabelsTaken = true;
+        m_pda->refreshLabel(qelPdaInterface::kAllLabels);
+    }
     if (m_hintButton) m_hintButton->reset();
-    // The device panel and the scene control take the profile when they come.
+    // The scene control takes the profile when it comes.
 }
 
 void qelApplication::unloadPlayer() {
     if (m_profile) {
         takeProfileOffMap();
+        if (m_pda) m_pda->setProfile(nullptr);
         // A profile taken out of its save file's document has no other owner.
         if (m_profile != m_saveDocument.get() && !m_profile->parent()) xuiDeleteLater(m_profile);
         m_profile = nullptr;

@@ -4,6 +4,7 @@
 #include "qelApplication.h"
 #include "qelHintInterface.h"
 #include "qelMainMenuInterface.h"
+#include "qelPdaInterface.h"
 #include "qelProfileFold.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
@@ -378,6 +379,7 @@ void qelApplication::finishDialogFade() {
 void qelApplication::panelDelayHook(qelApplication *app, void *data, float dt) {
     if (!static_cast<qelDelayEvent *>(data)->step(dt)) return;
     app->setUpdateHook(nullptr, nullptr);
+    if (qelPdaInterface *pda = app->devicePanel(); pda && !pda->barRaised()) pda->raisePanel(0, kPanelRaiseSeconds);
 }
 
 int32_t qelApplication::nextSplashScreen() {
