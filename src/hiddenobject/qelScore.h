@@ -85,7 +85,7 @@ public:
     int32_t searchCount() const override { return m_searchCount; }
     void setSearchCount(int32_t count) override { m_searchCount = count; }
     // Sets the limit and the search count to 0.
-    void setSearchBonusLimit(int32_t limit);
+    void setSearchBonusLimit(int32_t limit) override;
 
     // ---- The score events.
     void addObjectPicked(int32_t x, int32_t y) override;

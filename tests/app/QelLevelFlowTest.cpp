@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "ArchiveFixture.h"
+#include "NewPlayerApplication.h"
 #include "PlayerWidgetFakes.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "osText.h"
 #include "qelDialogInterface.h"
+#include "qelEyeSpyArea.h"
 #include "qelEyeSpySet.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
@@ -74,7 +76,7 @@ public:
 
 // The product's application on the small main document, with a score keeper, a high-score table
 // and a stand-in for the hidden-object area; achievements are written down.
-class FlowApplication : public qelQuenthira {
+class FlowApplication : public NewPlayerApplication<qelQuenthira> {
 public:
     FlowApplication() {
         options().productTitle = u"Quenthira";
@@ -86,15 +88,6 @@ public:
         xuiDeleteDeferred();
     }
     void unlockAchievement(int32_t number) override { achievements.push_back(number); }
-    // A player of the user's folder, current without a save file yet.
-    qelQuenthiraPlayerProfile &newPlayer() {
-        unloadPlayer();
-        auto profile = std::make_unique<qelQuenthiraPlayerProfile>();
-        m_profile = profile.get();
-        m_profile->fileName = u"save0.kqe";
-        m_saveDocument = std::move(profile);
-        return *m_profile;
-    }
     // The main document has none of these: the stand-ins take their places.
     void bindStandIns() {
         score.loadScoring(u"scoring.xml");
@@ -110,7 +103,7 @@ public:
     qelScore score;
     FakeHint hint;
     FakeHighScoreTable table;
-    xuiContainer area;
+    qelEyeSpyArea area;
     std::vector<int32_t> achievements;
 };
 

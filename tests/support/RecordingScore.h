@@ -25,6 +25,7 @@ public:
     void resetRunningBonuses(bool) override { note("resetRunningBonuses"); }
     int32_t searchCount() const override { return 0; }
     void setSearchCount(int32_t) override {}
+    void setSearchBonusLimit(int32_t) override {}
 
     void addObjectPicked(int32_t x, int32_t y) override { note("addObjectPicked", x, y); }
     void addStdObjectFound(int32_t x, int32_t y) override { note("addStdObjectFound", x, y); }

@@ -56,8 +56,15 @@ public:
     // unlocks the unlimited modes once): its dialog, in a story scene.
     void showSpecialItemDialog() override;
 
+    // ---- Screens.
+
+    // The scene started or resumed from the player's find records and saved list.
+    void prepareEyeSpyScene() override;
+
     xuiNode *journal() const { return m_journal; }
 
 private:
+    // The pause button's and the unpause hot spot's frozen screen.
+    void setPauseTargets(xuiNode *target);
     xuiNode *m_journal = nullptr;  // not owned
 };

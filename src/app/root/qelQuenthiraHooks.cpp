@@ -2,6 +2,7 @@
 // list found.
 #include <algorithm>
 
+#include "qelEyeSpyAreaInterface.h"
 #include "qelLevel.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -25,9 +26,11 @@ constexpr float kSpecialItemFade = 0.2f;
 
 void qelQuenthira::eyeSpySetFound(qelEyeSpySet *set) {
     qelQuenthiraPlayerProfile *player = profile();
-    if (!set || !player || !m_screenNodes[kScreenEyeSpy]) return;
+    qelEyeSpyAreaInterface *area = eyeSpyArea();
+    if (!set || !player || !area) return;
     player->objects = std::max(player->objects - 1, 0);
     if (player->unlimited) {
+        area->queueNextSet(set);
         player->pickedObjectsUnlimited = std::max(player->pickedObjectsUnlimited - 1, 0);
         return;
     }
@@ -41,7 +44,7 @@ void qelQuenthira::objectPlaced() {
 
 void qelQuenthira::allObjectsPicked() {
     qelQuenthiraPlayerProfile *player = profile();
-    if (!player || !m_screenNodes[kScreenEyeSpy]) return;
+    if (!player || !eyeSpyArea()) return;
     if (player->unlimited && player->pickedObjectsUnlimited == 0) player->isUnlimitedSafFinish = true;
     m_delayTimer = kAllPickedDelay;
     closeOpenResultDialogs();

@@ -38,6 +38,7 @@ class qelLevel;
 class qelMissionLevels;
 class qelMissions;
 class qelEditBoxInterface;
+class qelEyeSpyAreaInterface;
 class qelMainMenuInterface;
 class qelQuenthiraPlayerProfile;
 class qelMapInterface;
@@ -589,6 +590,8 @@ protected:
     // The end of the map's fade-out toward a scene: the scene loads and fades in. A scene that
     // fails to load is said on standard error and the map comes back.
     void enterSceneFromMap();
+    // The hidden-object area as the application drives it; null without one.
+    qelEyeSpyAreaInterface *eyeSpyArea() const;
     // The end of the title's fade-in: its pictures join the root document, the title holds.
     void showTitlePictures();
     // The end of the title's fade-out: the main menu fades in.

@@ -12,9 +12,11 @@
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMissions.h"
+#include "qelPlaceGameInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelSpotDiffGameInterface.h"
 #include "xuiButton.h"
 #include "xuiDialog.h"
 #include "xuiLabel.h"
@@ -164,8 +166,9 @@ void qelApplication::closeMissionDialog() {
 }
 
 void qelApplication::resetSceneGames() {
-    // The spot-the-difference and place games' own resets come with those games.
     if (m_profile) m_profile->isMiniGame = false;
+    if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference])) spot->reset();
+    if (auto *place = dynamic_cast<qelPlaceGameInterface *>(m_screenNodes[kScreenPlaceGame])) place->reset();
     m_mapAfterSummary = true;
 }
 

@@ -8,6 +8,7 @@
 #include "qelApplication.h"
 #include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
+#include "qelEyeSpyAreaInterface.h"
 #include "qelHighScoreFile.h"
 #include "qelHighScoreTableInterface.h"
 #include "qelHintInterface.h"
@@ -107,6 +108,10 @@ void qelApplication::createPlayer() {
     if (auto *gender = dynamic_cast<qelRadioButtonInterface *>(
             qelFindFirstNode(kKindRadioButton, newPlayer ? newPlayer->overlay() : nullptr)))
         m_profile->gender = gender->selected();
+    if (qelEyeSpyAreaInterface *area = eyeSpyArea()) {
+        area->clearFindRecords(false);
+        area->clearFindRecords(true);
+    }
     for (qelPlayerEntry &entry : m_playerEntries) entry.isDefault = false;
     const int32_t gender = m_profile->gender == 1 || m_profile->gender == 2 ? m_profile->gender : 0;
     m_playerEntries.push_back({name, m_profile->fileName, gender, true});
@@ -163,7 +168,7 @@ void qelApplication::activateProfile() {
         m_pda->refreshLabel(qelPdaInterface::kAllLabels);
     }
     if (m_hintButton) m_hintButton->reset();
-    // The scene control takes the profile when it comes.
+    if (qelEyeSpyAreaInterface *area = eyeSpyArea()) area->resetScene();
 }
 
 void qelApplication::unloadPlayer() {

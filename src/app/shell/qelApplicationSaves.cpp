@@ -10,6 +10,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveFile.h"
 #include "qelSaveNumber.h"
+#include "qelScoreInterface.h"
 #include "qelSpotDiffGameInterface.h"
 #include "wynPath.h"
 
@@ -39,9 +40,12 @@ qelRunningLevel qelApplication::runningLevel() const {
     level.playMode = m_playMode;
     level.creatingPlayer = m_creatingPlayer;
     level.quitPressed = m_quit;
-    // The scene control, the score keeper and the device panel with its clock add their parts
-    // once they exist. A spot-the-difference game that has chosen no difference (not started
-    // yet, or reset) has nothing to resume.
+    if (const qelEyeSpyAreaInterface *area = eyeSpyArea())
+        level.scene = qelRunningLevel::Scene{area->name(), area->countFoundListEntries(), area->getListEntries()};
+    if (m_scoreKeeper)
+        level.scoreKeeper = qelRunningLevel::ScoreKeeper{m_scoreKeeper->searchCount(), m_scoreKeeper->score()};
+    // The device panel with its clock adds its part once it exists. A spot-the-difference game that has chosen no
+    // difference (not started yet, or reset) has nothing to resume.
     const auto *spotDiff = dynamic_cast<const qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]);
     if (spotDiff && !spotDiff->chosenObjects().empty())
         level.spotDiff =

@@ -23,6 +23,10 @@ const xuiRect kHiddenItemTarget(71, 484, 58, 34);
 
 }  // namespace
 
+qelEyeSpyAreaInterface *qelApplication::eyeSpyArea() const {
+    return dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
+}
+
 void qelApplication::loadScene(const std::u16string &name) {
     unloadScene();
     if (name.empty()) return;

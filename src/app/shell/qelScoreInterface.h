@@ -26,6 +26,8 @@ public:
     // Sets of the scene completed without a hint since the last one (the profile keeps it).
     virtual int32_t searchCount() const = 0;
     virtual void setSearchCount(int32_t count) = 0;
+    // The sets of a level: completing them all without a hint earns the search bonus.
+    virtual void setSearchBonusLimit(int32_t limit) = 0;
 
     // The score events, one per game family.
     virtual void addObjectPicked(int32_t x, int32_t y) = 0;
