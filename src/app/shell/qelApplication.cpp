@@ -187,9 +187,6 @@ bool qelApplication::start() {
     return true;
 }
 
-// Needs the dialog registry.
-void qelApplication::showFirstTimeRestartGameOnce() {}
-
 void qelApplication::setFolders(std::u16string executableFolder, std::u16string dataFolder) {
     m_executableFolder = std::move(executableFolder);
     m_dataFolder = std::move(dataFolder);

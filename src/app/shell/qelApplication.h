@@ -331,7 +331,7 @@ public:
     void updatePlayerButtons();
     // The main menu's buttons for the current player's progress, or locked without one.
     void refreshMainMenuButtons();
-    // Shows the first-time restart dialog once: not built yet (needs the dialog registry).
+    // Shows the first-time restart dialog while the player has not seen it.
     void showFirstTimeRestartGameOnce();
     // The select-player dialog's buttons enabled or disabled, the OK button by the list box's
     // selection, the list's arrows by its ends: needs the dialog registry.
@@ -397,25 +397,32 @@ public:
 
     // ---- Game hooks: what the game's nodes call through their owner.
 
-    // Whether the current player plays an unlimited mode: false without a player (players come
-    // with the profile).
+    // Whether the current player plays an unlimited run.
     bool inUnlimitedMode() const;
     // Before a random-click penalty: answers whether it may be charged. The first time for a
     // player the warning shows instead; without a player it may always be charged.
     bool showRandomClickingWarningOnce();
-    // The level clock near its end: level 3 the time-warning dialog, levels 2, 4 and 1 its
-    // sounds. Needs a player in story mode: nothing yet.
+    // The level clock near its end, in the story only: level 3 the time-warning dialog, levels
+    // 2, 4 and 1 its sounds.
     void clockWarning(int32_t level);
-    // The level clock ran out: not built yet (needs the dialog registry).
+    // The level clock ran out (not in an unlimited run): the lost dialog of the play mode.
     void showGameLost();
-    // A perfect search: not built yet (needs the profile and the device panel's clock).
+    // A perfect search: the clock stops, the player's counts, the dialog unless another result
+    // is open.
     void awardPerfectSearch();
-    // The hidden-object scene's hooks: an object of a set found; the first-time how-to-play
-    // dialog once the list is shown; the first-time hint notice when the player has been idle.
-    // Not built yet (need the device panel and the dialogs).
+    // The player's rank from the score keeper's total, in the story only; a higher one shows
+    // the rank-up dialog.
+    void updateRank();
+    void showRankUp();
+    // The hidden-object scene's hooks: an object of a set found (the whole list found ends the
+    // scene's input and the panel's); the first-time how-to-play dialog once the list is shown;
+    // the first-time hint notice when the player has been idle; the hidden special items' notice.
     void eyeSpyObjectFound(qelEyeSpySet *set);
     void showHowToPlayEyeSpyOnce();
     void showEyeSpyHintOnce();
+    void showFindHiddenSpecialItems();
+    // A restarted game begins again: the clock, the score and the player's progress back to 0.
+    void resetProgressForRestart();
 
     // ---- The level flow: the results of a level and of a mission.
 

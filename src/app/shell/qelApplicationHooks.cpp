@@ -1,23 +1,184 @@
-// The game hooks: the operations the game's nodes (score keeper, level clock, scene) call
-// through their owner pointer.
+// The game hooks: the operations the game's nodes (score keeper, level clock, scene, hint
+// button) call through their owner pointer. Each does a little bookkeeping on the player's
+// profile and then shows one dialog, the game made inactive first; the dialog's own button ends
+// the pause. Every step that needs a missing player, dialog or node is left out.
 #include "qelApplication.h"
+#include "qelClockInterface.h"
+#include "qelDataFormat.h"
+#include "qelDialogInterface.h"
+#include "qelEyeSpyAreaInterface.h"
+#include "qelFormatNumber.h"
+#include "qelKind.h"
+#include "qelMapInterface.h"
+#include "qelPdaInterface.h"
+#include "qelQuenthiraPlayerProfile.h"
+#include "qelScoreInterface.h"
+#include "qelScreens.h"
+#include "xuiDialog.h"
+#include "xuiLabel.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiSFX.h"
 
-// The unlimited flag is the player's; players come with the profile.
-bool qelApplication::inUnlimitedMode() const { return false; }
+namespace {
 
-// Without a player there is no warning to show first.
-bool qelApplication::showRandomClickingWarningOnce() { return true; }
+using D = qelDialogRegistry;
 
-// Needs a player in story mode.
-void qelApplication::clockWarning(int32_t) {}
+constexpr float kShowTime = 0.2f;
+// The kinds of dialog fade: most dialogs, and those of a level's result.
+constexpr int32_t kFadeDialog = 1;
+constexpr int32_t kFadeResult = 2;
+// The time-warning dialog's special sounds by the warning's level.
+constexpr int kOneMinuteSound = 2;   // "specialsfx1"
+constexpr int kTwoMinutesSound = 3;  // "specialsfx2"
+constexpr int kTenSecondsSound = 5;  // "specialsfx4"
+// Perfect searches in all that earn their achievement, and the achievements of the hooks.
+constexpr int32_t kPerfectSearchesForAchievement = 15;
+constexpr int32_t kPerfectSearchAchievement = 5;
+constexpr int32_t kMillionAchievement = 3;
+constexpr int32_t kMillion = 999999;
+// Characters of the rank-up line.
+constexpr size_t kRankLineLimit = 79;
+// An unlimited run ends its scene once fewer objects than this are left.
+constexpr int32_t kUnlimitedObjectsLeft = 10;
 
-// Needs the dialog registry.
-void qelApplication::showGameLost() {}
+}  // namespace
 
-// Needs the profile and the device panel's clock.
-void qelApplication::awardPerfectSearch() {}
+bool qelApplication::inUnlimitedMode() const { return m_profile && m_profile->unlimited; }
 
-// Need the device panel, the dialogs and the level flow.
-void qelApplication::eyeSpyObjectFound(qelEyeSpySet *) {}
-void qelApplication::showHowToPlayEyeSpyOnce() {}
-void qelApplication::showEyeSpyHintOnce() {}
+void qelApplication::showHowToPlayEyeSpyOnce() {
+    if (!m_profile || m_profile->unlimited || !m_profile->isFirstTimeEyeSpy) {
+        setGameActive(true);
+        return;
+    }
+    m_profile->isFirstTimeEyeSpy = false;
+    setGameActive(false);
+    m_delayTimer = 0.0f;
+    showDialog(m_dialogs[D::kHowToPlayISpyDlg], kFadeDialog, kShowTime);
+}
+
+bool qelApplication::showRandomClickingWarningOnce() {
+    if (!m_profile || m_profile->isShownMissedPenalty) return true;
+    m_profile->isShownMissedPenalty = true;
+    setGameActive(false);
+    showDialog(m_dialogs[D::kRandomClickingDlg], kFadeDialog, kShowTime);
+    return false;
+}
+
+void qelApplication::showEyeSpyHintOnce() {
+    xuiDialog *hint = m_dialogs[D::kEyeSpyHintDlg];
+    if (!hint || m_dialogTransition != 0 || !m_profile) return;
+    bool &firstTime = m_profile->unlimited ? m_profile->isFirstTimeHintUnlimited : m_profile->isFirstTimeHintSaf;
+    if (!firstTime) return;
+    firstTime = false;
+    closeOpenResultDialogs();
+    setGameActive(false);
+    showDialog(hint, kFadeDialog, kShowTime);
+}
+
+void qelApplication::showFindHiddenSpecialItems() {
+    xuiDialog *dialog = m_dialogs[D::kFindHiddenSpecialItemsDlg];
+    const auto *area = dynamic_cast<const qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
+    if (!m_profile || !dialog || !area || area->allListEntriesFound()) return;
+    closeOpenResultDialogs();
+    setGameActive(false);
+    showDialog(dialog, kFadeDialog, kShowTime);
+}
+
+void qelApplication::showGameLost() {
+    if (inUnlimitedMode()) return;
+    stopTimeWarningSound();
+    closeOpenResultDialogs();
+    m_delayTimer = 0.0f;
+    int32_t slot = D::kGameLostDlg;
+    if (m_playMode == kModeFinalJigSaw || m_playMode == kModeFinalSilhouettePuzzle || m_playMode == kModeFinalPuzzle)
+        slot = D::kFinalPuzzleLostDlg;
+    else if (m_playMode == kModeMidwayFinalPuzzle)
+        slot = D::kMidwayFinalLostPuzzleDlg;
+    showDialog(m_dialogs[slot], kFadeResult, kShowTime);
+    setGameActive(false);
+}
+
+void qelApplication::clockWarning(int32_t level) {
+    if (!m_profile || m_profile->unlimited) return;
+    if (level == 3) {
+        closeOpenResultDialogs();
+        setGameActive(false);
+        m_delayTimer = 0.0f;
+        showDialog(m_dialogs[D::kTimeWarningDlg], kFadeDialog, 0.0f);
+        return;
+    }
+    const qelDialogInterface *warning = m_dialogs.panel(D::kTimeWarningDlg);
+    const int sound = level == 2 ? kTwoMinutesSound : level == 4 ? kTenSecondsSound : kOneMinuteSound;
+    if (xuiSFX *effect = warning ? warning->sound(sound) : nullptr) effect->play();
+}
+
+void qelApplication::awardPerfectSearch() {
+    if (m_pda) m_pda->setClockPaused(true);
+    if (!m_profile) return;
+    if (++m_profile->totalPerfectSearches == kPerfectSearchesForAchievement)
+        unlockAchievement(kPerfectSearchAchievement);
+    const qelDialogInterface *rankUp = m_dialogs.panel(D::kRankUpDlg);
+    if (m_dialogTransition != 0 || (rankUp && rankUp->state() == qelDialogInterface::kOpen)) return;
+    if (qelDialogInterface *bonus = m_dialogs.panel(D::kPerfectSearchBonusDlg)) {
+        setScorePopupsHidden(true, false);
+        bonus->open();
+    }
+    ++m_profile->missionPerfectCount;
+}
+
+void qelApplication::updateRank() {
+    if (!m_pda || !m_scoreKeeper || !m_profile || m_profile->unlimited) return;
+    const int32_t total = m_scoreKeeper->score();
+    const int32_t rank = m_profile->rankIndexOfScore(total);
+    // The rank is the highest reached: a lower total keeps it.
+    if (rank > m_profile->rank) {
+        m_profile->rank = rank;
+        showRankUp();
+    }
+    if (int64_t(total) + m_profile->score > kMillion) unlockAchievement(kMillionAchievement);
+}
+
+void qelApplication::showRankUp() {
+    xuiDialog *dialog = m_dialogs[D::kRankUpDlg];
+    qelDialogInterface *panel = m_dialogs.panel(D::kRankUpDlg);
+    if (!dialog || !panel || !m_profile || !m_pda || m_dialogTransition != 0) return;
+    for (int32_t slot : {D::kPerfectSearchBonusDlg, D::kFinalPuzzleCompleteStage1Dlg}) {
+        const qelDialogInterface *other = m_dialogs.panel(slot);
+        if (other && other->state() == qelDialogInterface::kOpen) return;
+    }
+    xuiNode *overlay = panel->overlay();
+    xuiLabel *line = overlay ? xuiNodeSearchTraversal::findById<xuiLabel>(overlay, u"lblrank1") : nullptr;
+    if (line && m_scoreKeeper) {
+        const std::u16string title = m_map ? m_map->rankTitle(m_profile->rank) : std::u16string();
+        line->setCaption(qelDataFormat(u"%s - %s", {qelFormatNumber(m_scoreKeeper->score()), title}, kRankLineLimit));
+    }
+    panel->open();
+}
+
+void qelApplication::resetProgressForRestart() {
+    if (m_pda)
+        if (qelClockInterface *clock = m_pda->clock()) clock->setElapsed(0.0f);
+    if (m_scoreKeeper) m_scoreKeeper->setScore(0, false);
+    if (!m_profile) return;
+    m_profile->score = 0;
+    m_profile->levelScore = 0;
+    m_profile->time = 0.0f;
+    m_profile->levelTime = 0.0f;
+    m_profile->pickedObjectsLevels = 0;
+    m_profile->resetCollectedItems();
+    m_profile->isFirstTimeMap = true;
+}
+
+void qelApplication::showFirstTimeRestartGameOnce() {
+    if (!m_profile || !m_profile->isFirstTimeRestartGame) return;
+    setGameActive(false);
+    showDialog(m_dialogs[D::kFirstTimeRestartGameDlg], kFadeDialog, kShowTime);
+}
+
+void qelApplication::eyeSpyObjectFound(qelEyeSpySet *) {
+    auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
+    if (!m_profile || !area || !area->allListEntriesFound()) return;
+    if (m_profile->unlimited && m_profile->objects >= kUnlimitedObjectsLeft) return;
+    m_screenNodes[kScreenEyeSpy]->setFlag(xuiNode::kNodeFlagEvents, false);
+    setPdaButtonsEnabled(false, true, true);
+}
