@@ -12,10 +12,13 @@
 #include "RecordingPlatform.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelEyeSpySetArea.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "xuiButton.h"
 #include "xuiDeleteLater.h"
+#include "xuiNodeSearchTraversal.h"
 
 namespace {
 
@@ -70,6 +73,29 @@ TEST_F(QelSceneStart, AFreshSceneStoresItsListAndAStartedOneShowsIt) {
     enterScene(u"chalet");
     EXPECT_EQ(app.area()->getListEntries(), kept);
     EXPECT_EQ(player.sceneObjects(u"chalet", false), kept);
+}
+
+// The device panel for the scene: lowered until the scene has faded in, the hint waiting for the
+// first how-to-play dialog with the clock, the map button offered.
+TEST_F(QelSceneStart, TheSceneArrangesTheDevicePanel) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    app.loadLevels(false);
+    qelPdaInterface *pda = app.devicePanel();
+    ASSERT_NE(pda, nullptr);
+    pda->raisePanel(0, 0.0f);
+    const auto button = [&](const char16_t *id) {
+        return xuiNodeSearchTraversal::findById<xuiButton>(app.mainDocumentRoot(), id);
+    };
+    const auto clock = xuiNodeSearchTraversal::findFirst(app.mainDocumentRoot(), kKindClock);
+    for (bool firstTime : {true, false}) {
+        player.isFirstTimeEyeSpy = firstTime;
+        enterScene(u"chalet");
+        EXPECT_FALSE(pda->barRaised()) << firstTime;
+        EXPECT_EQ(button(u"hintbutton")->state() == xuiButton::kDisabled, firstTime);
+        EXPECT_EQ(button(u"pdamapbutton")->state(), xuiButton::kNormal);
+        EXPECT_EQ(clock->hasFlags(xuiNode::kNodeFlagUpdate), !firstTime);
+        app.setMode(kModeMap);
+    }
 }
 
 }  // namespace

@@ -66,5 +66,7 @@ public:
 private:
     // The pause button's and the unpause hot spot's frozen screen.
     void setPauseTargets(xuiNode *target);
+    // The device panel for a scene: its buttons, bars, page, labels and special-item icons.
+    void arrangePdaForScene(const qelQuenthiraPlayerProfile &player, const std::u16string &scene);
     xuiNode *m_journal = nullptr;  // not owned
 };

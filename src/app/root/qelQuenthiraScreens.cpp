@@ -4,6 +4,7 @@
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelPauseButton.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
@@ -41,10 +42,38 @@ void qelQuenthira::prepareEyeSpyScene() {
         area->setSceneComplete(true);
         if (unlimited) area->clearList();
     }
-    // The device panel's arrangement for the scene comes with the panel.
+    arrangePdaForScene(*player, name);
     if (m_scoreKeeper) {
         m_scoreKeeper->resetRunningBonuses(false);
         m_scoreKeeper->setSearchCount(player->perfectSearch);
     }
     setPauseTargets(m_screenNodes[kScreenEyeSpy]);
+}
+
+void qelQuenthira::arrangePdaForScene(const qelQuenthiraPlayerProfile &player, const std::u16string &scene) {
+    using P = qelPdaInterface;
+    qelPdaInterface *pda = devicePanel();
+    if (!pda) return;
+    const bool unlimited = player.unlimited;
+    pda->setRelaxedMode(options().relaxedMode);
+    // The clock waits for the first how-to-play dialog to close.
+    pda->setClockPaused(player.isFirstTimeEyeSpy);
+    for (int32_t position : {P::kHintButton, P::kMapButton}) pda->setButtonVisible(position, true);
+    for (int32_t position : {P::kShuffleButton, P::kSpareButton, P::kJournalButton})
+        pda->setButtonVisible(position, false);
+    pda->setButtonEnabled(P::kMapButton, true);
+    pda->setButtonEnabled(P::kHintButton, !player.isFirstTimeEyeSpy);
+    pda->setButtonEnabled(P::kShuffleButton, false);
+    pda->setButtonEnabled(P::kSpareButton, false);
+    if (unlimited)
+        pda->showSpecialItemIcons(false, true);
+    else
+        pda->updateSpecialItemIcons(scene, 0, true);
+    for (int32_t bar = 0; bar < P::kBarCount; ++bar) pda->lowerPanel(0.0f, bar);
+    pda->showPage(P::kNoPage);
+    for (int32_t label : {P::kFinalPuzzleLabel, P::kMidwayPuzzleLabel, P::kBonusGameLabel})
+        pda->setItemShown(label, false);
+    pda->setItemShown(unlimited ? P::kUnlimitedLevelLabel : P::kLevelLabel, true);
+    pda->setMode(false, true, unlimited);
+    pda->refreshLabel(P::kAllLabels);
 }
