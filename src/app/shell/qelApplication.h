@@ -384,7 +384,7 @@ public:
 
     // The game's document takes input and animates again (true), or stops (false).
     void setGameActive(bool active);
-    // The game's pieces hidden while a dialog covers them: not built yet (needs the games).
+    // The game's pieces hidden while a dialog covers them: the scene's list and items.
     void coverGame(bool covered);
     // The device panel's buttons all enabled or disabled together (each remembering its state),
     // the hint and map buttons only where allowed.

@@ -2,6 +2,7 @@
 // dialog covers it, and comes back when the dialog closes; the device panel offers the buttons
 // that make sense in the play mode meanwhile.
 #include "qelApplication.h"
+#include "qelEyeSpyAreaInterface.h"
 #include "qelFloatingPointsInterface.h"
 #include "qelKind.h"
 #include "qelPanelSwitch.h"
@@ -89,8 +90,12 @@ void qelApplication::setGameActive(bool active) {
         game->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents, active);
 }
 
-// The map's scene buttons, the scene's items and the paused games come with those games.
-void qelApplication::coverGame(bool) {}
+// The map's scene buttons and the paused mini-games come with those games.
+void qelApplication::coverGame(bool covered) {
+    if (m_playMode != kModeEyeSpy) return;
+    if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
+        area->setItemsHidden(covered);
+}
 
 void qelApplication::setPdaButtonsEnabled(bool enable, bool hintAllowed, bool mapAllowed) {
     if (!m_pda) return;
