@@ -80,6 +80,7 @@ public:
     // ---- Starting or resuming a scene.
 
     void setProfile(qelPlayerProfile *profile) override { m_profile = profile; }
+    void setDevicePanel(qelPdaInterface *panel) override { m_devicePanel = panel; }
     qelPlayerProfile *profile() const { return m_profile; }
     void resetScene() override;
     int32_t state() const override { return m_state; }
@@ -219,6 +220,7 @@ private:
     qelEyeSpyPlaylist *m_playlist = nullptr;
     qelHintInterface *m_hint = nullptr;
     qelClock *m_clock = nullptr;
+    qelPdaInterface *m_devicePanel = nullptr;
     std::array<qelEyeSpyAnimation *, kTemplateCount> m_templates{};
     qelPlayerProfile *m_profile = nullptr;
     std::array<xuiSFX *, kSoundCount> m_sounds{};

@@ -10,6 +10,7 @@
 #include "qelEyeSpySet.h"
 #include "qelHintInterface.h"
 #include "qelObjectClick.h"
+#include "qelPdaInterface.h"
 #include "qelPlayerProfile.h"
 #include "qelScore.h"
 #include "xuiEvent.h"
@@ -115,7 +116,14 @@ void qelEyeSpyArea::update(float dt) {
     updateAnimations();
 }
 
-bool qelEyeSpyArea::waitForPanel() { return false; }
+bool qelEyeSpyArea::waitForPanel() {
+    if (!m_devicePanel) return false;
+    if (m_devicePanel->barRaised()) {
+        m_state = qelEyeSpySetArea::kListFadingIn;
+        if (m_playlist && !m_playlist->shown().empty()) playSound(kItemFillSfx);
+    }
+    return true;
+}
 
 void qelEyeSpyArea::updateIdleNotice(float dt) {
     if (m_idleTimer > 0.0f) {

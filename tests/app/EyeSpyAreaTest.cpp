@@ -22,6 +22,7 @@
 #include "qelHintInterface.h"
 #include "qelInteractiveSet.h"
 #include "qelInteractiveStartItem.h"
+#include "qelPda.h"
 #include "qelPlayerProfile.h"
 #include "qelScore.h"
 #include "qelXMLExtension.h"
@@ -71,9 +72,10 @@ protected:
     // as a scene's is.
     // Elements of the object layer and sets of the playlist beyond the plain ones may be added.
     void load(const std::vector<Object> &objects, const Sets &sets, bool index = true,
-              const std::string &moreObjects = {}, const std::string &moreSets = {}) {
+              const std::string &moreObjects = {}, const std::string &moreSets = {}, const std::string &moreBody = {}) {
         std::string body = R"(<texture id="strip" uri="art/chalet/obj_key.png"/>
-            <qz:score id="score"/>)";
+            <qz:score id="score"/>)" +
+                           moreBody;
         for (const Object &o : objects)
             body += std::string("<texture id=\"t_") + o.id + "\" uri=\"art/chalet/" + o.id + ".png\"/>";
         body += R"(<qz:eyespyarea id="area" px="0" py="0" pw="1024" ph="600" scorekeeper="score">
@@ -399,6 +401,27 @@ TEST_F(EyeSpyAreaTest, ResumedInteractiveEntries) {
     EXPECT_EQ(find<qelInteractiveSet>(u"old"), nullptr);
     EXPECT_EQ(area->findSet(u"obj_old"), nullptr);
     EXPECT_FALSE(item(u"obj_old")->hasFlags(xuiNode::kNodeFlagRender)) << "its used look";
+}
+
+// A started scene waits for the device panel's bar: nothing of the scene runs until the bar stands
+// at its raised height; then its list fades in.
+TEST_F(EyeSpyAreaTest, TheSceneWaitsForThePanelsBar) {
+    load({{"obj_key", 100, 100}}, {{"obj_key"}}, true, {}, {},
+         R"(<qz:ubimage id="bar0" x="0" y="700"/>
+            <qz:pda id="pda" slidebar0="bar0" slidebaryup0="500" slidebarydown="700"/>)");
+    qelPda *panel = find<qelPda>(u"pda");
+    ASSERT_TRUE(panel);
+    area->setDevicePanel(panel);
+    show({u"obj_key:0"});
+    area->setState(qelEyeSpySetArea::kWaitingForPanel);
+    frames(40);
+    EXPECT_EQ(area->state(), qelEyeSpySetArea::kWaitingForPanel);
+    EXPECT_FLOAT_EQ(area->idleTimer(), qelEyeSpyArea::kIdleTime) << "the idle time does not run yet";
+    panel->raisePanel(0, 0.5f);
+    int waited = 0;
+    while (area->state() == qelEyeSpySetArea::kWaitingForPanel && waited < 100) frames(1), ++waited;
+    EXPECT_EQ(area->state(), qelEyeSpySetArea::kListFadingIn);
+    EXPECT_GE(waited * 0.033f, 0.5f) << "once the bar has arrived";
 }
 
 // A scene whose objects repeat an id is refused while it loads; the index it began is dropped

@@ -68,6 +68,7 @@ public:
     void setHintButton(qelHintInterface *) override {}
     const std::u16string &name() const override { return scene; }
     void setProfile(qelPlayerProfile *) override {}
+    void setDevicePanel(qelPdaInterface *) override {}
     void resetScene() override {}
     int32_t state() const override { return 0; }
     void setState(int32_t) override {}

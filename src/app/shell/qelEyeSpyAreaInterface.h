@@ -8,6 +8,7 @@
 
 class qelEyeSpySet;
 class qelHintInterface;
+class qelPdaInterface;
 class qelPlayerProfile;
 class xuiNode;
 
@@ -37,6 +38,8 @@ public:
     // ---- Starting or resuming a scene.
 
     virtual void setProfile(qelPlayerProfile *profile) = 0;
+    // The device panel whose bar the scene waits for before its list fades in.
+    virtual void setDevicePanel(qelPdaInterface *panel) = 0;
     // Flags, live animations, the hint sparkle and the list's strike-through lines back to the
     // start of a scene.
     virtual void resetScene() = 0;
