@@ -26,6 +26,7 @@ void qelQuenthira::prepareEyeSpyScene() {
     area->setProfile(player);
     area->resetScene();
     area->setState(qelEyeSpySetArea::kWaitingForPanel);
+    area->setDevicePanel(devicePanel());
     area->restoreFindRecords(unlimited);
     const std::u16string &name = area->name();
     if (player->isSceneStarted(name, unlimited)) {
