@@ -17,6 +17,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xuiButton.h"
+#include "xuiControl.h"
 #include "xuiDeleteLater.h"
 #include "xuiNodeSearchTraversal.h"
 
@@ -64,6 +65,14 @@ TEST_F(QelSceneStart, AFreshSceneStoresItsListAndAStartedOneShowsIt) {
     const std::vector<std::u16string> entries = player.sceneObjects(u"chalet", false);
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(area->getListEntries(), entries);
+    // The scene waits for the device panel's bar; once it stands raised, the list fades in.
+    auto *areaControl = dynamic_cast<xuiControl *>(area);
+    areaControl->update(0.033f);
+    EXPECT_EQ(area->state(), qelEyeSpySetArea::kWaitingForPanel);
+    ASSERT_NE(app.devicePanel(), nullptr);
+    app.devicePanel()->raisePanel(0, 0.0f);
+    areaControl->update(0.033f);
+    EXPECT_EQ(area->state(), qelEyeSpySetArea::kListFadingIn);
 
     // The player comes back to the scene with two entries left to find.
     const std::vector<std::u16string> kept(entries.begin(), entries.begin() + 2);
