@@ -298,6 +298,8 @@ TEST_F(SceneDemoDataTest, TheMainDocumentsAreaHoldsItsLayerTemplatesAndListLines
          {u"foundsfx", u"notfoundsfx", u"interactivepickupsfx", u"cluerevealsfx", u"itemfillsfx"})
         EXPECT_TRUE(document.names(area.at(sound), u"sfx")) << osToUtf8(sound);
     for (const char16_t *font : {u"font1", u"font2"}) EXPECT_TRUE(document.names(area.at(font), u"font"));
+    EXPECT_TRUE(document.names(area.at(u"scorekeeper"), u"score"));
+    EXPECT_TRUE(document.names(area.at(u"clockeyespy"), u"clock"));
     const Attributes play = layout.at(u"spot/playarea");
     for (const auto &[ours, theirs] : {std::pair{u"px", u"x"}, {u"py", u"y"}, {u"pw", u"w"}, {u"ph", u"h"}})
         EXPECT_EQ(area.at(ours), play.at(theirs)) << osToUtf8(ours);
@@ -342,8 +344,8 @@ TEST_F(SceneDemoDataTest, TheMainDocumentsAreaHoldsItsLayerTemplatesAndListLines
 }
 
 // The main document read through the game's factory: the area takes its five sounds, its two
-// fonts and its play rectangle, finds its five effect templates once it has a playlist, and its
-// ten list lines are the game's images under it.
+// fonts, the panel's score keeper and clock and its play rectangle, finds its five effect templates once it has a
+// playlist, and its ten list lines are the game's images under it.
 TEST_F(SceneDemoDataTest, TheMainDocumentsAreaBindsThroughTheGameFactory) {
     xmlStringTable strings;
     ASSERT_TRUE(xmlStringParser(strings).load(u"main", u"strings.xml"));
@@ -359,6 +361,8 @@ TEST_F(SceneDemoDataTest, TheMainDocumentsAreaBindsThroughTheGameFactory) {
         EXPECT_NE(area->sound(sound), nullptr) << sound;
     EXPECT_NE(area->font1(), nullptr);
     EXPECT_NE(area->font2(), nullptr);
+    EXPECT_NE(area->scoreKeeper(), nullptr);
+    EXPECT_NE(area->clock(), nullptr);
     EXPECT_EQ(area->playRect(), xuiRect(0, 0, 1024, 596));
     qelEyeSpyPlaylist *playlist = xuiNodeSearchTraversal::findFirst<qelEyeSpyPlaylist>(area);
     ASSERT_NE(playlist, nullptr);
