@@ -14,6 +14,7 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "osText.h"
+#include "qelClockInterface.h"
 #include "qelDialogInterface.h"
 #include "qelEyeSpyArea.h"
 #include "qelEyeSpySet.h"
@@ -21,10 +22,12 @@
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMissions.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScore.h"
 #include "qelScreens.h"
+#include "qelSpecialItem1.h"
 #include "xuiCheckbox.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -36,6 +39,7 @@ using D = qelDialogRegistry;
 
 constexpr const char *kMain =
     "<xui>"
+    "<qz:pda id=\"pda\" clock=\"clock\"><qz:clock id=\"clock\"/></qz:pda>"
     "<label id=\"missionplayername\"/>"
     "<qz:leavedialog id=\"startMissionDlg\" overlay=\"startpanel\"><container id=\"startpanel\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"missionSummaryDlg\" overlay=\"summarypanel\"><container id=\"summarypanel\">"
@@ -43,6 +47,7 @@ constexpr const char *kMain =
     "<qz:leavedialog id=\"allObjectsPickedDlg\" overlay=\"p1\"><container id=\"p1\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"allObjectsPickedBackToMapDlg\" overlay=\"p2\"><container id=\"p2\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"allObjectsPickedUnlimitedDlg\" overlay=\"p3\"><container id=\"p3\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"levelSummaryDlg\" overlay=\"ls\"><container id=\"ls\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"specialItem1FoundDlg\" overlay=\"s1\"><container id=\"s1\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"allSpecialItemsFoundDlg\" overlay=\"s2\"><container id=\"s2\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"unlimitedModesUnlockedDlg\" overlay=\"s3\"><container id=\"s3\"/></qz:leavedialog>"
@@ -127,7 +132,8 @@ protected:
         {u"flow.kqe", kMain},
         {u"levels1.xui", kLevels},
         {u"unlimited.xui", kUnlimited},
-        {u"scoring.xml", "<xui><kUnlockedUnlimited>5000</kUnlockedUnlimited></xui>"},
+        {u"scoring.xml",
+         "<xui><kUnlockedUnlimited>5000</kUnlockedUnlimited><kLevelTimeBonus>7</kLevelTimeBonus></xui>"},
     }};
     FlowApplication app;
 };
@@ -479,6 +485,131 @@ TEST_F(QelLevelFlow, ASpecialItemShowsTheDialogOfTheCollection) {
         EXPECT_EQ(app.score.score(), row.score) << row.name;
         EXPECT_TRUE(player.areUnlimitedModesUnlocked() == (row.unlocked || row.items == 50)) << row.name;
         if (row.dialog >= 0) EXPECT_FALSE(player.isFirstTimeFoundSpecialItem1) << row.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The level's time goes from the clock into the player's level time and total time, with the
+// time bonus of the scoring table (none in relaxed mode); the level summary adds the level up
+// and opens.
+TEST_F(QelLevelFlow, TheLevelSummaryRecordsTheLevelTime) {
+    for (bool relaxed : {false, true}) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.time = 50.0f;
+        app.options().relaxedMode = relaxed;
+        qelClockInterface *clock = app.devicePanel()->clock();
+        ASSERT_NE(clock, nullptr);
+        clock->setLimit(600.0f);
+        clock->setElapsed(100.9f);
+        app.hideDialog(app.dialog(D::kLevelSummaryDlg), 0.0f);
+        app.showLevelSummary();
+        EXPECT_FLOAT_EQ(player.levelTime, 100.9f);
+        EXPECT_FLOAT_EQ(player.time, 150.9f);
+        EXPECT_EQ(player.levelTimeBonus, relaxed ? 0 : 500 * 7);
+        EXPECT_TRUE(isOpen(D::kLevelSummaryDlg));
+        EXPECT_FLOAT_EQ(app.delayTimer(), 0.25f);
+    }
+}
+
+// After the level summary: the clock starts over with the level's limit, the summary flags
+// clear, and the level goes to the map, or a final level without a scene to its game.
+TEST_F(QelLevelFlow, BeginningALevelGoesToItsScreen) {
+    struct Row {
+        const char *name;
+        int32_t mission, level;
+        const char16_t *location;
+        const char16_t *spot;
+        int32_t requested;
+    };
+    const Row rows[] = {
+        {"ordinary level", 1, 1, u"chalet", u"", kScreenMap},
+        {"final level with a scene", 1, 2, u"souk", u"soukdiff", kScreenMap},
+        {"final level, spot the difference", 1, 2, u"", u"soukdiff", kScreenSpotDifference},
+        {"final level, place game", 1, 2, u"", u"", kScreenPlaceGame},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.mission = row.mission;
+        player.level = row.level;
+        player.isLevelSummary = player.isMissionSummary = true;
+        player.perfectSearch = 4;
+        app.loadLevels(false);
+        app.currentLevel()->location = row.location;
+        app.currentLevel()->spotDifference = row.spot;
+        app.devicePanel()->clock()->setElapsed(30.0f);
+        app.resetScreens();
+        app.beginLevel(true);
+        EXPECT_EQ(app.requestedScreen(), row.requested) << row.name;
+        EXPECT_FLOAT_EQ(app.devicePanel()->clock()->elapsed(), 0.0f) << row.name;
+        EXPECT_FLOAT_EQ(app.devicePanel()->clock()->limit(), float(app.currentLevel()->time)) << row.name;
+        EXPECT_FALSE(player.isLevelSummary || player.isMissionSummary) << row.name;
+        EXPECT_EQ(player.perfectSearch, 0) << row.name;
+    }
+}
+
+// Resuming a level carries the clock on from the saved level time, unless the map has not been
+// seen yet; entering the adventure at the stored step starts it at the level time at which the
+// level's games began.
+TEST_F(QelLevelFlow, TheClockResumesWhereTheLevelWas) {
+    struct Row {
+        const char *name;
+        bool resume, firstTimeMap;
+        float clock;
+    };
+    for (const Row &row : {Row{"resumed", true, false, 42.0f}, Row{"first visit of the map", true, true, 0.0f},
+                           Row{"not resumed", false, false, 0.0f}}) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.levelTime = 42.0f;
+        player.isFirstTimeMap = row.firstTimeMap;
+        app.loadLevels(row.resume);
+        EXPECT_FLOAT_EQ(app.devicePanel()->clock()->elapsed(), row.clock) << row.name;
+    }
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.miniGameStartTime = 17.0f;
+    player.objects = 3;
+    app.loadLevels(true);
+    app.proceedAfterLevel();
+    EXPECT_FLOAT_EQ(app.devicePanel()->clock()->elapsed(), 17.0f);
+    EXPECT_FLOAT_EQ(app.devicePanel()->clock()->limit(), 600.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A special item found in a level counts once for the level and toward the collection, which
+// stops at its goal; one gathered at the end of a scene that completes the collection unlocks
+// the unlimited modes with the unlock bonus, once.
+TEST_F(QelLevelFlow, ASpecialItemCountsTowardTheCollection) {
+    qelSpecialItem1 item;
+    item.setId(u"amulet");
+    struct Row {
+        const char *name;
+        int32_t levelCount, count;
+        bool unlocked;
+        int32_t levelCountAfter, countAfter, score;
+    };
+    const Row rows[] = {
+        {"first of the level", 0, 10, false, 1, 11, 100},
+        {"second of the level", 1, 11, false, 1, 12, 100},
+        {"the last of the collection", 0, 49, false, 1, 50, 5100},
+        {"the collection already complete", 0, 50, true, 1, 50, 100},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        app.loadLevels(false);
+        player.levelSpecialItemCounts[0] = row.levelCount;
+        player.specialItem1Count = row.count;
+        player.isUnlimitedSafUnlocked = player.isUnlimitedBonusUnlocked = row.unlocked;
+        app.score.setScore(100, false);
+        app.specialItem1Found(false, &item);
+        EXPECT_EQ(player.levelSpecialItemCounts[0], row.levelCountAfter) << row.name;
+        EXPECT_EQ(player.specialItem1Count, row.countAfter) << row.name;
+        EXPECT_TRUE(player.areUnlimitedModesUnlocked() == (row.countAfter == 50)) << row.name;
+        EXPECT_EQ(app.score.score(), row.score) << row.name;
     }
 }
 

@@ -1,5 +1,7 @@
 // The product's application: the Quenthira game on top of the common application.
 #pragma once
+#include <initializer_list>
+
 #include "qelApplication.h"
 
 class qelQuenthira : public qelApplication {
@@ -58,12 +60,24 @@ public:
 
     // ---- Screens.
 
-    // The scene started or resumed from the player's find records and saved list.
+    // The scene started or resumed from the player's find records and saved list, the device
+    // panel arranged for it.
     void prepareEyeSpyScene() override;
+
+    // ---- Special items.
+
+    // A special item of the first kind counted for the player (and announced when picked); a
+    // complete collection unlocks the unlimited modes.
+    void specialItem1Found(bool announce, qelSpecialItem1 *item) override;
+    // The picked item flies to the device panel's special-item icon; the score keeper adds it.
+    void specialItem1Picked(int32_t x, int32_t y, qelSpecialItem1 *item) override;
 
     xuiNode *journal() const { return m_journal; }
 
 private:
+    void refreshPdaLabels(std::initializer_list<int32_t> labels);
+    // The score keeper's total up by the unlock bonus, counting up.
+    void addUnlockBonus();
     // The pause button's and the unpause hot spot's frozen screen.
     void setPauseTargets(xuiNode *target);
     // The device panel for a scene: its buttons, bars, page, labels and special-item icons.

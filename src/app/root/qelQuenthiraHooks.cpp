@@ -4,15 +4,19 @@
 
 #include "qelEyeSpyAreaInterface.h"
 #include "qelLevel.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelSpecialItem1.h"
+#include "xuiContainer.h"
 #include "xuiRect.h"
 
 namespace {
 
 using D = qelDialogRegistry;
+using P = qelPdaInterface;
 
 // The hint gem counter stops here; at kGemHintWarning on the very first level the player is told
 // to look for the hidden special items.
@@ -28,18 +32,62 @@ void qelQuenthira::eyeSpySetFound(qelEyeSpySet *set) {
     qelQuenthiraPlayerProfile *player = profile();
     qelEyeSpyAreaInterface *area = eyeSpyArea();
     if (!set || !player || !area) return;
-    player->objects = std::max(player->objects - 1, 0);
     if (player->unlimited) {
         area->queueNextSet(set);
+        player->objects = std::max(player->objects - 1, 0);
         player->pickedObjectsUnlimited = std::max(player->pickedObjectsUnlimited - 1, 0);
+        refreshPdaLabels({P::kItemsData, P::kTotalItems});
         return;
     }
     player->pickedObjectsLevels += 1;
+    player->objects = std::max(player->objects - 1, 0);
+    refreshPdaLabels({P::kItemsData});
     if (player->hintGemCounter + 1 <= kGemHintLimit) player->hintGemCounter += 1;
 }
 
 void qelQuenthira::objectPlaced() {
-    if (profile()) profile()->objects -= 1;
+    if (!profile()) return;
+    profile()->objects -= 1;
+    refreshPdaLabels({P::kItemsData});
+}
+
+void qelQuenthira::refreshPdaLabels(std::initializer_list<int32_t> labels) {
+    if (m_pda)
+        for (int32_t label : labels) m_pda->refreshLabel(label);
+}
+
+void qelQuenthira::specialItem1Found(bool announce, qelSpecialItem1 *item) {
+    qelQuenthiraPlayerProfile *player = profile();
+    qelEyeSpyAreaInterface *area = eyeSpyArea();
+    if (!player || !m_pda || !area) return;
+    if (m_currentLevel) {
+        player->levelSpecialItemCounts[0] = std::min(player->levelSpecialItemCounts[0] + 1, 1);
+        player->specialItem1Count = std::min(player->specialItem1Count + 1, player->itemGoal);
+        player->addItem(0, area->name(), item);
+    }
+    if (announce) {
+        m_pda->showSpecialItemIcons(true, true);
+        m_pda->updateSpecialItemIcons(area->name(), 1, true);
+        m_pda->refreshLabel(P::kSpecialItemsDataLabel);
+        showSpecialItemDialog();
+    } else if (allSpecialItemsCollected() && !player->areUnlimitedModesUnlocked()) {
+        // The collection completed by the items gathered at the end of a scene unlocks both
+        // unlimited modes, with the unlock bonus.
+        player->isUnlimitedSafUnlocked = player->isUnlimitedBonusUnlocked = true;
+        addUnlockBonus();
+    }
+}
+
+void qelQuenthira::specialItem1Picked(int32_t x, int32_t y, qelSpecialItem1 *item) {
+    if (!profile() || !m_pda || !item) return;
+    if (auto *icon = xuiContainer::asChild(m_pda->findSpecialItem1Icon())) item->setFlightTarget(icon->getRect(true));
+    if (m_scoreKeeper) m_scoreKeeper->addSpecialItem1Found(x, y);
+}
+
+void qelQuenthira::addUnlockBonus() {
+    if (!m_scoreKeeper) return;
+    const int32_t bonus = m_scoreKeeper->scoringTable()[qelScoringTable::kUnlockedUnlimited];
+    m_scoreKeeper->setScore(xuiSaturate(int64_t(m_scoreKeeper->score()) + bonus), true);
 }
 
 void qelQuenthira::allObjectsPicked() {
@@ -69,10 +117,7 @@ void qelQuenthira::showSpecialItemDialog() {
     player->isFirstTimeFoundSpecialItem1 = false;
     const bool unlocking = all && !both;
     if (unlocking) player->isUnlimitedSafUnlocked = player->isUnlimitedBonusUnlocked = true;
-    if (all && m_scoreKeeper)
-        m_scoreKeeper->setScore(xuiSaturate(int64_t(m_scoreKeeper->score()) +
-                                            m_scoreKeeper->scoringTable()[qelScoringTable::kUnlockedUnlimited]),
-                                true);
+    if (all) addUnlockBonus();
     closeOpenResultDialogs();
     setGameActive(false);
     const int32_t slot = unlocking ? D::kUnlimitedModesUnlockedDlg

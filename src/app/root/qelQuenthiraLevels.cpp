@@ -1,9 +1,12 @@
 // The product's campaign: the levels files of the story and of the unlimited run, the current
 // level, and the moves from a solved scene to the next level or to the level's games.
+#include "qelClockInterface.h"
 #include "qelKind.h"
 #include "qelLevel.h"
+#include "qelMapInterface.h"
 #include "qelMission.h"
 #include "qelMissions.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
@@ -12,6 +15,8 @@
 
 namespace {
 
+// The scene's bar goes down this fast once the scene is solved.
+constexpr float kSceneBarLowering = 0.25f;
 // The levels file names at most this many characters.
 constexpr size_t kLevelsFileNameLimit = 20;
 
@@ -62,6 +67,12 @@ void qelQuenthira::loadLevels(bool resume) {
     if (!player->locationCounterTexts[table].empty())
         player->setLocationCountersFromList(player->locationCounterTexts[table], table);
     player->pickedObjectsUnlimited = player->sumLocationCounters(table);
+    if (!m_pda) return;
+    if (qelClockInterface *clock = m_pda->clock()) {
+        clock->setLimit(0.0f);
+        clock->setElapsed(player->unlimitedTimes[table == 0 ? 0 : 1]);
+    }
+    if (m_scoreKeeper) m_scoreKeeper->setScore(player->unlimitedScores[table == 0 ? 0 : 1], false);
 }
 
 void qelQuenthira::rebuildJournalNames() {
@@ -88,12 +99,23 @@ void qelQuenthira::selectCurrentLevel(bool resume) {
     qelMission *mission = m_missions->missionAt(player->mission - 1);
     m_levelList = mission;
     if (mission) m_currentLevel = xuiCast<qelLevel>(mission->levelAt(player->level - 1));
-    if (m_scoreKeeper) m_scoreKeeper->setScore(player->levelScore, false);
+    const float clockStart = resume && !player->isFirstTimeMap && mission ? player->levelTime : 0.0f;
+    if (!m_pda) return;
+    if (m_scoreKeeper) {
+        m_scoreKeeper->setScore(player->levelScore, false);
+        m_scoreKeeper->setSearchBonusLimit(m_currentLevel ? m_currentLevel->objects : qelLevel::kDefaultObjects);
+        m_scoreKeeper->setSearchCount(0);
+    }
+    if (qelClockInterface *clock = m_pda->clock()) clock->setElapsed(clockStart);
+    m_pda->setItemShown(qelPdaInterface::kSceneItemsLabel, false);
+    m_pda->setItemShown(qelPdaInterface::kTotalItemsLabel, false);
+    m_pda->refreshLabel(qelPdaInterface::kAllLabels);
 }
 
 void qelQuenthira::finishScene() {
     qelQuenthiraPlayerProfile *player = profile();
     if (!m_missions || !m_currentLevel || !player) return;
+    if (m_pda) m_pda->lowerPanel(kSceneBarLowering, 0);
     player->isMiniGame = false;
     if (!m_scoreKeeper) return;
     m_scoreKeeper->resetRunningBonuses(true);
@@ -121,6 +143,12 @@ void qelQuenthira::finishScene() {
 void qelQuenthira::proceedAfterLevel() {
     qelQuenthiraPlayerProfile *player = profile();
     if (!player) return;
+    qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr;
+    if (clock) {
+        // The clock carries on from the level time at which the level's games began.
+        clock->setElapsed(player->miniGameStartTime);
+        if (m_currentLevel) clock->setLimit(float(m_currentLevel->time));
+    }
     if (m_currentLevel && !player->isFirstTimeMap && player->objects == 0) {
         finishScene();
         player->perfectSearch = 0;
@@ -135,6 +163,7 @@ void qelQuenthira::proceedAfterLevel() {
     }
     if (m_scoreKeeper) m_scoreKeeper->setSearchCount(player->perfectSearch);
     startLevelMiniGame();
+    if (clock && m_currentLevel) clock->setLimit(float(m_currentLevel->time));
 }
 
 void qelQuenthira::startLevelSceneGame() {

@@ -60,8 +60,6 @@ void qelApplication::miniGameCompleted() {}
 
 void qelApplication::showNextLocation() {}
 
-void qelApplication::showLevelSummary() {}
-
 void qelApplication::setJournalEnabled(bool) {}
 
 void qelApplication::completeMission() {}
@@ -107,8 +105,6 @@ void qelApplication::introduceMap() {}
 
 void qelApplication::showEndMissionAnimation() {}
 
-void qelApplication::refreshPdaItems(int32_t) {}
-
 // Needs a profile.
 void qelApplication::restartGame() {}
 
@@ -126,9 +122,6 @@ void qelApplication::proceedAfterLevel() {}
 
 void qelApplication::spareHookE() {}
 
-// Needs the device panel and a profile.
-void qelApplication::beginLevel(bool) {}
-
 void qelApplication::restartFinalPuzzle() {}
 
 void qelApplication::prepareMap() {}
@@ -137,8 +130,6 @@ void qelApplication::prepareEyeSpyScene() {}
 
 // Without a current level the name is empty; level records come with the adventure.
 std::u16string qelApplication::getLocationName() { return {}; }
-
-void qelApplication::setPdaForGame(int32_t, bool) {}
 
 void qelApplication::updateFrame() {}
 

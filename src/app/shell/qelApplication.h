@@ -597,6 +597,11 @@ protected:
     // The end of the map's fade-out toward a scene: the scene loads and fades in. A scene that
     // fails to load is said on standard error and the map comes back.
     void enterSceneFromMap();
+    // The next mission's first level as the current one, its scene button the only one enabled,
+    // the story's scene lists emptied.
+    void startMissionInStory();
+    // The device panel's three bars down at once.
+    void lowerAllBars();
     // The hidden-object area as the application drives it; null without one.
     qelEyeSpyAreaInterface *eyeSpyArea() const;
     // The end of the title's fade-in: its pictures join the root document, the title holds.

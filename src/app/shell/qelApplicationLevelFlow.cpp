@@ -7,12 +7,18 @@
 #include "Exception.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelClockInterface.h"
 #include "qelDialogInterface.h"
+#include "qelEyeSpyAreaInterface.h"
 #include "qelHighScoreTableInterface.h"
 #include "qelKind.h"
 #include "qelLevel.h"
+#include "qelMapInterface.h"
+#include "qelMission.h"
 #include "qelMissions.h"
+#include "qelPdaInterface.h"
 #include "qelPlaceGameInterface.h"
+#include "qelProfileFold.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
@@ -29,6 +35,10 @@ using D = qelDialogRegistry;
 constexpr float kStartMissionDialogFade = 0.5f;
 constexpr float kMissionDialogClose = 0.25f;
 constexpr float kMissionSummaryFade = 0.25f;
+constexpr float kLevelSummaryDelay = 0.25f;
+constexpr float kLevelSummaryFade = 0.2f;
+// The device panel's label of the special items' count, refreshed with the items' label.
+constexpr int32_t kSpecialItemsCountLabel = 4;
 constexpr float kSceneFadeIn = 500.0f;
 constexpr int32_t kAchievementFiftyScenes = 2;
 constexpr int32_t kScenesForAchievement = 50;
@@ -83,6 +93,57 @@ void qelApplication::arriveOnMap() {
             return showBeginLevel();
         }
     }
+    if (m_pda) {
+        m_pda->setButtonVisible(qelPdaInterface::kJournalButton, m_journalAvailable);
+        m_pda->fadeJournalButton(1.0f);
+    }
+}
+
+void qelApplication::beginLevel(bool captureMode) {
+    if (!m_pda || !m_profile) return;
+    qelClockInterface *clock = m_pda->clock();
+    if (clock && m_currentLevel) {
+        clock->setLimit(float(m_currentLevel->time));
+        clock->setElapsed(0.0f);
+    }
+    m_profile->perfectSearch = 0;
+    m_profile->isLevelSummary = false;
+    m_profile->isMissionSummary = false;
+    savePlayer(true);
+    lowerAllBars();
+    if (m_currentLevel && m_currentLevel->isFinalLevel && m_currentLevel->location.empty()) {
+        setScreen(m_currentLevel->spotDifference.empty() ? kScreenPlaceGame : kScreenSpotDifference, true);
+        return;
+    }
+    if (m_scoreKeeper && m_currentLevel) {
+        m_scoreKeeper->setSearchBonusLimit(m_currentLevel->objects);
+        m_scoreKeeper->setSearchCount(0);
+    }
+    setScreen(kScreenMap, captureMode);
+}
+
+void qelApplication::lowerAllBars() {
+    for (int32_t bar = 0; bar < qelPdaInterface::kBarCount; ++bar) m_pda->lowerPanel(0.0f, bar);
+}
+
+void qelApplication::showLevelSummary() {
+    xuiDialog *summary = m_dialogs[D::kLevelSummaryDlg];
+    if (!summary || !m_profile || !m_pda) return;
+    recordLevelTime();
+    submitScore();
+    setGameActive(false);
+    m_delayTimer = kLevelSummaryDelay;
+    showDialog(summary, 3, kLevelSummaryFade);
+}
+
+void qelApplication::recordLevelTime() {
+    qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr;
+    if (!clock || !m_profile) return;
+    m_profile->levelTime = clock->elapsed();
+    m_profile->time += m_profile->levelTime;
+    if (m_scoreKeeper)
+        m_profile->levelTimeBonus = levelTimeBonus(clock->limit(), m_profile->levelTime, m_options.relaxedMode,
+                                                   m_scoreKeeper->scoringTable()[qelScoringTable::kLevelTimeBonus]);
 }
 
 void qelApplication::enterSceneFromMap() {
@@ -130,10 +191,45 @@ void qelApplication::showMissionSummary() {
     const bool last = !m_missions || m_profile->mission > m_missions->childCount();
     setShown(overlayNode(D::kMissionSummaryDlg, u"finalmissioncompletedlabel", kKindLabel), last);
     setShown(overlayNode(D::kMissionSummaryDlg, u"missioncompletedlabel", kKindLabel), !last);
+    recordLevelTime();
     submitScore();
     setGameActive(false);
     m_delayTimer = 0.0f;
     showDialog(summary, 2, kMissionSummaryFade);
+}
+
+void qelApplication::startNextMission() {
+    if (m_playMode == kModeMap) return;
+    if (m_profile) {
+        if (m_pda && m_scoreKeeper) m_scoreKeeper->setScore(m_profile->score, false);
+        m_profile->perfectSearch = 0;
+        m_profile->missionPerfectCount = 0;
+        m_profile->levelScore = 0;
+        m_profile->rank = std::max(m_profile->rank, m_profile->rankIndexOfScore(m_profile->score));
+        if (!m_profile->unlimited) startMissionInStory();
+    }
+    if (qelEyeSpyAreaInterface *area = eyeSpyArea()) area->clearList();
+    m_summaryTransfer = true;
+    setScreen(kScreenMap, true);
+}
+
+void qelApplication::startMissionInStory() {
+    if (m_pda) {
+        m_pda->updateSpecialItemIcons(eyeSpyArea() ? eyeSpyArea()->name() : std::u16string(), 0, true);
+        m_pda->refreshLabel(qelPdaInterface::kSpecialItemsLabel);
+        m_pda->refreshLabel(kSpecialItemsCountLabel);
+        m_pda->setButtonVisible(qelPdaInterface::kSolveButton, false);
+        m_pda->setButtonEnabled(qelPdaInterface::kSolveButton, false);
+    }
+    m_profile->pickedObjectsLevels = 0;
+    m_profile->clearSceneObjects(false);
+    m_profile->clearStartedScenes(false);
+    m_profile->isMiniGame = false;
+    if (!m_currentLevel) return;
+    qelMission *mission = m_missions ? m_missions->missionAt(m_profile->mission - 1) : nullptr;
+    m_levelList = mission;
+    m_currentLevel = mission ? xuiCast<qelLevel>(mission->levelAt(0)) : nullptr;
+    m_profile->level = 1;
 }
 
 void qelApplication::finishUnlimitedLevel() {
@@ -177,6 +273,29 @@ void qelApplication::countFinishedScene() {
     m_profile->totalScenesCompleted = xuiSaturate(int64_t(m_profile->totalScenesCompleted) + 1);
     if (m_profile->totalScenesCompleted >= kScenesForAchievement) unlockAchievement(kAchievementFiftyScenes);
     if (m_profile->levelTime <= kQuickSceneSeconds && !m_options.relaxedMode) unlockAchievement(kAchievementQuickScene);
+}
+
+void qelApplication::setPdaForGame(int32_t mode, bool flag) {
+    if (!m_pda) return;
+    for (int32_t item : {8, 9, 7, 10, 17, 18, 1, 12}) m_pda->setItemShown(item, false);
+    const bool bonusGame = mode == kModeClickTwo && flag;
+    m_pda->setItemShown(qelPdaInterface::kLevelLabel, !bonusGame);
+    m_pda->setItemShown(qelPdaInterface::kBonusGameLabel, bonusGame);
+}
+
+void qelApplication::refreshPdaItems(int32_t mode) {
+    if (!m_pda || !m_profile) return;
+    const bool inGame = qelProfileFold::isMiniGameMode(mode);
+    const bool allFound = allSpecialItemsCollected() && m_profile->areUnlimitedModesUnlocked() && !inGame;
+    m_pda->showSpecialItemIcons(!inGame, allFound);
+    m_pda->updateSpecialItemIcons(eyeSpyArea() ? eyeSpyArea()->name() : std::u16string(), 0, true);
+}
+
+void qelApplication::updateLocationSceneButton() {
+    if (!m_profile || !m_currentLevel) return;
+    const std::u16string &scene = m_currentLevel->location;
+    const int32_t left = m_profile->remainingObjectCount(scene, m_profile->unlimited);
+    m_profile->objects = left;
 }
 
 bool qelApplication::allSpecialItemsCollected() const {

@@ -4,7 +4,9 @@
 
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelClockInterface.h"
 #include "qelEyeSpyAreaInterface.h"
+#include "qelPdaInterface.h"
 #include "qelPlayerFile.h"
 #include "qelProfileFold.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -44,8 +46,10 @@ qelRunningLevel qelApplication::runningLevel() const {
         level.scene = qelRunningLevel::Scene{area->name(), area->countFoundListEntries(), area->getListEntries()};
     if (m_scoreKeeper)
         level.scoreKeeper = qelRunningLevel::ScoreKeeper{m_scoreKeeper->searchCount(), m_scoreKeeper->score()};
-    // The device panel with its clock adds its part once it exists. A spot-the-difference game that has chosen no
-    // difference (not started yet, or reset) has nothing to resume.
+    level.devicePanel = m_pda != nullptr;
+    if (const qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr) level.clockElapsed = clock->elapsed();
+    // A spot-the-difference game that has chosen no difference (not started yet, or reset) has
+    // nothing to resume.
     const auto *spotDiff = dynamic_cast<const qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]);
     if (spotDiff && !spotDiff->chosenObjects().empty())
         level.spotDiff =
