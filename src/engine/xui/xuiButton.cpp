@@ -142,7 +142,7 @@ void xuiButton::enterState(int32_t state) {
 }
 
 bool xuiButton::handleMotion(const xuiEvent &event) {
-    const bool inside = containsPoint(event.x, event.y);
+    const bool inside = reactsAt(event.x, event.y);
     if (event.buttonMask & kLeftHeld) {
         if (m_state == kPushedOutside && inside) {
             enterState(kPushed);
@@ -167,7 +167,7 @@ bool xuiButton::handleMotion(const xuiEvent &event) {
 }
 
 bool xuiButton::handleButtonUp(const xuiEvent &event) {
-    const bool inside = containsPoint(event.x, event.y);
+    const bool inside = reactsAt(event.x, event.y);
     if (m_state == kPushed) {
         enterState(inside ? kHover : kNormal);
         if (inside) m_clickPending = true;
@@ -188,7 +188,7 @@ bool xuiButton::handleEvent(const xuiEvent &event) {
         case xuiEventMouseMotion:
             return handleMotion(event);
         case xuiEventMouseButtonDown:
-            if (event.button == kLeftButton && m_state == kHover && containsPoint(event.x, event.y)) {
+            if (event.button == kLeftButton && m_state == kHover && reactsAt(event.x, event.y)) {
                 enterState(kPushed);
                 playSound(m_pressSound);
                 return true;

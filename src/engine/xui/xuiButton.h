@@ -66,6 +66,9 @@ public:
     // (x, y) in the parent's space: inside the rect, and on an opaque mask pixel when
     // there is a mask.
     bool containsPoint(int32_t x, int32_t y) const;
+    // Whether the pointer at (x, y), in the parent's space, is over the button for its press,
+    // hover and release: containsPoint unless a button reacts on an area of its own.
+    virtual bool reactsAt(int32_t x, int32_t y) const { return containsPoint(x, y); }
     bool clickPending() const { return m_clickPending; }
 
 protected:
