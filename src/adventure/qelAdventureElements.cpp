@@ -1,6 +1,7 @@
 #include "qelAdventureElements.h"
 
 #include "qelAllButton.h"
+#include "qelCluesFoundContainer.h"
 #include "qelDataFormat.h"
 #include "qelDialogImage.h"
 #include "qelEditBox.h"
@@ -12,17 +13,21 @@
 #include "qelListBox.h"
 #include "qelMainMenu.h"
 #include "qelMapInterface.h"
+#include "qelMissionDialog.h"
 #include "qelParse.h"
 #include "qelPauseButton.h"
 #include "qelPlayerOnList.h"
 #include "qelQuenthiraMap.h"
+#include "qelQuenthiraSceneButton.h"
 #include "qelQuitButton.h"
 #include "qelRadioButton.h"
 #include "qelSlider.h"
 #include "qelUnpauseHotSpot.h"
+#include "qelWinContainer.h"
 #include "xmlAttributes.h"
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
+#include "xuiContainer.h"
 #include "xuiFont.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
@@ -70,6 +75,11 @@ std::span<const qelAdventureElements::Row> qelAdventureElements::rows() {
         {u"hscoretable", kKindHScoreTable, xuiCreateNode<qelHScoreTable>, kPhase, &E::parseHScoreTable, false},
         {u"hscorerow", kKindHScoreRow, xuiCreateNode<qelHScoreRow>, kPhase, &E::parseHScoreRow, false},
         {u"map", kKindMap, xuiCreateNode<qelQuenthiraMap>, kPhase, &E::parseMap, false},
+        {u"scenebutton", kKindSceneButton, xuiCreateNode<qelQuenthiraSceneButton>, kPhase, &E::parseSceneButton, false},
+        {u"missiondialog", kKindMissionDialog, xuiCreateNode<qelMissionDialog>, kPhase, &E::parseMissionDialog, false},
+        {u"wincontainer", kKindWinContainer, xuiCreateNode<qelWinContainer>, kPhase, &E::parseWinContainer, false},
+        {u"cluesfoundcontainer", kKindCluesFoundContainer, xuiCreateNode<qelCluesFoundContainer>, kPhase,
+         &E::parseCluesFoundContainer, false},
     };
     static_assert(xuiElementTable<E>(kRows).namesUnique());
     return kRows;
@@ -258,4 +268,76 @@ void qelAdventureElements::parseMap(xuiNode *, xuiNode *node, const xmlAttribute
         const std::u16string name = u"rank" + qelDataFormat(u"%d", {i + 1}, 2);
         map->setRankLabel(i, nodeAs<xuiLabel>(attributes, name, cache));
     }
+    static constexpr std::u16string_view kTexts[qelMap::kTextCount] = {
+        u"beginmission1",
+        u"beginmission2",
+        u"beginmission3",
+        u"beginmission4",
+        u"missionstart",
+        u"maplocation",
+        u"mapwedgemission",
+        u"mapclues2",
+        u"mapclues3",
+        u"mapbestscore",
+        u"maptotalscore",
+        u"maptotalscoreseekandfind",
+        {},
+        u"mapbonusdaydatastart",
+        u"mapbonusdaydata",
+    };
+    for (int32_t i = 0; i < qelMap::kTextCount; ++i) {
+        if (!kTexts[i].empty()) map->setText(i, attributes.value(kTexts[i]));
+    }
+    map->setArrow(qelMap::kArrowLeft, nodeAs<qelAllButton>(attributes, u"unlimitedmaparrowleft", cache));
+    map->setArrow(qelMap::kArrowRight, nodeAs<qelAllButton>(attributes, u"unlimitedmaparrowright", cache));
+    static constexpr std::u16string_view kSounds[qelMapInterface::kSoundCount] = {
+        u"titlescreensfx",           u"unlockingsfx", u"dayunlockedsfx",
+        u"dayunlockedopendialogsfx", u"mapiconssfx",  u"achievementoversfx",
+    };
+    for (int32_t i = 0; i < qelMapInterface::kSoundCount; ++i)
+        map->setSound(i, nodeAs<xuiSFX>(attributes, kSounds[i], cache));
+    map->setIconOffset(Readers::readInt(attributes, u"mapiconoffsetx"),
+                       Readers::readInt(attributes, u"mapiconoffsety"));
+}
+
+void qelAdventureElements::parseSceneButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                            const xuiXMLNodeCache &cache) {
+    qelQuenthiraSceneButton *button = dynamic_cast<qelQuenthiraSceneButton *>(node);
+    if (!button) return;
+    button->setSceneId(attributes.value(u"name"));
+    button->setAnimation(nodeAs<xuiImage>(attributes, u"anim", cache));
+    button->setLabelGroup(nodeAs<xuiContainer>(attributes, u"scenelabel", cache));
+    button->setSceneName(attributes.value(u"sceneName"));
+    const bool hotspotGiven =
+        attributes.has(u"hx") && attributes.has(u"hy") && attributes.has(u"hw") && attributes.has(u"hh");
+    const xuiRect own = button->rect();
+    if (hotspotGiven)
+        button->setHotspot(Readers::readInt(attributes, u"hx"), Readers::readInt(attributes, u"hy"),
+                           Readers::readInt(attributes, u"hw"), Readers::readInt(attributes, u"hh"));
+    else
+        button->setHotspot(own.x, own.y, own.w, own.h);
+}
+
+void qelAdventureElements::parseMissionDialog(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                              const xuiXMLNodeCache &cache) {
+    qelMissionDialog *dialog = xuiCast<qelMissionDialog>(node);
+    dialog->setUnderlay(anyNode(attributes, u"underlay", cache));
+    dialog->setOverlay(anyNode(attributes, u"overlay", cache));
+}
+
+void qelAdventureElements::parseWinContainer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                             const xuiXMLNodeCache &cache) {
+    qelWinContainer *panel = xuiCast<qelWinContainer>(node);
+    static constexpr std::u16string_view kTexts[qelWinContainer::kTextCount] = {
+        u"stringyes",  u"stringmaybe",   u"stringcluescollected", u"stringlastcluecollected",
+        u"stringrank", u"stringmission", u"stringitemsfound",     u"stringspecialitem1founddata",
+    };
+    for (int32_t i = 0; i < qelWinContainer::kTextCount; ++i) panel->setText(i, attributes.value(kTexts[i]));
+    panel->setSound(nodeAs<xuiSFX>(attributes, u"sfx", cache));
+    panel->setStarSound(nodeAs<xuiSFX>(attributes, u"levelstarsfx", cache));
+}
+
+void qelAdventureElements::parseCluesFoundContainer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                    const xuiXMLNodeCache &cache) {
+    xuiCast<qelCluesFoundContainer>(node)->setSound(nodeAs<xuiSFX>(attributes, u"sfx", cache));
 }

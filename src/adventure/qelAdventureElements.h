@@ -44,6 +44,11 @@ public:
     void parseHScoreTable(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
     void parseHScoreRow(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
     void parseMap(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseSceneButton(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseMissionDialog(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseWinContainer(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseCluesFoundContainer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                  const xuiXMLNodeCache &cache);
 
 private:
     qelPauseButton *m_pauseButton = nullptr;  // not owned; in the document being loaded

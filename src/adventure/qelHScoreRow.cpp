@@ -1,7 +1,5 @@
 #include "qelHScoreRow.h"
 
-#include <cmath>
-
 #include "qelCellText.h"
 #include "qelDataFormat.h"
 #include "qelFormatNumber.h"
@@ -42,13 +40,7 @@ void qelHScoreRow::render(xuiDrawContext &context) {
     drawCell(context, table->column(qelHScoreTable::kColumnHiddenItem), items(m_data.hiddenItems));
 }
 
-std::u16string qelHScoreRow::formatTime(float seconds) {
-    // Whole seconds; a time that is not a number or negative shows as 0, a huge one stops at
-    // the largest whole second.
-    const double whole = std::isfinite(seconds) && seconds > 0.0f ? std::min(double(seconds), 9.0e15) : 0.0;
-    const int64_t s = int64_t(whole);
-    return qelDataFormat(u"%.02d:%.02d:%.02d", {s / 3600, s % 3600 / 60, s % 60}, kCellLength);
-}
+std::u16string qelHScoreRow::formatTime(float seconds) { return qelFormatClockTime(seconds, kCellLength); }
 
 void qelHScoreRow::drawCell(xuiDrawContext &context, const xuiLabel *column, const std::u16string &text) {
     if (!column) return;

@@ -13,26 +13,13 @@
 #include "osText.h"
 #include "qelEditBoxInterface.h"
 #include "qelMainMenuInterface.h"
-#include "qelMapInterface.h"
+#include "qelMap.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveNumber.h"
 #include "qelScreens.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
-
-class FakeMap : public xuiContainer, public qelMapInterface {
-public:
-    FakeMap() : xuiContainer(kKindMap) {}
-    // The map is a container.
-    bool isKindOf(int32_t kind) const override { return answersKinds(kind, {kKindMap, kKindContainer, kKindControl}); }
-    void setPlayerProfile(qelPlayerProfile *profile) override { m_profile = profile; }
-    qelPlayerProfile *playerProfile() const override { return m_profile; }
-    std::u16string rankTitle(int32_t) const override { return {}; }
-
-private:
-    qelPlayerProfile *m_profile = nullptr;
-};
 
 class FakeMainMenu : public qelMainMenuInterface {
 public:
@@ -89,7 +76,7 @@ public:
     FakeHighScoreTable table;
     FakeListBox listBox;
     FakeEditBox editBox;
-    FakeMap map;
+    qelMap map;
     FakeMainMenu menu;
     std::string folder;
 

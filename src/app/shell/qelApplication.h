@@ -43,6 +43,7 @@ class qelMainMenuInterface;
 class qelQuenthiraPlayerProfile;
 class qelMapInterface;
 class qelPdaInterface;
+class qelWinContainerInterface;
 class qelScoreInterface;
 class qelSpecialItem1;
 class qelSpecialItem2;
@@ -527,6 +528,9 @@ public:
 
     xuiNode *mainDocumentRoot() const { return m_mainDocument; }
     xuiNode *mainMenuNode() const { return m_mainMenu; }
+    // The level result panels: 0 "wincontainer" (level summary), 1 "wincontainer2" (mission
+    // summary); none outside or when missing.
+    qelWinContainerInterface *winContainer(int32_t index) const;
     xuiMusicPlayer *musicPlayer() const { return m_musicPlayer; }
     xuiCursor *cursor() const { return m_cursor; }
     xuiNode *minimizeNode() const { return m_minimize; }
@@ -679,6 +683,7 @@ protected:
     qelHighScoreTableInterface *m_highScoreTable = nullptr;
     qelEditBoxInterface *m_editBox = nullptr;
     qelMapInterface *m_map = nullptr;
+    std::array<qelWinContainerInterface *, 2> m_winContainers{};
     xuiNode *m_mainMenuLink = nullptr;
     xuiNode *m_missionSummary = nullptr;
     qelScoreInterface *m_scoreKeeper = nullptr;

@@ -18,6 +18,7 @@
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
 #include "qelSpotDiffGameInterface.h"
+#include "qelWinContainerInterface.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
 #include "xuiDeleteLater.h"
@@ -207,6 +208,12 @@ void qelApplication::bindMainDocument() {
     for (int32_t kind : kOwnedFirstKinds) own(qelFindFirstNode(kind, root), this);
     m_editBox = dynamic_cast<qelEditBoxInterface *>(qelFindFirstNode(kKindEditBox, root));
     m_map = dynamic_cast<qelMapInterface *>(m_screenNodes[kScreenMap]);
+    static constexpr const char16_t *kWinContainerIds[] = {u"wincontainer", u"wincontainer2"};
+    for (size_t i = 0; i < m_winContainers.size(); ++i) {
+        xuiNode *panel = qelFindNode(kWinContainerIds[i], kKindWinContainer, root);
+        own(panel, this);
+        m_winContainers[i] = dynamic_cast<qelWinContainerInterface *>(panel);
+    }
     // The table names each rank by the map's rank labels.
     if (m_highScoreTable) m_highScoreTable->setRankTitles(m_screenNodes[kScreenMap]);
     findJournal();
@@ -247,6 +254,7 @@ void qelApplication::clearMainDocumentReferences() {
     m_highScoreTable = nullptr;
     m_editBox = nullptr;
     m_map = nullptr;
+    m_winContainers.fill(nullptr);
     m_mainMenuLink = nullptr;
     m_missionSummary = nullptr;
     m_scoreKeeper = nullptr;
@@ -353,4 +361,8 @@ void qelApplication::bindProductSplashScreens() {
     m_titleOverlay = qelFindNode(u"titleoverlay", kKindImage, m_titleSplash);
     centre(m_distributorSplash);
     centre(m_publisherSplash);
+}
+
+qelWinContainerInterface *qelApplication::winContainer(int32_t index) const {
+    return index >= 0 && size_t(index) < m_winContainers.size() ? m_winContainers[index] : nullptr;
 }

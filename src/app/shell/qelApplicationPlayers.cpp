@@ -23,6 +23,7 @@
 #include "qelSaveFile.h"
 #include "qelSaveNumber.h"
 #include "qelScoreInterface.h"
+#include "qelWinContainerInterface.h"
 #include "wynPath.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -140,7 +141,6 @@ void qelApplication::loadPlayer(const std::u16string &fileName) {
     readPickedList(true);
     readStdLists(false);
     readStdLists(true);
-    // The summary containers take the profile when they come.
     if (m_pda) m_pda->refreshLabel(qelPdaInterface::kAllLabels);
     if (m_mainMenuInterface) {
         m_mainMenuInterface->showGenderIcon(m_profile->gender);
@@ -159,6 +159,9 @@ void qelApplication::activateProfile() {
         qelDetachNode(m_profile);
         map->addChild(m_profile);
         m_map->setPlayerProfile(m_profile);
+        for (qelWinContainerInterface *panel : m_winContainers) {
+            if (panel) panel->setPlayerProfile(m_profile, m_map);
+        }
     }
     if (m_pda) {
         m_pda->setProfile(m_profile);
@@ -185,6 +188,9 @@ void qelApplication::unloadPlayer() {
 void qelApplication::takeProfileOffMap() {
     if (!m_profile || !m_profile->parent() || m_profile->parent() != m_screenNodes[kScreenMap]) return;
     if (m_map) m_map->setPlayerProfile(nullptr);
+    for (qelWinContainerInterface *panel : m_winContainers) {
+        if (panel) panel->setPlayerProfile(nullptr, nullptr);
+    }
     qelDetachNode(m_profile);
 }
 

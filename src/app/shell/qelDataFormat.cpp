@@ -1,5 +1,7 @@
 #include "qelDataFormat.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -59,4 +61,10 @@ std::u16string qelDataFormat(std::u16string_view format, std::initializer_list<q
     }
     if (out.size() > limit) out.resize(limit);
     return out;
+}
+
+std::u16string qelFormatClockTime(double seconds, size_t limit) {
+    const double whole = std::isfinite(seconds) && seconds > 0.0 ? std::min(seconds, 9.0e15) : 0.0;
+    const int64_t s = int64_t(whole);
+    return qelDataFormat(u"%.02d:%.02d:%.02d", {s / 3600, s % 3600 / 60, s % 60}, limit);
 }

@@ -22,3 +22,6 @@ struct qelFormatValue {
 };
 
 std::u16string qelDataFormat(std::u16string_view format, std::initializer_list<qelFormatValue> values, size_t limit);
+// Whole seconds as hours, minutes and seconds of two digits each at least ("01:02:05"); a time
+// that is not a number or is negative shows as 0, a huge one stops at the largest whole second.
+std::u16string qelFormatClockTime(double seconds, size_t limit);

@@ -1,0 +1,50 @@
+// The clue-found panel: the clue won at the end of a mission's mini-game, revealed in steps: the
+// dialog picture and the clue picture fade in with a sound, and a frame later the two lines of
+// text and the OK button, whose value goes to the application's button dispatch.
+#pragma once
+#include <string>
+
+#include "qelKind.h"
+#include "xuiContainer.h"
+
+class qelAllButton;
+class xuiImage;
+class xuiLabel;
+class xuiSFX;
+
+class qelCluesFoundContainer : public xuiContainer {
+public:
+    static constexpr int32_t kKind = kKindCluesFoundContainer;
+    // States: filled (hidden); shown, the reveal starts; pictures fading in; all revealed.
+    static constexpr int32_t kStateFilled = 0;
+    static constexpr int32_t kStateShown = 2;
+    static constexpr int32_t kStatePicturesFading = 3;
+    static constexpr int32_t kStateRevealed = 4;
+    // The clue picture's id is cut to this many characters.
+    static constexpr size_t kClueIdLength = 59;
+
+    qelCluesFoundContainer() : xuiContainer(kKindCluesFoundContainer) {}
+
+    bool isKindOf(int32_t kind) const override;
+    void update(float dt) override;
+
+    // Prepares the panel hidden for the clue of that name ("clue" + name).
+    void fillClueDialog(const std::u16string &name);
+    // Shows the panel, which starts the reveal.
+    void show();
+
+    void setSound(xuiSFX *sound) { m_sound = sound; }
+    int32_t state() const { return m_state; }
+    xuiImage *clueImage() const { return m_clueImage; }
+
+private:
+    void revealPictures();
+    void revealLines();
+
+    xuiImage *m_clueImage = nullptr;     // not owned
+    xuiImage *m_dialogImage = nullptr;   // not owned
+    xuiLabel *m_lines[2] = {};           // not owned
+    qelAllButton *m_okButton = nullptr;  // not owned
+    xuiSFX *m_sound = nullptr;           // not owned
+    int32_t m_state = kStateFilled;
+};
