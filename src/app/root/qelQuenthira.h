@@ -60,9 +60,14 @@ public:
 
     // ---- Screens.
 
+    // The map made ready when its mode starts: its scene button counts and background, the
+    // device panel's buttons, pages and labels for the map.
+    void prepareMap() override;
     // The scene started or resumed from the player's find records and saved list, the device
     // panel arranged for it.
     void prepareEyeSpyScene() override;
+    // On the map, the hand over a scene button that can be opened.
+    void updateFrame() override;
 
     // ---- Special items.
 
@@ -78,9 +83,13 @@ private:
     void refreshPdaLabels(std::initializer_list<int32_t> labels);
     // The score keeper's total up by the unlock bonus, counting up.
     void addUnlockBonus();
+    // The current level's scene button the only one enabled and selected on the map.
+    void selectLevelOnMap();
     // The pause button's and the unpause hot spot's frozen screen.
     void setPauseTargets(xuiNode *target);
     // The device panel for a scene: its buttons, bars, page, labels and special-item icons.
     void arrangePdaForScene(const qelQuenthiraPlayerProfile &player, const std::u16string &scene);
+    // The device panel for the map: its buttons, bars, pages and labels.
+    void arrangePdaForMap(qelPdaInterface &pda, const qelQuenthiraPlayerProfile &player);
     xuiNode *m_journal = nullptr;  // not owned
 };

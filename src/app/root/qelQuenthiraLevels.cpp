@@ -67,6 +67,12 @@ void qelQuenthira::loadLevels(bool resume) {
     if (!player->locationCounterTexts[table].empty())
         player->setLocationCountersFromList(player->locationCounterTexts[table], table);
     player->pickedObjectsUnlimited = player->sumLocationCounters(table);
+    if (m_map) {
+        m_map->previousPage();
+        m_map->disableAllModeSceneButtons();
+        m_map->enableMissionSceneButtons(m_levelList, true, true);
+        m_map->applyLocationCounters(true, table);
+    }
     if (!m_pda) return;
     if (qelClockInterface *clock = m_pda->clock()) {
         clock->setLimit(0.0f);
@@ -100,6 +106,7 @@ void qelQuenthira::selectCurrentLevel(bool resume) {
     m_levelList = mission;
     if (mission) m_currentLevel = xuiCast<qelLevel>(mission->levelAt(player->level - 1));
     const float clockStart = resume && !player->isFirstTimeMap && mission ? player->levelTime : 0.0f;
+    if (m_map && m_currentLevel) selectLevelOnMap();
     if (!m_pda) return;
     if (m_scoreKeeper) {
         m_scoreKeeper->setScore(player->levelScore, false);
@@ -110,6 +117,13 @@ void qelQuenthira::selectCurrentLevel(bool resume) {
     m_pda->setItemShown(qelPdaInterface::kSceneItemsLabel, false);
     m_pda->setItemShown(qelPdaInterface::kTotalItemsLabel, false);
     m_pda->refreshLabel(qelPdaInterface::kAllLabels);
+}
+
+void qelQuenthira::selectLevelOnMap() {
+    const bool unlimited = profile()->unlimited;
+    m_map->disableAllModeSceneButtons();
+    m_map->disableAllSceneButtons(m_missions, unlimited);
+    m_map->selectLocation(m_currentLevel->location, unlimited);
 }
 
 void qelQuenthira::finishScene() {
@@ -131,6 +145,7 @@ void qelQuenthira::finishScene() {
         // A mission whose last level is not its final one ends here, the screen unchanged.
         if (!next) return;
         m_currentLevel = next;
+        if (m_map) selectLevelOnMap();
         setScreen(kScreenMap, true);
     } else if (m_missions->mode == qelMissions::kModeUnlimited) {
         player->unlimitedScores[0] = m_scoreKeeper->score();

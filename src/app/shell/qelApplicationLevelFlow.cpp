@@ -23,6 +23,7 @@
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
 #include "qelSpotDiffGameInterface.h"
+#include "qelWinContainerInterface.h"
 #include "xuiButton.h"
 #include "xuiDialog.h"
 #include "xuiLabel.h"
@@ -37,6 +38,8 @@ constexpr float kMissionDialogClose = 0.25f;
 constexpr float kMissionSummaryFade = 0.25f;
 constexpr float kLevelSummaryDelay = 0.25f;
 constexpr float kLevelSummaryFade = 0.2f;
+constexpr float kIntroduceSeconds = 0.5f;
+constexpr float kIntroduceFinishedSeconds = 0.1f;
 // The device panel's label of the special items' count, refreshed with the items' label.
 constexpr int32_t kSpecialItemsCountLabel = 4;
 constexpr float kSceneFadeIn = 500.0f;
@@ -92,6 +95,11 @@ void qelApplication::arriveOnMap() {
             m_profile->isNewMissionLevel = false;
             return showBeginLevel();
         }
+        // The map's region introduction shows the current location.
+        if (m_map && m_currentLevel) m_map->showCurrentLocation(kIntroduceSeconds, true);
+    } else if (m_map) {
+        const bool finished = m_profile->isUnlimitedSafFinish || m_profile->isUnlimitedBonusFinish;
+        m_map->showCurrentLocation(finished ? kIntroduceFinishedSeconds : kIntroduceSeconds, true);
     }
     if (m_pda) {
         m_pda->setButtonVisible(qelPdaInterface::kJournalButton, m_journalAvailable);
@@ -130,6 +138,7 @@ void qelApplication::showLevelSummary() {
     xuiDialog *summary = m_dialogs[D::kLevelSummaryDlg];
     if (!summary || !m_profile || !m_pda) return;
     recordLevelTime();
+    if (qelWinContainerInterface *results = winContainer(0)) results->fillResults(m_options.relaxedMode);
     submitScore();
     setGameActive(false);
     m_delayTimer = kLevelSummaryDelay;
@@ -192,6 +201,7 @@ void qelApplication::showMissionSummary() {
     setShown(overlayNode(D::kMissionSummaryDlg, u"finalmissioncompletedlabel", kKindLabel), last);
     setShown(overlayNode(D::kMissionSummaryDlg, u"missioncompletedlabel", kKindLabel), !last);
     recordLevelTime();
+    if (qelWinContainerInterface *results = winContainer(1)) results->fillResults(m_options.relaxedMode);
     submitScore();
     setGameActive(false);
     m_delayTimer = 0.0f;
@@ -225,11 +235,13 @@ void qelApplication::startMissionInStory() {
     m_profile->clearSceneObjects(false);
     m_profile->clearStartedScenes(false);
     m_profile->isMiniGame = false;
-    if (!m_currentLevel) return;
+    if (!m_map || !m_currentLevel) return;
+    m_map->disableAllModeSceneButtons();
     qelMission *mission = m_missions ? m_missions->missionAt(m_profile->mission - 1) : nullptr;
     m_levelList = mission;
     m_currentLevel = mission ? xuiCast<qelLevel>(mission->levelAt(0)) : nullptr;
     m_profile->level = 1;
+    if (m_currentLevel) m_map->enableLevelSceneButton(m_currentLevel, false, true);
 }
 
 void qelApplication::finishUnlimitedLevel() {
@@ -296,6 +308,9 @@ void qelApplication::updateLocationSceneButton() {
     const std::u16string &scene = m_currentLevel->location;
     const int32_t left = m_profile->remainingObjectCount(scene, m_profile->unlimited);
     m_profile->objects = left;
+    if (!m_map) return;
+    m_map->setSceneButtonCount(scene, left, 0, false);
+    m_profile->locationText = m_map->sceneButtonCaption(false, scene);
 }
 
 bool qelApplication::allSpecialItemsCollected() const {
