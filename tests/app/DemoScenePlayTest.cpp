@@ -69,9 +69,14 @@ protected:
         ASSERT_TRUE(main && sceneDocument);
         area = xuiNodeSearchTraversal::findFirst<qelEyeSpyArea>(main.get());
         ASSERT_NE(area, nullptr);
-        for (int32_t kind : {kKindEyeSpyObjects, kKindEyeSpyPlaylist})
-            qelReplaceNode(xuiNodeSearchTraversal::findFirst(main.get(), kind),
-                           qelDetachFirstNodeOfKind(sceneDocument.get(), kind));
+        // The main document's placeholders stand aside while the scene's nodes take their place, as
+        // the application keeps them for the scene's unload.
+        placeholders.clear();
+        for (int32_t kind : {kKindEyeSpyObjects, kKindEyeSpyPlaylist}) {
+            xuiNode *placeholder = xuiNodeSearchTraversal::findFirst(main.get(), kind);
+            qelReplaceNode(placeholder, qelDetachFirstNodeOfKind(sceneDocument.get(), kind));
+            placeholders.emplace_back(placeholder);
+        }
         playlist = xuiNodeSearchTraversal::findFirst<qelEyeSpyPlaylist>(main.get());
         ASSERT_NE(playlist, nullptr);
         area->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, true);
@@ -110,6 +115,7 @@ protected:
     StillHint hint;
     qelPlayerProfile profile;
     std::unique_ptr<xuiDocument> main, sceneDocument;
+    std::vector<std::unique_ptr<xuiNode>> placeholders;
     qelEyeSpyArea *area = nullptr;
     qelEyeSpyPlaylist *playlist = nullptr;
 };
