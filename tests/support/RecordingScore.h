@@ -35,7 +35,10 @@ public:
     void addMatchOneMatchItem(int32_t x, int32_t y) override { note("addMatchOneMatchItem", x, y); }
     void subtractMatchOneNoMatch(int32_t x, int32_t y) override { note("subtractMatchOneNoMatch", x, y); }
     void addMatchTwoMatchItem(int32_t x, int32_t y) override { note("addMatchTwoMatchItem", x, y); }
-    void addMatchThreeRun(int32_t x, int32_t y, int32_t, int32_t, int32_t) override { note("addMatchThreeRun", x, y); }
+    void addMatchThreeRun(int32_t x, int32_t y, int32_t length, int32_t cleared, int32_t cascade) override {
+        note("addMatchThreeRun", x, y);
+        events.back() += " " + std::to_string(length) + " " + std::to_string(cleared) + " " + std::to_string(cascade);
+    }
     void addMahjongTileMatch(int32_t x, int32_t y) override { note("addMahjongTileMatch", x, y); }
     void addJigsawPieceInPlace(int32_t x, int32_t y) override { note("addJigsawPieceInPlace", x, y); }
     void addSpecialItem1Found(int32_t x, int32_t y) override { note("addSpecialItem1Found", x, y); }

@@ -26,6 +26,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelPlaceGameElements::rows());
     gather(rows, qelMatchTwoElements::rows());
     gather(rows, qelMatchOneElements::rows());
+    gather(rows, qelClickTwoElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -72,6 +73,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelMatchTwoElements::elements().readAttributes(matchTwo, parent, node, attributes, cache, phase)) return;
     qelMatchOneElements &matchOne = *this;
     if (qelMatchOneElements::elements().readAttributes(matchOne, parent, node, attributes, cache, phase)) return;
+    qelClickTwoElements &clickTwo = *this;
+    if (qelClickTwoElements::elements().readAttributes(clickTwo, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qelAdventureElements.h"
+#include "qelClickTwoElements.h"
 #include "qelHiddenObjectElements.h"
 #include "qelMatchOneElements.h"
 #include "qelMatchTwoElements.h"
@@ -26,7 +27,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelSpotDiffElements,
                         public qelPlaceGameElements,
                         public qelMatchTwoElements,
-                        public qelMatchOneElements {
+                        public qelMatchOneElements,
+                        public qelClickTwoElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

@@ -162,6 +162,8 @@ public:
     virtual void showAchievementUnlocked(bool flag);
     virtual void startUnlimitedMode();
     virtual void startNextBonusGameLevel();
+    // A match-three or click-two level is won: outside a bonus-game run, miniGameCompleted.
+    virtual void bonusGameLevelWon();
     // Starts or resumes the adventure for the current player; without one, the new-player dialog.
     virtual void startAdventure();
     virtual void proceedAfterLevel();
@@ -376,6 +378,10 @@ public:
     // The help page of the play mode, when it has one.
     void showHelpForMode();
     void showRestartUnlimitedDialog(bool bonusGame);
+    // The falling-tile games: no move is left; the game inactive under "matchThreeGameNoMoreMovesDlg".
+    virtual void showMatchThreeNoMoreMoves();
+    // The no-more-moves dialog's OK: a new board for the game of the play mode.
+    void dealAfterNoMoreMoves();
     void showRestartGameDialog();
     // The next-location dialog's button appears a moment after the dialog, fading in.
     void startNextLocationButtonDelay();

@@ -457,7 +457,10 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
         // Shuffling belongs to the match-three and mahjong games.
         {u"pdaShuffleBtn", [](qelApplication &) {}},
         {u"match3NoMoreMovesOkBtn",
-         [](qelApplication &app) { hideAndResume(app, D::kMatchThreeGameNoMoreMovesDlg, 0.0f); }},
+         [](qelApplication &app) {
+             hideAndResume(app, D::kMatchThreeGameNoMoreMovesDlg, 0.0f);
+             app.dealAfterNoMoreMoves();
+         }},
         {u"mahjongNoMoreMovesOkBtn",
          [](qelApplication &app) { hideAndResume(app, D::kMahjongGameNoMoreMovesDlg, 0.0f); }},
         {u"perfectInvestigationSolveBtn",

@@ -4,12 +4,14 @@
 #include "osFiles.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelClickTwoGameInterface.h"
 #include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
+#include "qelMatchThreeGameInterface.h"
 #include "qelOwned.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
@@ -301,6 +303,23 @@ void qelApplication::showHelpForMode() {
 
 void qelApplication::showRestartUnlimitedDialog(bool bonusGame) {
     showDialog(m_dialogs[bonusGame ? D::kRestartUnlimitedBonusGameDlg : D::kRestartUnlimitedDlg], 1, kShowTime);
+}
+
+void qelApplication::showMatchThreeNoMoreMoves() {
+    setGameActive(false);
+    showDialog(m_dialogs[D::kMatchThreeGameNoMoreMovesDlg], 1, kShowTime);
+}
+
+void qelApplication::dealAfterNoMoreMoves() {
+    if (m_playMode == kModeClickTwo) {
+        if (auto *game = dynamic_cast<qelClickTwoGameInterface *>(screenNode(kScreenClickTwo))) game->refillBoard();
+    } else if (m_playMode == kModeMatchThree) {
+        if (auto *game = dynamic_cast<qelMatchThreeGameInterface *>(screenNode(kScreenMatchThree))) game->shuffle();
+    }
+}
+
+void qelApplication::bonusGameLevelWon() {
+    if (!m_profile || !m_profile->unlimited) miniGameCompleted();
 }
 
 void qelApplication::showRestartGameDialog() {

@@ -1,0 +1,22 @@
+#include "qelClickTwoGameItem.h"
+
+bool qelClickTwoGameItem::isKindOf(int32_t kind) const {
+    return answersKinds(kind, {kKindClickTwoGameItem, kKindImage, kKindControl});
+}
+
+void qelClickTwoGameItem::startFadeOut() {
+    showStatic();
+    fadeTo(0.0f, kFadeSeconds, 0.0f);
+    setState(kRemovalRequested);
+}
+
+void qelClickTwoGameItem::update(float dt) {
+    xuiImage::update(dt);
+    m_elapsed += dt;
+    if (stepMotion(kFallAcceleration)) return;
+    if (state() == kRemovalRequested) {
+        setState(kVanishing);
+    } else if (state() == kVanishing && alpha() <= 0.0f) {
+        vanish();
+    }
+}

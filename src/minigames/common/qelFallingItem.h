@@ -1,0 +1,79 @@
+// An item of the falling-tile games: the picture standing on a board cell, with textures of its
+// own over its type's pixels (so that fading one item leaves the others alone), its type number,
+// and its motion: falling into a lower cell or dropping in from above, each per frame at a
+// velocity that grows by an acceleration, then a two-pixel bounce. The board owns its items.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "xuiImage.h"
+#include "xuiPoint.h"
+#include "xuiTexture.h"
+
+class qelFallingTile;
+
+class qelFallingItem : public xuiImage {
+public:
+    static constexpr int32_t kRest = 0;
+    static constexpr int32_t kDroppingIn = 3;
+    static constexpr int32_t kDroppingDown = 5;
+    static constexpr int32_t kBounceUp = 6;
+    static constexpr int32_t kBounceDown = 7;
+    static constexpr int32_t kRemovalRequested = 9;
+    static constexpr int32_t kVanishing = 10;
+    static constexpr int32_t kGone = 11;
+    static constexpr int32_t kBounce = 2;
+
+    explicit qelFallingItem(int32_t kind) : xuiImage(kind) {}
+    ~qelFallingItem() override;
+
+    // Textures over the pixels of the type's static and animated pictures; the static one shown.
+    void makeTextures(const xuiTexture *still, const xuiTexture *animated);
+    // Back to the static picture at frame 0, when another one is shown.
+    virtual void showStatic();
+    virtual void showAnimated();
+    bool showsAnimated() const { return animatedTexture() && texture() == animatedTexture(); }
+
+    // Where the item stands on a cell: its offset added, centred by its own size.
+    xuiPoint restingPlace(const qelFallingTile &tile) const;
+    // Falls from where it is to the cell, which takes it; the caller empties the old cell.
+    void dropTo(qelFallingTile &tile, float velocity);
+    // A new item on its cell starts the height above it and falls in.
+    void dropIn(float height, float velocity);
+    // One frame of falling and bouncing at the acceleration; false in the other states.
+    bool stepMotion(float acceleration);
+    // Hidden and gone.
+    void vanish();
+
+    qelFallingTile *tile() const { return m_tile; }
+    void setTile(qelFallingTile *tile) { m_tile = tile; }
+    int32_t typeNumber() const { return m_typeNumber; }
+    void setTypeNumber(int32_t number) { m_typeNumber = number; }
+    void setOffset(xuiPoint offset) { m_offset = offset; }
+    int32_t state() const { return m_state; }
+    void setState(int32_t state) { m_state = state; }
+    xuiPoint target() const { return m_target; }
+    float velocity() const { return m_velocityY; }
+
+protected:
+    xuiTexture *staticTexture() const { return m_static.get(); }
+    xuiTexture *animatedTexture() const { return m_animated.get(); }
+    // The truncated position, the item moved there.
+    void moveToPosition();
+    xuiPoint m_origin;
+    xuiPoint m_target;
+    float m_elapsed = 0.0f;
+
+private:
+    void startFall(float velocity, int32_t state);
+
+    std::unique_ptr<xuiTexture> m_static;
+    std::unique_ptr<xuiTexture> m_animated;
+    qelFallingTile *m_tile = nullptr;
+    xuiPoint m_offset;
+    float m_x = 0.0f;
+    float m_y = 0.0f;
+    float m_velocityY = 0.0f;
+    int32_t m_typeNumber = 0;
+    int32_t m_state = kRest;
+};

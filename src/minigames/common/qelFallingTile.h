@@ -1,0 +1,76 @@
+// A background cell of the falling-tile games: its place on the board (row, col), the item that
+// stands on it, its shadow picture, and its look: normal, cleared (the cleared texture fading
+// out over 1.15 s) and gone. The textures are the board's and shared by every cell, so each
+// cell sets the texture's alpha just before it draws.
+#pragma once
+#include <cstdint>
+
+#include "xuiControl.h"
+
+class qelFallingItem;
+class xuiImage;
+class xuiTexture;
+
+class qelFallingTile : public xuiControl {
+public:
+    static constexpr int32_t kLookNormal = 0;
+    static constexpr int32_t kLookCleared = 1;
+    static constexpr int32_t kLookGone = 3;
+    static constexpr int32_t kNoAnimation = 0;
+    static constexpr int32_t kClearing = 1;
+    static constexpr float kClearSeconds = 1.15f;
+
+    explicit qelFallingTile(int32_t kind) : xuiControl(kind) {}
+
+    void render(xuiDrawContext &context) override;
+    void update(float dt) override;
+    // Inside the rectangle and either no texture for the look (the normal one when gone) or an
+    // opaque pixel there.
+    bool hitTest(int32_t x, int32_t y) const;
+    // Stores the alpha and applies it to the look's texture; redraws.
+    void setAlpha(float alpha);
+
+    void setPlace(int32_t row, int32_t col) {
+        m_row = row;
+        m_col = col;
+    }
+    int32_t row() const { return m_row; }
+    int32_t col() const { return m_col; }
+    void setTextures(xuiTexture *normal, xuiTexture *cleared) {
+        m_normal = normal;
+        m_cleared = cleared;
+    }
+    qelFallingItem *item() const { return m_item; }
+    void setItem(qelFallingItem *item) { m_item = item; }
+    xuiImage *shadow() const { return m_shadow; }
+    void setShadow(xuiImage *shadow) { m_shadow = shadow; }
+    int32_t look() const { return m_look; }
+    bool isCleared() const { return m_look == kLookCleared || m_look == kLookGone; }
+    int32_t animation() const { return m_animation; }
+    float alpha() const { return m_alpha; }
+    // Laid out by the game's start: normal look, alpha 1, no fade.
+    void resetLook();
+
+protected:
+    // The look becomes cleared and fades out to nothing over the seconds; the shadow goes when
+    // the cell was not cleared before.
+    void beginClearFade(float seconds);
+    void setLook(int32_t look) { m_look = look; }
+    void setAnimation(int32_t animation) { m_animation = animation; }
+
+private:
+    xuiTexture *lookTexture() const;
+
+    qelFallingItem *m_item = nullptr;
+    xuiImage *m_shadow = nullptr;
+    xuiTexture *m_normal = nullptr;
+    xuiTexture *m_cleared = nullptr;
+    float m_alpha = 1.0f;
+    float m_targetAlpha = 1.0f;
+    float m_fadeSeconds = 0.0f;
+    float m_elapsed = 0.0f;
+    int32_t m_row = 0;
+    int32_t m_col = 0;
+    int32_t m_look = kLookNormal;
+    int32_t m_animation = kNoAnimation;
+};
