@@ -13,6 +13,7 @@
 #include "qelListBox.h"
 #include "qelMainMenu.h"
 #include "qelMapInterface.h"
+#include "qelMiniGameDoors.h"
 #include "qelMissionDialog.h"
 #include "qelParse.h"
 #include "qelPauseButton.h"
@@ -77,6 +78,7 @@ std::span<const qelAdventureElements::Row> qelAdventureElements::rows() {
         {u"map", kKindMap, xuiCreateNode<qelQuenthiraMap>, kPhase, &E::parseMap, false},
         {u"scenebutton", kKindSceneButton, xuiCreateNode<qelQuenthiraSceneButton>, kPhase, &E::parseSceneButton, false},
         {u"missiondialog", kKindMissionDialog, xuiCreateNode<qelMissionDialog>, kPhase, &E::parseMissionDialog, false},
+        {u"minigamedoors", kKindMiniGameDoors, xuiCreateNode<qelMiniGameDoors>, kPhase, &E::parseMiniGameDoors, false},
         {u"wincontainer", kKindWinContainer, xuiCreateNode<qelWinContainer>, kPhase, &E::parseWinContainer, false},
         {u"cluesfoundcontainer", kKindCluesFoundContainer, xuiCreateNode<qelCluesFoundContainer>, kPhase,
          &E::parseCluesFoundContainer, false},
@@ -323,6 +325,13 @@ void qelAdventureElements::parseMissionDialog(xuiNode *, xuiNode *node, const xm
     qelMissionDialog *dialog = xuiCast<qelMissionDialog>(node);
     dialog->setUnderlay(anyNode(attributes, u"underlay", cache));
     dialog->setOverlay(anyNode(attributes, u"overlay", cache));
+}
+
+void qelAdventureElements::parseMiniGameDoors(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                              const xuiXMLNodeCache &cache) {
+    qelMiniGameDoors *doors = xuiCast<qelMiniGameDoors>(node);
+    doors->setSound(nodeAs<xuiSFX>(attributes, u"doorsopensfx", cache));
+    doors->setAnimation(nodeAs<xuiImage>(attributes, u"dooranim", cache));
 }
 
 void qelAdventureElements::parseWinContainer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,

@@ -3,9 +3,10 @@
 #pragma once
 #include "qelKind.h"
 #include "qelOwned.h"
+#include "qelPauseTargetInterface.h"
 #include "xuiButton.h"
 
-class qelPauseButton : public xuiButton, public qelOwned {
+class qelPauseButton : public xuiButton, public qelOwned, public qelPauseTargetInterface {
 public:
     static constexpr int32_t kKind = kKindPauseButton;
 
@@ -19,7 +20,7 @@ public:
     xuiNode *overlay() const { return m_overlay; }
     void setOverlay(xuiNode *node) { m_overlay = node; }
     xuiNode *underlay() const { return m_underlay; }
-    void setUnderlay(xuiNode *node) { m_underlay = node; }
+    void setUnderlay(xuiNode *node) override { m_underlay = node; }
 
 private:
     xuiNode *m_underlay = nullptr;  // not owned

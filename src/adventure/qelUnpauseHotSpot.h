@@ -3,9 +3,10 @@
 #pragma once
 #include "qelKind.h"
 #include "qelOwned.h"
+#include "qelPauseTargetInterface.h"
 #include "xuiControl.h"
 
-class qelUnpauseHotSpot : public xuiControl, public qelOwned {
+class qelUnpauseHotSpot : public xuiControl, public qelOwned, public qelPauseTargetInterface {
 public:
     static constexpr int32_t kKind = kKindUnpauseHotSpot;
     static constexpr uint8_t kLeftButton = 1;
@@ -16,7 +17,7 @@ public:
     // Consumes the left press inside the hot spot; leaves every other event alone.
     bool handleEvent(const xuiEvent &event) override;
 
-    void setUnderlay(xuiNode *node) { m_underlay = node; }
+    void setUnderlay(xuiNode *node) override { m_underlay = node; }
     xuiNode *underlay() const { return m_underlay; }
     void setOverlay(xuiNode *node) { m_overlay = node; }
     xuiNode *overlay() const { return m_overlay; }

@@ -99,7 +99,7 @@ public:
     void setPage(int32_t index, xuiControl *page);
     void setLabel(int32_t index, xuiLabel *label);
     void setBar(int32_t index, xuiControl *bar);
-    xuiControl *bar(int32_t index) const;
+    xuiControl *bar(int32_t index) const override;
     // The heights of the bars: raised (bars 0 and 2, bar 1, on the map) and lowered.
     void setBarHeights(int32_t up0, int32_t up1, int32_t upMap, int32_t down);
 

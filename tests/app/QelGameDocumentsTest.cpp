@@ -6,6 +6,7 @@
 #include "ArgumentException.h"
 #include "Exception.h"
 #include "RecordingPlatform.h"
+#include "StandInExtension.h"
 #include "qelApplication.h"
 #include "qelBoardGameInterface.h"
 #include "qelDialogRegistry.h"
@@ -53,6 +54,8 @@ public:
     Settings settings() const override { return boardSettings; }
     std::u16string levelProblem() const override { return problem; }
     void setSettings(const Settings &settings) override { boardSettings = settings; }
+    void start() override {}
+    void dealTiles() override {}
     void setPlaylist(xuiNode *node) override { playlist = node; }
     void findAnimationTemplates() override { calls.push_back(u"templates"); }
     void buildObjectIndex() override {
@@ -89,6 +92,15 @@ public:
     void replaceFindRecords(bool, std::vector<std::u16string>) override {}
     void clearFindRecords(bool) override {}
     void setFlightTarget(const xuiRect &rect) override { target = rect; }
+    // Its "id", and a match-two board's "pairs", "matchtype", "highlight" and "refused" (its
+    // problem).
+    void readAttributes(const xmlAttributes &attributes) {
+        setId(attributes.value(u"id"));
+        boardSettings.pairs = xmlParseInt(attributes.value(u"pairs", u"0"));
+        boardSettings.matchType = xmlParseInt(attributes.value(u"matchtype", u"0"));
+        if (attributes.has(u"highlight")) boardSettings.highlight = &theLevelHighlight;
+        problem = attributes.value(u"refused");
+    }
 
     xuiNode *board = nullptr;
     int unloads = 0;
@@ -101,59 +113,27 @@ public:
     bool repeatedId = false;
 };
 
-// The game elements behind the prefix "qz": those of the games to come as stand-ins, whose "id",
-// and a match-two board's "pairs", "matchtype", "highlight" and "refused" (its problem), are read; the others (the
-// dialogs) as the game's element factory makes them.
-class StandInExtension : public xuiXMLExtension {
-public:
-    StandInExtension() : xuiXMLExtension(u"qz") {}
-    static xuiXMLExtension *make() { return new StandInExtension; }
-
-    xuiNode *createElement(const std::u16string &name) override {
-        const auto found = kinds().find(name);
-        return found == kinds().end() ? m_game.createElement(name) : new StandIn(found->second);
-    }
-    void parseAttributes(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes, xuiXMLNodeCache &cache,
-                         int32_t phase) override {
-        auto *standIn = dynamic_cast<StandIn *>(node);
-        if (!standIn) return m_game.parseAttributes(parent, node, attributes, cache, phase);
-        if (phase != 0) return;
-        standIn->setId(attributes.value(u"id"));
-        standIn->boardSettings.pairs = xmlParseInt(attributes.value(u"pairs", u"0"));
-        standIn->boardSettings.matchType = xmlParseInt(attributes.value(u"matchtype", u"0"));
-        if (attributes.has(u"highlight")) standIn->boardSettings.highlight = &theLevelHighlight;
-        standIn->problem = attributes.value(u"refused");
-    }
-    int32_t kindOfElement(const std::u16string &name) override {
-        const auto found = kinds().find(name);
-        return found == kinds().end() ? m_game.kindOfElement(name) : found->second;
-    }
-
-private:
-    static const std::map<std::u16string, int32_t> &kinds() {
-        static const std::map<std::u16string, int32_t> theKinds = {
-            {u"tilegame", kKindTileGame},
-            {u"tilegameobjects", kKindTileGameObjects},
-            {u"spotdiffgame", kKindSpotDiffGame},
-            {u"spotdiffobjects", kKindSpotDiffObjects},
-            {u"placegame", kKindPlaceGame},
-            {u"placegameobjects", kKindPlaceGameObjects},
-            {u"matchtwogame", kKindMatchTwoGame},
-            {u"matchtwogameboard", kKindMatchTwoGameBoard},
-            {u"midwayfinalpuzzle", kKindMidwayFinalPuzzle},
-            {u"finalpuzzle", kKindFinalPuzzle},
-            {u"eyespyarea", kKindEyeSpyArea},
-            {u"eyespyobjects", kKindEyeSpyObjects},
-            {u"eyespyplaylist", kKindEyeSpyPlaylist},
-            {u"hiddenitem", kKindHiddenItem},
-            {u"specialitem1", kKindSpecialItem1},
-            {u"specialitem2", kKindSpecialItem2},
-        };
-        return theKinds;
-    }
-
-    qelXMLExtension m_game;
+// The games to come as stand-ins, by element name.
+const StandInExtension<StandIn>::Kinds theKinds = {
+    {u"tilegame", kKindTileGame},
+    {u"tilegameobjects", kKindTileGameObjects},
+    {u"spotdiffgame", kKindSpotDiffGame},
+    {u"spotdiffobjects", kKindSpotDiffObjects},
+    {u"placegame", kKindPlaceGame},
+    {u"placegameobjects", kKindPlaceGameObjects},
+    {u"matchtwogame", kKindMatchTwoGame},
+    {u"matchtwogameboard", kKindMatchTwoGameBoard},
+    {u"midwayfinalpuzzle", kKindMidwayFinalPuzzle},
+    {u"finalpuzzle", kKindFinalPuzzle},
+    {u"eyespyarea", kKindEyeSpyArea},
+    {u"eyespyobjects", kKindEyeSpyObjects},
+    {u"eyespyplaylist", kKindEyeSpyPlaylist},
+    {u"hiddenitem", kKindHiddenItem},
+    {u"specialitem1", kKindSpecialItem1},
+    {u"specialitem2", kKindSpecialItem2},
 };
+
+xuiXMLExtension *makeStandIns() { return new StandInExtension<StandIn>(theKinds); }
 
 constexpr const char *kMain =
     "<xui>"
@@ -192,7 +172,7 @@ public:
 class QelGameDocuments : public ::testing::Test {
 protected:
     void SetUp() override {
-        qelApplication::setGameExtensionFactory(&StandInExtension::make);
+        qelApplication::setGameExtensionFactory(&makeStandIns);
         ASSERT_TRUE(app.loadStrings());
         ASSERT_NE(app.mainDocumentRoot(), nullptr);
     }

@@ -85,8 +85,6 @@ private:
     void addUnlockBonus();
     // The current level's scene button the only one enabled and selected on the map.
     void selectLevelOnMap();
-    // The pause button's and the unpause hot spot's frozen screen.
-    void setPauseTargets(xuiNode *target);
     // The device panel for a scene: its buttons, bars, page, labels and special-item icons.
     void arrangePdaForScene(const qelQuenthiraPlayerProfile &player, const std::u16string &scene);
     // The device panel for the map: its buttons, bars, pages and labels.

@@ -8,13 +8,11 @@
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMapInterface.h"
-#include "qelPauseButton.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
-#include "qelUnpauseHotSpot.h"
 #include "xuiCursor.h"
 
 namespace {
@@ -33,13 +31,6 @@ std::u16string capitals(std::u16string text) {
 }
 
 }  // namespace
-
-void qelQuenthira::setPauseTargets(xuiNode *target) {
-    if (auto *pause = xuiCast<qelPauseButton>(qelFindFirstNode(kKindPauseButton, mainDocumentRoot())))
-        pause->setUnderlay(target);
-    if (auto *hotSpot = xuiCast<qelUnpauseHotSpot>(qelFindFirstNode(kKindUnpauseHotSpot, mainDocumentRoot())))
-        hotSpot->setUnderlay(target);
-}
 
 void qelQuenthira::prepareEyeSpyScene() {
     qelQuenthiraPlayerProfile *player = profile();

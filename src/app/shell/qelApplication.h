@@ -42,6 +42,8 @@ class qelEyeSpyAreaInterface;
 class qelMainMenuInterface;
 class qelQuenthiraPlayerProfile;
 class qelMapInterface;
+class qelMiniGameDoorsInterface;
+struct qelMiniGameStartRow;
 class qelPdaInterface;
 class qelWinContainerInterface;
 class qelScoreInterface;
@@ -241,6 +243,7 @@ public:
     void loadFinalPuzzleDocument(const std::u16string &path);
     void unloadMidwayFinalPuzzle();
     void unloadFinalPuzzle();
+    void unloadFinalSilhouettePuzzle();
     // Loads the file of a level's mini-game, chosen by the file's extension, and switches to its
     // screen; the spot-the-difference level takes the scene name. An unknown extension, or a
     // game the main document does not have, does nothing.
@@ -249,6 +252,22 @@ public:
     // flag set, then the level's "minigame" file (with its "std" scene). Nothing more without a
     // current level.
     void startLevelMiniGame();
+
+    // ---- The mini-games' start and unload.
+
+    // The start of a mini-game play mode by its row (qelMiniGameStartRow): the random seed, the
+    // music, the game's own start, the doors, the device panel, the pause targets. Nothing
+    // without the mode's game node or what its row needs besides.
+    void startMiniGame(int32_t mode);
+    // Unloads every document the mode does not use: the scene (but for the scene's mode), each
+    // mini-game's level but the mode's own (the jigsaw and the final jigsaw keep each other),
+    // the final stages. Match one's document stays.
+    void unloadOtherModeDocuments(int32_t mode);
+    // The device panel at a mini-game's start: solve, shuffle, spare and map disabled and
+    // hidden, menu and pause enabled and shown, the journal hidden, hint and skip as given.
+    void arrangePdaForMiniGame(bool hintEnabled, bool hintShown, bool skipEnabled, bool skipShown);
+    // The doors over a mini-game have finished opening; true without doors.
+    bool areMiniGameDoorsOpen() const;
 
     // ---- Scenes.
 
@@ -545,6 +564,9 @@ public:
     qelHintInterface *hintButton() const { return m_hintButton; }
     // The device panel; null when the main document has none.
     qelPdaInterface *devicePanel() const { return m_pda; }
+    qelMapInterface *map() const { return m_map; }
+    // The main document's match-two board, which a match-two level's cards join.
+    xuiNode *matchTwoBoard() const { return m_matchTwoBoard; }
 
 protected:
     // One id of the button dispatch and its action.
@@ -612,6 +634,13 @@ protected:
     void startMissionInStory();
     // The device panel's three bars down at once.
     void lowerAllBars();
+    bool miniGameStartable(const qelMiniGameStartRow &row) const;
+    void playMiniGameMusic(const qelMiniGameStartRow &row);
+    void arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode *game, bool firstTime);
+    // The pause button's and the unpause hot spot's frozen screen.
+    void setPauseTargets(xuiNode *target);
+    // Once a mini-game's screen has faded in, the doors that its start closed open.
+    void openMiniGameDoors();
     // The hidden-object area as the application drives it; null without one.
     qelEyeSpyAreaInterface *eyeSpyArea() const;
     // The end of the title's fade-in: its pictures join the root document, the title holds.
@@ -695,6 +724,7 @@ protected:
     qelScoreInterface *m_scoreKeeper = nullptr;
     qelHintInterface *m_hintButton = nullptr;
     qelPdaInterface *m_pda = nullptr;
+    qelMiniGameDoorsInterface *m_doors = nullptr;
     xuiFont *m_debugFont = nullptr;
     xuiDocument *m_splashDocument = nullptr;
     xuiNode *m_distributorSplash = nullptr;

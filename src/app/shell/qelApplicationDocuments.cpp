@@ -12,6 +12,7 @@
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
+#include "qelMiniGameDoorsInterface.h"
 #include "qelOwned.h"
 #include "qelPdaInterface.h"
 #include "qelPlaceGameInterface.h"
@@ -231,6 +232,7 @@ void qelApplication::bindMainDocument() {
         area->setHintButton(m_hintButton);
     }
     m_debugFont = xuiCast<xuiFont>(qelFindNode(u"fnt_debug", kKindFont, root));
+    m_doors = dynamic_cast<qelMiniGameDoorsInterface *>(qelFindFirstNode(kKindMiniGameDoors, root));
 }
 
 void qelApplication::bindDevicePanel(xuiNode *node) {
@@ -260,6 +262,7 @@ void qelApplication::clearMainDocumentReferences() {
     m_scoreKeeper = nullptr;
     m_hintButton = nullptr;
     m_pda = nullptr;
+    m_doors = nullptr;
     m_debugFont = nullptr;
     m_screenNodes.fill(nullptr);
     m_matchTwoBoard = nullptr;

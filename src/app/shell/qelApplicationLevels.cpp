@@ -10,6 +10,7 @@
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMatchTwoBoardInterface.h"
+#include "qelMiniGameInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xmlStringParser.h"
@@ -30,6 +31,11 @@ void moveChildren(xuiNode *from, xuiContainer *to) {
 void deleteChildren(xuiContainer *container) {
     if (!container) return;
     while (container->childCount() > 0) xuiDeleteLater(container->removeChildAt(0));
+}
+
+// A final stage back to idle before its level goes.
+void resetStage(xuiNode *puzzle) {
+    if (auto *stage = dynamic_cast<qelMiniGameInterface *>(puzzle)) stage->resetGame();
 }
 
 // The level's board settings in the main board: the pairs and the match type always, each
@@ -147,23 +153,31 @@ xuiDocument *qelApplication::loadStageDocument(xuiNode *puzzle, const std::u16st
     return document;
 }
 
-// The puzzles' own resets and the jigsaw tray's come with the final stages.
 void qelApplication::unloadMidwayFinalPuzzle() {
     xuiNode *puzzle = m_screenNodes[kScreenMidwayFinalPuzzle];
     if (!puzzle) return;
     if (xuiNode *completed = qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, puzzle))
         completed->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
+    resetStage(puzzle);
     deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"midwayfinalpuzzlestage", kKindContainer, puzzle)));
     if (m_midwayDocument) xuiDeleteLater(m_midwayDocument);
     m_midwayDocument = nullptr;
 }
 
+// The final jigsaw's tray is reset by the final jigsaw's own unload.
 void qelApplication::unloadFinalPuzzle() {
     xuiNode *puzzle = m_screenNodes[kScreenFinalPuzzle];
     if (!puzzle) return;
     deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"finalpuzzlestages", kKindContainer, puzzle)));
     if (m_finalPuzzleDocument) xuiDeleteLater(m_finalPuzzleDocument);
     m_finalPuzzleDocument = nullptr;
+}
+
+void qelApplication::unloadFinalSilhouettePuzzle() {
+    xuiNode *puzzle = m_screenNodes[kScreenFinalSilhouettePuzzle];
+    if (!puzzle) return;
+    resetStage(puzzle);
+    deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"finalsilhouettepuzzlelevel", kKindContainer, puzzle)));
 }
 
 void qelApplication::startLevelMiniGame() {

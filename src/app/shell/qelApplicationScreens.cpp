@@ -177,7 +177,7 @@ void qelApplication::enterMode(int32_t mode, int32_t previous) {
             savePlayer(false);
             break;
     }
-    // Mini-game and scene documents are loaded by their games; none is loaded before they exist.
+    if (entry.unloads != qelModeUnloads::kNothing) unloadOtherModeDocuments(mode);
     switch (mode) {
         case kModeMainMenu:
             setMusicTheme(1);
@@ -197,6 +197,7 @@ void qelApplication::enterMode(int32_t mode, int32_t previous) {
             prepareEyeSpyScene();
             break;
         default:
+            startMiniGame(mode);
             break;
     }
 }
@@ -466,6 +467,7 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
             m_delayTimer = 0.0f;
             break;
         default:
+            if (fadeIn) openMiniGameDoors();
             break;
     }
 }

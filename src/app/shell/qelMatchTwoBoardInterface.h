@@ -25,4 +25,7 @@ public:
     // What makes a level's board unplayable (said on standard error when the level is refused),
     // or empty when it can be played.
     virtual std::u16string levelProblem() const { return {}; }
+    // A new game on the board's cards, then their deal and layout.
+    virtual void start() = 0;
+    virtual void dealTiles() = 0;
 };

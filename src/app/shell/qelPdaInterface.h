@@ -10,6 +10,7 @@
 class qelClockInterface;
 class qelPlayerProfile;
 class qelScoreInterface;
+class xuiControl;
 class xuiLabel;
 class xuiNode;
 
@@ -139,4 +140,6 @@ public:
     virtual void raisePanel(int32_t bar, float seconds) = 0;
     // Whether bar 0 stands exactly at its raised height (the scene waits for it).
     virtual bool barRaised() const = 0;
+    // A bar by index; null when the document has none there.
+    virtual xuiControl *bar(int32_t index) const = 0;
 };

@@ -17,6 +17,7 @@
 
 #include "qelKind.h"
 #include "qelMatchOneRules.h"
+#include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"
 
@@ -29,7 +30,7 @@ class xuiImage;
 class xuiSFX;
 class xuiTexture;
 
-class qelMatchOneGame : public xuiContainer, public qelOwned {
+class qelMatchOneGame : public xuiContainer, public qelOwned, public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindMatchOneGame;
     static constexpr int32_t kIdle = 0;
@@ -53,6 +54,7 @@ public:
     // Deals the board and the targets and fades the items in. A board whose items cannot be
     // played is refused with its reason on standard error, and the game stays idle.
     void start(const std::u16string &levelId);
+    void startGame(const Start &start) override { this->start(start.name); }
     // Drops what the start made: the target pictures, their textures, the groups.
     void reset();
 

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "qelKind.h"
+#include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"
 
 class xuiImage;
 class xuiLabel;
 
-class qelMatchTwoGame : public xuiContainer, public qelOwned {
+class qelMatchTwoGame : public xuiContainer, public qelOwned, public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindMatchTwoGame;
 
@@ -21,6 +22,8 @@ public:
 
     // Hides the previous theme picture and shows the level's, when the game has one.
     void setTheme(const std::u16string &levelId);
+    // The start's part of the game's frame: the theme of the start's name.
+    void startGame(const Start &start) override { setTheme(start.name); }
     xuiImage *theme() const { return m_theme; }
     // Kept, not used by the game.
     void setCongratulationsLabel(xuiLabel *label) { m_congratulations = label; }

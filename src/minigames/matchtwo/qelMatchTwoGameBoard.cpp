@@ -5,6 +5,7 @@
 #include "qelMatchTwoGameTile.h"
 #include "qelPanelSwitch.h"
 #include "qelPickingTraversal.h"
+#include "qelRandomSource.h"
 #include "qelScoreInterface.h"
 #include "xuiEvent.h"
 #include "xuiImage.h"
@@ -90,6 +91,11 @@ void qelMatchTwoGameBoard::shuffleTiles(qelRandomSource &random) {
     std::vector<bool> isCard;
     for (xuiControl *child : children()) isCard.push_back(xuiCast<qelMatchTwoGameTile>(child) != nullptr);
     for (const auto &[i, j] : qelMatchTwoRules::shuffle(isCard, random)) swapChildren(i, j);
+}
+
+void qelMatchTwoGameBoard::dealTiles() {
+    shuffleTiles(qelRandomSource::engine());
+    layoutTiles();
 }
 
 void qelMatchTwoGameBoard::layoutTiles() {

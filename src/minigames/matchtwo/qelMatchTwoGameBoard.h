@@ -60,7 +60,9 @@ public:
     std::u16string levelProblem() const override;
 
     // A new game: counts back to 0, no card chosen, the type's label and instructions shown.
-    void start();
+    void start() override;
+    // The deal with the engine's generator, then the layout.
+    void dealTiles() override;
     // The deal: cards change places among the children; other children keep theirs.
     void shuffleTiles(qelRandomSource &random);
     // Each card at its grid cell by its place among the children.

@@ -48,7 +48,7 @@ public:
 
     // Shows the location's picture, cuts it into tiles, scrambles them and starts play. Nothing
     // happens without a board.
-    void start(const std::u16string &location);
+    void start(const std::u16string &location) override;
     // Deletes the tiles.
     void reset() override;
     // Ends the game as won (also on skip): every tile hidden, the picture revealed, the end delay.

@@ -10,6 +10,7 @@
 
 #include "qelBoardGameInterface.h"
 #include "qelEndDelay.h"
+#include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "qelTileNodes.h"
 #include "qelTilePicture.h"
@@ -19,7 +20,7 @@ class qelRandomSource;
 class qelScoreInterface;
 class xuiSFX;
 
-class qelTilePuzzle : public xuiContainer, public qelOwned, public qelBoardGameInterface {
+class qelTilePuzzle : public xuiContainer, public qelOwned, public qelBoardGameInterface, public qelMiniGameInterface {
 public:
     static constexpr float kEndSeconds = 2.0f;
 
@@ -27,6 +28,9 @@ public:
 
     void levelUnloading() override { reset(); }
     virtual void reset() = 0;
+    // A new deal of the level board's tiles, with the location's picture.
+    virtual void start(const std::u16string &location) = 0;
+    void startGame(const Start &start) override { this->start(start.name); }
 
     void setSounds(xuiSFX *found, xuiSFX *clicked) {
         m_foundSound = found;

@@ -42,7 +42,7 @@ public:
 
     // Shows the location's picture, cuts the masked tiles, turns them and starts play. Nothing
     // happens without a board or a score keeper.
-    void start(const std::u16string &location);
+    void start(const std::u16string &location) override;
     void reset() override;
     // Ends the game as won (also on skip).
     void complete();

@@ -45,7 +45,7 @@ public:
 
     // Shows the location's picture, cuts, scrambles and turns the tiles and starts play.
     // Nothing happens without a board.
-    void start(const std::u16string &location);
+    void start(const std::u16string &location) override;
     // Deletes the tiles, wherever they stand (a skip may end the game in the middle of a swap).
     void reset() override;
     // Ends the game as won (also on skip).

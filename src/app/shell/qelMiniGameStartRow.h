@@ -1,0 +1,54 @@
+// What starting a mini-game play mode does, one row per mode: the steps every game shares run in
+// qelApplication::startMiniGame, driven by the row; the row gives what differs (the music step,
+// the doors, the first-time flag, the device panel's arrangement) and, where a game needs more
+// than its node's start with the location's name, the game's own start and panel steps.
+//
+// A game adds itself with a row in qelMiniGameStarts.cpp (its own block there), and its node
+// implements qelMiniGameInterface (and qelBoardGameInterface when it plays a level board).
+#pragma once
+#include <cstdint>
+
+#include "qelMiniGameInterface.h"
+#include "qelPlayerProfile.h"
+
+class qelApplication;
+class qelPdaInterface;
+class xuiNode;
+
+struct qelMiniGameStartRow {
+    enum class Music : int8_t {
+        kFadeOutThenTheme,  // the track fades out, then the mini-game theme unless it is set
+        kTheme,             // the mini-game theme unless it is set
+        kFadeOutOnChange,   // unless the mini-game theme is set: the track fades out, then the theme
+    };
+    enum class Doors : int8_t { kUntouched, kReset, kOpen };
+    // A switch of the device panel's arrangement: fixed, or by the player.
+    enum class Switch : int8_t { kOff, kOn, kNotFirstTime, kUnlimited, kNotUnlimited };
+    // What the start needs besides the game node; without it nothing happens.
+    enum Needs : uint8_t { kNeedsNode = 0, kNeedsLevel = 1, kNeedsProfile = 2, kNeedsMatchTwoBoard = 4 };
+
+    int32_t mode;
+    uint8_t needs;
+    Music music;
+    Doors doors;
+    // The player's first-time flag of the game: the clock stands still until its how-to-play
+    // dialog is dismissed.
+    bool qelPlayerProfile::*firstTime;
+    // The panel's hint and skip buttons: enabled, shown.
+    Switch hintEnabled, hintShown, skipEnabled, skipShown;
+    // The panel's game labels for a bonus run.
+    Switch bonusLabels;
+    // The game's own start; null: the game node's qelMiniGameInterface::startGame.
+    void (*start)(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) = nullptr;
+    // The panel page shown; null: none.
+    int32_t (*page)(const qelApplication &app) = nullptr;
+    // The panel's steps after the common ones; null: none.
+    void (*panelExtras)(qelApplication &app, xuiNode *game, qelPdaInterface &pda) = nullptr;
+    // The panel's bar 1 (the place game's tray) rises instead of being lowered.
+    bool raisesBar1 = false;
+    // The score keeper's running bonuses start over.
+    bool resetsRunningBonuses = false;
+};
+
+// The row of a play mode; null for a mode that is not a mini-game's.
+const qelMiniGameStartRow *qelMiniGameStartRowOf(int32_t mode);

@@ -1,0 +1,133 @@
+// The rows of the mini-game starts, one block per game, and the games' own starts where a game
+// needs more than its node's start with the location's name.
+#include <array>
+
+#include "qelApplication.h"
+#include "qelLevel.h"
+#include "qelMapInterface.h"
+#include "qelMatchTwoBoardInterface.h"
+#include "qelMiniGameStartRow.h"
+#include "qelPdaInterface.h"
+#include "qelPlaceGameInterface.h"
+#include "qelQuenthiraPlayerProfile.h"
+#include "qelScreens.h"
+#include "qelSpotDiffGameInterface.h"
+#include "xuiRandom.h"
+#include "zeb.h"
+
+namespace {
+
+using Row = qelMiniGameStartRow;
+using M = Row::Music;
+using D = Row::Doors;
+using S = Row::Switch;
+using P = qelPdaInterface;
+using Profile = qelPlayerProfile;
+
+// ---- Spot the difference and the place game.
+
+// The scene's saved differences again, or a new game of the level's count.
+void startSpotDiff(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &) {
+    auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(game);
+    qelQuenthiraPlayerProfile *player = app.profile();
+    if (!spot || !player || !app.currentLevel()) return;
+    const std::u16string &scene = spot->sceneName();
+    const bool unlimited = player->unlimited;
+    if (unlimited) {
+        player->objects = player->locationCounter(player->unlimitedMode, scene);
+        if (app.map()) player->locationText = app.map()->sceneButtonCaption(unlimited, app.currentLevel()->location);
+    } else {
+        player->objects = app.currentLevel()->stdObjects;
+    }
+    const int32_t sideMode = player->sceneState(scene, unlimited);
+    if (player->hasSpotDiffState(scene, unlimited)) {
+        spot->startWithSet(player->spotDiffState(scene, unlimited), sideMode);
+        player->objects = spot->remainingCount();
+    } else {
+        spot->start(player->objects, sideMode);
+    }
+}
+
+// A new deal of the level's count of pieces (10 when it gives none), the tray on the panel's bar.
+void startPlaceGame(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &) {
+    auto *place = dynamic_cast<qelPlaceGameInterface *>(game);
+    if (!place || !app.currentLevel()) return;
+    if (qelPdaInterface *pda = app.devicePanel()) place->setPanelBar(pda->bar(1));
+    const int32_t count = app.currentLevel()->pogObjects;
+    place->start(count > 0 ? count : 10);
+    if (app.profile()) app.profile()->objects = place->pieceCount();
+}
+
+// The panel's labels of a level with objects left to find.
+void showObjectsLeft(qelApplication &app, xuiNode *, qelPdaInterface &pda) {
+    pda.setMode(false, true, app.profile() && app.profile()->unlimited);
+    pda.setItemShown(P::kItemsData, true);
+    pda.setItemShown(P::kItemsLeftLabel, true);
+    pda.refreshLabel(P::kAllLabels);
+}
+
+// ---- Match two.
+
+// The main board's new game and deal, then the game's theme picture.
+void startMatchTwo(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
+    auto *board = dynamic_cast<qelMatchTwoBoardInterface *>(app.matchTwoBoard());
+    if (board) {
+        board->start();
+        xuiRandomSeed(zebGetTicks());
+        board->dealTiles();
+    }
+    if (auto *theme = dynamic_cast<qelMiniGameInterface *>(game)) theme->startGame(start);
+}
+
+// The page that explains the board's match type; none for another type.
+int32_t matchTwoPage(const qelApplication &app) {
+    constexpr std::array<int32_t, 4> kPages = {5, 6, 7, 8};
+    const auto *board = dynamic_cast<const qelMatchTwoBoardInterface *>(app.matchTwoBoard());
+    const int32_t type = board ? board->settings().matchType : -1;
+    return type >= 0 && type < int32_t(kPages.size()) ? kPages[type] : P::kNoPage;
+}
+
+// The rows. A plain game's row names its music, doors, first-time flag and panel switches; its
+// node's startGame does the rest.
+const Row kRows[] = {
+    // The tile puzzles.
+    {kModeTileGame, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeTileGame, S::kOff, S::kOn,
+     S::kOff, S::kOn, S::kOff},
+    {kModeTileRotGame, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeTileRotGame, S::kOff,
+     S::kOn, S::kOff, S::kOn, S::kOff},
+    {kModeTileSwapAndRotateGame, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset,
+     &Profile::isFirstTimeTileSwapAndRotateGame, S::kOff, S::kOn, S::kOff, S::kOn, S::kOff},
+    // Word search.
+    {kModeWordSearch, Row::kNeedsLevel, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeWordSearchGame, S::kOff,
+     S::kOn, S::kOff, S::kOn, S::kOff},
+    // The jigsaw: its node finds its tray; the level document comes in the start.
+    {kModeJigSaw, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeJigSaw, S::kOff, S::kOn,
+     S::kOff, S::kOn, S::kOff},
+    // Simon says.
+    {kModeSimonSays, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeSimonSaysGame, S::kOff,
+     S::kOn, S::kOff, S::kOn, S::kOff},
+    // The block puzzle.
+    {kModeBlockPuzzle, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeBlockPuzzleGame, S::kOff,
+     S::kOn, S::kOff, S::kOn, S::kOff},
+    // Match one.
+    {kModeMatchOne, Row::kNeedsNode, M::kFadeOutThenTheme, D::kOpen, &Profile::isFirstTimeMatchOneGame, S::kOff, S::kOn,
+     S::kOn, S::kOn, S::kOff},
+    // Match two.
+    {kModeMatchTwo, Row::kNeedsMatchTwoBoard, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeMatchTwoGame,
+     S::kOff, S::kOn, S::kOff, S::kOn, S::kOff, &startMatchTwo, &matchTwoPage},
+    // The place game.
+    {kModePlaceGame, Row::kNeedsLevel, M::kTheme, D::kUntouched, &Profile::isFirstTimePlaceGame, S::kNotFirstTime,
+     S::kOn, S::kNotFirstTime, S::kOn, S::kOff, &startPlaceGame, nullptr, &showObjectsLeft, true},
+    // Spot the difference.
+    {kModeSpotDifference, Row::kNeedsLevel | Row::kNeedsProfile, M::kTheme, D::kUntouched, &Profile::isFirstTimeStdGame,
+     S::kNotFirstTime, S::kOn, S::kNotFirstTime, S::kOn, S::kOff, &startSpotDiff, nullptr, &showObjectsLeft, false,
+     true},
+};
+
+}  // namespace
+
+const qelMiniGameStartRow *qelMiniGameStartRowOf(int32_t mode) {
+    for (const Row &row : kRows)
+        if (row.mode == mode) return &row;
+    return nullptr;
+}
