@@ -1,5 +1,6 @@
 #include "minigameWriter.h"
 
+#include "blockPuzzleArt.h"
 #include "makeFolder.h"
 #include "painterlyFinish.h"
 #include "sceneCatalogue.h"
@@ -269,5 +270,6 @@ bool MinigameWriter::write(const std::string &artFolder) {
     }
     for (int side : kMaskSides)
         if (!mask(side).savePng((folder / ("tile_mask_" + std::to_string(side) + ".png")).string())) return false;
-    return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder) && writeMatchOne(folder);
+    return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder) &&
+           writeMatchOne(folder) && BlockPuzzleArt::write(folder.string());
 }

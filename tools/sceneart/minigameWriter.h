@@ -1,7 +1,8 @@
 // Writes the pictures of the tile puzzles into art/minigame: for each scene's location the
 // finished picture ("minigame_<location>", the scene with every thing in place, brought down
 // to the puzzle's size) and its thumbnail, then the hover and selection frames for each tile
-// size the demo levels use, the tile masks and the frame around the rotation puzzle.
+// size the demo levels use, the tile masks and the frame around the rotation puzzle; the
+// cards of match two, the pieces of match one and the block puzzles' pieces.
 #pragma once
 #include <string>
 

@@ -27,6 +27,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelMatchTwoElements::rows());
     gather(rows, qelMatchOneElements::rows());
     gather(rows, qelClickTwoElements::rows());
+    gather(rows, qelBlockPuzzleElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -75,6 +76,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelMatchOneElements::elements().readAttributes(matchOne, parent, node, attributes, cache, phase)) return;
     qelClickTwoElements &clickTwo = *this;
     if (qelClickTwoElements::elements().readAttributes(clickTwo, parent, node, attributes, cache, phase)) return;
+    qelBlockPuzzleElements &block = *this;
+    if (qelBlockPuzzleElements::elements().readAttributes(block, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qelAdventureElements.h"
+#include "qelBlockPuzzleElements.h"
 #include "qelClickTwoElements.h"
 #include "qelHiddenObjectElements.h"
 #include "qelMatchOneElements.h"
@@ -28,7 +29,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelPlaceGameElements,
                         public qelMatchTwoElements,
                         public qelMatchOneElements,
-                        public qelClickTwoElements {
+                        public qelClickTwoElements,
+                        public qelBlockPuzzleElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 
