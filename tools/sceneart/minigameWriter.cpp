@@ -6,6 +6,7 @@
 #include "sceneCatalogue.h"
 #include "sceneWriter.h"
 #include "shapePainter.h"
+#include "wordSearchArt.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -271,5 +272,6 @@ bool MinigameWriter::write(const std::string &artFolder) {
     for (int side : kMaskSides)
         if (!mask(side).savePng((folder / ("tile_mask_" + std::to_string(side) + ".png")).string())) return false;
     return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder) &&
-           writeMatchOne(folder) && BlockPuzzleArt::write(folder.string());
+           writeMatchOne(folder) && BlockPuzzleArt::write(folder.string()) &&
+           WordSearchArt::write(folder);
 }

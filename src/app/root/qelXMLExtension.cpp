@@ -28,6 +28,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelMatchOneElements::rows());
     gather(rows, qelClickTwoElements::rows());
     gather(rows, qelBlockPuzzleElements::rows());
+    gather(rows, qelWordSearchElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -78,6 +79,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelClickTwoElements::elements().readAttributes(clickTwo, parent, node, attributes, cache, phase)) return;
     qelBlockPuzzleElements &block = *this;
     if (qelBlockPuzzleElements::elements().readAttributes(block, parent, node, attributes, cache, phase)) return;
+    qelWordSearchElements &wordSearch = *this;
+    if (qelWordSearchElements::elements().readAttributes(wordSearch, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

@@ -17,6 +17,7 @@
 #include "qelProgressElements.h"
 #include "qelSpotDiffElements.h"
 #include "qelTileElements.h"
+#include "qelWordSearchElements.h"
 #include "xuiElementTable.h"
 #include "xuiXMLExtension.h"
 
@@ -30,7 +31,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelMatchTwoElements,
                         public qelMatchOneElements,
                         public qelClickTwoElements,
-                        public qelBlockPuzzleElements {
+                        public qelBlockPuzzleElements,
+                        public qelWordSearchElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

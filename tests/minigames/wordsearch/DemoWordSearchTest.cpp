@@ -1,0 +1,101 @@
+// The word search as the game's archive holds it: each demo level's grid, read with the
+// "wordsearch" texts, takes the place of the screen's placeholder grid, is generated with its
+// words listed beside it, and a player who drags over every listed word wins it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CountingApplication.h"
+#include "PackedArchiveTest.h"
+#include "RecordingScore.h"
+#include "qelApplication.h"
+#include "qelWordSearchGame.h"
+#include "qelWordSearchGameTile.h"
+#include "qelWordSearchGameTiles.h"
+#include "qelXMLExtension.h"
+#include "xmlStringParser.h"
+#include "xuiEvent.h"
+#include "xuiLabel.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiRandom.h"
+#include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+
+namespace {
+
+using DemoWordSearchTest = PackedArchiveTest;
+
+std::unique_ptr<xuiDocument> load(const char16_t *file, const xmlStringTable *strings) {
+    xuiXMLParser parser;
+    if (strings) parser.setStringTable(strings);
+    parser.addExtension(new xuicmnXMLExtension);
+    parser.addExtension(qelXMLExtension::make());
+    return std::unique_ptr<xuiDocument>(parser.load(file));
+}
+
+xuiEvent mouse(xuiEventType type, xuiPoint at) {
+    xuiEvent event;
+    event.type = type;
+    event.button = 1;
+    event.buttonMask = type == xuiEventMouseButtonUp ? 0 : 1;
+    event.x = uint16_t(at.x);
+    event.y = uint16_t(at.y);
+    return event;
+}
+
+TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
+    xmlStringTable strings;
+    ASSERT_TRUE(xmlStringParser(strings).load(u"wordsearch", u"strings.xml"));
+    struct Level {
+        const char16_t *file, *location;
+        int32_t cell, columns, rows;
+    };
+    for (const Level &level : {Level{u"levels/wordsearch1.wsg", u"chalet", 48, 10, 10},
+                               Level{u"levels/wordsearch2.wsg", u"souk", 40, 12, 10}}) {
+        SCOPED_TRACE(std::u16string(level.file).size());
+        const std::unique_ptr<xuiDocument> main = load(u"envs.kqe", nullptr);
+        const std::unique_ptr<xuiDocument> file = load(level.file, &strings);
+        ASSERT_TRUE(main && file);
+        auto *game = xuiNodeSearchTraversal::findFirst<qelWordSearchGame>(main.get());
+        ASSERT_TRUE(game);
+        // The screen shown, as the application shows it.
+        game->setFlags(xuiNode::kNodeFlagsAll);
+        auto *grid = xuiCast<qelWordSearchGameTiles>(qelDetachFirstNodeOfKind(file.get(), kKindWordSearchGameTiles));
+        xuiNode *placeholder = qelFindFirstNode(kKindWordSearchGameTiles, main.get());
+        qelReplaceNode(placeholder, grid);
+        delete placeholder;
+        ASSERT_EQ(grid->cellSize(), (xuiPoint{level.cell, level.cell}));
+        EXPECT_TRUE(grid->fonts[0] && grid->fonts[1]);
+        for (const xuiTexture *stroke : grid->strokes) EXPECT_TRUE(stroke && stroke->image());
+        game->setLevelBoard(grid);
+        ASSERT_EQ(game->grid(), grid);
+        CountingApplication owner;
+        RecordingScore score;
+        game->setOwner(&owner);
+        game->setScoreKeeper(&score);
+        xuiRandomSeed(11);
+        game->start(level.location);
+        ASSERT_TRUE(game->picture().picture()) << "the location's picture";
+        ASSERT_EQ(game->cells().size(), size_t(level.columns * level.rows));
+        const auto words = game->rules().placed();
+        EXPECT_GE(words.size(), 9u);
+        ASSERT_EQ(game->shownLabels().size(), words.size());
+        for (const xuiLabel *label : game->shownLabels()) EXPECT_TRUE(words.contains(label->caption()));
+        for (const auto &[word, placement] : words) {
+            const auto &rules = game->rules();
+            game->handleEvent(mouse(xuiEventMouseButtonDown, game->centreOf(rules.cellOf(placement.cells.front()))));
+            game->handleEvent(mouse(xuiEventMouseMotion, game->centreOf(rules.cellOf(placement.cells.back()))));
+            game->handleEvent(mouse(xuiEventMouseButtonUp, game->centreOf(rules.cellOf(placement.cells.back()))));
+        }
+        EXPECT_TRUE(game->rules().placed().empty());
+        EXPECT_EQ(score.count("addWordSearchWordFound"), int(words.size()));
+        for (int frame = 0; frame < 200 && owner.completions == 0; ++frame)
+            xuiUpdateTraversal(0.033f).apply(main.get());
+        EXPECT_EQ(owner.completions, 1);
+        game->reset();
+    }
+}
+
+}  // namespace
