@@ -14,6 +14,7 @@
 #include "qelBoardGameInterface.h"
 #include "qelHintTarget.h"
 #include "qelKind.h"
+#include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "qelTilePicture.h"
 #include "qelWordSearchRules.h"
@@ -27,7 +28,11 @@ class xuiImage;
 class xuiLabel;
 class xuiSFX;
 
-class qelWordSearchGame : public xuiContainer, public qelOwned, public qelBoardGameInterface, public qelHintTarget {
+class qelWordSearchGame : public xuiContainer,
+                          public qelOwned,
+                          public qelBoardGameInterface,
+                          public qelMiniGameInterface,
+                          public qelHintTarget {
 public:
     using Cell = qelWordSearchRules::Cell;
 
@@ -64,6 +69,8 @@ public:
     // Shows the location's picture, builds the cells, hides the words, fills the grid and lists
     // the words. Nothing happens without a grid.
     void start(const std::u16string &location);
+    // The common mini-game start: a start at the location.
+    void startGame(const Start &start) override { this->start(start.name); }
     // A random unfound word blinks; only in play, and charged.
     void showHint() override;
     // Ends the game as won (after the last word or on skip).
