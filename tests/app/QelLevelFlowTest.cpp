@@ -614,3 +614,75 @@ TEST_F(QelLevelFlow, ASpecialItemCountsTowardTheCollection) {
 }
 
 }  // namespace
+
+// Where the adventure goes on after a player is chosen or a mission summary, by the profile's
+// stage flags and its mission counter: the map with the mission's first level, or a final stage.
+TEST_F(QelLevelFlow, TheAdventureGoesOnAtTheMapOrTheFinalStageTheProfileNames) {
+    struct Row {
+        const char *name;
+        int32_t mission;
+        bool finalJigSaw, finalPuzzle, midway;
+        int32_t mode, screen;
+        bool finalJigSawAfter, finalPuzzleAfter, midwayAfter;
+    };
+    const Row rows[] = {
+        {"no flag", 2, false, false, false, kModeMap, kScreenMap, false, false, false},
+        {"final jigsaw", 1, true, false, false, kModeFinalJigSaw, kScreenFinalJigSaw, true, false, false},
+        {"final puzzle", 1, false, true, false, kModeFinalPuzzle, kScreenFinalPuzzle, false, true, false},
+        {"midway final puzzle", 1, false, false, true, kModeMidwayFinalPuzzle, kScreenMidwayFinalPuzzle, false, false,
+         true},
+        {"both final flags", 1, true, true, false, kModeFinalJigSaw, kScreenFinalJigSaw, true, true, false},
+        {"past the last mission", 3, false, true, true, kModeFinalJigSaw, kScreenFinalJigSaw, true, false, false},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.mission = row.mission;
+        player.level = 2;
+        player.isMissionSummary = true;
+        player.isFinalJigSaw = row.finalJigSaw;
+        player.isFinalPuzzle = row.finalPuzzle;
+        player.isMidwayFinalPuzzle = row.midway;
+        app.loadLevels(false);
+        app.setPlayMode(kModeMissionSummary);
+        app.enterAdventure();
+        EXPECT_EQ(app.playMode(), row.mode) << row.name;
+        EXPECT_EQ(app.currentScreen(), row.screen) << row.name;
+        EXPECT_EQ(player.isFinalJigSaw, row.finalJigSawAfter) << row.name;
+        EXPECT_EQ(player.isFinalPuzzle, row.finalPuzzleAfter) << row.name;
+        EXPECT_EQ(player.isMidwayFinalPuzzle, row.midwayAfter) << row.name;
+        EXPECT_FALSE(player.isMissionSummary) << row.name;
+        if (row.mission <= 2) {
+            EXPECT_EQ(player.level, 1) << row.name;
+            EXPECT_EQ(app.currentLevel()->location, row.mission == 1 ? u"chalet" : u"harbour") << row.name;
+        }
+    }
+}
+
+// The final level's mini-game won: its score and the clock's time kept, the level's
+// spot-the-difference game next (or its place game).
+TEST_F(QelLevelFlow, AWonMiniGameGoesOnToTheLevelsSceneGame) {
+    struct Row {
+        int32_t mission;
+        int32_t requested;
+    };
+    for (const Row row : {Row{1, kScreenSpotDifference}, Row{2, kScreenPlaceGame}}) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.mission = row.mission;
+        player.level = row.mission == 1 ? 2 : 1;
+        app.loadLevels(false);
+        player.levelScore = 900;
+        player.isMiniGame = true;
+        player.pickedObjectsLevels = 5;
+        app.score.setScore(1400, false);
+        app.devicePanel()->clock()->setElapsed(75.0f);
+        app.resetScreens();
+        app.setPlayMode(kModeTileGame);
+        app.spotOrPlaceGameCompleted();
+        EXPECT_EQ(player.miniGameScore, 500) << row.mission;
+        EXPECT_FLOAT_EQ(player.miniGameStartTime, 75.0f) << row.mission;
+        EXPECT_EQ(player.pickedObjectsLevels, 0) << row.mission;
+        EXPECT_FALSE(player.isMiniGame) << row.mission;
+        EXPECT_TRUE(player.isStdOrPogGame) << row.mission;
+        EXPECT_EQ(app.requestedScreen(), row.requested) << row.mission;
+    }
+}

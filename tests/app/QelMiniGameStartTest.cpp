@@ -16,6 +16,8 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelBoardGameInterface.h"
+#include "qelDialogInterface.h"
+#include "qelDialogRegistry.h"
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMatchTwoBoardInterface.h"
@@ -38,6 +40,7 @@
 namespace {
 
 using P = qelPdaInterface;
+using D = qelDialogRegistry;
 
 // Every call a stand-in is asked, in order, across the stand-ins.
 std::vector<std::u16string> theCalls;
@@ -87,6 +90,9 @@ const StandInExtension<StandIn>::Kinds theKinds = {
     {u"matchtwogame", kKindMatchTwoGame},
     {u"matchtwogameboard", kKindMatchTwoGameBoard},
     {u"minigamedoors", kKindMiniGameDoors},
+    {u"finalsilhouettepuzzle", kKindFinalSilhouettePuzzle},
+    {u"finalpuzzle", kKindFinalPuzzle},
+    {u"midwayfinalpuzzle", kKindMidwayFinalPuzzle},
 };
 
 xuiXMLExtension *makeStandIns() { return new StandInExtension<StandIn>(theKinds); }
@@ -110,6 +116,10 @@ constexpr const char *kMain = R"(<xui>
     <qz:matchonegame id="matchone"/>
     <qz:matchtwogame id="matchtwo"/><qz:matchtwogameboard id="board" matchtype="2"/>
     <qz:spotdiffgame id="spot"/>
+    <qz:finalsilhouettepuzzle id="silhouette"/><qz:finalpuzzle id="final"/><qz:midwayfinalpuzzle id="midway"/>
+    <container id="missionsummary"/>
+    <qz:leavedialog id="howToPlayTileGameDlg" overlay="tilehelp"><container id="tilehelp"/></qz:leavedialog>
+    <qz:leavedialog id="howToPlaySTDGameDlg" overlay="spothelp"><container id="spothelp"/></qz:leavedialog>
   </xui>)";
 
 class StartApplication : public qelApplication {
@@ -117,6 +127,20 @@ public:
     void setProfile(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
     void setLevel(qelLevel *level) { m_currentLevel = level; }
     std::u16string getLocationName() override { return u"chalet"; }
+    void findDialogs() override {
+        for (const int32_t slot : {qelDialogRegistry::kHowToPlayTileGameDlg, qelDialogRegistry::kHowToPlaySTDGameDlg})
+            m_dialogs.find(slot, m_mainDocument);
+    }
+    // The game of the play mode takes input and animates.
+    bool modeDocumentShown() const {
+        xuiNode *document = modeDocument(m_playMode);
+        return document && document->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents);
+    }
+    // The game's screen has faded in.
+    void screenShown(int32_t screen) {
+        setScreen(screen, true);
+        finishRunningFade();
+    }
 };
 
 class QelMiniGameStart : public ::testing::Test {
@@ -216,6 +240,76 @@ TEST_F(QelMiniGameStart, EachModeStartsItsGameWithItsMusicDoorsPanelAndPauseTarg
         EXPECT_EQ(xuiCast<qelPauseButton>(pause)->underlay(), node(c.game)) << label;
         EXPECT_EQ(xuiCast<qelUnpauseHotSpot>(unpause)->underlay(), node(c.game)) << label;
     }
+}
+
+// The final stages and the mission summary, each from the main menu with every button enabled
+// and shown before it and the clock stopped.
+TEST_F(QelMiniGameStart, TheFinalStagesAndTheMissionSummaryArrangeThePanelForThemselves) {
+    struct Case {
+        int32_t mode;
+        const char16_t *game;
+        int32_t theme;
+        const char *buttons;
+        bool clockRunning;
+        bool qelPlayerProfile::*flag;
+    };
+    const Case cases[] = {
+        {kModeFinalJigSaw, u"finaljigsaw", 5, "deeddde vvhhvhv", true, &qelPlayerProfile::isFinalJigSaw},
+        {kModeFinalSilhouettePuzzle, u"silhouette", 6, "deeddde hvhhhvv", false, &qelPlayerProfile::isFinalPuzzle},
+        {kModeFinalPuzzle, u"final", 3, "deeddde vvhhvhv", false, &qelPlayerProfile::isFinalPuzzle},
+        {kModeMidwayFinalPuzzle, u"midway", 3, "deeddde vvhhvhv", false, nullptr},
+        {kModeMissionSummary, u"missionsummary", 1, "ddddddd vvvvvvv", false, nullptr},
+    };
+    for (const Case &c : cases) {
+        app.setMode(kModeMainMenu);
+        showEveryButton();
+        app.devicePanel()->setClockPaused(false);
+        player.isFinalJigSaw = player.isFinalPuzzle = false;
+        theCalls.clear();
+        app.setMode(c.mode);
+        const std::string label = "mode " + std::to_string(c.mode);
+        EXPECT_EQ(app.musicTheme(), c.theme) << label;
+        EXPECT_EQ(buttons(), c.buttons) << label;
+        EXPECT_EQ(clockRunning(), c.clockRunning) << label;
+        if (c.flag) EXPECT_TRUE(player.*(c.flag)) << label;
+        auto *pause = xuiNodeSearchTraversal::findById(app.mainDocumentRoot(), kKindPauseButton, u"pausebutton");
+        EXPECT_EQ(xuiCast<qelPauseButton>(pause)->underlay(), node(c.game)) << label;
+    }
+}
+
+// Once a game's screen has faded in, its how-to-play dialog while the player has not seen it.
+// Spot the difference keeps its flag and waits for the dialog's button; the others clear it, and
+// are played at once when it was clear.
+TEST_F(QelMiniGameStart, TheHowToPlayDialogFollowsTheScreensFadeIn) {
+    struct Case {
+        int32_t screen;
+        bool firstTime;
+        int32_t dialog;
+        bool dialogOpen, flagAfter, gameActive;
+    };
+    const Case cases[] = {
+        {kScreenTileGame, true, D::kHowToPlayTileGameDlg, true, false, false},
+        {kScreenTileGame, false, D::kHowToPlayTileGameDlg, false, false, true},
+        {kScreenSpotDifference, true, D::kHowToPlaySTDGameDlg, true, true, false},
+    };
+    app.setLevel(&level);
+    for (const Case &c : cases) {
+        app.screenShown(kScreenMainMenu);
+        player.isFirstTimeTileGame = player.isFirstTimeStdGame = c.firstTime;
+        app.screenShown(c.screen);
+        const std::string label = "screen " + std::to_string(c.screen) + (c.firstTime ? " first time" : "");
+        EXPECT_EQ(app.dialogPanel(c.dialog)->state() == qelDialogInterface::kOpen, c.dialogOpen) << label;
+        EXPECT_EQ(c.screen == kScreenTileGame ? player.isFirstTimeTileGame : player.isFirstTimeStdGame, c.flagAfter)
+            << label;
+        EXPECT_EQ(app.modeDocumentShown(), c.gameActive) << label;
+        app.hideDialog(app.dialog(c.dialog), 0.0f);
+    }
+    // The spot-the-difference dialog's button: the game goes on with its hint and skip.
+    app.screenShown(kScreenMainMenu);
+    app.screenShown(kScreenSpotDifference);
+    app.buttonClicked(u"howToPlaySTDGameOkBtn");
+    EXPECT_EQ(buttons().substr(0, 7), "eeeddee");
+    EXPECT_TRUE(clockRunning());
 }
 
 TEST_F(QelMiniGameStart, WithoutWhatItsRowNeedsAStartDoesNothing) {

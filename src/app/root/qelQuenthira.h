@@ -48,6 +48,15 @@ public:
     void proceedAfterLevel() override;
     // The current level's spot-the-difference game, or its place game when it has none.
     void startLevelSceneGame();
+    // The level's mini-game is won: the clock stops, the mini-game's score and start time are
+    // kept, the level's scene game follows.
+    void miniGameCompleted() override;
+    // A won mini-game goes on to the scene game; a won scene game completes the mission in the
+    // story, or shows the unlimited run's dialog.
+    void spotOrPlaceGameCompleted() override;
+    // The panel put away, the level's clue into the journal behind the scene game's opening
+    // doors, the profile on the next mission's first level with its summary to come.
+    void completeMission() override;
 
     // ---- What the scene reports.
 

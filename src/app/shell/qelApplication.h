@@ -266,8 +266,27 @@ public:
     // The device panel at a mini-game's start: solve, shuffle, spare and map disabled and
     // hidden, menu and pause enabled and shown, the journal hidden, hint and skip as given.
     void arrangePdaForMiniGame(bool hintEnabled, bool hintShown, bool skipEnabled, bool skipShown);
+    // The current mission's first level, its scene buttons the only ones open on the map; past
+    // the last mission, the final jigsaw is next.
+    void selectCurrentMission();
+    // After a player is chosen and after a mission summary: the current mission on the map, or
+    // the final jigsaw, the final puzzle or the midway final puzzle, faded in.
+    void enterAdventure();
+    // The final jigsaw is solved: the final puzzle follows.
+    void startFinalPuzzle();
+    // The start of a final stage (the final jigsaw, the final silhouette puzzle, the final
+    // puzzle, the midway final puzzle): the seed, the stage's music and flag, the stage's own
+    // start, the device panel, the pause targets. Nothing without the stage or (but for the
+    // final jigsaw) a profile.
+    void startFinalStage(int32_t mode, int32_t previous);
+    // The mission summary's mode: the panel's buttons off, the clock stopped, the summary's map
+    // background of the current level shown.
+    void enterMissionSummaryMode();
     // The doors over a mini-game have finished opening; true without doors.
     bool areMiniGameDoorsOpen() const;
+    // The device panel's hint and skip buttons enabled (the how-to-play dialog of spot the
+    // difference or the place game closed).
+    void offerHintAndSkip();
 
     // ---- Scenes.
 
@@ -639,8 +658,9 @@ protected:
     void arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode *game, bool firstTime);
     // The pause button's and the unpause hot spot's frozen screen.
     void setPauseTargets(xuiNode *target);
-    // Once a mini-game's screen has faded in, the doors that its start closed open.
-    void openMiniGameDoors();
+    // Once a mini-game's screen has faded in: the doors that its start closed open, and the
+    // game's how-to-play dialog shows while the player has not seen it.
+    void miniGameScreenShown();
     // The hidden-object area as the application drives it; null without one.
     qelEyeSpyAreaInterface *eyeSpyArea() const;
     // The end of the title's fade-in: its pictures join the root document, the title holds.

@@ -12,6 +12,7 @@
 #include "qelPanelSwitch.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelSpotDiffGameInterface.h"
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
 #include "xuiContainer.h"
@@ -542,8 +543,18 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
         {u"howToPlayTileRotGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayTileRotGameDlg); }},
         {u"howToPlayTileSwapAndRotateGameOkBtn",
          [](qelApplication &app) { resume(app, D::kHowToPlayTileSwapAndRotateGameDlg); }},
-        {u"howToPlaySTDGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlaySTDGameDlg, 0.0f); }},
-        {u"howToPlayPogGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayPlaceGameDlg); }},
+        {u"howToPlaySTDGameOkBtn",
+         [](qelApplication &app) {
+             resume(app, D::kHowToPlaySTDGameDlg, 0.0f);
+             app.offerHintAndSkip();
+             if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(app.m_screenNodes[kScreenSpotDifference]))
+                 spot->beginPlay();
+         }},
+        {u"howToPlayPogGameOkBtn",
+         [](qelApplication &app) {
+             resume(app, D::kHowToPlayPlaceGameDlg);
+             app.offerHintAndSkip();
+         }},
         {u"howToPlayJigSawGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayJigSawDlg); }},
         {u"howToPlayMatchTwoGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayMatchTwoGameDlg); }},
         {u"howToPlayClickTwoGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayClickTwoGameDlg); }},

@@ -21,6 +21,7 @@ using P = qelPdaInterface;
 
 constexpr int32_t kMiniGameTheme = 3;
 constexpr float kDoorsSeconds = 5.0f;
+constexpr float kHowToPlayFade = 0.2f;
 
 bool switchOn(Row::Switch value, bool firstTime, bool unlimited) {
     switch (value) {
@@ -126,9 +127,25 @@ void qelApplication::setPauseTargets(xuiNode *target) {
 
 bool qelApplication::areMiniGameDoorsOpen() const { return !m_doors || m_doors->isOpen(); }
 
-void qelApplication::openMiniGameDoors() {
+void qelApplication::miniGameScreenShown() {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(m_playMode);
-    if (m_doors && row && row->doors == Row::Doors::kReset) m_doors->open(kDoorsSeconds);
+    if (!row) return;
+    if (m_doors && row->doors == Row::Doors::kReset) m_doors->open(kDoorsSeconds);
+    if (row->howToPlay < 0 || !m_profile) return;
+    bool &firstTime = m_profile->*(row->firstTime);
+    if (firstTime) {
+        if (!row->keepsFirstTime) firstTime = false;
+        setGameActive(false);
+        showDialog(m_dialogs[row->howToPlay], 1, kHowToPlayFade);
+    } else if (!row->keepsFirstTime) {
+        setGameActive(true);
+    }
+}
+
+void qelApplication::offerHintAndSkip() {
+    if (!m_pda) return;
+    m_pda->setButtonEnabled(P::kHintButton, true);
+    m_pda->setButtonEnabled(P::kSkipButton, true);
 }
 
 void qelApplication::unloadOtherModeDocuments(int32_t mode) {

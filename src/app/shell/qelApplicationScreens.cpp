@@ -196,6 +196,15 @@ void qelApplication::enterMode(int32_t mode, int32_t previous) {
             m_foldedFinds = 0;
             prepareEyeSpyScene();
             break;
+        case kModeMissionSummary:
+            enterMissionSummaryMode();
+            break;
+        case kModeFinalJigSaw:
+        case kModeFinalSilhouettePuzzle:
+        case kModeFinalPuzzle:
+        case kModeMidwayFinalPuzzle:
+            startFinalStage(mode, previous);
+            break;
         default:
             startMiniGame(mode);
             break;
@@ -461,13 +470,16 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
             setUpdateHook(&qelApplication::panelDelayHook, &m_delay);
             break;
         case kScreenMissionSummary:
-            if (fadeIn) showMissionSummary();
+            if (fadeIn)
+                showMissionSummary();
+            else
+                enterAdventure();
             break;
         case kScreenFinalPuzzle:
             m_delayTimer = 0.0f;
             break;
         default:
-            if (fadeIn) openMiniGameDoors();
+            if (fadeIn) miniGameScreenShown();
             break;
     }
 }

@@ -34,6 +34,9 @@ struct qelMiniGameStartRow {
     // The player's first-time flag of the game: the clock stands still until its how-to-play
     // dialog is dismissed.
     bool qelPlayerProfile::*firstTime;
+    // The dialog slot (qelDialogRegistry) of the game's how-to-play dialog, shown once the
+    // game's screen has faded in while the first-time flag is set; -1: none.
+    int32_t howToPlay;
     // The panel's hint and skip buttons: enabled, shown.
     Switch hintEnabled, hintShown, skipEnabled, skipShown;
     // The panel's game labels for a bonus run.
@@ -48,6 +51,10 @@ struct qelMiniGameStartRow {
     bool raisesBar1 = false;
     // The score keeper's running bonuses start over.
     bool resetsRunningBonuses = false;
+    // The how-to-play dialog leaves the first-time flag set and, when not shown, the game as it
+    // is: the dialog's button begins play. Otherwise the dialog clears the flag, and without it
+    // the game is made active at once.
+    bool keepsFirstTime = false;
 };
 
 // The row of a play mode; null for a mode that is not a mini-game's.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "qelApplication.h"
+#include "qelDialogRegistry.h"
 #include "qelLevel.h"
 #include "qelMapInterface.h"
 #include "qelMatchTwoBoardInterface.h"
@@ -19,7 +20,8 @@ namespace {
 
 using Row = qelMiniGameStartRow;
 using M = Row::Music;
-using D = Row::Doors;
+using Doors = Row::Doors;
+using D = qelDialogRegistry;
 using S = Row::Switch;
 using P = qelPdaInterface;
 using Profile = qelPlayerProfile;
@@ -91,37 +93,39 @@ int32_t matchTwoPage(const qelApplication &app) {
 // node's startGame does the rest.
 const Row kRows[] = {
     // The tile puzzles.
-    {kModeTileGame, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeTileGame, S::kOff, S::kOn,
-     S::kOff, S::kOn, S::kOff},
-    {kModeTileRotGame, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeTileRotGame, S::kOff,
-     S::kOn, S::kOff, S::kOn, S::kOff},
-    {kModeTileSwapAndRotateGame, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset,
-     &Profile::isFirstTimeTileSwapAndRotateGame, S::kOff, S::kOn, S::kOff, S::kOn, S::kOff},
+    {kModeTileGame, Row::kNeedsNode, M::kFadeOutThenTheme, Doors::kReset, &Profile::isFirstTimeTileGame,
+     D::kHowToPlayTileGameDlg, S::kOff, S::kOn, S::kOff, S::kOn, S::kOff},
+    {kModeTileRotGame, Row::kNeedsNode, M::kFadeOutThenTheme, Doors::kReset, &Profile::isFirstTimeTileRotGame,
+     D::kHowToPlayTileRotGameDlg, S::kOff, S::kOn, S::kOff, S::kOn, S::kOff},
+    {kModeTileSwapAndRotateGame, Row::kNeedsNode, M::kFadeOutThenTheme, Doors::kReset,
+     &Profile::isFirstTimeTileSwapAndRotateGame, D::kHowToPlayTileSwapAndRotateGameDlg, S::kOff, S::kOn, S::kOff,
+     S::kOn, S::kOff},
     // Word search.
-    {kModeWordSearch, Row::kNeedsLevel, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeWordSearchGame, S::kOff,
-     S::kOn, S::kOff, S::kOn, S::kOff},
+    {kModeWordSearch, Row::kNeedsLevel, M::kFadeOutThenTheme, Doors::kReset, &Profile::isFirstTimeWordSearchGame,
+     D::kHowToPlayWordSearchGameDlg, S::kOff, S::kOn, S::kOff, S::kOn, S::kOff},
     // The jigsaw: its node finds its tray; the level document comes in the start.
-    {kModeJigSaw, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeJigSaw, S::kOff, S::kOn,
-     S::kOff, S::kOn, S::kOff},
+    {kModeJigSaw, Row::kNeedsNode, M::kFadeOutThenTheme, Doors::kReset, &Profile::isFirstTimeJigSaw,
+     D::kHowToPlayJigSawDlg, S::kOff, S::kOn, S::kOff, S::kOn, S::kOff},
     // Simon says.
-    {kModeSimonSays, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeSimonSaysGame, S::kOff,
-     S::kOn, S::kOff, S::kOn, S::kOff},
+    {kModeSimonSays, Row::kNeedsNode, M::kFadeOutThenTheme, Doors::kReset, &Profile::isFirstTimeSimonSaysGame,
+     D::kHowToPlaySimonSaysGameDlg, S::kOff, S::kOn, S::kOff, S::kOn, S::kOff},
     // The block puzzle.
-    {kModeBlockPuzzle, Row::kNeedsNode, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeBlockPuzzleGame, S::kOff,
-     S::kOn, S::kOff, S::kOn, S::kOff},
+    {kModeBlockPuzzle, Row::kNeedsNode, M::kFadeOutThenTheme, Doors::kReset, &Profile::isFirstTimeBlockPuzzleGame,
+     D::kHowToPlayBlockPuzzleGameDlg, S::kOff, S::kOn, S::kOff, S::kOn, S::kOff},
     // Match one.
-    {kModeMatchOne, Row::kNeedsNode, M::kFadeOutThenTheme, D::kOpen, &Profile::isFirstTimeMatchOneGame, S::kOff, S::kOn,
-     S::kOn, S::kOn, S::kOff},
+    {kModeMatchOne, Row::kNeedsNode, M::kFadeOutThenTheme, Doors::kOpen, &Profile::isFirstTimeMatchOneGame, -1, S::kOff,
+     S::kOn, S::kOn, S::kOn, S::kOff},
     // Match two.
-    {kModeMatchTwo, Row::kNeedsMatchTwoBoard, M::kFadeOutThenTheme, D::kReset, &Profile::isFirstTimeMatchTwoGame,
-     S::kOff, S::kOn, S::kOff, S::kOn, S::kOff, &startMatchTwo, &matchTwoPage},
+    {kModeMatchTwo, Row::kNeedsMatchTwoBoard, M::kFadeOutThenTheme, Doors::kReset, &Profile::isFirstTimeMatchTwoGame,
+     D::kHowToPlayMatchTwoGameDlg, S::kOff, S::kOn, S::kOff, S::kOn, S::kOff, &startMatchTwo, &matchTwoPage},
     // The place game.
-    {kModePlaceGame, Row::kNeedsLevel, M::kTheme, D::kUntouched, &Profile::isFirstTimePlaceGame, S::kNotFirstTime,
-     S::kOn, S::kNotFirstTime, S::kOn, S::kOff, &startPlaceGame, nullptr, &showObjectsLeft, true},
+    {kModePlaceGame, Row::kNeedsLevel, M::kTheme, Doors::kUntouched, &Profile::isFirstTimePlaceGame,
+     D::kHowToPlayPlaceGameDlg, S::kNotFirstTime, S::kOn, S::kNotFirstTime, S::kOn, S::kOff, &startPlaceGame, nullptr,
+     &showObjectsLeft, true, false, true},
     // Spot the difference.
-    {kModeSpotDifference, Row::kNeedsLevel | Row::kNeedsProfile, M::kTheme, D::kUntouched, &Profile::isFirstTimeStdGame,
-     S::kNotFirstTime, S::kOn, S::kNotFirstTime, S::kOn, S::kOff, &startSpotDiff, nullptr, &showObjectsLeft, false,
-     true},
+    {kModeSpotDifference, Row::kNeedsLevel | Row::kNeedsProfile, M::kTheme, Doors::kUntouched,
+     &Profile::isFirstTimeStdGame, D::kHowToPlaySTDGameDlg, S::kNotFirstTime, S::kOn, S::kNotFirstTime, S::kOn, S::kOff,
+     &startSpotDiff, nullptr, &showObjectsLeft, false, true, true},
 };
 
 }  // namespace
