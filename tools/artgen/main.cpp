@@ -3,6 +3,7 @@
 // Draws every piece of the demo art and writes it as PNG into the folder; the
 // words in the pictures are painted with the two fonts.
 #include "listArt.h"
+#include "mahjongArt.h"
 #include "makeFolder.h"
 #include "menuArt.h"
 #include "sceneArt.h"
@@ -97,6 +98,10 @@ std::vector<Piece> pieces(const SplashArt &splash) {
         {"arrowdown_disabled.png", [] { return WidgetArt::roundButton(Look::Disabled, Symbol::ArrowDown); }},
         {"editbox_back.png", [] { return ListArt::field(400, 48); }},
         {"editbox_caret.png", [] { return ListArt::caret(30); }},
+        {"mj_body.png", [] { return MahjongArt::body(); }},
+        {"mj_shadow.png", [] { return MahjongArt::shadow(); }},
+        {"mj_shade.png", [] { return MahjongArt::shade(); }},
+        {"mj_highlight.png", [] { return MahjongArt::highlight(); }},
     };
 }
 
@@ -114,6 +119,9 @@ int main(int argc, char **argv) {
         for (const Piece &piece : pieces(splash)) {
             if (!piece.draw().savePng((folder / piece.name).string())) return 1;
         }
+        const MahjongArt mahjong(ArtFonts{argv[2], argv[3]});
+        for (const std::string &name : MahjongArt::faceNames())
+            if (!mahjong.face(name).savePng((folder / (name + ".png")).string())) return 1;
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "artgen: %s\n", failure.what());
         return 1;

@@ -29,6 +29,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelClickTwoElements::rows());
     gather(rows, qelBlockPuzzleElements::rows());
     gather(rows, qelWordSearchElements::rows());
+    gather(rows, qelMahjongElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -81,6 +82,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelBlockPuzzleElements::elements().readAttributes(block, parent, node, attributes, cache, phase)) return;
     qelWordSearchElements &wordSearch = *this;
     if (qelWordSearchElements::elements().readAttributes(wordSearch, parent, node, attributes, cache, phase)) return;
+    qelMahjongElements &mahjong = *this;
+    if (qelMahjongElements::elements().readAttributes(mahjong, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

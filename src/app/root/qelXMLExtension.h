@@ -11,6 +11,7 @@
 #include "qelBlockPuzzleElements.h"
 #include "qelClickTwoElements.h"
 #include "qelHiddenObjectElements.h"
+#include "qelMahjongElements.h"
 #include "qelMatchOneElements.h"
 #include "qelMatchTwoElements.h"
 #include "qelPlaceGameElements.h"
@@ -32,7 +33,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelMatchOneElements,
                         public qelClickTwoElements,
                         public qelBlockPuzzleElements,
-                        public qelWordSearchElements {
+                        public qelWordSearchElements,
+                        public qelMahjongElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

@@ -468,6 +468,9 @@ public:
     void showFindHiddenSpecialItems();
     // A restarted game begins again: the clock, the score and the player's progress back to 0.
     void resetProgressForRestart();
+    // The mahjong game's pair count after a removal or a shuffle: the player's "objects" and
+    // the device panel's count.
+    void refreshMahjongPairCount(int32_t pairCount);
 
     // ---- The level flow: the results of a level and of a mission.
 

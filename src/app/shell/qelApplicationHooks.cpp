@@ -182,3 +182,8 @@ void qelApplication::eyeSpyObjectFound(qelEyeSpySet *) {
     m_screenNodes[kScreenEyeSpy]->setFlag(xuiNode::kNodeFlagEvents, false);
     setPdaButtonsEnabled(false, true, true);
 }
+
+void qelApplication::refreshMahjongPairCount(int32_t pairCount) {
+    if (m_profile) m_profile->objects = pairCount;
+    if (m_pda) m_pda->refreshLabel(qelPdaInterface::kItemsData);
+}

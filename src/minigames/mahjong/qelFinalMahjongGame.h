@@ -1,0 +1,13 @@
+// The mahjong game of the final puzzle's documents: it plays as the mini-game does, but a won
+// board plays the win sound and stays won instead of reporting to the application.
+#pragma once
+#include "qelMahjongGame.h"
+
+class qelFinalMahjongGame : public qelMahjongGame {
+public:
+    static constexpr int32_t kKind = kKindFinalMahjongGame;
+
+    qelFinalMahjongGame() : qelMahjongGame(kKindFinalMahjongGame) {}
+
+    void onWon() override { playSound(winSound()); }
+};
