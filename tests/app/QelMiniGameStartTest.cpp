@@ -93,6 +93,7 @@ const StandInExtension<StandIn>::Kinds theKinds = {
     {u"finalsilhouettepuzzle", kKindFinalSilhouettePuzzle},
     {u"finalpuzzle", kKindFinalPuzzle},
     {u"midwayfinalpuzzle", kKindMidwayFinalPuzzle},
+    {u"mahjonggame", kKindMahjongGame},
 };
 
 xuiXMLExtension *makeStandIns() { return new StandInExtension<StandIn>(theKinds); }
@@ -120,6 +121,7 @@ constexpr const char *kMain = R"(<xui>
     <container id="missionsummary"/>
     <qz:leavedialog id="howToPlayTileGameDlg" overlay="tilehelp"><container id="tilehelp"/></qz:leavedialog>
     <qz:leavedialog id="howToPlaySTDGameDlg" overlay="spothelp"><container id="spothelp"/></qz:leavedialog>
+    <qz:mahjonggame id="mahjong"/>
   </xui>)";
 
 class StartApplication : public qelApplication {
@@ -216,6 +218,8 @@ TEST_F(QelMiniGameStart, EachModeStartsItsGameWithItsMusicDoorsPanelAndPauseTarg
         // Spot the difference leaves the doors alone; a first game shows hint and skip disabled.
         {kModeSpotDifference, true, u"spot", {}, "deeddde vvhhhvv", false},
         {kModeSpotDifference, false, u"spot", {}, "eeeddee vvhhhvv", true},
+        {kModeMahjong, true, u"mahjong", {u"mahjong start chalet first", u"doors reset"}, "deeddde vvhhhvv", false},
+        {kModeMahjong, false, u"mahjong", {u"mahjong start chalet", u"doors reset"}, "deeddde vvhhhvv", true},
     };
     app.setLevel(&level);
     for (const Case &c : cases) {
@@ -225,7 +229,7 @@ TEST_F(QelMiniGameStart, EachModeStartsItsGameWithItsMusicDoorsPanelAndPauseTarg
         for (bool qelPlayerProfile::*flag :
              {&qelPlayerProfile::isFirstTimeTileGame, &qelPlayerProfile::isFirstTimeTileRotGame,
               &qelPlayerProfile::isFirstTimeMatchOneGame, &qelPlayerProfile::isFirstTimeMatchTwoGame,
-              &qelPlayerProfile::isFirstTimeStdGame})
+              &qelPlayerProfile::isFirstTimeStdGame, &qelPlayerProfile::isFirstTimeMahjong})
             player.*flag = c.firstTime;
         theCalls.clear();
         app.setMode(c.mode);

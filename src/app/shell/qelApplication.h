@@ -471,6 +471,11 @@ public:
     // The mahjong game's pair count after a removal or a shuffle: the player's "objects" and
     // the device panel's count.
     void refreshMahjongPairCount(int32_t pairCount);
+    // In mahjong: the faces shuffled (the device panel's button, the no-more-moves dialog's
+    // OK), the shuffle's penalty charged.
+    void shuffleMahjong();
+    // The mahjong game's tiles fade in (after its help, or at once).
+    void beginMahjongPlay();
 
     // ---- The level flow: the results of a level and of a mission.
 

@@ -456,14 +456,17 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
         {u"pdaSolveBtn", [](qelApplication &app) { app.finishScene(); }},
         {u"pdaUndoBtn", [](qelApplication &) {}},
         // Shuffling belongs to the match-three and mahjong games.
-        {u"pdaShuffleBtn", [](qelApplication &) {}},
+        {u"pdaShuffleBtn", [](qelApplication &app) { app.shuffleMahjong(); }},
         {u"match3NoMoreMovesOkBtn",
          [](qelApplication &app) {
              hideAndResume(app, D::kMatchThreeGameNoMoreMovesDlg, 0.0f);
              app.dealAfterNoMoreMoves();
          }},
         {u"mahjongNoMoreMovesOkBtn",
-         [](qelApplication &app) { hideAndResume(app, D::kMahjongGameNoMoreMovesDlg, 0.0f); }},
+         [](qelApplication &app) {
+             hideAndResume(app, D::kMahjongGameNoMoreMovesDlg, 0.0f);
+             app.shuffleMahjong();
+         }},
         {u"perfectInvestigationSolveBtn",
          [](qelApplication &app) {
              app.setGameActive(true);
@@ -561,7 +564,11 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
         {u"howToPlayWordSearchGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayWordSearchGameDlg); }},
         {u"howToPlaySimonSaysGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlaySimonSaysGameDlg); }},
         {u"howToPlayBlockPuzzleGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayBlockPuzzleGameDlg); }},
-        {u"howToPlayMahjongGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayMahjongGameDlg); }},
+        {u"howToPlayMahjongGameOkBtn",
+         [](qelApplication &app) {
+             resume(app, D::kHowToPlayMahjongGameDlg);
+             app.beginMahjongPlay();
+         }},
         {u"howToPlayFinalMahjongOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalMahjongGameDlg); }},
         {u"howToPlayFinalPuzzle1OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg1); }},
         {u"howToPlayFinalPuzzle2OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg2); }},

@@ -9,6 +9,7 @@
 #include "qelEyeSpyAreaInterface.h"
 #include "qelFormatNumber.h"
 #include "qelKind.h"
+#include "qelMahjongGameInterface.h"
 #include "qelMapInterface.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -186,4 +187,15 @@ void qelApplication::eyeSpyObjectFound(qelEyeSpySet *) {
 void qelApplication::refreshMahjongPairCount(int32_t pairCount) {
     if (m_profile) m_profile->objects = pairCount;
     if (m_pda) m_pda->refreshLabel(qelPdaInterface::kItemsData);
+}
+
+void qelApplication::shuffleMahjong() {
+    auto *game = dynamic_cast<qelMahjongGameInterface *>(screenNode(kScreenMahjong));
+    if (m_playMode != kModeMahjong || !game) return;
+    game->shuffle();
+    if (m_scoreKeeper) m_scoreKeeper->subtractShufflePenalty();
+}
+
+void qelApplication::beginMahjongPlay() {
+    if (auto *game = dynamic_cast<qelMahjongGameInterface *>(screenNode(kScreenMahjong))) game->beginPlay();
 }

@@ -139,6 +139,7 @@ void qelApplication::miniGameScreenShown() {
         showDialog(m_dialogs[row->howToPlay], 1, kHowToPlayFade);
     } else if (!row->keepsFirstTime) {
         setGameActive(true);
+        if (row->beginPlay) (this->*row->beginPlay)();
     }
 }
 

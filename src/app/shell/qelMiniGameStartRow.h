@@ -55,6 +55,9 @@ struct qelMiniGameStartRow {
     // is: the dialog's button begins play. Otherwise the dialog clears the flag, and without it
     // the game is made active at once.
     bool keepsFirstTime = false;
+    // What begins play once the screen is shown without the how-to-play dialog; null: nothing
+    // more than the game made active.
+    void (qelApplication::*beginPlay)() = nullptr;
 };
 
 // The row of a play mode; null for a mode that is not a mini-game's.

@@ -5,6 +5,7 @@
 #include "qelApplication.h"
 #include "qelDialogRegistry.h"
 #include "qelLevel.h"
+#include "qelMahjongGameInterface.h"
 #include "qelMapInterface.h"
 #include "qelMatchTwoBoardInterface.h"
 #include "qelMiniGameStartRow.h"
@@ -89,6 +90,22 @@ int32_t matchTwoPage(const qelApplication &app) {
     return type >= 0 && type < int32_t(kPages.size()) ? kPages[type] : P::kNoPage;
 }
 
+// ---- Mahjong.
+
+// The board laid out, the player's count of pairs from it.
+void startMahjong(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
+    if (auto *mahjong = dynamic_cast<qelMiniGameInterface *>(game)) mahjong->startGame(start);
+    const auto *board = dynamic_cast<const qelMahjongGameInterface *>(game);
+    if (board && app.profile()) app.profile()->objects = board->pairCount();
+}
+
+// The panel's count of pairs.
+void showPairsLeft(qelApplication &, xuiNode *, qelPdaInterface &pda) {
+    pda.setItemShown(P::kItemsData, true);
+    pda.setItemShown(P::kMatchesLeftLabel, true);
+    pda.refreshLabel(P::kAllLabels);
+}
+
 // The rows. A plain game's row names its music, doors, first-time flag and panel switches; its
 // node's startGame does the rest.
 const Row kRows[] = {
@@ -122,6 +139,10 @@ const Row kRows[] = {
     {kModePlaceGame, Row::kNeedsLevel, M::kTheme, Doors::kUntouched, &Profile::isFirstTimePlaceGame,
      D::kHowToPlayPlaceGameDlg, S::kNotFirstTime, S::kOn, S::kNotFirstTime, S::kOn, S::kOff, &startPlaceGame, nullptr,
      &showObjectsLeft, true, false, true},
+    // Mahjong: play begins once the help has gone, or at once.
+    {kModeMahjong, Row::kNeedsNode, M::kFadeOutOnChange, Doors::kReset, &Profile::isFirstTimeMahjong,
+     D::kHowToPlayMahjongGameDlg, S::kOff, S::kOn, S::kOff, S::kOn, S::kUnlimited, &startMahjong, nullptr,
+     &showPairsLeft, false, false, false, &qelApplication::beginMahjongPlay},
     // Spot the difference.
     {kModeSpotDifference, Row::kNeedsLevel | Row::kNeedsProfile, M::kTheme, Doors::kUntouched,
      &Profile::isFirstTimeStdGame, D::kHowToPlaySTDGameDlg, S::kNotFirstTime, S::kOn, S::kNotFirstTime, S::kOn, S::kOff,

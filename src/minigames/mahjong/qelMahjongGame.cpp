@@ -176,7 +176,7 @@ void qelMahjongGame::complete() {
 void qelMahjongGame::onWon() {
     if (!owner()) return;
     m_state = kIdle;
-    owner()->miniGameCompleted();
+    owner()->bonusGameLevelWon();
 }
 
 void qelMahjongGame::showNoMoreMoves() {

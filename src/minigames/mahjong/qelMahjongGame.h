@@ -15,7 +15,9 @@
 #include "qelBoardGameInterface.h"
 #include "qelHintTarget.h"
 #include "qelKind.h"
+#include "qelMahjongGameInterface.h"
 #include "qelMahjongRules.h"
+#include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "qelTilePicture.h"
 #include "xuiContainer.h"
@@ -26,7 +28,12 @@ class qelRandomSource;
 class qelScoreInterface;
 class xuiSFX;
 
-class qelMahjongGame : public xuiContainer, public qelOwned, public qelBoardGameInterface, public qelHintTarget {
+class qelMahjongGame : public xuiContainer,
+                       public qelOwned,
+                       public qelBoardGameInterface,
+                       public qelMiniGameInterface,
+                       public qelMahjongGameInterface,
+                       public qelHintTarget {
 public:
     static constexpr int32_t kKind = kKindMahjongGame;
     static constexpr int32_t kIdle = 0;
@@ -55,11 +62,12 @@ public:
 
     // Shows the location's picture and lays the board out; nothing without a board.
     void start(const std::u16string &location);
+    void startGame(const Start &start) override { this->start(start.name); }
     // Every tile placed, given its set, invisible and listed; free flags and pair count
     // computed; idle.
     void layoutBoard();
     // The tiles fade in; play follows.
-    void beginPlay();
+    void beginPlay() override;
     // The topmost tile in play under the pointer answers a left press (see onTileClicked).
     bool onTileClicked(const xuiEvent &event);
     // A tile's fade-out has ended: off the lists and the grid; once both tiles of the pair are
@@ -67,7 +75,7 @@ public:
     void removeTile(qelMahjongGameTilePiece *tile);
     // The faces shuffled until the board can be cleared; play again. Nothing once the board is
     // cleared, so that a shuffle after the end reports no second win.
-    void shuffle();
+    void shuffle() override;
     // A random free pair blinks, for the hint penalty; nothing while one blinks or none is free.
     void showHint() override;
 
@@ -76,7 +84,7 @@ public:
     virtual void reset();
     // The skip: every tile left fades out, the device panel's buttons and clock stop, the win
     // follows; nothing once the board is cleared.
-    virtual void complete();
+    void complete() override;
     // The board cleared and faded: the application hears of the win.
     virtual void onWon();
     virtual void showNoMoreMoves();
@@ -90,7 +98,7 @@ public:
     void setRandom(qelRandomSource &random) { m_random = &random; }
 
     int32_t state() const { return m_state; }
-    int32_t pairCount() const { return m_pairCount; }
+    int32_t pairCount() const override { return m_pairCount; }
     qelMahjongGameTilePiece *selection() const { return m_selection; }
     qelMahjongGameTilePiece *hovered() const { return m_hovered; }
     const std::vector<qelMahjongGameTilePiece *> &tiles() const { return m_tiles; }
