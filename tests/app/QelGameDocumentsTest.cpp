@@ -249,6 +249,8 @@ TEST_F(QelGameDocuments, ALevelFileFeedsTheGameOfItsExtension) {
 
 // A level of an unknown or capitalised extension, or of a game the main document does not have,
 // loads nothing and stays on the screen; a missing file of a known game still switches.
+// A file of a game that exists but that cannot be read brings the map back instead of an empty
+// game.
 TEST_F(QelGameDocuments, NoRowOrNoGameDoesNothing) {
     struct Case {
         const char16_t *file;
@@ -257,7 +259,7 @@ TEST_F(QelGameDocuments, NoRowOrNoGameDoesNothing) {
     StandIn *game = node(u"tiles", kKindTileGame);
     for (const Case c :
          {Case{u"ONE.TGL", kScreenNone}, Case{u"one.tg", kScreenNone}, Case{u"one", kScreenNone},
-          Case{u"one.trg", kScreenNone}, Case{u"one.mtg", kScreenNone}, Case{u"missing.tgl", kScreenTileGame}}) {
+          Case{u"one.trg", kScreenNone}, Case{u"one.mtg", kScreenNone}, Case{u"missing.tgl", kScreenMap}}) {
         app.startMiniGameFile(c.file, {});
         EXPECT_EQ(app.requestedScreen(), c.screen) << std::u16string(c.file).size();
         EXPECT_EQ(game->board, nullptr);

@@ -226,7 +226,8 @@ TEST_F(QelLevelFlow, TheAdventureResumesAtTheStoredStep) {
         {"objects left", 4, false, false, 1, kScreenMap},
         {"nothing left", 0, false, false, 2, kScreenMap},
         {"nothing left, first visit", 0, true, false, 1, kScreenMap},
-        {"scene game", 4, false, true, 1, kScreenPlaceGame},
+        // The main document has no place game to play it: the map comes back.
+        {"scene game", 4, false, true, 1, kScreenMap},
     };
     for (const Row &row : rows) {
         qelQuenthiraPlayerProfile &player = app.newPlayer();
@@ -658,14 +659,14 @@ TEST_F(QelLevelFlow, TheAdventureGoesOnAtTheMapOrTheFinalStageTheProfileNames) {
     }
 }
 
-// The final level's mini-game won: its score and the clock's time kept, the level's
-// spot-the-difference game next (or its place game).
+// The final level's mini-game won: its score and the clock's time kept, the level's scene game
+// next (the main document has none of them to play: the map comes back).
 TEST_F(QelLevelFlow, AWonMiniGameGoesOnToTheLevelsSceneGame) {
     struct Row {
         int32_t mission;
         int32_t requested;
     };
-    for (const Row row : {Row{1, kScreenSpotDifference}, Row{2, kScreenPlaceGame}}) {
+    for (const Row row : {Row{1, kScreenMap}, Row{2, kScreenMap}}) {
         qelQuenthiraPlayerProfile &player = app.newPlayer();
         player.mission = row.mission;
         player.level = row.mission == 1 ? 2 : 1;
@@ -684,5 +685,44 @@ TEST_F(QelLevelFlow, AWonMiniGameGoesOnToTheLevelsSceneGame) {
         EXPECT_FALSE(player.isMiniGame) << row.mission;
         EXPECT_TRUE(player.isStdOrPogGame) << row.mission;
         EXPECT_EQ(app.requestedScreen(), row.requested) << row.mission;
+    }
+}
+
+// A player's adventure started again where it stopped: after the level summary the level begins,
+// after the mission summary the next mission's first level with its time, a final stage at the
+// final jigsaw or the midway final puzzle.
+TEST_F(QelLevelFlow, StartingTheAdventureAgainResumesAtTheStoredSummaryOrStage) {
+    struct Row {
+        const char *name;
+        bool levelSummary, missionSummary, finalPuzzle, midway;
+        int32_t requested;
+    };
+    const Row rows[] = {
+        {"level summary", true, false, false, false, kScreenMap},
+        {"mission summary", false, true, false, false, kScreenMap},
+        {"final puzzle", false, false, true, false, kScreenFinalJigSaw},
+        {"midway final puzzle", false, false, false, true, kScreenMidwayFinalPuzzle},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        // A completed mission leaves the player on the next mission's first level.
+        player.mission = 2;
+        player.level = row.missionSummary ? 1 : 2;
+        player.isFirstTimeMap = false;
+        player.isLevelSummary = row.levelSummary;
+        player.isMissionSummary = row.missionSummary;
+        player.isFinalPuzzle = row.finalPuzzle;
+        player.isMidwayFinalPuzzle = row.midway;
+        app.resetScreens();
+        app.setPlayMode(kModeMainMenu);
+        app.startAdventure();
+        EXPECT_EQ(app.requestedScreen() != kScreenNone ? app.requestedScreen() : app.currentScreen(), row.requested)
+            << row.name;
+        EXPECT_FALSE(player.isLevelSummary) << row.name;
+        EXPECT_FALSE(player.isMissionSummary) << row.name;
+        if (row.missionSummary) {
+            EXPECT_EQ(player.level, 1) << row.name;
+            EXPECT_FLOAT_EQ(app.devicePanel()->clock()->limit(), 400.0f) << row.name;
+        }
     }
 }

@@ -186,9 +186,9 @@ void qelQuenthira::startLevelSceneGame() {
     profile()->isStdOrPogGame = true;
     if (!m_currentLevel->spotDifference.empty()) {
         loadSpotDifference(m_currentLevel->spotDifference);
-        setScreen(kScreenSpotDifference, true);
+        showLoadedLevel(kModeSpotDifference, m_currentLevel->spotDifference);
     } else {
         loadPlaceGame(m_currentLevel->placeGame);
-        setScreen(kScreenPlaceGame, true);
+        showLoadedLevel(kModePlaceGame, m_currentLevel->placeGame);
     }
 }

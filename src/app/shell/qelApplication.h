@@ -252,6 +252,12 @@ public:
     // flag set, then the level's "minigame" file (with its "std" scene). Nothing more without a
     // current level.
     void startLevelMiniGame();
+    // The mode's level stands in the main document: its board taken out of its file (match two:
+    // its cards in the main board).
+    bool levelLoaded(int32_t mode) const;
+    // The screen of the mode's level when it was loaded; otherwise the level named so goes with
+    // a message on standard error and the map comes back.
+    void showLoadedLevel(int32_t mode, const std::u16string &name);
 
     // ---- The mini-games' start and unload.
 
@@ -664,6 +670,9 @@ protected:
     bool miniGameStartable(const qelMiniGameStartRow &row) const;
     void playMiniGameMusic(const qelMiniGameStartRow &row);
     void arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode *game, bool firstTime);
+    // Where a player's adventure resumes: the level summary's end, the mission summary's end,
+    // a final stage, or the level's step.
+    void resumeAdventure();
     // The pause button's and the unpause hot spot's frozen screen.
     void setPauseTargets(xuiNode *target);
     // Once a mini-game's screen has faded in: the doors that its start closed open, and the

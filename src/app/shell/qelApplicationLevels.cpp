@@ -199,5 +199,27 @@ void qelApplication::startMiniGameFile(const std::u16string &file, const std::u1
         loadMatchTwoDocument(file);
     else
         loadLevelDocument(row->mode, file);
-    setScreen(row->screen, true);
+    showLoadedLevel(row->mode, file);
+}
+
+bool qelApplication::levelLoaded(int32_t mode) const {
+    if (mode != kModeMatchTwo) return m_levels.at(mode).levelBoard != nullptr;
+    const auto *board = xuiCast<xuiContainer>(m_matchTwoBoard);
+    return m_levels.at(mode).levelDocument && board && board->childCount() > 0;
+}
+
+void qelApplication::showLoadedLevel(int32_t mode, const std::u16string &name) {
+    const qelLevelBoard *row = qelBoardForMode(mode);
+    const int32_t screen = mode == kModeMatchTwo ? kScreenMatchTwo : row ? row->screen : kScreenNone;
+    if (levelLoaded(mode)) {
+        setScreen(screen, true);
+        return;
+    }
+    // A level that cannot be played leaves the player on the map rather than in an empty game.
+    std::fprintf(stderr, "level '%s' not played: missing, unreadable or without its board\n", osToUtf8(name).c_str());
+    if (mode == kModeMatchTwo)
+        unloadMatchTwoGame();
+    else
+        unloadLevelDocument(mode);
+    setScreen(kScreenMap, true);
 }

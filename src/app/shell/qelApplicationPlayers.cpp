@@ -6,15 +6,19 @@
 #include "osFiles.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelClockInterface.h"
 #include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelHighScoreFile.h"
 #include "qelHighScoreTableInterface.h"
 #include "qelHintInterface.h"
+#include "qelLevel.h"
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
+#include "qelMission.h"
+#include "qelMissions.h"
 #include "qelPdaInterface.h"
 #include "qelPlayerList.h"
 #include "qelPlayerName.h"
@@ -23,6 +27,7 @@
 #include "qelSaveFile.h"
 #include "qelSaveNumber.h"
 #include "qelScoreInterface.h"
+#include "qelScreens.h"
 #include "qelWinContainerInterface.h"
 #include "wynPath.h"
 #include "xuiContainer.h"
@@ -32,6 +37,8 @@ namespace {
 
 constexpr const char16_t *kPlayerListFile = u"players.kqe";
 constexpr const char16_t *kHighScoreFile = u"highscore.kqe";
+// The clock's limit after a mission summary when the next mission has no level to give it.
+constexpr int32_t kSummaryLevelSeconds = 900;
 // Every row read from the file is shown against this many items.
 constexpr int32_t kRowItemGoal = 50;
 constexpr float kSelectDialogHideTime = 0.15f;
@@ -248,10 +255,37 @@ void qelApplication::startAdventure() {
     // keeps its progress rather than half of a reset.
     m_profile->unlimited = false;
     if (!m_profile->isFinalJigSaw && !m_profile->isFinalPuzzle) loadLevels(true);
-    // The level and mission summaries and the final stages resume through the level flow, which
-    // enters the map or a level; until it comes their flags stay as they are.
-    if (m_profile->isLevelSummary || m_profile->isMissionSummary || m_profile->isFinalJigSaw ||
-        m_profile->isFinalPuzzle || m_profile->isMidwayFinalPuzzle)
-        return;
-    if (m_currentLevel) proceedAfterLevel();
+    resumeAdventure();
+}
+
+void qelApplication::resumeAdventure() {
+    if (m_profile->isLevelSummary) {
+        recordLevelTime();
+        if (qelWinContainerInterface *results = winContainer(0)) results->fillResults(m_options.relaxedMode);
+        m_profile->isLevelSummary = false;
+        beginLevel(true);
+    } else if (m_profile->isMissionSummary) {
+        recordLevelTime();
+        if (qelWinContainerInterface *results = winContainer(1)) results->fillResults(m_options.relaxedMode);
+        submitScore();
+        if (qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr) {
+            const qelMission *mission = m_missions ? m_missions->missionAt(m_profile->mission - 1) : nullptr;
+            const auto *level = mission ? xuiCast<qelLevel>(mission->levelAt(m_profile->level - 1)) : nullptr;
+            clock->setLimit(float(level ? level->time : kSummaryLevelSeconds));
+            clock->setElapsed(0.0f);
+        }
+        m_profile->level = 1;
+        m_profile->isMissionSummary = false;
+        enterAdventure();
+    } else if (m_profile->isFinalJigSaw || m_profile->isFinalPuzzle) {
+        if (m_scoreKeeper) m_scoreKeeper->setScore(m_profile->levelScore, false);
+        loadLevelDocument(kModeFinalJigSaw, u"jigsaw.fjs");
+        setScreen(kScreenFinalJigSaw, true);
+    } else if (m_profile->isMidwayFinalPuzzle) {
+        if (m_scoreKeeper) m_scoreKeeper->setScore(m_profile->levelScore, false);
+        loadMidwayFinalDocument(u"midwayfinale.kql");
+        setScreen(kScreenMidwayFinalPuzzle, true);
+    } else if (m_currentLevel) {
+        proceedAfterLevel();
+    }
 }
