@@ -6,6 +6,8 @@
 #include "PackedArchiveTest.h"
 #include "PlayersApplication.h"
 #include "TempDir.h"
+#include "qelLevel.h"
+#include "qelPlayerProfile.h"
 #include "qelScreens.h"
 #include "qelSpotDiffGameInterface.h"
 #include "xuiDeleteLater.h"
@@ -41,6 +43,39 @@ TEST_F(SpotDiffSaveTest, TheChosenDifferencesGoIntoTheProfileWhenThePlayerIsSave
     EXPECT_EQ(saved.size(), 5u);
     for (const std::u16string &entry : saved) EXPECT_NE(entry.find(u",0"), std::u16string::npos);
     EXPECT_EQ(app.profile()->sceneState(u"chalet", false), 1) << "the side mode";
+    app.unloadDocuments();
+    xuiDeleteDeferred();
+}
+
+// The common start of spot the difference on the demo's first level: a new game of the level's
+// count, and once the player was saved, the same differences again at the next start.
+TEST_F(SpotDiffSaveTest, TheStartResumesTheDifferencesThePlayerWasSavedWith) {
+    TempDir home;
+    SpotDiffApplication app(home);
+    app.setupMainDocument(u"envs.kqe");
+    app.type(u"Ann");
+    ASSERT_TRUE(app.profile());
+    app.loadLevels(false);
+    ASSERT_TRUE(app.currentLevel());
+    app.loadSpotDifference(u"chalet");
+    app.setMode(kModeSpotDifference);
+    qelSpotDiffGameInterface *game = app.game();
+    ASSERT_TRUE(game);
+    const int32_t count = game->remainingCount();
+    EXPECT_EQ(count, app.currentLevel()->stdObjects);
+    const std::vector<qelPlayerProfile::SpotDiffObject> chosen = game->chosenObjects();
+    app.savePlayer(false);
+    app.setMode(kModeMap);
+    app.loadSpotDifference(u"chalet");
+    app.setMode(kModeSpotDifference);
+    EXPECT_EQ(game->remainingCount(), count);
+    EXPECT_EQ(app.profile()->objects, count);
+    const std::vector<qelPlayerProfile::SpotDiffObject> again = game->chosenObjects();
+    ASSERT_EQ(again.size(), chosen.size());
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        EXPECT_EQ(again[i].id, chosen[i].id);
+        EXPECT_EQ(again[i].right, chosen[i].right);
+    }
     app.unloadDocuments();
     xuiDeleteDeferred();
 }
