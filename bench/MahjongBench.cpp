@@ -1,7 +1,8 @@
 // The mahjong shuffle on the largest demo layout (the pagoda, 84 tiles on four layers): the
 // faces exchanged and the greedy clear test run until it passes (ShuffleWithClearTest, with
-// the attempts it took per shuffle), against filling the board's grid with the same tiles once
-// (ReferencePlainFill). The ratio is what the shuffle costs in grid fills.
+// the attempts it took per shuffle and the share of shuffles that passed), against filling the
+// board's grid with the same tiles once (ReferencePlainFill). The ratio is what the shuffle
+// costs in grid fills.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -52,9 +53,14 @@ void ShuffleWithClearTest(benchmark::State &state) {
     Pagoda pagoda;
     qelMahjongRules rules(pagoda.board->grid(), pagoda.board->geometry().layers);
     SeededRandom random(11);
-    int64_t attempts = 0;
-    for (auto _ : state) attempts += rules.shuffle(pagoda.tiles, random).attempts;
+    int64_t attempts = 0, passed = 0;
+    for (auto _ : state) {
+        const qelMahjongRules::Shuffle shuffle = rules.shuffle(pagoda.tiles, random);
+        attempts += shuffle.attempts;
+        passed += shuffle.clearable;
+    }
     state.counters["attempts"] = benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
+    state.counters["passed"] = benchmark::Counter(double(passed), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ShuffleWithClearTest)->Unit(benchmark::kMicrosecond);
 

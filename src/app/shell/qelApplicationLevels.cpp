@@ -203,7 +203,11 @@ void qelApplication::startMiniGameFile(const std::u16string &file, const std::u1
 }
 
 bool qelApplication::levelLoaded(int32_t mode) const {
-    if (mode != kModeMatchTwo) return m_levels.at(mode).levelBoard != nullptr;
+    if (mode != kModeMatchTwo) {
+        const qelLevelRecord &level = m_levels.at(mode);
+        const qelBoardGameInterface *game = boardGame(level.game);
+        return level.levelBoard != nullptr && (!game || game->playsLevelBoard());
+    }
     const auto *board = xuiCast<xuiContainer>(m_matchTwoBoard);
     return m_levels.at(mode).levelDocument && board && board->childCount() > 0;
 }

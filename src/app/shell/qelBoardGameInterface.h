@@ -17,6 +17,8 @@ public:
     // The level is about to be unloaded: the game lets go of what it holds of it (a reset, or
     // nothing, as each game needs).
     virtual void levelUnloading() = 0;
+    // Whether the game plays the board it was handed: false when it refused it as unplayable.
+    virtual bool playsLevelBoard() const { return true; }
     // The scene whose differences a spot-the-difference level shows; other games have none.
     virtual void setSceneName(const std::u16string &) {}
 };

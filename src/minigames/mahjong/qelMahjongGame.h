@@ -58,6 +58,7 @@ public:
     // error, and the game then has none. Null when the level is unloaded.
     void setLevelBoard(xuiNode *board) override;
     void levelUnloading() override { reset(); }
+    bool playsLevelBoard() const override { return m_board != nullptr; }
     qelMahjongGameBoard *board() const { return m_board; }
 
     // Shows the location's picture and lays the board out; nothing without a board.

@@ -104,4 +104,15 @@ TEST_F(MahjongApplicationTest, TheLevelsUnloadEmptiesTheGame) {
     EXPECT_EQ(game->state(), qelMahjongGame::kIdle);
 }
 
+TEST_F(MahjongApplicationTest, ALevelTheGameRefusesIsNotPlayed) {
+    EXPECT_TRUE(app.levelLoaded(kModeMahjong));
+    const char *broken = R"(<xui><qz:mahjonggameboard layers="2">
+        <qz:mahjonggametilepiece row="49" col="0" tileset="Bamboo" value="1"/>
+        <qz:mahjonggametilepiece row="0" col="0" tileset="Bamboo" value="1"/>
+      </qz:mahjonggameboard></xui>)";
+    app.loadLevelDocument(kModeMahjong, osToUtf16(dir.write("broken.msg", broken)));
+    EXPECT_EQ(game->board(), nullptr);
+    EXPECT_FALSE(app.levelLoaded(kModeMahjong)) << "the map comes back instead of an empty game";
+}
+
 }  // namespace
