@@ -30,6 +30,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelBlockPuzzleElements::rows());
     gather(rows, qelWordSearchElements::rows());
     gather(rows, qelMahjongElements::rows());
+    gather(rows, qelJigSawElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -84,6 +85,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelWordSearchElements::elements().readAttributes(wordSearch, parent, node, attributes, cache, phase)) return;
     qelMahjongElements &mahjong = *this;
     if (qelMahjongElements::elements().readAttributes(mahjong, parent, node, attributes, cache, phase)) return;
+    qelJigSawElements &jigSaw = *this;
+    if (qelJigSawElements::elements().readAttributes(jigSaw, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

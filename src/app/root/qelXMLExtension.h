@@ -11,6 +11,7 @@
 #include "qelBlockPuzzleElements.h"
 #include "qelClickTwoElements.h"
 #include "qelHiddenObjectElements.h"
+#include "qelJigSawElements.h"
 #include "qelMahjongElements.h"
 #include "qelMatchOneElements.h"
 #include "qelMatchTwoElements.h"
@@ -34,7 +35,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelClickTwoElements,
                         public qelBlockPuzzleElements,
                         public qelWordSearchElements,
-                        public qelMahjongElements {
+                        public qelMahjongElements,
+                        public qelJigSawElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

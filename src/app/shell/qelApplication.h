@@ -465,6 +465,9 @@ public:
     // the rank-up dialog.
     void updateRank();
     void showRankUp();
+    // A first-time dialog: with the flag set it is cleared, the game made inactive and the
+    // dialog shown; otherwise the game made active.
+    void showFirstTimeDialog(bool &firstTime, int32_t dialog);
     // The hidden-object scene's hooks: an object of a set found (the whole list found ends the
     // scene's input and the panel's); the first-time how-to-play dialog once the list is shown;
     // the first-time hint notice when the player has been idle; the hidden special items' notice.
@@ -482,6 +485,14 @@ public:
     void shuffleMahjong();
     // The mahjong game's tiles fade in (after its help, or at once).
     void beginMahjongPlay();
+
+    // ---- The jigsaws' hooks.
+
+    // The first time for the player (or with none), the game's how-to-play dialog with the
+    // game inactive; otherwise the game made active.
+    void showHowToPlayJigSawOnce();
+    // The final jigsaw is done: the final puzzle begins (it comes with its own game: nothing yet).
+    virtual void startFinalPuzzle();
 
     // ---- The level flow: the results of a level and of a mission.
 

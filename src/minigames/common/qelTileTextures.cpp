@@ -21,25 +21,30 @@ uint32_t channel(uint32_t pixel, uint32_t mask, uint8_t shift) { return shift < 
 uint32_t place(uint32_t value, uint8_t shift) { return shift < 32 ? (value & 0xffu) << shift : 0; }
 
 // The tile pixel for a picture pixel under a mask byte, in the tile's format.
-uint32_t maskedPixel(uint32_t picture, const zebPixelFormat &from, uint8_t maskByte, const zebPixelFormat &to) {
-    if (maskByte <= qelTileTextures::kMaskThreshold) return 0;
+uint32_t maskedPixel(uint32_t picture, const zebPixelFormat &from, uint8_t maskByte, uint8_t threshold,
+                     const zebPixelFormat &to) {
+    if (maskByte <= threshold) return 0;
     return place(channel(picture, from.rmask, from.rshift), to.rshift) |
            place(channel(picture, from.gmask, from.gshift), to.gshift) |
            place(channel(picture, from.bmask, from.bshift), to.bshift) | place(maskByte, to.ashift);
 }
 
-void fill(zebImage *tile, const zebImage *picture, const xuiRect &source, const zebImage *mask, xuiPoint maskOrigin) {
-    for (int32_t i = 0; i < tile->h; ++i) {
-        auto *row = static_cast<uint8_t *>(tile->pixels) + int64_t(i) * tile->pitch;
-        for (int32_t j = 0; j < tile->w; ++j) {
+void fill(zebImage *tile, const xuiRect &written, const zebImage *picture, xuiPoint from, const zebImage *mask,
+          xuiPoint maskAt, uint8_t threshold) {
+    const xuiRect inside = xuiRect::intersection(written, {0, 0, tile->w, tile->h});
+    for (int32_t y = inside.y; y < inside.bottom(); ++y) {
+        auto *row = static_cast<uint8_t *>(tile->pixels) + int64_t(y) * tile->pitch;
+        const int64_t dy = y - written.y;
+        for (int32_t x = inside.x; x < inside.right(); ++x) {
+            const int64_t dx = x - written.x;
             uint32_t out = 0, colour = 0, maskPixel = 0;
-            if (readPixel(mask, int64_t(maskOrigin.x) + j, int64_t(maskOrigin.y) + i, maskPixel) &&
-                readPixel(picture, int64_t(source.x) + j, int64_t(source.y) + i, colour)) {
+            if (readPixel(mask, maskAt.x + dx, maskAt.y + dy, maskPixel) &&
+                readPixel(picture, from.x + dx, from.y + dy, colour)) {
                 uint8_t first;
                 std::memcpy(&first, &maskPixel, 1);
-                out = maskedPixel(colour, picture->format, first, tile->format);
+                out = maskedPixel(colour, picture->format, first, threshold, tile->format);
             }
-            std::memcpy(row + int64_t(j) * 4, &out, sizeof out);
+            std::memcpy(row + int64_t(x) * 4, &out, sizeof out);
         }
     }
 }
@@ -65,19 +70,25 @@ std::unique_ptr<xuiTexture> view(const xuiTexture &picture, const xuiRect &sourc
 
 std::unique_ptr<xuiTexture> masked(const xuiTexture &picture, const xuiRect &source, const xuiTexture *mask,
                                    xuiPoint maskOrigin) {
-    if (source.isEmpty()) return nullptr;
+    return maskedInto({source.w, source.h}, {0, 0, source.w, source.h}, picture, {source.x, source.y}, mask, maskOrigin,
+                      kMaskThreshold);
+}
+
+std::unique_ptr<xuiTexture> maskedInto(xuiPoint size, const xuiRect &written, const xuiTexture &picture, xuiPoint from,
+                                       const xuiTexture *mask, xuiPoint maskAt, uint8_t threshold) {
+    if (size.x <= 0 || size.y <= 0) return nullptr;
     zebImage *tile =
-        zebCall<&zebFunctionTable::zebSDLCreateTexture>(source.w, source.h, 32, 0xffu, 0xff00u, 0xff0000u, 0xff000000u);
+        zebCall<&zebFunctionTable::zebSDLCreateTexture>(size.x, size.y, 32, 0xffu, 0xff00u, 0xff0000u, 0xff000000u);
     if (!tile) return nullptr;
     auto texture = std::make_unique<xuiTexture>(tile);
-    zebImage *from = picture.image();
+    zebImage *source = picture.image();
     zebImage *maskImage = mask ? mask->image() : nullptr;
     if (zebLockTexture(tile) != 0 || !tile->pixels) return texture;
-    const bool pictureLocked = from && zebLockTexture(from) == 0;
+    const bool pictureLocked = source && zebLockTexture(source) == 0;
     const bool maskLocked = maskImage && zebLockTexture(maskImage) == 0;
-    fill(tile, pictureLocked ? from : nullptr, source, maskLocked ? maskImage : nullptr, maskOrigin);
+    fill(tile, written, pictureLocked ? source : nullptr, from, maskLocked ? maskImage : nullptr, maskAt, threshold);
     if (maskLocked) zebUnlockTexture(maskImage);
-    if (pictureLocked) zebUnlockTexture(from);
+    if (pictureLocked) zebUnlockTexture(source);
     zebUnlockTexture(tile);
     return texture;
 }

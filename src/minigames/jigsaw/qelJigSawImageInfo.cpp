@@ -1,0 +1,5 @@
+#include "qelJigSawImageInfo.h"
+
+bool qelJigSawImageInfo::isKindOf(int32_t kind) const {
+    return answersKinds(kind, {kKindJigSawImageInfo, kKindResource, kKindControl});
+}

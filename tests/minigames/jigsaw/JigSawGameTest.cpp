@@ -1,0 +1,172 @@
+// The jigsaw game over the real platform library: the deal, a scripted player who
+// places every piece, the drop decisions, the skip, the end's timeline told once, hold and
+// release keeping the stacking, and levels whose pieces cannot all be placed refused.
+#include <gtest/gtest.h>
+
+#include "JigSawFixture.h"
+#include "ScriptedRandom.h"
+#include "qelJigSawRules.h"
+
+namespace {
+
+class JigSawGameTest : public JigSawFixture {
+protected:
+    // Plays until the owner is told or the time runs out; answers the seconds it took.
+    float playOut(float limit) {
+        float seconds = 0.0f;
+        while (owner.completions == 0 && seconds < limit) {
+            frames(1, 0.01f);
+            seconds += 0.01f;
+        }
+        return seconds;
+    }
+    int32_t positionOf(const xuiControl *node) const { return pieces->indexOf(node); }
+};
+
+TEST_F(JigSawGameTest, DealtPiecesLieOffThePictureWithTheirShadowsAndFixedOnesAtHome) {
+    infos[1]->isFixed = true;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SeededRandom random(seed);
+        game->setRandom(random);
+        ASSERT_TRUE(start());
+        ASSERT_EQ(piece(1)->state(), qelJigSawGamePiece::kPlaced) << seed;
+        EXPECT_EQ(piece(1)->parent(), completed);
+        EXPECT_EQ(piece(1)->rect().x, kPicture.x + kSide);
+        for (int32_t i : {0, 2}) {
+            const qelJigSawGamePiece *p = piece(i);
+            EXPECT_FALSE(qelJigSawRules::overlaps({p->rect().x, p->rect().y}, {kSide, kSide}, picture->rect()));
+            EXPECT_EQ(positionOf(p->shadowImage()) + 1, positionOf(p)) << "shadow beside its piece";
+            EXPECT_EQ(p->shadowImage()->rect().x, p->rect().x);
+            EXPECT_NE(p->angle(), 360.0f);
+        }
+        game->levelUnloading();
+        EXPECT_EQ(completed->childCount(), 0);
+        EXPECT_EQ(pieces->childCount(), 2 * kPieces);
+    }
+}
+
+TEST_F(JigSawGameTest, AScriptedPlayerPlacesEveryPieceAndTheWinIsToldOnceAfterTheReveal) {
+    SeededRandom random(3);
+    game->setRandom(random);
+    ASSERT_TRUE(start());
+    frames(1);
+    placeAll();
+    EXPECT_EQ(score.count("addJigsawPieceInPlace"), kPieces);
+    EXPECT_EQ(pieces->childCount(), 0);
+    EXPECT_EQ(game->state(), qelJigSawGame::kAllPlaced);
+    const float seconds = playOut(5.0f);
+    EXPECT_EQ(owner.completions, 1);
+    EXPECT_NEAR(seconds, 0.5f + 0.5f + 0.53f, 0.1f);
+    EXPECT_NEAR(picture->alpha(), qelJigSawGame::kRevealedAlpha, 0.001f);
+    EXPECT_EQ(piece(0)->alpha(), 0.0f) << "the pieces faded out";
+    frames(100);
+    EXPECT_EQ(owner.completions, 1);
+}
+
+TEST_F(JigSawGameTest, ADropPlacesReturnsLeavesOrIgnoresThePiece) {
+    struct Case {
+        const char *name;
+        xuiPoint mouse;  // where the held piece's centre is dropped
+        bool turning;
+        bool consumed;
+        int32_t state;
+        bool atDealtPlace;
+    };
+    const Case cases[] = {
+        {"home", {0, 0}, false, true, qelJigSawGamePiece::kPlaced, false},
+        {"on the picture", {kPicture.x + 300, kPicture.y + 64}, false, true, qelJigSawGamePiece::kIdle, true},
+        {"beside it in the deal area", {700, 300}, false, true, qelJigSawGamePiece::kIdle, false},
+        {"outside the deal area", {300, 700}, false, true, qelJigSawGamePiece::kIdle, true},
+        {"while turning", {700, 300}, true, false, qelJigSawGamePiece::kHeld, false},
+    };
+    for (const Case &c : cases) {
+        // No shuffle; every piece unturned, dealt apart in the deal area (the last first).
+        ScriptedRandom random({0, 0, 0, 0, 0, 0, 16000, 0, 0, 0, 32767});
+        game->setRandom(random);
+        ASSERT_TRUE(start()) << c.name;
+        frames(1);
+        qelJigSawGamePiece *p = piece(0);
+        const xuiPoint dealt = p->returnPosition();
+        ASSERT_TRUE(game->handleEvent(press(paintOf(p)))) << c.name;
+        const xuiPoint at = c.state == qelJigSawGamePiece::kPlaced ? homeMouse(p) : c.mouse;
+        ASSERT_TRUE(game->handleEvent(motion(at))) << c.name;
+        if (c.turning) game->handleEvent(press(at, qelJigSawGame::kTurnButton));
+        EXPECT_EQ(game->handleEvent(press(at)), c.consumed) << c.name;
+        frames(10);
+        EXPECT_EQ(p->state(), c.state) << c.name;
+        const bool backHome = p->rect().x == dealt.x && p->rect().y == dealt.y;
+        if (c.state == qelJigSawGamePiece::kIdle) EXPECT_EQ(backHome, c.atDealtPlace) << c.name;
+        frames(20);
+        game->levelUnloading();
+        for (qelJigSawGamePiece *each : {piece(0), piece(1), piece(2)}) each->applyRotation(0.0f);
+    }
+}
+
+TEST_F(JigSawGameTest, HoldAndReleaseKeepTheStackingOfPiecesAndShadows) {
+    ASSERT_TRUE(start());
+    frames(1);
+    std::vector<xuiControl *> before = pieces->children();
+    qelJigSawGamePiece *p = piece(1);
+    ASSERT_TRUE(game->handleEvent(press(paintOf(p))));
+    EXPECT_EQ(p->parent(), game);
+    EXPECT_EQ(p->shadowImage()->parent(), game);
+    EXPECT_EQ(game->indexOf(p), game->childCount() - 1) << "held above everything";
+    ASSERT_TRUE(game->handleEvent(motion({700, 400})));
+    ASSERT_TRUE(game->handleEvent(press({700, 400})));
+    EXPECT_EQ(pieces->children(), before);
+}
+
+TEST_F(JigSawGameTest, TheSkipFliesLoosePiecesHomeAndTellsTheWinOnce) {
+    ASSERT_TRUE(start());
+    frames(1);
+    ASSERT_TRUE(game->handleEvent(press(paintOf(piece(2)))));
+    ASSERT_TRUE(game->handleEvent(motion({700, 400})));
+    ASSERT_TRUE(game->handleEvent(press({700, 400})));
+    frames(10);
+    game->complete();
+    playOut(5.0f);
+    EXPECT_EQ(owner.completions, 1);
+    for (int32_t i = 0; i < kPieces; ++i) {
+        EXPECT_EQ(piece(i)->state(), qelJigSawGamePiece::kPlaced);
+        EXPECT_EQ(piece(i)->angle(), 0.0f);
+        EXPECT_EQ(piece(i)->rect().x, kPicture.x + i * kSide);
+    }
+}
+
+TEST_F(JigSawGameTest, ALevelWhosePiecesCannotAllBePlacedIsRefused) {
+    struct Case {
+        const char *name;
+        void (*spoil)(JigSawGameTest &, bool undo);
+    };
+    const Case cases[] = {
+        {"a piece naming no image info",
+         [](JigSawGameTest &t, bool undo) { t.piece(0)->setImageInfoName(undo ? u"info0" : u"missing"); }},
+        {"an image info without a mask",
+         [](JigSawGameTest &t, bool undo) { t.infos[2]->maskTexture = undo ? &t.maskTexture : nullptr; }},
+        {"a stray node among the pieces",
+         [](JigSawGameTest &t, bool undo) {
+             if (!undo) return void(addImage(t.pieces, u"stray", nullptr));
+             xuiControl *stray = t.pieces->childAt(t.pieces->childCount() - 1);
+             t.pieces->removeChild(stray);
+             delete stray;
+         }},
+        {"no completed container",
+         [](JigSawGameTest &t, bool undo) { t.completed->setId(undo ? u"completed" : u"elsewhere"); }},
+    };
+    for (const Case &c : cases) {
+        c.spoil(*this, false);
+        EXPECT_FALSE(start()) << c.name;
+        EXPECT_EQ(game->state(), qelJigSawGame::kInactive) << c.name;
+        c.spoil(*this, true);
+    }
+    EXPECT_TRUE(start());
+}
+
+TEST_F(JigSawGameTest, ALevelOfFixedPiecesEndsWithoutAMove) {
+    for (qelJigSawImageInfo *info : infos) info->isFixed = true;
+    ASSERT_TRUE(start());
+    playOut(5.0f);
+    EXPECT_EQ(owner.completions, 1);
+}
+
+}  // namespace
