@@ -92,3 +92,8 @@ quenthira_generate(twin_levels
 quenthira_generate(minigame_art
   COMMAND $<TARGET_FILE:sceneart> minigames ${QUENTHIRA_STAGE_DIR}/art
   DEPENDS sceneart)
+
+# The jigsaw: each demo level's piece masks, reliefs, highlights and shadows, and its level file.
+quenthira_generate(jigsaw_levels
+  COMMAND $<TARGET_FILE:sceneart> jigsaws ${QUENTHIRA_STAGE_DIR}
+  DEPENDS sceneart)

@@ -4,6 +4,7 @@
 // sceneart documents <stage folder>
 // sceneart twins <stage folder>
 // sceneart minigames <art folder>
+// sceneart jigsaws <stage folder>
 //
 // Paints the hidden-object scenes (picture, findable things, object table),
 // the device panel with its effects, the adventure map with its scene
@@ -11,8 +12,9 @@
 // pictures, frames and masks into the art folder; or makes each scene's
 // documents from the object table its art was written with (so after the
 // scenes); or paints the two-picture games' levels from the scenes and writes
-// their level files.
+// their level files; or cuts the jigsaw's demo levels into pieces and writes theirs.
 #include "hudWriter.h"
+#include "jigsawWriter.h"
 #include "mapWriter.h"
 #include "minigameWriter.h"
 #include "sceneCatalogue.h"
@@ -35,7 +37,8 @@ int usage() {
                  "       sceneart map <art folder>\n"
                  "       sceneart documents <stage folder>\n"
                  "       sceneart twins <stage folder>\n"
-                 "       sceneart minigames <art folder>\n");
+                 "       sceneart minigames <art folder>\n"
+                 "       sceneart jigsaws <stage folder>\n");
     return 2;
 }
 
@@ -80,6 +83,7 @@ int main(int argc, char **argv) {
     if (what == "documents" && argc == 3) return documents(argv[2]);
     if (what == "twins" && argc == 3) return twins(argv[2]);
     if (what == "minigames" && argc == 3) return MinigameWriter::write(argv[2]) ? 0 : 1;
+    if (what == "jigsaws" && argc == 3) return JigsawWriter::write(argv[2]) ? 0 : 1;
     if (what == "hud" && argc == 3) return HudWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
     return usage();
 }
