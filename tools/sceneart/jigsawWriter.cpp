@@ -3,6 +3,7 @@
 #include "makeFolder.h"
 #include "minigameWriter.h"
 #include "rgbaImage.h"
+#include "sceneCatalogue.h"
 #include "writeWholeFile.h"
 #include "xmlTable.h"
 
@@ -17,20 +18,24 @@ namespace {
 // tabs' directions.
 struct Level {
     const char *name;
+    int width, height;
     int columns, rows;
     int margin;
     std::uint32_t seed;
     // The piece that starts in its place (-1: none).
     int fixed;
 };
-constexpr Level kLevels[] = {{"jigsaw1", 4, 3, 30, 0x1b5u, 0}, {"jigsaw2", 6, 5, 24, 0x2c7u, -1}};
+constexpr int kW = MinigameWriter::kPictureWidth, kH = MinigameWriter::kPictureHeight;
+constexpr Level kLevels[] = {{"jigsaw1", kW, kH, 4, 3, 30, 0x1b5u, 0}, {"jigsaw2", kW, kH, 6, 5, 24, 0x2c7u, -1}};
+// The final jigsaw: six pieces over the finale's picture, which fills the rectangle the deal
+// keeps clear.
+constexpr Level kFinal{"finaljigsaw", 399, 350, 3, 2, 28, 0x3d9u, -1};
+constexpr int kFinalX = 200, kFinalY = 150;
 
 class Cutting {
 public:
     explicit Cutting(const Level &level)
-        : level_(level),
-          cellW_(MinigameWriter::kPictureWidth / level.columns),
-          cellH_(MinigameWriter::kPictureHeight / level.rows) {
+        : level_(level), cellW_(level.width / level.columns), cellH_(level.height / level.rows) {
         std::uint32_t state = level.seed;
         for (int i = 0; i < 2 * level.columns * level.rows; ++i) {
             state = state * 1103515245u + 12345u;
@@ -189,10 +194,75 @@ bool writeLevel(const std::filesystem::path &stage, const Level &level) {
     return writeWholeFile((stage / "levels" / (std::string(level.name) + ".jsw")).string(), text);
 }
 
+// A final piece's look: the picture under its mask, with its relief when loose.
+RgbaImage finalLook(const Cutting &cut, int piece, const RgbaImage &picture, bool relief) {
+    RgbaImage look(cut.maskW(), cut.maskH());
+    for (int y = 0; y < cut.maskH(); ++y)
+        for (int x = 0; x < cut.maskW(); ++x)
+            if (inside(cut, piece, x, y))
+                look.setPixel(x, y, picture.pixel(cut.cornerX(piece) + x, cut.cornerY(piece) + y));
+    if (relief) look.draw(embossOf(cut, piece), 0, 0);
+    return look;
+}
+
+// The final jigsaw's document "jigsaw.fjs": the faint picture to lay the pieces on, the whole
+// picture shown when they are all placed, and six pieces that bring their looks.
+bool writeFinal(const std::filesystem::path &stage) {
+    const Cutting cut(kFinal);
+    const std::filesystem::path folder = stage / "art" / "minigame" / kFinal.name;
+    if (!makeFolder(folder)) return false;
+    const std::string art = std::string("art/minigame/") + kFinal.name + "/";
+    const RgbaImage picture = SceneCatalogue::all().back().background().shrunk(kFinal.width, kFinal.height);
+    RgbaImage faint = picture;
+    faint.scaleAlpha(0.3f);
+    if (!picture.savePng((folder / "whole.png").string()) || !faint.savePng((folder / "back.png").string()))
+        return false;
+    std::string textures = "  <texture id=\"fjs_whole\"" + attribute("uri", art + "whole.png") + "/>\n" +
+                           "  <texture id=\"fjs_back\"" + attribute("uri", art + "back.png") + "/>\n";
+    std::string infos, pieces;
+    for (int piece = 0; piece < cut.pieces(); ++piece) {
+        const std::string n = std::to_string(piece);
+        struct Look {
+            const char *prefix;
+            RgbaImage image;
+        };
+        const Look looks[] = {{"up", finalLook(cut, piece, picture, true)},
+                              {"down", finalLook(cut, piece, picture, false)},
+                              {"highlight", highlightOf(cut, piece)},
+                              {"shadow", shadowOf(cut, piece)}};
+        for (const Look &look : looks) {
+            const std::string file = std::string(look.prefix) + "_" + n + ".png";
+            if (!look.image.savePng((folder / file).string())) return false;
+            textures += "  <texture" + attribute("id", std::string("fjs_") + look.prefix + n) +
+                        attribute("uri", art + file) + "/>\n";
+        }
+        infos += "    <qz:jswimageinfo" + attribute("id", "finfo" + n) +
+                 attribute("x", std::to_string(kFinalX + cut.cornerX(piece))) +
+                 attribute("y", std::to_string(kFinalY + cut.cornerY(piece))) + "/>\n";
+        pieces += "      <qz:finaljswgamepiece" + attribute("id", "fpiece" + n) + attribute("imageinfo", "finfo" + n) +
+                  attribute("tex", "fjs_up" + n) + attribute("texup", "fjs_up" + n) +
+                  attribute("texdown", "fjs_down" + n) + attribute("texhighlight", "fjs_highlight" + n) +
+                  attribute("texshadow", "fjs_shadow" + n) + "/>\n";
+    }
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- The final jigsaw: six pieces of the finale's picture. "
+        "-->\n<xui>\n" +
+        textures + "  <container id=\"imageinfos\" x=\"0\" y=\"0\" w=\"1024\" h=\"768\">\n" + infos +
+        "  </container>\n  <qz:jswgamepuzzle id=\"finaljswgamepuzzle\" x=\"0\" y=\"0\" w=\"1024\" h=\"768\">\n" +
+        "    <image id=\"puzzleback\"" + attribute("x", std::to_string(kFinalX)) +
+        attribute("y", std::to_string(kFinalY)) + " tex=\"fjs_back\"/>\n    <image id=\"fin_completed\"" +
+        attribute("x", std::to_string(kFinalX)) + attribute("y", std::to_string(kFinalY)) +
+        " tex=\"fjs_whole\" flags=\"traverse\"/>\n" +
+        "    <container id=\"completed\" x=\"0\" y=\"0\" w=\"1024\" h=\"768\"/>\n" +
+        "    <container id=\"pieces\" x=\"0\" y=\"0\" w=\"1024\" h=\"768\">\n" + pieces +
+        "    </container>\n  </qz:jswgamepuzzle>\n</xui>\n";
+    return writeWholeFile((stage / "jigsaw.fjs").string(), text);
+}
+
 }  // namespace
 
 bool JigsawWriter::write(const std::string &stageFolder) {
     for (const Level &level : kLevels)
         if (!writeLevel(stageFolder, level)) return false;
-    return true;
+    return writeFinal(stageFolder);
 }

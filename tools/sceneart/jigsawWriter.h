@@ -2,7 +2,8 @@
 // picture, every piece a cell with round tabs pushed into some neighbours and blanks taking
 // others' tabs (the masks are binary and together cover the picture once), its relief, its
 // golden highlight and its drop shadow, under <stage>/art/minigame/<level>/, and the level file
-// "<level>.jsw" in <stage>/levels/ that sets them out.
+// "<level>.jsw" in <stage>/levels/ that sets them out; and the final jigsaw "jigsaw.fjs", whose six
+// pieces bring their own looks cut from the finale's picture.
 #pragma once
 #include <string>
 

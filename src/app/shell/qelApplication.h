@@ -279,7 +279,7 @@ public:
     // the final jigsaw, the final puzzle or the midway final puzzle, faded in.
     void enterAdventure();
     // The final jigsaw is solved: the final puzzle follows.
-    void startFinalPuzzle();
+    virtual void startFinalPuzzle();
     // The start of a final stage (the final jigsaw, the final silhouette puzzle, the final
     // puzzle, the midway final puzzle): the seed, the stage's music and flag, the stage's own
     // start, the device panel, the pause targets. Nothing without the stage or (but for the
@@ -465,9 +465,6 @@ public:
     // the rank-up dialog.
     void updateRank();
     void showRankUp();
-    // A first-time dialog: with the flag set it is cleared, the game made inactive and the
-    // dialog shown; otherwise the game made active.
-    void showFirstTimeDialog(bool &firstTime, int32_t dialog);
     // The hidden-object scene's hooks: an object of a set found (the whole list found ends the
     // scene's input and the panel's); the first-time how-to-play dialog once the list is shown;
     // the first-time hint notice when the player has been idle; the hidden special items' notice.
@@ -485,14 +482,6 @@ public:
     void shuffleMahjong();
     // The mahjong game's tiles fade in (after its help, or at once).
     void beginMahjongPlay();
-
-    // ---- The jigsaws' hooks.
-
-    // The first time for the player (or with none), the game's how-to-play dialog with the
-    // game inactive; otherwise the game made active.
-    void showHowToPlayJigSawOnce();
-    // The final jigsaw is done: the final puzzle begins (it comes with its own game: nothing yet).
-    virtual void startFinalPuzzle();
 
     // ---- The level flow: the results of a level and of a mission.
 

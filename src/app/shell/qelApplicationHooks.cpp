@@ -57,26 +57,6 @@ void qelApplication::showHowToPlayEyeSpyOnce() {
     showDialog(m_dialogs[D::kHowToPlayISpyDlg], kFadeDialog, kShowTime);
 }
 
-void qelApplication::showFirstTimeDialog(bool &firstTime, int32_t dialog) {
-    if (!firstTime) {
-        setGameActive(true);
-        return;
-    }
-    firstTime = false;
-    setGameActive(false);
-    showDialog(m_dialogs[dialog], kFadeDialog, kShowTime);
-}
-
-void qelApplication::showHowToPlayJigSawOnce() {
-    if (!m_profile) {
-        setGameActive(true);
-        return;
-    }
-    showFirstTimeDialog(m_profile->isFirstTimeJigSaw, D::kHowToPlayJigSawDlg);
-}
-
-void qelApplication::startFinalPuzzle() {}
-
 bool qelApplication::showRandomClickingWarningOnce() {
     if (!m_profile || m_profile->isShownMissedPenalty) return true;
     m_profile->isShownMissedPenalty = true;

@@ -326,10 +326,8 @@ void qelJigSawGame::update(float dt) {
     xuiContainer::update(dt);
     switch (m_state) {
         case kWaitingForDoors:
-            if (owner() && owner()->areMiniGameDoorsOpen()) {
-                owner()->showHowToPlayJigSawOnce();
-                m_state = kPlaying;
-            }
+            // The how-to-play dialog is the screen's (shown once as it fades in), not the doors'.
+            if (owner() && owner()->areMiniGameDoorsOpen()) m_state = kPlaying;
             return;
         case kPlaying:
             updatePlaying();

@@ -1,7 +1,8 @@
 // The jigsaw as the game's archive holds it: the main document's screen takes each demo level's
 // puzzle in place of its placeholder, cuts the location's painted picture into pieces whose
 // masks cover it once (so that the placed pieces rebuild it pixel for pixel), and a scripted
-// player who turns and carries every piece home wins the level once.
+// player who turns and carries every piece home wins the level once; the final jigsaw's
+// document is won the same way and hands over to the final puzzle once.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "PackedArchiveTest.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
+#include "qelFinalJigSawGame.h"
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
 #include "qelJigSawGamePuzzle.h"
@@ -27,7 +29,9 @@ namespace {
 class CountingOwner : public qelApplication {
 public:
     void miniGameCompleted() override { ++completions; }
+    void startFinalPuzzle() override { ++finalPuzzles; }
     int completions = 0;
+    int finalPuzzles = 0;
 };
 
 class DemoJigSawTest : public PackedArchiveTest {
@@ -46,13 +50,14 @@ protected:
     }
     // The level's puzzle in the screen's placeholder, as the application puts it, and the game
     // started on the chalet's picture.
-    qelJigSawGame *startLevel(const char16_t *file) {
+    template <class Game = qelJigSawGame>
+    Game *startLevel(const char16_t *file, const char16_t *puzzleId = u"jswgamepuzzle") {
         main = load(u"envs.kqe");
         level = load(file);
         if (!main || !level) return nullptr;
-        auto *game = xuiNodeSearchTraversal::findFirst<qelJigSawGame>(main.get());
-        xuiNode *puzzle = qelDetachPuzzleById(level.get(), u"jswgamepuzzle");
-        xuiNode *placeholder = qelFindNode(u"jswgamepuzzle", kKindJigSawGamePuzzle, main.get());
+        auto *game = xuiNodeSearchTraversal::findFirst<Game>(main.get());
+        xuiNode *puzzle = qelDetachPuzzleById(level.get(), puzzleId);
+        xuiNode *placeholder = qelFindNode(puzzleId, kKindJigSawGamePuzzle, main.get());
         qelReplaceNode(placeholder, puzzle);
         delete placeholder;
         game->setOwner(&owner);
@@ -63,6 +68,29 @@ protected:
         xuiRandomSeed(11);
         if (!game->start(level.get(), u"chalet", nullptr)) return nullptr;
         return game;
+    }
+    // Carries the topmost loose piece home, turned upright first.
+    void placeTopmost(qelJigSawGame *game) {
+        qelJigSawGamePiece *p = nullptr;
+        for (xuiControl *child : game->pieces()->children())
+            if (auto *piece = dynamic_cast<qelJigSawGamePiece *>(child)) p = piece;
+        ASSERT_TRUE(p);
+        // A painted point of the topmost piece.
+        const xuiTexture *shown = p->transformed() ? p->transformed() : p->texture();
+        xuiPoint at{-1, -1};
+        for (int32_t y = shown->height() / 3; y < shown->height() && at.x < 0; ++y)
+            for (int32_t x = shown->width() / 3; x < shown->width() && at.x < 0; ++x)
+                if (shown->getPixel(x, y) != 0) at = {p->rect().x + x, p->rect().y + y};
+        ASSERT_TRUE(game->handleEvent(click(at.x, at.y)));
+        ASSERT_EQ(game->heldPiece(), p);
+        for (int turn = 0; turn < 4 && p->angle() != 0.0f; ++turn) {
+            game->handleEvent(click(700, 400, qelJigSawGame::kTurnButton));
+            frames(6);
+        }
+        const xuiPoint home{p->home().x + p->displayedSize().x / 2, p->home().y + p->displayedSize().y / 2};
+        ASSERT_TRUE(game->handleEvent(mouseEvent(xuiEventMouseMotion, home.x, home.y)));
+        ASSERT_TRUE(game->handleEvent(click(home.x, home.y)));
+        ASSERT_EQ(p->state(), qelJigSawGamePiece::kPlaced);
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) xuiUpdateTraversal(0.05f).apply(main.get());
@@ -119,31 +147,27 @@ TEST_F(DemoJigSawTest, AScriptedPlayerWinsEachLevelOnce) {
         frames(1);
         ASSERT_EQ(game->state(), qelJigSawGame::kPlaying);
         for (int guard = 0; guard < 40 && game->pieces()->childCount() > 0; ++guard) {
-            qelJigSawGamePiece *p = nullptr;
-            for (xuiControl *child : game->pieces()->children())
-                if (auto *piece = dynamic_cast<qelJigSawGamePiece *>(child)) p = piece;
-            ASSERT_TRUE(p);
-            // A painted point of the topmost piece.
-            const xuiTexture *shown = p->transformed() ? p->transformed() : p->texture();
-            xuiPoint at{-1, -1};
-            for (int32_t y = shown->height() / 3; y < shown->height() && at.x < 0; ++y)
-                for (int32_t x = shown->width() / 3; x < shown->width() && at.x < 0; ++x)
-                    if (shown->getPixel(x, y) != 0) at = {p->rect().x + x, p->rect().y + y};
-            ASSERT_TRUE(game->handleEvent(click(at.x, at.y)));
-            ASSERT_EQ(game->heldPiece(), p);
-            for (int turn = 0; turn < 4 && p->angle() != 0.0f; ++turn) {
-                game->handleEvent(click(700, 400, qelJigSawGame::kTurnButton));
-                frames(6);
-            }
-            const xuiPoint home{p->home().x + p->displayedSize().x / 2, p->home().y + p->displayedSize().y / 2};
-            ASSERT_TRUE(game->handleEvent(mouseEvent(xuiEventMouseMotion, home.x, home.y)));
-            ASSERT_TRUE(game->handleEvent(click(home.x, home.y)));
-            ASSERT_EQ(p->state(), qelJigSawGamePiece::kPlaced);
+            placeTopmost(game);
+            if (HasFatalFailure()) return;
         }
         frames(60);
         EXPECT_EQ(owner.completions, 1) << "won once";
         game->levelUnloading();
     }
+}
+
+TEST_F(DemoJigSawTest, TheFinalJigSawIsWonAndHandsOverToTheFinalPuzzleOnce) {
+    auto *game = startLevel<qelFinalJigSawGame>(u"jigsaw.fjs", u"finaljswgamepuzzle");
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->state(), qelJigSawGame::kPlaying);
+    for (int guard = 0; guard < 10 && game->pieces()->childCount() > 0; ++guard) {
+        placeTopmost(game);
+        if (HasFatalFailure()) return;
+    }
+    frames(100);
+    EXPECT_EQ(owner.finalPuzzles, 1);
+    EXPECT_TRUE(qelFindNode(u"transistion", kKindImage, main.get())->hasFlags(xuiNode::kNodeFlagRender));
+    game->levelUnloading();
 }
 
 }  // namespace
