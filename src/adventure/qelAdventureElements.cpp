@@ -9,6 +9,8 @@
 #include "qelHScoreTable.h"
 #include "qelImage.h"
 #include "qelImageFader.h"
+#include "qelJournalEntry.h"
+#include "qelJournalPage.h"
 #include "qelLeaveDialog.h"
 #include "qelListBox.h"
 #include "qelMainMenu.h"
@@ -18,6 +20,7 @@
 #include "qelParse.h"
 #include "qelPauseButton.h"
 #include "qelPlayerOnList.h"
+#include "qelQuenthiraJournal.h"
 #include "qelQuenthiraMap.h"
 #include "qelQuenthiraSceneButton.h"
 #include "qelQuitButton.h"
@@ -82,6 +85,9 @@ std::span<const qelAdventureElements::Row> qelAdventureElements::rows() {
         {u"wincontainer", kKindWinContainer, xuiCreateNode<qelWinContainer>, kPhase, &E::parseWinContainer, false},
         {u"cluesfoundcontainer", kKindCluesFoundContainer, xuiCreateNode<qelCluesFoundContainer>, kPhase,
          &E::parseCluesFoundContainer, false},
+        {u"journal", kKindJournal, xuiCreateNode<qelQuenthiraJournal>, kPhase, &E::parseJournal, false},
+        {u"journalentry", kKindJournalEntry, xuiCreateNode<qelJournalEntry>, kPhase, &E::parseJournalEntry, false},
+        {u"journalpage", kKindJournalPage, xuiCreateNode<qelJournalPage>, kPhase, nullptr, false},
     };
     static_assert(xuiElementTable<E>(kRows).namesUnique());
     return kRows;
@@ -349,4 +355,21 @@ void qelAdventureElements::parseWinContainer(xuiNode *, xuiNode *node, const xml
 void qelAdventureElements::parseCluesFoundContainer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                                     const xuiXMLNodeCache &cache) {
     xuiCast<qelCluesFoundContainer>(node)->setSound(nodeAs<xuiSFX>(attributes, u"sfx", cache));
+}
+
+void qelAdventureElements::parseJournal(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                        const xuiXMLNodeCache &cache) {
+    qelJournal *journal = xuiCast<qelJournal>(node);
+    journal->setRightX(Readers::readInt(attributes, u"rightx"));
+    journal->setSound(qelJournal::kLevelSummarySound, nodeAs<xuiSFX>(attributes, u"levelsummarysfx", cache));
+    journal->setSound(qelJournal::kLevelSummaryFadeInSound,
+                      nodeAs<xuiSFX>(attributes, u"levelsummaryfadeinsfx", cache));
+    static constexpr std::u16string_view kTexts[qelJournal::kTextCount] = {
+        u"stringmaybe", u"stringdaydata", u"stringdayscompleteddata", u"stringkjournalitemdata"};
+    for (int32_t i = 0; i < qelJournal::kTextCount; ++i) journal->setText(i, attributes.value(kTexts[i]));
+}
+
+void qelAdventureElements::parseJournalEntry(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                             const xuiXMLNodeCache &) {
+    xuiCast<qelJournalEntry>(node)->setObject(Readers::readInt(attributes, u"object"));
 }

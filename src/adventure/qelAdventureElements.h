@@ -50,6 +50,8 @@ public:
     void parseWinContainer(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
     void parseCluesFoundContainer(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                   const xuiXMLNodeCache &cache);
+    void parseJournal(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseJournalEntry(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
 
 private:
     qelPauseButton *m_pauseButton = nullptr;  // not owned; in the document being loaded

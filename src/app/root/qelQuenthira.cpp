@@ -3,9 +3,12 @@
 #include "ArgumentNullException.h"
 #include "qelHighScoreFile.h"
 #include "qelHighScoreTableInterface.h"
+#include "qelJournalEntry.h"
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelOwned.h"
+#include "qelPanelSwitch.h"
+#include "qelQuenthiraJournal.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "qelXMLExtension.h"
@@ -24,17 +27,22 @@ qelQuenthira::qelQuenthira() { setGameExtensionFactory(&qelXMLExtension::make); 
 
 qelQuenthira::~qelQuenthira() { unloadLevels(); }
 
+void qelQuenthira::unloadDocuments() {
+    closeJournal();
+    qelApplication::unloadDocuments();
+}
+
 void qelQuenthira::buttonClicked(const std::u16string &id) {
     qelApplication::buttonClicked(id);
-    const int32_t entry = profile() ? profile()->currentJournalEntry : 0;
     if (id == u"pdaJournalBtn") {
         if (!m_journal) return;
         setGameActive(false);
-        openJournal(entry, false);
+        openJournal(profile() ? profile()->currentJournalEntry : 0, true);
     } else if (id == u"journalNextEntryBtn" || id == u"journalPrevEntryBtn") {
         if (!m_journal) return;
         refreshJournal();
-        showJournalEntry(id == u"journalNextEntryBtn" ? entry + 1 : entry - 1);
+        // The arrows page from the page shown.
+        showJournalEntry(m_journal->page() + (id == u"journalNextEntryBtn" ? 1 : -1));
     } else if (id == u"journalCloseBackToMapBtn") {
         closeJournal();
         setGameActive(true);
@@ -59,8 +67,41 @@ void qelQuenthira::findDialogs() {
 }
 
 void qelQuenthira::findJournal() {
-    m_journal = qelFindNode(u"journal", kKindJournal, mainDocumentRoot());
+    m_journal = xuiCast<qelQuenthiraJournal>(qelFindNode(u"journal", kKindJournal, mainDocumentRoot()));
     own(m_journal, this);
+}
+
+void qelQuenthira::openJournal(int32_t entry, bool closeToMap) {
+    const qelQuenthiraPlayerProfile *player = profile();
+    if (!m_journal || !player) return;
+    qelPanelSwitch::show(m_journal);
+    const std::u16string *name = player->pickedNameAt(entry);
+    m_journal->openAt(name ? *name : std::u16string(), entry, player->journalEntry(), closeToMap);
+}
+
+void qelQuenthira::showJournalEntry(int32_t entry) {
+    const qelQuenthiraPlayerProfile *player = profile();
+    if (!m_journal || !player) return;
+    const std::u16string *name = player->pickedNameAt(entry);
+    m_journal->showEntry(name ? *name : std::u16string(), entry, player->journalEntry());
+}
+
+void qelQuenthira::refreshJournal() { qelHideJournalEntries(m_journal); }
+
+void qelQuenthira::closeJournal() {
+    if (!m_journal) return;
+    qelPanelSwitch::hide(m_journal);
+    qelHideJournalEntries(m_journal);
+    m_journal->returnToParent();
+}
+
+bool qelQuenthira::isJournalOpen() { return m_journal && m_journal->hasFlags(xuiNode::kNodeFlagRender); }
+
+void qelQuenthira::setJournalEnabled(bool blocked) {
+    if (!m_journal) return;
+    const bool visible = m_journal->hasFlags(xuiNode::kNodeFlagRender);
+    m_journal->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents, !blocked && visible);
+    if (visible && !blocked) setGameActive(false);
 }
 
 void qelQuenthira::loadSplashScreens() {

@@ -4,11 +4,15 @@
 
 #include "qelApplication.h"
 
+class qelQuenthiraJournal;
+
 class qelQuenthira : public qelApplication {
 public:
     qelQuenthira();
     ~qelQuenthira() override;
 
+    // Closes the journal, which may stand in a game's screen, before every document goes.
+    void unloadDocuments() override;
     // The base dispatch first, then the journal's buttons.
     void buttonClicked(const std::u16string &id) override;
     // Fills the dialog registry from the main document and gives the mission dialogs their owner.
@@ -86,7 +90,21 @@ public:
     // The picked item flies to the device panel's special-item icon; the score keeper adds it.
     void specialItem1Picked(int32_t x, int32_t y, qelSpecialItem1 *item) override;
 
-    xuiNode *journal() const { return m_journal; }
+    // ---- The journal.
+
+    // The journal shown on a page of the player's clues: toward the map, or revealing a clue
+    // just won with the way on to the mission summary.
+    void openJournal(int32_t entry, bool closeToMap) override;
+    void showJournalEntry(int32_t entry) override;
+    // Hides the journal's entries before another page is shown.
+    void refreshJournal() override;
+    // Hides the journal and puts it back in its place in the main document.
+    void closeJournal() override;
+    // Whether the journal is drawn.
+    bool isJournalOpen() override;
+    // While the journal is open, blocked stops its input and the game's, false gives its own back.
+    void setJournalEnabled(bool blocked) override;
+    qelQuenthiraJournal *journal() const { return m_journal; }
 
 private:
     void refreshPdaLabels(std::initializer_list<int32_t> labels);
@@ -98,5 +116,5 @@ private:
     void arrangePdaForScene(const qelQuenthiraPlayerProfile &player, const std::u16string &scene);
     // The device panel for the map: its buttons, bars, pages and labels.
     void arrangePdaForMap(qelPdaInterface &pda, const qelQuenthiraPlayerProfile &player);
-    xuiNode *m_journal = nullptr;  // not owned
+    qelQuenthiraJournal *m_journal = nullptr;  // not owned
 };

@@ -6,6 +6,7 @@
 #include "qelPdaInterface.h"
 #include "qelPlaceGameInterface.h"
 #include "qelQuenthira.h"
+#include "qelQuenthiraJournal.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"

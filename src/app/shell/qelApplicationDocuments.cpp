@@ -267,6 +267,8 @@ void qelApplication::clearMainDocumentReferences() {
     m_screenNodes.fill(nullptr);
     m_matchTwoBoard = nullptr;
     m_scene = qelSceneRecord{};
+    // Looked up again without a document: the product forgets its journal.
+    findJournal();
 }
 
 void qelApplication::unloadMainDocument() {

@@ -55,6 +55,8 @@ public:
     void setAlpha(float alpha);
     float alpha() const { return m_alpha; }
     void fadeTo(float target, float duration, float delay);
+    // Whether a timed fade is under way (its delay included).
+    bool fading() const { return m_fade.running(); }
 
     void setScale(float scaleX, float scaleY) {
         m_scaleX = scaleX;

@@ -1,0 +1,5 @@
+#include "qelJournalPage.h"
+
+bool qelJournalPage::isKindOf(int32_t kind) const {
+    return answersKinds(kind, {kKindJournalPage, kKindContainer, kKindControl});
+}
