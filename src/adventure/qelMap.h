@@ -117,7 +117,7 @@ public:
     void setArrow(int32_t index, qelAllButton *arrow);
     qelAllButton *arrow(int32_t index) const;
     void setText(int32_t index, std::u16string text);
-    const std::u16string &text(int32_t index) const;
+    const std::u16string &text(int32_t index) const override;
     void setIconOffset(int32_t x, int32_t y) { m_iconOffset = {x, y}; }
     xuiPoint iconOffset() const { return m_iconOffset; }
 

@@ -82,6 +82,21 @@ public:
     // On the map, the hand over a scene button that can be opened.
     void updateFrame() override;
 
+    // ---- Story dialogs.
+
+    // The next place of the journey named; its button fades in a moment after the dialog.
+    void showNextLocation() override;
+    // The next mission's dialog: its number and starting place, or the last mission's lines.
+    void showBeginLevel() override;
+    // The first look at the map, once per player: where the journey starts.
+    void showHowToPlayGame() override;
+    // The first look at the map, then the current location shown on it.
+    void introduceMap() override;
+    // The end of the story: the player's name, the score counted away, the dialog fading in.
+    void showEndMission() override;
+    // The end dialog's mission picture fades in a while later; its mission dialog takes clicks.
+    void showEndMissionAnimation() override;
+
     // ---- Special items.
 
     // A special item of the first kind counted for the player (and announced when picked); a
@@ -107,6 +122,10 @@ public:
     qelQuenthiraJournal *journal() const { return m_journal; }
 
 private:
+    // A label of a dialog's overlay gets a caption; nothing without the dialog or the label.
+    void setOverlayLabel(int32_t slot, const std::u16string &id, const std::u16string &caption);
+    // A text of the map element (qelMap::Text); empty without the map.
+    const std::u16string &mapText(int32_t index) const;
     void refreshPdaLabels(std::initializer_list<int32_t> labels);
     // The score keeper's total up by the unlock bonus, counting up.
     void addUnlockBonus();

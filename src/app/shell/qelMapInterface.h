@@ -88,6 +88,9 @@ public:
     virtual void previousPage() = 0;
     virtual void nextPage() = 0;
 
+    // A text of the element by its index (the dialogs' lines); empty outside the texts.
+    virtual const std::u16string &text(int32_t index) const = 0;
+
     // The player panel: name, mission line, best score, rank title and the clues' progress bar.
     virtual void updatePlayerInfo(bool unlimited) = 0;
 };
