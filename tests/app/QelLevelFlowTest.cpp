@@ -180,6 +180,92 @@ TEST_F(QelLevelFlow, AnUnlimitedRunCountsTheSetsOfItsLocations) {
     EXPECT_EQ(player.pickedObjectsUnlimited, 5);
 }
 
+// Seek and find started again: the run's counters from the list's sets whatever the player had
+// left, the mode's score and the scenes' saved lists gone; outside an unlimited run only the
+// levels go.
+TEST_F(QelLevelFlow, SeekAndFindStartsAgainFromTheListsSets) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.unlimited = true;
+    player.locationCounterTexts[0] = u"souk:1";
+    app.loadLevels(false);
+    ASSERT_EQ(player.pickedObjectsUnlimited, 5);
+    player.unlimitedScores[0] = 900;
+    player.setSceneObjects(u"chalet", {u"set1"}, true);
+    app.startUnlimitedMode();
+    ASSERT_NE(app.levelList(), nullptr);
+    EXPECT_EQ(player.pickedObjectsUnlimited, 7);
+    EXPECT_EQ(player.unlimitedScores[0], 0);
+    EXPECT_FALSE(player.isSceneStarted(u"chalet", true));
+    player.unlimited = false;
+    app.startUnlimitedMode();
+    EXPECT_EQ(app.levelList(), nullptr);
+}
+
+// The bonus game: its level's scene from the list's play order; the run's score carried on or
+// started again; the next level stops at the last one.
+TEST_F(QelLevelFlow, TheBonusGameRunsItsLevelsUpToTheLast) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.unlimited = true;
+    player.unlimitedMode = 1;
+    player.unlimitedScores[1] = 700;
+    for (bool restart : {false, true}) {
+        app.startBonusGame(restart);
+        ASSERT_NE(app.levelList(), nullptr);
+        EXPECT_EQ(app.score.score(), restart ? 0 : 700);
+    }
+    struct Row {
+        int32_t level, last, next;
+    };
+    for (const Row &row : {Row{1, 2, 2}, Row{2, 2, 2}}) {
+        player.bonusGameLevel = row.level;
+        player.maxBonusGameLevel = row.last;
+        app.startNextBonusGameLevel();
+        EXPECT_EQ(player.bonusGameLevel, row.next);
+        EXPECT_TRUE(app.sceneName() == u"chalet" || app.sceneName() == u"souk") << osToUtf8(app.sceneName());
+    }
+}
+
+// The story starts again after the final puzzle: the score goes to the high scores, the player's
+// progress back to the first mission with both unlimited modes open; the first restart of all
+// is told once.
+TEST_F(QelLevelFlow, TheGameStartsAgainAfterTheFinalPuzzle) {
+    for (int32_t played : {0, 3}) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.gamesPlayed = played;
+        player.mission = 4;
+        player.level = 3;
+        player.rank = 6;
+        player.isFinalPuzzle = true;
+        player.finalPuzzleStage = 2;
+        app.score.setScore(4200, false);
+        app.restartGame();
+        EXPECT_EQ(player.isFirstTimeRestartGame, played == 0);
+        EXPECT_TRUE(player.isGameRestarted);
+        EXPECT_EQ(player.bestTotalScore, 4200);
+        EXPECT_EQ(player.score, 0);
+        EXPECT_EQ(player.rank, 0);
+        EXPECT_EQ(player.mission, 1);
+        EXPECT_EQ(player.level, 1);
+        EXPECT_EQ(player.finalPuzzleStage, 0);
+        EXPECT_FALSE(player.isFinalPuzzle);
+        EXPECT_TRUE(player.areUnlimitedModesUnlocked());
+        EXPECT_EQ(player.gamesPlayed, played + 1);
+    }
+}
+
+// A lost final stage played again: the score it began with and the rank it earns.
+TEST_F(QelLevelFlow, ALostFinalStageBeginsAgainWithItsScore) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.score = 3000;
+    player.rank = 0;
+    player.finalPuzzleStage = 2;
+    app.setPlayMode(kModeMap);
+    app.restartFinalPuzzle();
+    EXPECT_EQ(player.rank, player.rankIndexOfScore(3000));
+    EXPECT_EQ(player.finalPuzzleStage, 0);
+    EXPECT_FALSE(player.isFinalJigSaw);
+}
+
 // A solved scene: an ordinary level hands the next level to the map with the level's score
 // kept; the last level of a mission that is not final stays where it is; the final level goes
 // to its mini-game.

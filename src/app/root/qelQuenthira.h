@@ -82,6 +82,26 @@ public:
     // On the map, the hand over a scene button that can be opened.
     void updateFrame() override;
 
+    // ---- The unlimited modes.
+
+    // Seek and find from its beginning: every scene's sets to find again, the score and clock at 0.
+    void startUnlimitedMode() override;
+    // The bonus game: the level list in a new order and the click-two board of the player's
+    // level; the run's time and score carried on, or from 0 when restarting.
+    void startBonusGame(bool restart) override;
+    // The scene of the player's bonus level, in the list's play order, as the scene name.
+    void selectBonusGameLevel() override;
+    // The next bonus level (up to the last), saved and started.
+    void startNextBonusGameLevel() override;
+
+    // ---- Restarts.
+
+    // The story from its beginning once the final puzzle is solved: the score submitted, the
+    // player's progress back to the first mission, both unlimited modes open.
+    void restartGame() override;
+    // A lost final stage played again with the score and rank it began with.
+    void restartFinalPuzzle() override;
+
     // ---- Story dialogs.
 
     // The next place of the journey named; its button fades in a moment after the dialog.
@@ -122,6 +142,17 @@ public:
     qelQuenthiraJournal *journal() const { return m_journal; }
 
 private:
+    // The table of the unlimited scores and times for an "unlimitedmode".
+    static int32_t runIndex(int32_t unlimitedMode);
+    // "unlimited.xui" as the levels document with its missions record and first level list, no
+    // current level; false when one is missing.
+    bool loadUnlimitedLevels();
+    // The map's scene buttons of the unlimited list enabled, with their counters.
+    void showUnlimitedSceneButtons(int32_t table);
+    // The unlimited run's clock (no limit) and score: carried on, or from 0.
+    void resumeUnlimitedRun(bool fromStart, bool countUp);
+    // A final stage's screen made current and faded in again where it stands.
+    void fadeInStageAgain(int32_t screen);
     // A label of a dialog's overlay gets a caption; nothing without the dialog or the label.
     void setOverlayLabel(int32_t slot, const std::u16string &id, const std::u16string &caption);
     // A text of the map element (qelMap::Text); empty without the map.

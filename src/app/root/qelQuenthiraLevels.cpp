@@ -58,10 +58,7 @@ void qelQuenthira::loadLevels(bool resume) {
         selectCurrentLevel(resume);
         return;
     }
-    m_levelsDocument = loadDocument(u"unlimited.xui");
-    m_missions = xuiCast<qelMissions>(qelFindFirstNode(kKindMissions, m_levelsDocument));
-    m_levelList = m_missions ? qelMissionLevels::asList(m_missions->childAt(0)) : nullptr;
-    if (!m_levelList) return;
+    if (!loadUnlimitedLevels()) return;
     const int32_t table = player->unlimitedMode;
     player->initLocationCounters(m_levelList, table);
     if (!player->locationCounterTexts[table].empty())
@@ -69,16 +66,9 @@ void qelQuenthira::loadLevels(bool resume) {
     player->pickedObjectsUnlimited = player->sumLocationCounters(table);
     if (m_map) {
         m_map->previousPage();
-        m_map->disableAllModeSceneButtons();
-        m_map->enableMissionSceneButtons(m_levelList, true, true);
-        m_map->applyLocationCounters(true, table);
+        showUnlimitedSceneButtons(table);
     }
-    if (!m_pda) return;
-    if (qelClockInterface *clock = m_pda->clock()) {
-        clock->setLimit(0.0f);
-        clock->setElapsed(player->unlimitedTimes[table == 0 ? 0 : 1]);
-    }
-    if (m_scoreKeeper) m_scoreKeeper->setScore(player->unlimitedScores[table == 0 ? 0 : 1], false);
+    resumeUnlimitedRun(false, false);
 }
 
 void qelQuenthira::rebuildJournalNames() {

@@ -1,0 +1,78 @@
+// The product's restarts: the adventure from its beginning once the final puzzle is solved, and a
+// final stage lost and played again with the score it began with.
+#include <algorithm>
+
+#include "qelPdaInterface.h"
+#include "qelQuenthira.h"
+#include "qelQuenthiraPlayerProfile.h"
+#include "qelScoreInterface.h"
+#include "qelScreens.h"
+
+namespace {
+
+// A final stage played again fades in over this long.
+constexpr float kStageFadeMilliseconds = 1000.0f;
+
+}  // namespace
+
+void qelQuenthira::restartGame() {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!player) return;
+    if (m_pda) m_pda->setClockPaused(true);
+    if (m_scoreKeeper) {
+        player->score = m_scoreKeeper->score();
+        submitScore();
+        m_scoreKeeper->setScore(0, true);
+    }
+    player->isFirstTimeRestartGame = player->gamesPlayed == 0;
+    player->isGameRestarted = true;
+    player->isFinalPuzzle = false;
+    player->isFinalJigSaw = false;
+    player->finalPuzzleStage = 0;
+    player->level = 1;
+    player->levelScore = 0;
+    player->score = 0;
+    player->rank = 0;
+    // A finished story opens both unlimited modes.
+    player->isUnlimitedSafUnlocked = true;
+    player->isUnlimitedBonusUnlocked = true;
+    player->mission = 1;
+    player->missions = 1;
+    player->levels = 1;
+    player->gamesPlayed += 1;
+}
+
+void qelQuenthira::restartFinalPuzzle() {
+    qelQuenthiraPlayerProfile *player = profile();
+    if (!player) return;
+    if (m_pda && m_scoreKeeper) m_scoreKeeper->setScore(player->score, true);
+    player->rank = std::max(player->rank, player->rankIndexOfScore(player->score));
+    player->finalPuzzleStage = 0;
+    switch (m_playMode) {
+        case kModeFinalJigSaw:
+            player->isFinalJigSaw = true;
+            player->isFinalPuzzle = false;
+            startFinalStage(kModeFinalJigSaw, m_playMode);
+            fadeInStageAgain(kScreenFinalJigSaw);
+            break;
+        case kModeFinalPuzzle:
+            player->isFinalJigSaw = true;
+            player->isFinalPuzzle = false;
+            loadLevelDocument(kModeFinalJigSaw, u"jigsaw.fjs");
+            setScreen(kScreenFinalJigSaw, true);
+            break;
+        case kModeMidwayFinalPuzzle:
+            loadMidwayFinalDocument(u"midwayfinale.kql");
+            startFinalStage(kModeMidwayFinalPuzzle, m_playMode);
+            fadeInStageAgain(kScreenMidwayFinalPuzzle);
+            break;
+        default:
+            break;
+    }
+}
+
+void qelQuenthira::fadeInStageAgain(int32_t screen) {
+    m_previousScreen = m_currentScreen;
+    m_currentScreen = screen;
+    if (xuiNode *stage = m_screenNodes[screen]) startScreenFade(0.0f, 1.0f, kStageFadeMilliseconds, stage, 1, true);
+}
