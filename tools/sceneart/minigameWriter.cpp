@@ -1,6 +1,7 @@
 #include "minigameWriter.h"
 
 #include "blockPuzzleArt.h"
+#include "fallingTileArt.h"
 #include "makeFolder.h"
 #include "painterlyFinish.h"
 #include "sceneCatalogue.h"
@@ -273,5 +274,5 @@ bool MinigameWriter::write(const std::string &artFolder) {
         if (!mask(side).savePng((folder / ("tile_mask_" + std::to_string(side) + ".png")).string())) return false;
     return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder) &&
            writeMatchOne(folder) && BlockPuzzleArt::write(folder.string()) &&
-           WordSearchArt::write(folder);
+           WordSearchArt::write(folder) && FallingTileArt::write(folder);
 }

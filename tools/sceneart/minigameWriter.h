@@ -2,7 +2,8 @@
 // finished picture ("minigame_<location>", the scene with every thing in place, brought down
 // to the puzzle's size) and its thumbnail, then the hover and selection frames for each tile
 // size the demo levels use, the tile masks and the frame around the rotation puzzle; the
-// cards of match two, the pieces of match one and the block puzzles' pieces.
+// cards of match two, the pieces of match one and the block puzzles' pieces; the pictures of
+// the falling-tile games (fallingTileArt.h).
 #pragma once
 #include <string>
 

@@ -14,8 +14,6 @@ std::unique_ptr<xuiTexture> viewOf(const xuiTexture *picture) {
 
 }  // namespace
 
-qelFallingItem::~qelFallingItem() { setTexture(nullptr); }
-
 void qelFallingItem::makeTextures(const xuiTexture *still, const xuiTexture *animated) {
     m_static = viewOf(still);
     m_animated = viewOf(animated);

@@ -2,6 +2,8 @@
 // own over its type's pixels (so that fading one item leaves the others alone), its type number,
 // and its motion: falling into a lower cell or dropping in from above, each per frame at a
 // velocity that grows by an acceleration, then a two-pixel bounce. The board owns its items.
+// The image keeps a plain pointer to the shown texture and never uses it after destruction, so
+// an item goes without redrawing itself (its document may be half destroyed by then).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -25,7 +27,6 @@ public:
     static constexpr int32_t kBounce = 2;
 
     explicit qelFallingItem(int32_t kind) : xuiImage(kind) {}
-    ~qelFallingItem() override;
 
     // Textures over the pixels of the type's static and animated pictures; the static one shown.
     void makeTextures(const xuiTexture *still, const xuiTexture *animated);
