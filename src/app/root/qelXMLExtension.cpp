@@ -31,6 +31,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelWordSearchElements::rows());
     gather(rows, qelMahjongElements::rows());
     gather(rows, qelJigSawElements::rows());
+    gather(rows, qelMatchThreeElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -87,6 +88,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelMahjongElements::elements().readAttributes(mahjong, parent, node, attributes, cache, phase)) return;
     qelJigSawElements &jigSaw = *this;
     if (qelJigSawElements::elements().readAttributes(jigSaw, parent, node, attributes, cache, phase)) return;
+    qelMatchThreeElements &matchThree = *this;
+    if (qelMatchThreeElements::elements().readAttributes(matchThree, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

@@ -14,6 +14,7 @@
 #include "qelJigSawElements.h"
 #include "qelMahjongElements.h"
 #include "qelMatchOneElements.h"
+#include "qelMatchThreeElements.h"
 #include "qelMatchTwoElements.h"
 #include "qelPlaceGameElements.h"
 #include "qelProgressElements.h"
@@ -36,7 +37,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelBlockPuzzleElements,
                         public qelWordSearchElements,
                         public qelMahjongElements,
-                        public qelJigSawElements {
+                        public qelJigSawElements,
+                        public qelMatchThreeElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

@@ -426,6 +426,14 @@ public:
     virtual void showMatchThreeNoMoreMoves();
     // The no-more-moves dialog's OK: a new board for the game of the play mode.
     void dealAfterNoMoreMoves();
+    // Match three's help balloon "match3_help_db1" (or "match3_help_db2" for the second page)
+    // shown beside a point, kept on the screen, its arrow pointing at it; or hidden.
+    virtual void showMatchThreeHelp(bool show, int32_t x, int32_t y, bool second);
+    // The panel's shuffle in match three, charged in an unlimited run.
+    void shuffleMatchThree();
+    void updateRankAfterMatchThree() {
+        if (m_profile) updateRank();
+    }
     void showRestartGameDialog();
     // The next-location dialog's button appears a moment after the dialog, fading in.
     void startNextLocationButtonDelay();

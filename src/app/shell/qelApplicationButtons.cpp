@@ -9,6 +9,7 @@
 #include "qelHighScoreTableInterface.h"
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
+#include "qelMatchThreeGameInterface.h"
 #include "qelPanelSwitch.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
@@ -456,7 +457,11 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
         {u"pdaSolveBtn", [](qelApplication &app) { app.finishScene(); }},
         {u"pdaUndoBtn", [](qelApplication &) {}},
         // Shuffling belongs to the match-three and mahjong games.
-        {u"pdaShuffleBtn", [](qelApplication &app) { app.shuffleMahjong(); }},
+        {u"pdaShuffleBtn",
+         [](qelApplication &app) {
+             app.shuffleMahjong();
+             app.shuffleMatchThree();
+         }},
         {u"match3NoMoreMovesOkBtn",
          [](qelApplication &app) {
              hideAndResume(app, D::kMatchThreeGameNoMoreMovesDlg, 0.0f);
@@ -622,6 +627,8 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
         {u"match3Help2OkBtn",
          [](qelApplication &app) {
              qelPanelSwitch::hide(qelFindNode(u"match3_help_db2", kKindContainer, app.screenNode(kScreenMatchThree)));
+             if (auto *game = dynamic_cast<qelMatchThreeGameInterface *>(app.screenNode(kScreenMatchThree)))
+                 game->endHelp();
          }},
         {u"bonusLevelUnlockedContinueBtn",
          [](qelApplication &app) {

@@ -1,6 +1,8 @@
 // The panels that live in dialogs: the player dialogs, the options dialogs, the in-game menu and
 // its help pages, the main menu's welcome line, the restart messages and the next-location
 // button. A missing dialog, overlay or control skips the step that needs it; the rest runs.
+#include <algorithm>
+
 #include "osFiles.h"
 #include "osText.h"
 #include "qelApplication.h"
@@ -18,6 +20,7 @@
 #include "qelPlayerName.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveNumber.h"
+#include "qelScoreInterface.h"
 #include "qelScreens.h"
 #include "wynPath.h"
 #include "xuiAudioLayer.h"
@@ -25,6 +28,7 @@
 #include "xuiCheckbox.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
+#include "xuiImage.h"
 #include "xuiKind.h"
 #include "xuiSFX.h"
 #include "xuiSlider.h"
@@ -316,6 +320,38 @@ void qelApplication::dealAfterNoMoreMoves() {
     } else if (m_playMode == kModeMatchThree) {
         if (auto *game = dynamic_cast<qelMatchThreeGameInterface *>(screenNode(kScreenMatchThree))) game->shuffle();
     }
+}
+
+void qelApplication::showMatchThreeHelp(bool show, int32_t x, int32_t y, bool second) {
+    xuiNode *game = screenNode(kScreenMatchThree);
+    auto *balloon =
+        xuiCast<xuiControl>(qelFindNode(second ? u"match3_help_db2" : u"match3_help_db1", kKindContainer, game));
+    if (!balloon) return;
+    if (!show) return qelPanelSwitch::hide(balloon);
+    qelPanelSwitch::show(balloon);
+    const int32_t width = balloon->rect().w;
+    int32_t left = x - (second ? 223 : 230);
+    if (left + width > 1023) left = 1024 - width;
+    left = std::max(left, 0);
+    const bool below = y > 260;
+    auto *down = xuiCast<xuiImage>(qelFindNode(u"match3_help_arrowdown", kKindImage, balloon));
+    auto *up = xuiCast<xuiImage>(qelFindNode(u"match3_help_arrowup", kKindImage, balloon));
+    xuiImage *shown = below ? down : up;
+    qelPanelSwitch::hide(below ? up : down);
+    if (shown) {
+        shown->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        shown->setAlpha(0.0f);
+        shown->fadeTo(1.0f, 0.3f, 0.0f);
+    }
+    balloon->setPosition(left, below ? y - 200 : y - 6);
+    balloon->invalidate();
+}
+
+void qelApplication::shuffleMatchThree() {
+    auto *game = dynamic_cast<qelMatchThreeGameInterface *>(screenNode(kScreenMatchThree));
+    if (m_playMode != kModeMatchThree || !game) return;
+    if (m_profile && m_profile->unlimited && m_scoreKeeper) m_scoreKeeper->subtractShufflePenalty();
+    game->shuffle();
 }
 
 void qelApplication::bonusGameLevelWon() {

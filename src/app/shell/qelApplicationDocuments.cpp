@@ -13,6 +13,7 @@
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
 #include "qelMiniGameDoorsInterface.h"
+#include "qelMatchThreeGameInterface.h"
 #include "qelOwned.h"
 #include "qelPdaInterface.h"
 #include "qelPlaceGameInterface.h"
@@ -202,6 +203,9 @@ void qelApplication::bindMainDocument() {
         spotDiff->bindAnimations();
     if (auto *placeGame = dynamic_cast<qelPlaceGameInterface *>(m_screenNodes[kScreenPlaceGame]))
         placeGame->bindAnimations();
+    // Match three's falling and vanishing tuning.
+    if (auto *matchThree = dynamic_cast<qelMatchThreeGameInterface *>(m_screenNodes[kScreenMatchThree]))
+        matchThree->loadTuning(dataFilePath(u"match3.xml", true));
     m_matchTwoBoard = qelFindFirstNode(kKindMatchTwoGameBoard, root);
     own(m_matchTwoBoard, this);
     m_scene.objectsPlaceholder = qelFindFirstNode(kKindEyeSpyObjects, root);

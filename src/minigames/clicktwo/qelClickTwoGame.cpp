@@ -1,30 +1,12 @@
 #include "qelClickTwoGame.h"
 
-#include <cstdio>
-
-#include "osText.h"
 #include "qelApplication.h"
 #include "qelClickTwoGameBoard.h"
 #include "qelClickTwoGameTile.h"
 #include "qelGamePanel.h"
 #include "xuiImage.h"
 #include "xuiSFX.h"
-#include "xuiTexture.h"
 #include "zeb.h"
-
-namespace {
-
-xuiContainer *containerUnder(xuiNode *root, const char16_t *id) {
-    return xuiCast<xuiContainer>(qelFindNode(id, kKindContainer, root));
-}
-
-xuiImage *imageAt(const xuiContainer *parent, int32_t index) {
-    return parent && index < parent->childCount() ? xuiCast<xuiImage>(parent->childAt(index)) : nullptr;
-}
-
-xuiNode *firstChild(const xuiContainer *parent) { return parent->childCount() > 0 ? parent->childAt(0) : nullptr; }
-
-}  // namespace
 
 bool qelClickTwoGame::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindClickTwoGame, kKindContainer, kKindControl});
@@ -32,62 +14,25 @@ bool qelClickTwoGame::isKindOf(int32_t kind) const {
 
 void qelClickTwoGame::setLevelBoard(xuiNode *board) {
     m_board = xuiCast<qelClickTwoGameBoard>(board);
-    m_tiles = nullptr;
+    forgetTiles();
     m_hovered = nullptr;
-    if (!m_board) return;
-    const std::u16string problem = m_board->levelProblem();
-    if (problem.empty()) return;
-    std::fprintf(stderr, "click two level refused: %s\n", osToUtf8(problem).c_str());
-    m_board = nullptr;
+    if (m_board && refused("click two", m_board->levelProblem())) m_board = nullptr;
 }
 
 void qelClickTwoGame::start(const std::u16string &levelName) {
-    m_picture.show(firstChild(this), levelName);
+    showPicture(levelName);
     m_hovered = nullptr;
-    m_tiles = nullptr;
     if (!m_board) return;
     m_board->setGame(this);
-    m_board->setScoreKeeper(m_score);
-    if (m_random) m_board->setRandom(*m_random);
+    setUpBoard(*m_board);
     m_board->prepare();
-    layOut();
+    layOut(*m_board, kKindClickTwoGameTile);
     m_board->dealItems();
     m_state = kDealt;
 }
 
-void qelClickTwoGame::layOut() {
-    m_tileCount = 0;
-    m_tiles = containerUnder(m_board, u"tiles");
-    if (!m_tiles) return;
-    xuiContainer *shadows = containerUnder(this, u"shadows");
-    xuiContainer *backgrounds = containerUnder(this, u"backgroundtiles");
-    const xuiTexture *normal = m_board->normalTexture();
-    for (int32_t i = 0; i < m_tiles->childCount(); ++i) {
-        auto *tile = xuiCast<qelClickTwoGameTile>(m_tiles->childAt(i));
-        if (!tile) continue;
-        tile->setTextures(m_board->normalTexture(), m_board->clearedOverTexture());
-        tile->setFlags(kNodeFlagTraverse | kNodeFlagUpdate | kNodeFlagRender);
-        const int32_t x = m_board->tileX() + tile->col() * m_tileW, y = m_board->tileY() + tile->row() * m_tileH;
-        tile->setRect(x, y, normal ? normal->width() : 0, normal ? normal->height() : 0, true);
-        tile->resetLook();
-        tile->setAlpha(1.0f);
-        tile->setItem(nullptr);
-        m_board->setCell(tile->col(), tile->row(), tile);
-        ++m_tileCount;
-        xuiImage *shadow = imageAt(shadows, i);
-        if (shadow) shadow->setPosition(x, y);
-        tile->setShadow(shadow);
-        if (xuiImage *background = imageAt(backgrounds, i)) background->setPosition(x, y);
-    }
-}
-
 qelClickTwoGameTile *qelClickTwoGame::tileAt(int32_t x, int32_t y) const {
-    if (!m_tiles) return nullptr;
-    for (int32_t i = m_tiles->childCount() - 1; i >= 0; --i) {
-        auto *tile = xuiCast<qelClickTwoGameTile>(m_tiles->childAt(i));
-        if (tile && tile->hitTest(x, y)) return tile;
-    }
-    return nullptr;
+    return static_cast<qelClickTwoGameTile *>(cellUnder(x, y));
 }
 
 bool qelClickTwoGame::handleEvent(const xuiEvent &event) {
@@ -146,7 +91,7 @@ void qelClickTwoGame::complete() {
 
 void qelClickTwoGame::boardSettled() {
     m_state = kInput;
-    if (m_board->allTilesCleared(m_tileCount)) return complete();
+    if (m_board->allTilesCleared(tileCount())) return complete();
     if (!m_board->hasMove() && owner()) owner()->showMatchThreeNoMoreMoves();
 }
 

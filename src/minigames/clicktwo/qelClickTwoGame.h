@@ -7,23 +7,15 @@
 #include <cstdint>
 #include <string>
 
-#include "qelBoardGameInterface.h"
 #include "qelClickTwoGameInterface.h"
+#include "qelFallingGame.h"
 #include "qelKind.h"
-#include "qelOwned.h"
-#include "qelTilePicture.h"
-#include "xuiContainer.h"
 
 class qelClickTwoGameBoard;
 class qelClickTwoGameTile;
-class qelRandomSource;
-class qelScoreInterface;
 class xuiSFX;
 
-class qelClickTwoGame : public xuiContainer,
-                        public qelOwned,
-                        public qelBoardGameInterface,
-                        public qelClickTwoGameInterface {
+class qelClickTwoGame : public qelFallingGame, public qelClickTwoGameInterface {
 public:
     static constexpr int32_t kKind = kKindClickTwoGame;
     static constexpr int32_t kInput = 0;
@@ -33,7 +25,7 @@ public:
     static constexpr int32_t kDone = 6;
     static constexpr uint8_t kLeftButton = 1;
 
-    qelClickTwoGame() : xuiContainer(kKindClickTwoGame) {}
+    qelClickTwoGame() : qelFallingGame(kKindClickTwoGame) {}
     bool isKindOf(int32_t kind) const override;
     void update(float dt) override;
     bool handleEvent(const xuiEvent &event) override;
@@ -45,48 +37,26 @@ public:
     void start(const std::u16string &levelName) override;
     void refillBoard() override;
     void complete() override;
-    int32_t bonusLevelCount() const override { return m_bonusLevels; }
+    int32_t bonusLevelCount() const override { return bonusLevels(); }
 
     // The board, when its items have settled after a removal: the group under the pointer lights.
     void rehover();
 
     void setClickSound(xuiSFX *sound) { m_clickSound = sound; }
-    void setClock(xuiNode *clock) { m_clock = clock; }
-    void setScoreKeeper(qelScoreInterface *score) { m_score = score; }
-    void setBonusLevelCount(int32_t count) { m_bonusLevels = count; }
-    void setPitch(int32_t w, int32_t h) {
-        m_tileW = w;
-        m_tileH = h;
-    }
-    int32_t tileHeight() const { return m_tileH; }
-    void setRandom(qelRandomSource &random) { m_random = &random; }
 
     qelClickTwoGameBoard *board() const { return m_board; }
-    int32_t state() const { return m_state; }
-    const qelTilePicture &picture() const { return m_picture; }
     qelClickTwoGameTile *hoveredTile() const { return m_hovered; }
     // The cell under a point: the tiles from the last to the first, the first hit.
     qelClickTwoGameTile *tileAt(int32_t x, int32_t y) const;
 
 private:
-    void layOut();
     void handlePointer(const xuiEvent &event);
     void hover(qelClickTwoGameTile *tile);
     void dropHover();
     void boardSettled();
 
-    qelTilePicture m_picture;
     qelClickTwoGameBoard *m_board = nullptr;
-    xuiContainer *m_tiles = nullptr;
     qelClickTwoGameTile *m_hovered = nullptr;
     xuiSFX *m_clickSound = nullptr;
-    xuiNode *m_clock = nullptr;
-    qelScoreInterface *m_score = nullptr;
-    qelRandomSource *m_random = nullptr;
     float m_timer = 0.0f;
-    int32_t m_tileCount = 0;
-    int32_t m_tileW = 0;
-    int32_t m_tileH = 0;
-    int32_t m_bonusLevels = 0;
-    int32_t m_state = kInput;
 };

@@ -30,6 +30,10 @@ qelFallingItem *qelClickTwoGameBoard::makeItem(const qelFallingItemType &type) {
     return item;
 }
 
+void qelClickTwoGameBoard::fall(qelFallingItem &item, qelFallingTile &to) {
+    item.dropTo(to, qelClickTwoGameItem::kFallVelocity);
+}
+
 qelFallingItem *qelClickTwoGameBoard::createRandomItem(qelFallingTile &tile) {
     const qelFallingItemType *type = pickItemType([](const qelFallingItemType &) { return true; });
     return type ? createItem(tile, *type) : nullptr;
@@ -93,7 +97,7 @@ bool qelClickTwoGameBoard::removalDone() const {
 }
 
 void qelClickTwoGameBoard::applyGravity() {
-    applyDrops(qelClickTwoGameItem::kFallVelocity);
+    applyDrops();
     const qelFallingGrid cells = grid();
     std::vector<int32_t> empty(size_t(cells.cols()), 0);
     for (int32_t col = 0; col < cells.cols(); ++col) empty[size_t(col)] = cells.emptyCount(col);

@@ -52,6 +52,7 @@ public:
 
 protected:
     qelFallingItem *makeItem(const qelFallingItemType &type) override;
+    void fall(qelFallingItem &item, qelFallingTile &to) override;
 
 private:
     void deal();

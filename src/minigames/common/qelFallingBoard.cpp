@@ -12,6 +12,7 @@
 #include "qelFallingItemType.h"
 #include "qelFallingTile.h"
 #include "qelRandomSource.h"
+#include "xuiImage.h"
 #include "xuiTexture.h"
 
 namespace {
@@ -147,6 +148,33 @@ void qelFallingBoard::destroyAllItems() {
     while (!m_items.empty()) destroyItem(m_items.back());
 }
 
+int32_t qelFallingBoard::layOut(xuiContainer *tiles, int32_t tileKind, xuiPoint pitch, xuiContainer *shadows,
+                                xuiContainer *backgrounds) {
+    if (!tiles) return 0;
+    const auto imageAt = [](const xuiContainer *parent, int32_t i) {
+        return parent && i < parent->childCount() ? xuiCast<xuiImage>(parent->childAt(i)) : nullptr;
+    };
+    int32_t count = 0;
+    for (int32_t i = 0; i < tiles->childCount(); ++i) {
+        auto *tile = dynamic_cast<qelFallingTile *>(tiles->childAt(i));
+        if (!tile || !tile->isKindOf(tileKind)) continue;
+        tile->setTextures(m_normal, m_clearedOver);
+        tile->setFlags(kNodeFlagTraverse | kNodeFlagUpdate | kNodeFlagRender);
+        const int32_t x = m_tileX + tile->col() * pitch.x, y = m_tileY + tile->row() * pitch.y;
+        tile->setRect(x, y, m_normal ? m_normal->width() : 0, m_normal ? m_normal->height() : 0, true);
+        tile->resetLook();
+        tile->setAlpha(1.0f);
+        tile->setItem(nullptr);
+        setCell(tile->col(), tile->row(), tile);
+        ++count;
+        xuiImage *shadow = imageAt(shadows, i);
+        if (shadow) shadow->setPosition(x, y);
+        tile->setShadow(shadow);
+        if (xuiImage *background = imageAt(backgrounds, i)) background->setPosition(x, y);
+    }
+    return count;
+}
+
 void qelFallingBoard::sortItems() {
     xuiContainer *shown = itemsContainer();
     if (!shown) return;
@@ -162,13 +190,13 @@ void qelFallingBoard::sortItems() {
     for (qelFallingItem *item : m_items) shown->addChild(item);
 }
 
-void qelFallingBoard::applyDrops(float velocity) {
+void qelFallingBoard::applyDrops() {
     qelFallingGrid cells = grid();
     for (const qelFallingGrid::Drop &drop : cells.applyGravity()) {
         qelFallingTile *from = cellAt(drop.from.col, drop.from.row);
         qelFallingTile *to = cellAt(drop.to.col, drop.to.row);
         qelFallingItem *item = from->item();
         from->setItem(nullptr);
-        item->dropTo(*to, velocity);
+        fall(*item, *to);
     }
 }

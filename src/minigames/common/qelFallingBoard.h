@@ -11,6 +11,7 @@
 
 #include "qelFallingGrid.h"
 #include "xuiContainer.h"
+#include "xuiPoint.h"
 
 class qelFallingItem;
 class qelFallingItemType;
@@ -68,6 +69,12 @@ public:
     int32_t clearedCount() const;
     bool allTilesCleared(int32_t count) const { return clearedCount() == count; }
 
+    // The cells of "tiles" (those answering the tile kind) laid out from the origin at the
+    // pitch, each with the board's looks, in its cell of the array, with the i-th image of
+    // shadows as its shadow and the i-th image of backgrounds moved under it; answers how many.
+    int32_t layOut(xuiContainer *tiles, int32_t tileKind, xuiPoint pitch, xuiContainer *shadows,
+                   xuiContainer *backgrounds);
+
     // The items' drawing order: every child of "items" out, the items added back by y, equal ys
     // keeping their order.
     void sortItems();
@@ -93,8 +100,12 @@ protected:
     // The item out of "items" and the list, off its cell, and deleted.
     void destroyItem(qelFallingItem *item);
     void destroyAllItems();
-    // Items fall into the empty cells below them, each at the velocity.
-    void applyDrops(float velocity);
+    // Items fall into the empty cells below them.
+    void applyDrops();
+    // An item falls from its cell to the empty one; the old cell is already emptied.
+    virtual void fall(qelFallingItem &item, qelFallingTile &to) = 0;
+    // The cell array freed: the board has no cells until it is prepared again.
+    void forgetCells() { m_cells.clear(); }
 
 private:
     int32_t index(int32_t col, int32_t row) const;

@@ -48,7 +48,11 @@ void qelFallingTile::resetLook() {
 
 void qelFallingTile::beginClearFade(float seconds) {
     if (!isCleared()) qelPanelSwitch::hide(m_shadow);
-    m_look = kLookCleared;
+    startFade(kLookCleared, seconds);
+}
+
+void qelFallingTile::startFade(int32_t look, float seconds) {
+    m_look = look;
     m_alpha = 1.0f;
     m_targetAlpha = 0.0f;
     m_fadeSeconds = seconds;

@@ -55,6 +55,8 @@ protected:
     // The look becomes cleared and fades out to nothing over the seconds; the shadow goes when
     // the cell was not cleared before.
     void beginClearFade(float seconds);
+    // The look, at alpha 1, fades out to nothing over the seconds.
+    void startFade(int32_t look, float seconds);
     void setLook(int32_t look) { m_look = look; }
     void setAnimation(int32_t animation) { m_animation = animation; }
 

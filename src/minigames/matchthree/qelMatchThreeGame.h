@@ -1,0 +1,106 @@
+// The match-three game: lays the level's cells out and starts the board, turns clicks and drags
+// into swaps of neighbouring items (a swap that makes no run goes back), runs the help pages of
+// the tutorial, shows a hint after 30 s without input or on request, reshuffles, pauses, and
+// tells the application once when every cell is cleared and the picture has come through.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "qelFallingGame.h"
+#include "qelHintTarget.h"
+#include "qelKind.h"
+#include "qelMatchThreeGameInterface.h"
+#include "qelMatchThreeTuning.h"
+
+class qelMatchThreeGameBoard;
+class qelMatchThreeGameTile;
+class xuiImage;
+class xuiSFX;
+
+class qelMatchThreeGame : public qelFallingGame, public qelMatchThreeGameInterface, public qelHintTarget {
+public:
+    static constexpr int32_t kKind = kKindMatchThreeGame;
+    static constexpr int32_t kIdle = 0;
+    static constexpr int32_t kStarted = 2;
+    static constexpr int32_t kFirstHelp = 3;
+    static constexpr int32_t kSecondHelp = 4;
+    static constexpr int32_t kPlay = 5;
+    static constexpr int32_t kSelected = 6;
+    static constexpr int32_t kSwapping = 7;
+    static constexpr int32_t kSwappingBack = 8;
+    static constexpr int32_t kResolving = 9;
+    static constexpr int32_t kCompleting = 11;
+    static constexpr int32_t kFinalPause = 12;
+    // After the win: nothing more happens until the next start.
+    static constexpr int32_t kDone = 13;
+    static constexpr float kIdleSeconds = 30.0f;
+    static constexpr float kEndDelay = 1.0f;
+    static constexpr float kRevealSeconds = 1.0f;
+    static constexpr uint8_t kLeftButton = 1;
+    enum Sound {
+        kClickSound,
+        kStartSound,
+        kDropInSound,
+        kMatchSound,
+        kPowerUpSound,
+        kBombSound,
+        kDialogSound,
+        kSoundCount
+    };
+
+    qelMatchThreeGame() : qelFallingGame(kKindMatchThreeGame) {}
+    bool isKindOf(int32_t kind) const override;
+    void update(float dt) override;
+    bool handleEvent(const xuiEvent &event) override;
+
+    // qelBoardGameInterface: a board that cannot be played is refused on standard error.
+    void setLevelBoard(xuiNode *board) override;
+    void levelUnloading() override;
+    // qelMatchThreeGameInterface.
+    void loadTuning(const std::u16string &path) override { m_tuning.load(path); }
+    void start(const std::u16string &levelName, bool tutorial) override;
+    void shuffle() override;
+    void endHelp() override;
+    void setPaused(bool paused) override;
+    void complete() override;
+
+    // qelHintTarget: the hint button's glow, at once; the idle count starts again.
+    void showHint() override;
+    // Asked by the board when a move's items have settled: false while the second help page shows.
+    bool showSecondHelp();
+
+    qelMatchThreeTuning &tuning() { return m_tuning; }
+    const qelMatchThreeTuning &tuning() const { return m_tuning; }
+    bool inTutorial() const { return m_tutorial; }
+    void setSound(Sound sound, xuiSFX *sfx) { m_sounds[sound] = sfx; }
+
+    qelMatchThreeGameBoard *board() const { return m_board; }
+    qelMatchThreeGameTile *firstSelection() const { return m_first; }
+
+private:
+    void play(Sound sound) const;
+    void pressInPlay(const xuiEvent &event);
+    void handleSelection(const xuiEvent &event);
+    bool selectTileAt(int32_t x, int32_t y);
+    qelMatchThreeGameTile *neighbourUnder(int32_t x, int32_t y) const;
+    void swapSelected(bool back);
+    void hideMarker();
+    void checkMoves();
+    void enablePlayButtons();
+    void closeFirstHelp();
+    void beginPlay();
+    bool bothItemsAtRest() const;
+
+    qelMatchThreeTuning m_tuning;
+    qelMatchThreeGameBoard *m_board = nullptr;
+    xuiImage *m_markers[2] = {};
+    xuiImage *m_marker = nullptr;
+    qelMatchThreeGameTile *m_first = nullptr;
+    qelMatchThreeGameTile *m_second = nullptr;
+    xuiSFX *m_sounds[kSoundCount] = {};
+    float m_timer = 0.0f;
+    float m_idle = kIdleSeconds;
+    bool m_dragging = false;
+    bool m_tutorial = false;
+    bool m_secondHelpPending = false;
+};
