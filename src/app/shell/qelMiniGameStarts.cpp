@@ -4,6 +4,7 @@
 
 #include "qelApplication.h"
 #include "qelDialogRegistry.h"
+#include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMahjongGameInterface.h"
 #include "qelMapInterface.h"
@@ -106,6 +107,35 @@ void showPairsLeft(qelApplication &, xuiNode *, qelPdaInterface &pda) {
     pda.refreshLabel(P::kAllLabels);
 }
 
+// ---- Match three and click two.
+
+// The goal line of a mission's game, or of the bonus run, under the game.
+void showGoal(const qelApplication &app, xuiNode *game, const char16_t *mission, const char16_t *bonus) {
+    const bool unlimited = app.profile() && app.profile()->unlimited;
+    constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
+    if (xuiNode *label = qelFindNode(mission, kKindLabel, game)) label->setFlag(kShown, !unlimited);
+    if (xuiNode *label = qelFindNode(bonus, kKindLabel, game)) label->setFlag(kShown, unlimited);
+}
+
+void startClickTwo(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
+    if (auto *clickTwo = dynamic_cast<qelMiniGameInterface *>(game)) clickTwo->startGame(start);
+    showGoal(app, game, u"click2minigamegoal", u"click2bonusgamegoal");
+}
+
+// The tutorial only for a mission's first game.
+void startMatchThree(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
+    qelMiniGameInterface::Start own = start;
+    own.firstTime = start.firstTime && !(app.profile() && app.profile()->unlimited);
+    if (auto *matchThree = dynamic_cast<qelMiniGameInterface *>(game)) matchThree->startGame(own);
+    showGoal(app, game, u"match3minigamegoal", u"match3bonusgamegoal");
+}
+
+// The shuffle button, disabled until the game offers it, is there only in a bonus run.
+void offerShuffle(qelApplication &app, xuiNode *, qelPdaInterface &pda) {
+    pda.setButtonEnabled(P::kShuffleButton, false);
+    pda.setButtonVisible(P::kShuffleButton, app.profile() && app.profile()->unlimited);
+}
+
 // The rows. A plain game's row names its music, doors, first-time flag and panel switches; its
 // node's startGame does the rest.
 const Row kRows[] = {
@@ -147,6 +177,12 @@ const Row kRows[] = {
     {kModeSpotDifference, Row::kNeedsLevel | Row::kNeedsProfile, M::kTheme, Doors::kUntouched,
      &Profile::isFirstTimeStdGame, D::kHowToPlaySTDGameDlg, S::kNotFirstTime, S::kOn, S::kNotFirstTime, S::kOn, S::kOff,
      &startSpotDiff, nullptr, &showObjectsLeft, false, true, true},
+    // Match three and click two: the skip is offered outside a bonus run.
+    {kModeMatchThree, Row::kNeedsNode, M::kFadeOutOnChange, Doors::kReset, &Profile::isFirstTimeMatchThreeGame, -1,
+     S::kOff, S::kOn, S::kOff, S::kNotUnlimited, S::kUnlimited, &startMatchThree, nullptr, &offerShuffle},
+    {kModeClickTwo, Row::kNeedsNode, M::kFadeOutOnChange, Doors::kReset, &Profile::isFirstTimeClickTwoGame,
+     D::kHowToPlayClickTwoGameDlg, S::kOff, S::kOn, S::kOff, S::kNotUnlimited, S::kUnlimited, &startClickTwo, nullptr,
+     &offerShuffle},
 };
 
 }  // namespace

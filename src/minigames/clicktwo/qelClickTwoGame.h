@@ -10,12 +10,13 @@
 #include "qelClickTwoGameInterface.h"
 #include "qelFallingGame.h"
 #include "qelKind.h"
+#include "qelMiniGameInterface.h"
 
 class qelClickTwoGameBoard;
 class qelClickTwoGameTile;
 class xuiSFX;
 
-class qelClickTwoGame : public qelFallingGame, public qelClickTwoGameInterface {
+class qelClickTwoGame : public qelFallingGame, public qelClickTwoGameInterface, public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindClickTwoGame;
     static constexpr int32_t kInput = 0;
@@ -38,6 +39,8 @@ public:
     void refillBoard() override;
     void complete() override;
     int32_t bonusLevelCount() const override { return bonusLevels(); }
+    // qelMiniGameInterface: a start at the location (the scene in a bonus run).
+    void startGame(const Start &start) override { this->start(start.name); }
 
     // The board, when its items have settled after a removal: the group under the pointer lights.
     void rehover();

@@ -11,13 +11,17 @@
 #include "qelKind.h"
 #include "qelMatchThreeGameInterface.h"
 #include "qelMatchThreeTuning.h"
+#include "qelMiniGameInterface.h"
 
 class qelMatchThreeGameBoard;
 class qelMatchThreeGameTile;
 class xuiImage;
 class xuiSFX;
 
-class qelMatchThreeGame : public qelFallingGame, public qelMatchThreeGameInterface, public qelHintTarget {
+class qelMatchThreeGame : public qelFallingGame,
+                          public qelMatchThreeGameInterface,
+                          public qelMiniGameInterface,
+                          public qelHintTarget {
 public:
     static constexpr int32_t kKind = kKindMatchThreeGame;
     static constexpr int32_t kIdle = 0;
@@ -63,6 +67,8 @@ public:
     void endHelp() override;
     void setPaused(bool paused) override;
     void complete() override;
+    // qelMiniGameInterface: a start at the location, with the tutorial for a first game.
+    void startGame(const Start &start) override { this->start(start.name, start.firstTime); }
 
     // qelHintTarget: the hint button's glow, at once; the idle count starts again.
     void showHint() override;
