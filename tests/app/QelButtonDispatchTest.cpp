@@ -457,6 +457,8 @@ TEST_F(QelButtonDispatch, WithAPlayerTheButtonsUseTheProfile) {
     EXPECT_EQ(app.requestedScreen(), kScreenMap);
 
     profile.isUnlimitedBonusUnlocked = true;
+    // A player who knows click two: its how-to-play dialog stays closed.
+    profile.isFirstTimeClickTwoGame = false;
     profile.bonusGameLevel = 4;
     app.buttonClicked(u"unlimitedBonusBtn");
     EXPECT_EQ(profile.unlimitedMode, 1);
