@@ -33,6 +33,7 @@ public:
 
     // qelBoardGameInterface: a board that cannot be played is refused on standard error.
     void setLevelBoard(xuiNode *board) override;
+    bool playsLevelBoard() const override { return m_board != nullptr; }
     void levelUnloading() override { m_board = nullptr; }
     // qelClickTwoGameInterface.
     void start(const std::u16string &levelName) override;

@@ -59,6 +59,7 @@ public:
 
     // qelBoardGameInterface: a board that cannot be played is refused on standard error.
     void setLevelBoard(xuiNode *board) override;
+    bool playsLevelBoard() const override { return m_board != nullptr; }
     void levelUnloading() override;
     // qelMatchThreeGameInterface.
     void loadTuning(const std::u16string &path) override { m_tuning.load(path); }
