@@ -12,10 +12,15 @@
 #include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelPdaInterface.h"
+#include "qelPlayerProfile.h"
+#include "qelQuenthiraMap.h"
+#include "qelScoreInterface.h"
+#include "qelWinContainer.h"
 #include "qelXMLExtension.h"
 #include "xuiButton.h"
 #include "xuiDeleteLater.h"
 #include "xuiImage.h"
+#include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 
 namespace {
@@ -64,6 +69,26 @@ TEST_F(PdaDemoTest, TheDemoPanelNamesItsPartsAndTheApplicationTakesThem) {
     EXPECT_EQ(dynamic_cast<xuiNode *>(app.hintButton()), find<xuiButton>(u"hintbutton"));
     EXPECT_NE(pda->findSpecialItem1Icon(), nullptr);
     EXPECT_FALSE(pda->barRaised()) << "lowered until a scene has faded in";
+}
+
+// The level's and the mission's result panels add up with the panel's score keeper: what the
+// keeper holds above the player's total is the level's score.
+TEST_F(PdaDemoTest, TheResultPanelsAddUpWithThePanelsScoreKeeper) {
+    qelPlayerProfile profile;
+    profile.score = 1000;
+    for (const char16_t *id : {u"wincontainer", u"wincontainer2"}) {
+        auto *results = find<qelWinContainer>(id);
+        ASSERT_NE(results, nullptr) << osToUtf8(id);
+        results->setPlayerProfile(&profile, find<qelQuenthiraMap>(u"map"));
+        app.scoreKeeper()->setScore(profile.score + 200, false);
+        results->fillResults(false);
+        const auto *line = xuiNodeSearchTraversal::findById<xuiLabel>(results, u"levelscore");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->caption(), u"200") << osToUtf8(id);
+        EXPECT_EQ(profile.levelScore, 200);
+        results->setPlayerProfile(nullptr, nullptr);
+    }
+    EXPECT_EQ(profile.score, 1400);
 }
 
 TEST_F(PdaDemoTest, TheRaisedBarIsDrawnUnderTheButtonsAndTheLoweredOneIsNot) {

@@ -247,6 +247,10 @@ void qelApplication::bindDevicePanel(xuiNode *node) {
     m_scoreKeeper = m_pda->scoreKeeper();
     own(dynamic_cast<xuiNode *>(m_scoreKeeper), this);
     m_pda->placePenaltyPopups();
+    // The result panels add a level up with the panel's score keeper.
+    for (qelWinContainerInterface *results : m_winContainers) {
+        if (results) results->setDevicePanel(m_scoreKeeper, m_pda->label(qelPdaInterface::kRelaxedLabel));
+    }
 }
 
 void qelApplication::clearMainDocumentReferences() {
