@@ -185,6 +185,8 @@ void qelEyeSpyArea::queueNextSet(qelEyeSpySet *set) {
     if (m_playlist) m_playlist->queueNextSet(set);
 }
 
+bool qelEyeSpyArea::checkSetFound(qelEyeSpySet *set) const { return set && set->checkAllFound(); }
+
 qelEyeSpySet *qelEyeSpyArea::findSet(const std::u16string &objectId) const {
     const auto found = m_objectIndex.find(objectId);
     return found == m_objectIndex.end() ? nullptr : found->second;

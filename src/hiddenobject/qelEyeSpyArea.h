@@ -101,6 +101,7 @@ public:
     int32_t countFoundListEntries() const override;
     int32_t countOpenListEntries() const override;
     void queueNextSet(qelEyeSpySet *set) override;
+    bool checkSetFound(qelEyeSpySet *set) const override;
     // The set whose images hold the object id; null when none does.
     qelEyeSpySet *findSet(const std::u16string &objectId) const;
     // The image's position in its set by id; -1 when the set has none of that id.

@@ -10,6 +10,6 @@ void qelHiddenItem::notifyPicked(int32_t x, int32_t y) {
     if (owner()) owner()->hiddenItemPicked(x, y);
 }
 
-void qelHiddenItem::notifyFound() {
-    if (owner()) owner()->hiddenItemFound(this, 1);
+void qelHiddenItem::notifyFound(bool announced) {
+    if (owner()) owner()->hiddenItemFound(this, announced ? 1 : 0);
 }

@@ -15,5 +15,5 @@ public:
 
 protected:
     void notifyPicked(int32_t x, int32_t y) override;
-    void notifyFound() override;
+    void notifyFound(bool announced) override;
 };

@@ -15,6 +15,8 @@ namespace {
 constexpr float kStepFrame = 0.031f;
 constexpr float kStepGrowth = 0.02f;
 constexpr float kMaxFlightScale = 5.0f;
+// A shown item is updated, drawn and takes clicks.
+constexpr int32_t kShownFlags = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 
 }  // namespace
 
@@ -37,8 +39,15 @@ void qelSpecialItem1::notifyPicked(int32_t x, int32_t y) {
     if (owner()) owner()->specialItem1Picked(x, y, this);
 }
 
-void qelSpecialItem1::notifyFound() {
-    if (owner()) owner()->specialItem1Found(true, this);
+void qelSpecialItem1::notifyFound(bool announced) {
+    if (owner()) owner()->specialItem1Found(announced, this);
+}
+
+bool qelSpecialItem1::waitsInScene() const { return m_state == kIdle && hasFlags(kShownFlags); }
+
+void qelSpecialItem1::collect() {
+    notifyFound(false);
+    setFlag(kShownFlags, false);
 }
 
 void qelSpecialItem1::startAnimation() {
@@ -154,10 +163,10 @@ void qelSpecialItem1::fly() {
     setAlpha(std::clamp(m_startAlpha + (m_endAlpha - m_startAlpha) * f, 0.0f, 1.0f));
     setScaledRect(x, y, scaleX, scaleY);
     if (m_phaseElapsed < m_phaseTime) return;
-    setFlag(kNodeFlagUpdate | kNodeFlagRender | kNodeFlagEvents, false);
+    setFlag(kShownFlags, false);
     m_state = kDone;
     m_animating = false;
-    notifyFound();
+    notifyFound(true);
 }
 
 void qelSpecialItem1::setScaledRect(float x, float y, float scaleX, float scaleY) {

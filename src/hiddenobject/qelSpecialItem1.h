@@ -5,6 +5,7 @@
 // out, hides, and tells the application again. The other collectable kinds differ only in their
 // kind and in what they tell the application.
 #pragma once
+#include "qelCollectableItemInterface.h"
 #include "qelKind.h"
 #include "qelOwned.h"
 #include "qelSpecialItem.h"
@@ -12,7 +13,7 @@
 
 class xuiContainer;
 
-class qelSpecialItem1 : public qelSpecialItem, public qelOwned {
+class qelSpecialItem1 : public qelSpecialItem, public qelOwned, public qelCollectableItemInterface {
 public:
     static constexpr int32_t kKind = kKindSpecialItem1;
     enum State { kIdle = 0, kGrowing = 1, kShrinking = 2, kFlying = 4, kDone = 6 };
@@ -26,6 +27,8 @@ public:
     void update(float dt) override;
     // Takes a left click on an opaque pixel of an idle item.
     bool handleEvent(const xuiEvent &event) override;
+    bool waitsInScene() const override;
+    void collect() override;
 
     // Where the flight ends, and the size it ends at.
     void setFlightTarget(const xuiRect &target);
@@ -42,9 +45,10 @@ public:
 protected:
     explicit qelSpecialItem1(int32_t kind) : qelSpecialItem(kind) {}
 
-    // What the application hears at the click and at the end of the flight.
+    // What the application hears at the click, and at the end of the flight (announced) or
+    // when the item is collected at the end of a scene (not announced).
     virtual void notifyPicked(int32_t x, int32_t y);
-    virtual void notifyFound();
+    virtual void notifyFound(bool announced);
 
 private:
     void startAnimation();

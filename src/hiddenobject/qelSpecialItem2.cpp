@@ -10,6 +10,6 @@ void qelSpecialItem2::notifyPicked(int32_t x, int32_t y) {
     if (owner()) owner()->specialItem2Picked(x, y, nullptr);
 }
 
-void qelSpecialItem2::notifyFound() {
-    if (owner()) owner()->specialItem2Found(1, this);
+void qelSpecialItem2::notifyFound(bool announced) {
+    if (owner()) owner()->specialItem2Found(announced ? 1 : 0, this);
 }

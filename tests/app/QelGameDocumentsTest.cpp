@@ -88,6 +88,7 @@ public:
     int32_t countFoundListEntries() const override { return 0; }
     int32_t countOpenListEntries() const override { return 0; }
     void queueNextSet(qelEyeSpySet *) override {}
+    bool checkSetFound(qelEyeSpySet *) const override { return false; }
     std::vector<std::u16string> getFindRecords(bool) const override { return {}; }
     void replaceFindRecords(bool, std::vector<std::u16string>) override {}
     void clearFindRecords(bool) override {}

@@ -1,5 +1,7 @@
 // A demo scene started and resumed by the product: a fresh scene fills its list and stores it in
-// the profile, a started one shows the entries the profile kept.
+// the profile, a started one shows the entries the profile kept; the items a story scene leaves
+// are collected when it ends; a whole set found lowers its location's counter in an unlimited
+// run.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,10 @@
 #include "NewPlayerApplication.h"
 #include "RecordingAudio.h"
 #include "RecordingPlatform.h"
+#include "osText.h"
 #include "qelEyeSpyAreaInterface.h"
+#include "qelEyeSpyImage.h"
+#include "qelEyeSpySet.h"
 #include "qelEyeSpySetArea.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthira.h"
@@ -105,6 +110,64 @@ TEST_F(QelSceneStart, TheSceneArrangesTheDevicePanel) {
         EXPECT_EQ(clock->hasFlags(xuiNode::kNodeFlagUpdate), !firstTime);
         app.setMode(kModeMap);
     }
+}
+
+// The special and the hidden item a story scene still holds when it ends are collected, each
+// once: told to the product (the special item counts toward the collection and is kept for the
+// scene) and hidden; back in the scene, the kept special item stays hidden. An unlimited run
+// collects nothing: its items are hidden from the start.
+TEST_F(QelSceneStart, TheItemsLeftInAStorySceneAreCollectedOnce) {
+    for (bool unlimited : {false, true}) {
+        SCOPED_TRACE(unlimited ? "unlimited" : "story");
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.isFirstTimeEyeSpy = false;
+        player.unlimited = unlimited;
+        app.loadLevels(false);
+        enterScene(u"chalet");
+        const auto item = [&](const char16_t *id) {
+            return xuiNodeSearchTraversal::findById(app.mainDocumentRoot(), kKindControl, id);
+        };
+        ASSERT_TRUE(item(u"item_sunhalf") && item(u"item_mouse"));
+        const int32_t shown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
+        EXPECT_EQ(item(u"item_sunhalf")->hasFlags(shown), !unlimited);
+        for (int round = 0; round < 2; ++round) {
+            app.collectSceneItems();
+            EXPECT_EQ(player.specialItem1Count, unlimited ? 0 : 1) << round;
+            EXPECT_EQ(player.hasItem(0, u"chalet", item(u"item_sunhalf")), !unlimited);
+            for (const char16_t *id : {u"item_sunhalf", u"item_mouse"})
+                EXPECT_FALSE(item(id)->hasFlags(xuiNode::kNodeFlagRender)) << osToUtf8(id);
+        }
+        app.setMode(kModeMap);
+        enterScene(u"chalet");
+        EXPECT_FALSE(item(u"item_sunhalf")->hasFlags(xuiNode::kNodeFlagRender)) << "kept, so not shown again";
+        EXPECT_EQ(player.specialItem1Count, unlimited ? 0 : 1) << "the scene's unload collected nothing more";
+        app.setMode(kModeMap);
+        app.unloadScene();
+    }
+}
+
+// In an unlimited run the location's counter goes down by one when a set's last thing is found,
+// not before, and never below 0.
+TEST_F(QelSceneStart, AWholeSetFoundLowersItsLocationsCounterInAnUnlimitedRun) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.isFirstTimeEyeSpy = false;
+    player.unlimited = true;
+    player.unlimitedMode = 0;
+    player.locationCounters[0][u"unlimited_chalet"] = 1;
+    enterScene(u"chalet");
+    ASSERT_EQ(app.area()->name(), u"unlimited_chalet");
+    qelEyeSpySet *set = xuiNodeSearchTraversal::findFirst<qelEyeSpySet>(app.mainDocumentRoot());
+    ASSERT_TRUE(set && set->images().size() >= 2u);
+    set->images().front()->setFound(true);
+    app.eyeSpyObjectFound(set);
+    EXPECT_EQ(player.locationCounter(0, u"unlimited_chalet"), 1) << "one thing of the set still to find";
+    for (qelEyeSpyImage *image : set->images()) image->setFound(true);
+    for (int32_t counter : {0, 0}) {
+        app.eyeSpyObjectFound(set);
+        EXPECT_EQ(player.locationCounter(0, u"unlimited_chalet"), counter);
+    }
+    app.eyeSpyObjectFound(nullptr);
+    EXPECT_EQ(player.locationCounter(0, u"unlimited_chalet"), 0);
 }
 
 }  // namespace

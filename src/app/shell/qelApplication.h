@@ -151,8 +151,8 @@ public:
     // Not built yet (game hooks): nothing without the dialog.
     virtual void showHowToPlayGame();
     virtual void showEndMission();
-    // First sight of the map: the how-to-play dialog on the first game, the current location
-    // highlighted. Nothing without a profile and the map.
+    // First sight of the map: the how-to-play dialog on the first game, the current level's
+    // location highlighted, the map seen. Nothing without a profile.
     virtual void introduceMap();
     virtual void showEndMissionAnimation();
     virtual void refreshPdaItems(int32_t mode);
@@ -303,8 +303,11 @@ public:
     // Exception "string parser error" when that does not parse). Nothing happens without the
     // hidden-object area and both placeholders.
     void loadSceneDocument(const std::u16string &name, const std::u16string &path);
-    // Puts the placeholders back and deletes the scene.
+    // Collects the scene's items still waiting in it, puts the placeholders back and deletes the
+    // scene.
     void unloadScene();
+    // The same without collecting: for a scene that could not be entered.
+    void discardScene();
     // A scene button of the map: the scene's game by the game choice (0 hidden objects, 1 place
     // game, 2 spot the difference), loaded and switched to.
     void enterScene(const std::u16string &name);
@@ -473,10 +476,15 @@ public:
     // the rank-up dialog.
     void updateRank();
     void showRankUp();
-    // The hidden-object scene's hooks: an object of a set found (the whole list found ends the
-    // scene's input and the panel's); the first-time how-to-play dialog once the list is shown;
-    // the first-time hint notice when the player has been idle; the hidden special items' notice.
+    // The hidden-object scene's hooks: an object of a set found (a whole set lowers the
+    // location's counter of an unlimited run; the whole list found ends the scene's input and
+    // the panel's, and in the story collects the scene's items); the first-time how-to-play
+    // dialog once the list is shown; the first-time hint notice when the player has been idle;
+    // the hidden special items' notice.
     void eyeSpyObjectFound(qelEyeSpySet *set);
+    // The end of a story scene: every special and hidden item still waiting in the scene is
+    // collected (told as found, not announced) and hidden; the panel's item icons follow.
+    void collectSceneItems();
     void showHowToPlayEyeSpyOnce();
     void showEyeSpyHintOnce();
     void showFindHiddenSpecialItems();

@@ -373,7 +373,10 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
          }},
         {u"pdaMapBtn",
          [](qelApplication &app) {
-             if (app.playMode() == kModeEyeSpy) app.setScorePopupsHidden(true, false);
+             if (app.playMode() == kModeEyeSpy) {
+                 app.setScorePopupsHidden(true, false);
+                 app.collectSceneItems();
+             }
              app.setScreen(kScreenMap, true);
          }},
         // Skipping the puzzle at once comes with the game hooks.

@@ -2,6 +2,8 @@
 // button) call through their owner pointer. Each does a little bookkeeping on the player's
 // profile and then shows one dialog, the game made inactive first; the dialog's own button ends
 // the pause. Every step that needs a missing player, dialog or node is left out.
+#include <algorithm>
+
 #include "qelApplication.h"
 #include "qelClockInterface.h"
 #include "qelDataFormat.h"
@@ -176,12 +178,20 @@ void qelApplication::showFirstTimeRestartGameOnce() {
     showDialog(m_dialogs[D::kFirstTimeRestartGameDlg], kFadeDialog, kShowTime);
 }
 
-void qelApplication::eyeSpyObjectFound(qelEyeSpySet *) {
+void qelApplication::eyeSpyObjectFound(qelEyeSpySet *set) {
     auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
-    if (!m_profile || !area || !area->allListEntriesFound()) return;
-    if (m_profile->unlimited && m_profile->objects >= kUnlimitedObjectsLeft) return;
+    if (!m_profile || !area) return;
+    const bool unlimited = m_profile->unlimited;
+    if (unlimited && area->checkSetFound(set)) {
+        const int32_t table = m_profile->unlimitedMode;
+        m_profile->setLocationCounter(table, area->name(),
+                                      std::max(m_profile->locationCounter(table, area->name()) - 1, 0));
+    }
+    if (!area->allListEntriesFound()) return;
+    if (unlimited && m_profile->objects >= kUnlimitedObjectsLeft) return;
     m_screenNodes[kScreenEyeSpy]->setFlag(xuiNode::kNodeFlagEvents, false);
     setPdaButtonsEnabled(false, true, true);
+    if (!unlimited) collectSceneItems();
 }
 
 void qelApplication::refreshMahjongPairCount(int32_t pairCount) {

@@ -163,7 +163,7 @@ void qelApplication::enterSceneFromMap() {
         // A scene whose files are broken is not played: the map comes back instead.
         std::fprintf(stderr, "scene '%s' not entered: %s\n", osToUtf8(m_sceneName).c_str(),
                      osToUtf8(error.toString()).c_str());
-        unloadScene();
+        discardScene();
         m_requestedScreen = kScreenMap;
         if (xuiNode *map = screenNode(kScreenMap))
             startScreenFade(0.0f, 1.0f, kSceneFadeIn, map, qelFadeEvent::kFadeIn, false);

@@ -3,6 +3,7 @@
 // a scene's game from the map.
 #include "Exception.h"
 #include "qelApplication.h"
+#include "qelCollectableItemInterface.h"
 #include "qelDialogInterface.h"
 #include "qelDialogRegistry.h"
 #include "qelEyeSpyAreaInterface.h"
@@ -10,6 +11,7 @@
 #include "qelKind.h"
 #include "qelLevelFiles.h"
 #include "qelOwned.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xmlStringParser.h"
@@ -20,6 +22,8 @@ namespace {
 
 // Where a hidden item flies when it is found: the device panel's item slot.
 const xuiRect kHiddenItemTarget(71, 484, 58, 34);
+// The scene's collectable kinds, each at the index of the profile's item set that holds it.
+constexpr int32_t kSceneItemKinds[] = {kKindSpecialItem1, kKindSpecialItem2, kKindHiddenItem};
 
 }  // namespace
 
@@ -65,31 +69,42 @@ void qelApplication::loadSceneDocument(const std::u16string &name, const std::u1
 // The scene's special and hidden items know the application; an item the player already holds,
 // or every item in an unlimited run, is hidden.
 void qelApplication::prepareSceneItems(const std::u16string &name) {
-    struct ItemKind {
-        int32_t kind;
-        int32_t itemSet;
-    };
     std::vector<xuiNode *> items;
-    for (const ItemKind entry :
-         {ItemKind{kKindSpecialItem1, 0}, ItemKind{kKindSpecialItem2, 1}, ItemKind{kKindHiddenItem, 2}}) {
-        qelFindAllNodes(entry.kind, items, m_scene.objects);
+    for (int32_t itemSet = 0; itemSet < int32_t(std::size(kSceneItemKinds)); ++itemSet) {
+        qelFindAllNodes(kSceneItemKinds[itemSet], items, m_scene.objects);
         for (xuiNode *item : items) {
-            if (entry.kind == kKindHiddenItem)
-                if (auto *hidden = dynamic_cast<qelHiddenItemInterface *>(item))
-                    hidden->setFlightTarget(kHiddenItemTarget);
+            if (auto *hidden = dynamic_cast<qelHiddenItemInterface *>(item)) hidden->setFlightTarget(kHiddenItemTarget);
             if (auto *owned = dynamic_cast<qelOwned *>(item)) owned->setOwner(this);
             // Only the first kind's set is asked about the item itself.
-            const xuiNode *asked = entry.itemSet == 0 ? item : nullptr;
-            if (m_profile && (m_profile->hasItem(entry.itemSet, name, asked) || m_profile->unlimited))
+            const xuiNode *asked = itemSet == 0 ? item : nullptr;
+            if (m_profile && (m_profile->hasItem(itemSet, name, asked) || m_profile->unlimited))
                 item->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
         }
     }
 }
 
+void qelApplication::collectSceneItems() {
+    qelEyeSpyAreaInterface *area = eyeSpyArea();
+    if (!area) return;
+    std::vector<xuiNode *> items;
+    for (int32_t kind : kSceneItemKinds) {
+        qelFindAllNodes(kind, items, m_screenNodes[kScreenEyeSpy]);
+        for (xuiNode *node : items) {
+            auto *item = dynamic_cast<qelCollectableItemInterface *>(node);
+            if (item && item->waitsInScene()) item->collect();
+        }
+        if (kind == kKindSpecialItem1 && m_pda) m_pda->updateSpecialItemIcons(area->name(), 0, true);
+    }
+}
+
 void qelApplication::unloadScene() {
-    auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
+    if (m_scene.document) collectSceneItems();
+    discardScene();
+}
+
+void qelApplication::discardScene() {
+    qelEyeSpyAreaInterface *area = eyeSpyArea();
     if (!area || !m_scene.objectsPlaceholder || !m_scene.playlistPlaceholder || !m_scene.document) return;
-    // Gathering the scene's leftover items into the profile comes with the hidden-object game flow.
     area->restoreImages();
     unloadSceneFrom(m_scene);
     area->setPlaylist(m_scene.playlistPlaceholder);

@@ -70,6 +70,8 @@ public:
     virtual int32_t countOpenListEntries() const = 0;
     // The next waiting set becomes the set's successor.
     virtual void queueNextSet(qelEyeSpySet *set) = 0;
+    // Whether every image of the set is found now (the set keeps the answer).
+    virtual bool checkSetFound(qelEyeSpySet *set) const = 0;
 
     // ---- Find records of a mode (false story, true unlimited), as the save file keeps them.
 
