@@ -110,6 +110,9 @@ void qelQuenthiraMap::showLocationSceneButtons() {
 
 void qelQuenthiraMap::setLocationBackground(const std::u16string &name, bool atStart) {
     m_atStart = atStart;
+    // In the story the level's region becomes the location, so that showing the current
+    // location keeps its icon (free play names its page here already).
+    m_location = name;
     if (xuiContainer *backgrounds = hideBackgrounds()) {
         if (xuiImage *image = xuiNodeSearchTraversal::findById<xuiImage>(backgrounds, name)) {
             qelPanelSwitch::setFlags(image, kShownLook, true);

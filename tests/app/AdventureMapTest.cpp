@@ -205,6 +205,11 @@ TEST_F(AdventureMapTest, OneBackgroundAndInStoryModeOneLocationIcon) {
     EXPECT_FALSE(icons->childAt(0)->hasFlags(xuiNode::kNodeFlagRender));
     EXPECT_TRUE(icons->childAt(1)->hasFlags(xuiNode::kNodeFlagRender));
 
+    // The location shown when the map comes up is the level's region, whose icon stays.
+    map->showCurrentLocation(0.5f, true);
+    EXPECT_FALSE(icons->childAt(0)->hasFlags(xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(icons->childAt(1)->hasFlags(xuiNode::kNodeFlagRender));
+
     profile.unlimited = true;
     map->selectMiniIcon(u"switzerland");
     EXPECT_TRUE(icons->childAt(1)->hasFlags(xuiNode::kNodeFlagRender)) << "free play leaves the icons alone";

@@ -15,7 +15,10 @@
 #include "qelQuenthiraMap.h"
 #include "qelQuenthiraSceneButton.h"
 #include "qelXMLExtension.h"
+#include "xmlStringParser.h"
 #include "xuiDocument.h"
+#include "xuiFont.h"
+#include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiUpdateTraversal.h"
 #include "xuiXMLParser.h"
@@ -37,7 +40,9 @@ protected:
     }
 
     void SetUp() override {
+        ASSERT_TRUE(xmlStringParser(strings).load(u"main", u"strings.xml"));
         xuiXMLParser parser;
+        parser.setStringTable(&strings);
         parser.addExtension(new xuicmnXMLExtension());
         parser.addExtension(qelXMLExtension::make());
         document.reset(parser.load(u"envs.kqe"));
@@ -77,6 +82,7 @@ protected:
 
     RecordingApplication app;
     qelPlayerProfile profile;
+    xmlStringTable strings;
     std::unique_ptr<xuiDocument> document;
     qelQuenthiraMap *map = nullptr;
     qelQuenthiraSceneButton *chalet = nullptr;
@@ -112,6 +118,31 @@ TEST_F(MapPixelTest, TheProgressBarFillsByTheCluesCollected) {
     // The bar stands at (779, 33), 210 wide: a fifth is filled.
     EXPECT_EQ(screenAt(785, 40), textureAt(u"tex_map_progressfill", 6, 7));
     EXPECT_NE(screenAt(970, 40), textureAt(u"tex_map_progressfill", 191, 7));
+}
+
+// Every line of the player panel, with a long name, many missions, a large best score and the
+// longest rank title, is narrower than its label, so none is cut at its edges.
+TEST_F(MapPixelTest, ThePlayerPanelsLinesFitTheirLabels) {
+    profile.userName = u"Wilhelmina W";
+    profile.mission = 100;
+    profile.bestTotalScore = 123456789;
+    profile.rank = 10;
+    map->updatePlayerInfo(false);
+    const auto *panel = xuiNodeSearchTraversal::findById<xuiContainer>(map, u"mapplayerinfo");
+    ASSERT_TRUE(panel);
+    int32_t lines = 0;
+    for (const xuiControl *child : panel->children()) {
+        const auto *line = xuiCast<xuiLabel>(child);
+        if (!line || !line->font()) continue;
+        ASSERT_FALSE(line->caption().empty()) << osToUtf8(line->id());
+        int32_t width = 0;
+        for (char16_t c : line->caption()) width += line->font()->charAdvance(c, true);
+        EXPECT_LE(width, line->rect().w) << osToUtf8(line->caption());
+        ++lines;
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_EQ(xuiNodeSearchTraversal::findById<xuiLabel>(map, u"mapplayerinfo_playermissions")->caption(),
+              u"Missions completed: 99");
 }
 
 }  // namespace

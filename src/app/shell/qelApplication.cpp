@@ -101,8 +101,6 @@ void qelApplication::showHowToPlayGame() {}
 void qelApplication::showEndMission() {}
 
 // Needs a profile and the map.
-void qelApplication::introduceMap() {}
-
 void qelApplication::showEndMissionAnimation() {}
 
 // Needs a profile.

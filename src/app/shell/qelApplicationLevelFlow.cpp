@@ -107,6 +107,13 @@ void qelApplication::arriveOnMap() {
     }
 }
 
+void qelApplication::introduceMap() {
+    if (!m_profile) return;
+    if (m_profile->gamesPlayed == 0) showHowToPlayGame();
+    if (m_map && m_currentLevel) m_map->showLocation(m_currentLevel->backgroundNumber, kIntroduceSeconds, true);
+    m_profile->isFirstTimeMap = false;
+}
+
 void qelApplication::beginLevel(bool captureMode) {
     if (!m_pda || !m_profile) return;
     qelClockInterface *clock = m_pda->clock();

@@ -77,8 +77,9 @@ public:
     virtual void showCurrentLocation(float seconds, bool fade) = 0;
     // The location becomes `location`, then showCurrentLocation.
     virtual void showLocationNamed(const std::u16string &location, float seconds, bool fade) = 0;
-    // Only the background image of that name shown, the markers transparent, the location's icon
-    // selected (story mode); `atStart` is kept as the background series shown last.
+    // Only the background image of that name shown, the markers transparent, the name the
+    // current location and its icon selected (story mode); `atStart` is kept as the background
+    // series shown last.
     virtual void setLocationBackground(const std::u16string &name, bool atStart) = 0;
     // Every marker hidden and transparent (the marker list stays).
     virtual void hidePathMarkers() = 0;
