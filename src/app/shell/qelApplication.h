@@ -634,6 +634,9 @@ protected:
     // The node of a play mode's document, null for modes without one.
     xuiNode *modeDocument(int32_t mode) const;
     void leaveMode(int32_t mode, int32_t next);
+    // Leaving spot the difference: the differences chosen and found go into the profile for the
+    // scene, and the game stops.
+    void keepSpotDiffProgress();
     void enterMode(int32_t mode, int32_t previous);
     // One update pass with the last frame time, after a mode switch and before its fade-in.
     void updatePass();

@@ -8,6 +8,7 @@
 #include "qelProfileFold.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelSpotDiffGameInterface.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
 #include "xuiDrawContext.h"
@@ -147,18 +148,32 @@ void qelApplication::setMode(int32_t mode) {
     m_playMode = mode;
 }
 
-void qelApplication::leaveMode(int32_t mode, int32_t) {
+void qelApplication::leaveMode(int32_t mode, int32_t next) {
     if (mode == kModeMainMenu) {
         if (m_mainMenuLink) m_mainMenuLink->setFlag(kUpdateRenderEvents, false);
         if (m_mainMenuInterface) m_mainMenuInterface->hideAnimation();
     } else if (mode == kModeEyeSpy) {
         stopTimeWarningSound();
+    } else if (mode == kModeSpotDifference && next != kModeMainMenu) {
+        keepSpotDiffProgress();
     }
-    // The spot-the-difference state goes into the profile with the profile and the game.
     if (xuiNode *document = modeDocument(mode)) {
         invalidateControl(document);
         document->setFlag(kUpdateRenderEvents, false);
     }
+}
+
+void qelApplication::keepSpotDiffProgress() {
+    auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]);
+    if (!spot) return;
+    // A game that has chosen no difference keeps nothing: a state without any would resume as
+    // won.
+    const std::vector<qelPlayerProfile::SpotDiffObject> chosen = spot->chosenObjects();
+    if (m_profile && !chosen.empty()) {
+        m_profile->storeSpotDiffState(spot->sceneName(), chosen, m_profile->unlimited);
+        m_profile->setSceneState(spot->sceneName(), spot->sideMode(), m_profile->unlimited);
+    }
+    spot->reset();
 }
 
 void qelApplication::enterMode(int32_t mode, int32_t previous) {

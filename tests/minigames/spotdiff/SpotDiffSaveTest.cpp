@@ -48,8 +48,8 @@ TEST_F(SpotDiffSaveTest, TheChosenDifferencesGoIntoTheProfileWhenThePlayerIsSave
 }
 
 // The common start of spot the difference on the demo's first level: a new game of the level's
-// count, and once the player was saved, the same differences again at the next start.
-TEST_F(SpotDiffSaveTest, TheStartResumesTheDifferencesThePlayerWasSavedWith) {
+// count, and once the player has left it, the same differences again at the next start.
+TEST_F(SpotDiffSaveTest, TheStartResumesTheDifferencesThePlayerLeft) {
     TempDir home;
     SpotDiffApplication app(home);
     app.setupMainDocument(u"envs.kqe");
@@ -64,8 +64,10 @@ TEST_F(SpotDiffSaveTest, TheStartResumesTheDifferencesThePlayerWasSavedWith) {
     const int32_t count = game->remainingCount();
     EXPECT_EQ(count, app.currentLevel()->stdObjects);
     const std::vector<qelPlayerProfile::SpotDiffObject> chosen = game->chosenObjects();
-    app.savePlayer(false);
+    // Leaving the game keeps its differences for the scene and stops it.
     app.setMode(kModeMap);
+    EXPECT_TRUE(app.profile()->hasSpotDiffState(u"chalet", false));
+    EXPECT_TRUE(game->chosenObjects().empty());
     app.loadSpotDifference(u"chalet");
     app.setMode(kModeSpotDifference);
     EXPECT_EQ(game->remainingCount(), count);
