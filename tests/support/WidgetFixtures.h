@@ -9,6 +9,7 @@
 #include "xuiEvent.h"
 #include "xuiFont.h"
 #include "xuiKern.h"
+#include "xuiPoint.h"
 #include "xuiTexture.h"
 
 inline xuiEvent mouseMotion(int x, int y, bool leftHeld = false) {
@@ -32,6 +33,10 @@ inline xuiEvent mouseButton(xuiEventType type, int x, int y, int button = 1) {
 
 inline xuiEvent mouseDown(int x, int y, int button = 1) { return mouseButton(xuiEventMouseButtonDown, x, y, button); }
 inline xuiEvent mouseUp(int x, int y, int button = 1) { return mouseButton(xuiEventMouseButtonUp, x, y, button); }
+// A left-button event or a motion at a point, the left button held or not.
+inline xuiEvent mouseAt(xuiEventType type, xuiPoint at, bool held) {
+    return type == xuiEventMouseMotion ? mouseMotion(at.x, at.y, held) : mouseButton(type, at.x, at.y);
+}
 
 // A key event with the pressed bit on a key-down; the character is the 8-bit one the platform
 // delivers.

@@ -7,6 +7,7 @@
 #include "sceneCatalogue.h"
 #include "sceneWriter.h"
 #include "shapePainter.h"
+#include "simonArt.h"
 #include "wordSearchArt.h"
 
 #include <algorithm>
@@ -274,5 +275,5 @@ bool MinigameWriter::write(const std::string &artFolder) {
         if (!mask(side).savePng((folder / ("tile_mask_" + std::to_string(side) + ".png")).string())) return false;
     return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder) &&
            writeMatchOne(folder) && BlockPuzzleArt::write(folder.string()) &&
-           WordSearchArt::write(folder) && FallingTileArt::write(folder);
+           WordSearchArt::write(folder) && FallingTileArt::write(folder) && SimonArt::write(folder);
 }

@@ -56,9 +56,15 @@ int main(int argc, char **argv) {
                               {"hintready.wav", SoundEffects::hintReady},
                               {"clockwarning.wav", SoundEffects::clockWarning},
                               {"clockalarm.wav", SoundEffects::clockAlarm},
-                              {"amulet.wav", SoundEffects::amulet}};
+                              {"amulet.wav", SoundEffects::amulet},
+                              {"simonlight.wav", SoundEffects::simonLight}};
     for (const Effect &effect : effects)
         if (!WaveFile::save((sounds / effect.name).string(), effect.make())) return 1;
+    constexpr int kSimonPads = 6;
+    for (int pad = 0; pad < kSimonPads; ++pad)
+        if (!WaveFile::save((sounds / ("simonpad" + std::to_string(pad + 1) + ".wav")).string(),
+                            SoundEffects::simonPad(pad)))
+            return 1;
 
     struct Theme {
         const char *name;

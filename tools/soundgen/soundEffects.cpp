@@ -97,3 +97,19 @@ SoundBuffer SoundEffects::amulet() {
         Instruments::bell(buffer, {start, 0.0, Instruments::midiFrequency(note), 0.3f, 0}, 3.0f);
     return finish(std::move(buffer));
 }
+
+SoundBuffer SoundEffects::simonPad(int pad) {
+    // C, E, G, A, C and E of a major scale: any two pads sound apart and together sound well.
+    static constexpr int kNotes[] = {72, 76, 79, 81, 84, 88};
+    SoundBuffer buffer(1, 0.6, false);
+    const float frequency = Instruments::midiFrequency(kNotes[pad % 6]);
+    Instruments::pluck(buffer, {0.0, 0.0, frequency, 0.6f, 0}, 4, 9);
+    Instruments::bell(buffer, {0.0, 0.0, frequency * 2, 0.12f, 0}, 9.0f);
+    return finish(std::move(buffer));
+}
+
+SoundBuffer SoundEffects::simonLight() {
+    SoundBuffer buffer(1, 0.35, false);
+    Instruments::bell(buffer, {0.0, 0.0, Instruments::midiFrequency(96), 0.3f, 0}, 12.0f);
+    return finish(std::move(buffer));
+}

@@ -28,4 +28,10 @@ public:
     static SoundBuffer clockAlarm();
     // A shimmering chord for a piece of the amulet.
     static SoundBuffer amulet();
+
+    // Simon says.
+    // The note of one pad: a warm marimba-like pluck on one of the scale's notes, pad 0 lowest.
+    static SoundBuffer simonPad(int pad);
+    // A soft glassy tick for a pad lit while the sequence plays.
+    static SoundBuffer simonLight();
 };

@@ -32,6 +32,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelMahjongElements::rows());
     gather(rows, qelJigSawElements::rows());
     gather(rows, qelMatchThreeElements::rows());
+    gather(rows, qelSimonSaysElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -90,6 +91,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelJigSawElements::elements().readAttributes(jigSaw, parent, node, attributes, cache, phase)) return;
     qelMatchThreeElements &matchThree = *this;
     if (qelMatchThreeElements::elements().readAttributes(matchThree, parent, node, attributes, cache, phase)) return;
+    qelSimonSaysElements &simonSays = *this;
+    if (qelSimonSaysElements::elements().readAttributes(simonSays, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

@@ -18,6 +18,7 @@
 #include "qelMatchTwoElements.h"
 #include "qelPlaceGameElements.h"
 #include "qelProgressElements.h"
+#include "qelSimonSaysElements.h"
 #include "qelSpotDiffElements.h"
 #include "qelTileElements.h"
 #include "qelWordSearchElements.h"
@@ -38,7 +39,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelWordSearchElements,
                         public qelMahjongElements,
                         public qelJigSawElements,
-                        public qelMatchThreeElements {
+                        public qelMatchThreeElements,
+                        public qelSimonSaysElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

@@ -427,6 +427,12 @@ public:
     void showRestartUnlimitedDialog(bool bonusGame);
     // The falling-tile games: no move is left; the game inactive under "matchThreeGameNoMoreMovesDlg".
     virtual void showMatchThreeNoMoreMoves();
+    // Simon says: "simonSaysCorrectDlg" after a round repeated in full, "simonSaysTryAgainDlg"
+    // after a wrong pad, each opened with its own animation (nothing without the dialog); whether
+    // the "correct" dialog is still open.
+    virtual void showSimonSaysCorrect();
+    virtual void showSimonSaysTryAgain();
+    virtual bool isSimonSaysCorrectShown() const;
     // The no-more-moves dialog's OK: a new board for the game of the play mode.
     void dealAfterNoMoreMoves();
     // Match three's help balloon "match3_help_db1" (or "match3_help_db2" for the second page)

@@ -314,6 +314,19 @@ void qelApplication::showMatchThreeNoMoreMoves() {
     showDialog(m_dialogs[D::kMatchThreeGameNoMoreMovesDlg], 1, kShowTime);
 }
 
+void qelApplication::showSimonSaysCorrect() {
+    if (qelDialogInterface *dialog = dialogPanel(D::kSimonSaysCorrectDlg)) dialog->open();
+}
+
+void qelApplication::showSimonSaysTryAgain() {
+    if (qelDialogInterface *dialog = dialogPanel(D::kSimonSaysTryAgainDlg)) dialog->open();
+}
+
+bool qelApplication::isSimonSaysCorrectShown() const {
+    const qelDialogInterface *dialog = dialogPanel(D::kSimonSaysCorrectDlg);
+    return dialog && dialog->state() == qelDialogInterface::kOpen;
+}
+
 void qelApplication::dealAfterNoMoreMoves() {
     if (m_playMode == kModeClickTwo) {
         if (auto *game = dynamic_cast<qelClickTwoGameInterface *>(screenNode(kScreenClickTwo))) game->refillBoard();

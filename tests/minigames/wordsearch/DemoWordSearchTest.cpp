@@ -8,6 +8,7 @@
 #include "CountingApplication.h"
 #include "PackedArchiveTest.h"
 #include "RecordingScore.h"
+#include "WidgetFixtures.h"
 #include "qelApplication.h"
 #include "qelWordSearchGame.h"
 #include "qelWordSearchGameTile.h"
@@ -33,16 +34,6 @@ std::unique_ptr<xuiDocument> load(const char16_t *file, const xmlStringTable *st
     parser.addExtension(new xuicmnXMLExtension);
     parser.addExtension(qelXMLExtension::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
-}
-
-xuiEvent mouse(xuiEventType type, xuiPoint at) {
-    xuiEvent event;
-    event.type = type;
-    event.button = 1;
-    event.buttonMask = type == xuiEventMouseButtonUp ? 0 : 1;
-    event.x = uint16_t(at.x);
-    event.y = uint16_t(at.y);
-    return event;
 }
 
 TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
@@ -85,9 +76,11 @@ TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
         for (const xuiLabel *label : game->shownLabels()) EXPECT_TRUE(words.contains(label->caption()));
         for (const auto &[word, placement] : words) {
             const auto &rules = game->rules();
-            game->handleEvent(mouse(xuiEventMouseButtonDown, game->centreOf(rules.cellOf(placement.cells.front()))));
-            game->handleEvent(mouse(xuiEventMouseMotion, game->centreOf(rules.cellOf(placement.cells.back()))));
-            game->handleEvent(mouse(xuiEventMouseButtonUp, game->centreOf(rules.cellOf(placement.cells.back()))));
+            game->handleEvent(
+                mouseAt(xuiEventMouseButtonDown, game->centreOf(rules.cellOf(placement.cells.front())), true));
+            game->handleEvent(mouseAt(xuiEventMouseMotion, game->centreOf(rules.cellOf(placement.cells.back())), true));
+            game->handleEvent(
+                mouseAt(xuiEventMouseButtonUp, game->centreOf(rules.cellOf(placement.cells.back())), false));
         }
         EXPECT_TRUE(game->rules().placed().empty());
         EXPECT_EQ(score.count("addWordSearchWordFound"), int(words.size()));

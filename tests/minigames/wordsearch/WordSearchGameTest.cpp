@@ -5,14 +5,15 @@
 // in the middle of a hint, and a cell's fade and looks.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CountingApplication.h"
+#include "PaintedTexture.h"
 #include "RecordingScore.h"
 #include "ScriptedRandom.h"
+#include "WidgetFixtures.h"
 #include "qelApplication.h"
 #include "qelImage.h"
 #include "qelWordSearchGame.h"
@@ -31,16 +32,6 @@ using R = qelWordSearchRules;
 using Cell = R::Cell;
 using T = qelWordSearchGameTiles;
 
-void paint(xuiTexture &texture, int32_t w, int32_t h, uint32_t colour) {
-    texture.create(w, h);
-    zebImage *image = texture.image();
-    zebLockTexture(image);
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x)
-            std::memcpy(static_cast<uint8_t *>(image->pixels) + y * image->pitch + x * 4, &colour, 4);
-    zebUnlockTexture(image);
-}
-
 template <class Node>
 Node *add(xuiContainer *parent, const char16_t *id) {
     auto *node = new Node();
@@ -48,16 +39,6 @@ Node *add(xuiContainer *parent, const char16_t *id) {
     node->setRect(0, 0, 1024, 768, false);
     parent->addChild(node);
     return node;
-}
-
-xuiEvent mouse(xuiEventType type, xuiPoint at, bool held) {
-    xuiEvent event;
-    event.type = type;
-    event.button = 1;
-    event.buttonMask = held ? 1 : 0;
-    event.x = uint16_t(at.x);
-    event.y = uint16_t(at.y);
-    return event;
 }
 
 class WordSearchGameTest : public ::testing::Test {
@@ -126,9 +107,9 @@ protected:
 
     // Presses on one cell, moves over the cells between to the other, releases there.
     void drag(Cell from, Cell to) {
-        game->handleEvent(mouse(xuiEventMouseButtonDown, game->centreOf(from), true));
-        game->handleEvent(mouse(xuiEventMouseMotion, game->centreOf(to), true));
-        game->handleEvent(mouse(xuiEventMouseButtonUp, game->centreOf(to), false));
+        game->handleEvent(mouseAt(xuiEventMouseButtonDown, game->centreOf(from), true));
+        game->handleEvent(mouseAt(xuiEventMouseMotion, game->centreOf(to), true));
+        game->handleEvent(mouseAt(xuiEventMouseButtonUp, game->centreOf(to), false));
     }
 
     // The label showing a word; null when none does.
@@ -258,17 +239,17 @@ TEST_F(WordSearchGameTest, DragsThatFindNothing) {
     }
     // A knight's move selects nothing past the start and draws no stroke.
     const Cell start{4, 4};
-    game->handleEvent(mouse(xuiEventMouseButtonDown, game->centreOf(start), true));
-    game->handleEvent(mouse(xuiEventMouseMotion, game->centreOf({6, 5}), true));
+    game->handleEvent(mouseAt(xuiEventMouseButtonDown, game->centreOf(start), true));
+    game->handleEvent(mouseAt(xuiEventMouseMotion, game->centreOf({6, 5}), true));
     EXPECT_EQ(lines->childCount(), 0);
     for (const qelWordSearchGameTile *cell : game->cells()) EXPECT_FALSE(cell->selected());
     // Along a line the stroke follows; back on the start cell it goes, the start stays selected.
-    game->handleEvent(mouse(xuiEventMouseMotion, game->centreOf({7, 4}), true));
+    game->handleEvent(mouseAt(xuiEventMouseMotion, game->centreOf({7, 4}), true));
     EXPECT_EQ(lines->childCount(), 3);
-    game->handleEvent(mouse(xuiEventMouseMotion, game->centreOf(start), true));
+    game->handleEvent(mouseAt(xuiEventMouseMotion, game->centreOf(start), true));
     EXPECT_EQ(lines->childCount(), 0);
     EXPECT_TRUE(game->cellAt(start)->selected());
-    game->handleEvent(mouse(xuiEventMouseButtonUp, game->centreOf(start), false));
+    game->handleEvent(mouseAt(xuiEventMouseButtonUp, game->centreOf(start), false));
     EXPECT_FALSE(game->cellAt(start)->selected());
     EXPECT_EQ(game->rules().placed().size(), 3u);
 }
@@ -287,10 +268,10 @@ TEST_F(WordSearchGameTest, StrikeStandsBesideTheWordsLabelWhenAListedWordWasLeft
 TEST_F(WordSearchGameTest, HintBlinksAWordForItsTimeAndBlocksDrags) {
     start(u"MEADOW,RIVER,CASTLE");
     // No hint while a drag runs.
-    game->handleEvent(mouse(xuiEventMouseButtonDown, game->centreOf({0, 0}), true));
+    game->handleEvent(mouseAt(xuiEventMouseButtonDown, game->centreOf({0, 0}), true));
     game->showHint();
     EXPECT_EQ(game->state(), qelWordSearchGame::kDragging);
-    game->handleEvent(mouse(xuiEventMouseButtonUp, game->centreOf({0, 0}), false));
+    game->handleEvent(mouseAt(xuiEventMouseButtonUp, game->centreOf({0, 0}), false));
     game->showHint();
     game->showHint();
     EXPECT_EQ(game->state(), qelWordSearchGame::kHinting);
@@ -303,7 +284,7 @@ TEST_F(WordSearchGameTest, HintBlinksAWordForItsTimeAndBlocksDrags) {
     frames(0.3f);
     EXPECT_GE(blinking(), 4) << "a hinted word's cells light";
     // A drag that begins during the hint is ignored.
-    EXPECT_FALSE(game->handleEvent(mouse(xuiEventMouseButtonDown, game->centreOf({0, 0}), true)));
+    EXPECT_FALSE(game->handleEvent(mouseAt(xuiEventMouseButtonDown, game->centreOf({0, 0}), true)));
     frames(2.4f);
     EXPECT_EQ(game->state(), qelWordSearchGame::kPlay);
     EXPECT_EQ(blinking(), 0);
@@ -328,9 +309,9 @@ TEST_F(WordSearchGameTest, PauseHidesLettersAndListAndResumeShowsThemAgain) {
 
 TEST_F(WordSearchGameTest, ResetDuringAHintLeavesNothingBehind) {
     start(u"MEADOW,RIVER,CASTLE");
-    game->handleEvent(mouse(xuiEventMouseButtonDown, game->centreOf({0, 0}), true));
-    game->handleEvent(mouse(xuiEventMouseMotion, game->centreOf({3, 3}), true));
-    game->handleEvent(mouse(xuiEventMouseButtonUp, game->centreOf({3, 3}), false));
+    game->handleEvent(mouseAt(xuiEventMouseButtonDown, game->centreOf({0, 0}), true));
+    game->handleEvent(mouseAt(xuiEventMouseMotion, game->centreOf({3, 3}), true));
+    game->handleEvent(mouseAt(xuiEventMouseButtonUp, game->centreOf({3, 3}), false));
     drag(first(u"RIVER"), last(u"RIVER"));
     game->showHint();
     game->reset();

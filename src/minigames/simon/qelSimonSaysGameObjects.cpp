@@ -1,0 +1,7 @@
+#include "qelSimonSaysGameObjects.h"
+
+qelSimonSaysGameObjects::~qelSimonSaysGameObjects() = default;
+
+bool qelSimonSaysGameObjects::isKindOf(int32_t kind) const {
+    return answersKinds(kind, {kKindSimonSaysGameObjects, kKindContainer, kKindControl});
+}
