@@ -1,6 +1,7 @@
 #include "qelSimonSaysGame.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "qelApplication.h"
 #include "qelPanelSwitch.h"
@@ -37,7 +38,15 @@ void qelSimonSaysGame::setTiming(const Timing &timing) {
     m_numRounds = timing.numRounds;
 }
 
-void qelSimonSaysGame::setLevelBoard(xuiNode *board) { m_padsRoot = xuiCast<qelSimonSaysGameObjects>(board); }
+void qelSimonSaysGame::setLevelBoard(xuiNode *board) {
+    m_padsRoot = xuiCast<qelSimonSaysGameObjects>(board);
+    if (!m_padsRoot) return;
+    std::vector<xuiNode *> pads;
+    qelFindAllNodes(kKindSimonSaysGameObject, pads, qelFindNode(u"objects", kKindContainer, m_padsRoot));
+    if (!pads.empty()) return;
+    std::fprintf(stderr, "simon says level refused: the level has no pad in its container \"objects\"\n");
+    m_padsRoot = nullptr;
+}
 
 void qelSimonSaysGame::levelUnloading() {
     m_pads.clear();

@@ -52,9 +52,11 @@ public:
     // The pads take the pointer; the game never does.
     bool handleEvent(const xuiEvent &) override { return false; }
 
-    // The level's pads root, or null.
+    // The level's pads root, or null; a root without a pad is refused with a message on
+    // standard error.
     void setLevelBoard(xuiNode *board) override;
     void levelUnloading() override;
+    bool playsLevelBoard() const override { return m_padsRoot != nullptr; }
     qelSimonSaysGameObjects *padsRoot() const { return m_padsRoot; }
 
     // Shows the location's picture, takes the pads and builds the first sequence after the

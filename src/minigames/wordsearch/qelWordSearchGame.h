@@ -64,6 +64,7 @@ public:
     // and the game then has none.
     void setLevelBoard(xuiNode *board) override;
     void levelUnloading() override { reset(); }
+    bool playsLevelBoard() const override { return m_grid != nullptr; }
     qelWordSearchGameTiles *grid() const { return m_grid; }
 
     // Shows the location's picture, builds the cells, hides the words, fills the grid and lists

@@ -204,6 +204,17 @@ TEST_F(SimonSaysGameTest, PadClickProtocol) {
     EXPECT_FALSE(pad->handleEvent(mouseAt(xuiEventMouseButtonDown, on, true)));
 }
 
+TEST_F(SimonSaysGameTest, LevelWithoutPadsIsRefused) {
+    auto *objects = static_cast<xuiContainer *>(root->childAt(3));
+    while (objects->childCount() > 0) delete objects->removeChildAt(0);
+    testing::internal::CaptureStderr();
+    game->setLevelBoard(root);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(game->playsLevelBoard());
+    game->start(u"alps");
+    EXPECT_EQ(game->state(), qelSimonSaysGame::kInactive);
+}
+
 TEST_F(SimonSaysGameTest, OnePadBoardEndsAndAShortMeterStaysOnItsLastFrame) {
     auto *objects = static_cast<xuiContainer *>(root->childAt(3));
     while (objects->childCount() > 2) delete objects->removeChildAt(objects->childCount() - 1);

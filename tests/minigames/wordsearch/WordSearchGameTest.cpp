@@ -165,6 +165,7 @@ TEST_F(WordSearchGameTest, GridsThatCannotBePlayedAreRefused) {
         game->setLevelBoard(grid);
         EXPECT_NE(testing::internal::GetCapturedStderr(), "") << c.name;
         EXPECT_EQ(game->grid(), nullptr) << c.name;
+        EXPECT_FALSE(game->playsLevelBoard()) << c.name;
         game->start(u"alps");
         EXPECT_EQ(game->state(), qelWordSearchGame::kIdle) << c.name;
     }
