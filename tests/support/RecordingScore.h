@@ -17,6 +17,9 @@ public:
         return n;
     }
 
+    // A value of the scoring table, as scoring.xml would set it.
+    void setScoring(qelScoringTable::Key key, int32_t value) { m_table.set(key, value); }
+
     void loadScoring(const std::u16string &) override {}
     const qelScoringTable &scoringTable() const override { return m_table; }
     void setScore(int32_t value, bool) override { m_score = value; }

@@ -4,6 +4,7 @@
 #include "shapePainter.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -101,22 +102,23 @@ RgbaImage shadow(int w, int h) {
     return image;
 }
 
-// The tray under the grid: dark walnut with a lighter inlay in every cell.
-RgbaImage tray() {
-    const int w = BlockPuzzleArt::kCols * kCell, h = BlockPuzzleArt::kRows * kCell;
+// The tray under a grid of the columns and rows: dark walnut with a lighter inlay in every
+// cell, the key's lane toward the exit marked in gold when it has one.
+RgbaImage tray(int cols, int rows, bool lane) {
+    const int w = cols * kCell, h = rows * kCell;
     RgbaImage image(w, h);
     ShapePainter paint(image);
     paint.fillRoundedRect({0, 0, float(w), float(h)}, 4,
                           verticalGradient(Colour::hex(0x4a2c16), Colour::hex(0x2e1a0c), 0, float(h)));
-    for (int row = 0; row < BlockPuzzleArt::kRows; ++row)
-        for (int col = 0; col < BlockPuzzleArt::kCols; ++col) {
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
             const Box cell{float(col * kCell) + 4, float(row * kCell) + 4, kCell - 8.0f, kCell - 8.0f};
             paint.fillRoundedRect(cell, 6, solid(Colour::hex(0x5e3a1e)));
             paint.strokeRoundedRect(cell, 6, 1.5f, solid(Colour::hex(0x24140a, 0.8f)));
         }
-    // The key's lane toward the exit is marked in gold.
     const float laneY = float(BlockPuzzleArt::kExitRow * kCell);
-    paint.fillRoundedRect({2, laneY + kCell / 2.0f - 3, float(w) - 4, 6}, 3, solid(Colour::hex(0xd8a840, 0.35f)));
+    if (lane)
+        paint.fillRoundedRect({2, laneY + kCell / 2.0f - 3, float(w) - 4, 6}, 3, solid(Colour::hex(0xd8a840, 0.35f)));
     PainterlyFinish::grain(image, 0, 0, 0x7a1aeu);
     return image;
 }
@@ -158,6 +160,78 @@ RgbaImage check() {
     return image;
 }
 
+// One of the final puzzle's doors: carved planks with a brass ring on the side where they meet.
+RgbaImage door(bool left) {
+    constexpr int kW = 512, kH = 768;
+    RgbaImage image(kW, kH);
+    ShapePainter paint(image);
+    paint.fillRoundedRect({0, 0, kW, kH}, 0, verticalGradient(Colour::hex(0x7a4a22), Colour::hex(0x3e2210), 0, kH));
+    for (int plank = 1; plank < 6; ++plank)
+        paint.line({float(plank * kW / 6), 0}, {float(plank * kW / 6), kH}, 3, solid(Colour::hex(0x2a160a, 0.7f)));
+    for (const float y : {120.0f, 648.0f})
+        paint.fillRoundedRect({12, y, kW - 24.0f, 28}, 4, solid(Colour::hex(0x585048)));
+    const float ringX = left ? kW - 60.0f : 60.0f;
+    paint.strokeRoundedRect({ringX - 30, 354, 60, 60}, 30, 7, solid(Colour::hex(0xe8b850)));
+    paint.fillCircle({ringX, 346}, 12, solid(Colour::hex(0xc89030)));
+    paint.line({left ? float(kW) - 1.5f : 1.5f, 0}, {left ? float(kW) - 1.5f : 1.5f, kH}, 3,
+               solid(Colour::hex(0x1a0c04)));
+    PainterlyFinish::grain(image, 0, 0, left ? 0xd0071u : 0xd0072u);
+    return image;
+}
+
+// A side wing of the final puzzle, where the stage lamps stand.
+RgbaImage wing() {
+    constexpr int kW = 262, kH = 768;
+    RgbaImage image(kW, kH);
+    ShapePainter paint(image);
+    paint.fillRoundedRect({0, 0, kW, kH}, 0, verticalGradient(Colour::hex(0x5a3418), Colour::hex(0x2a160a), 0, kH));
+    paint.strokeRoundedRect({16, 16, kW - 32.0f, kH - 32.0f}, 12, 3, solid(Colour::hex(0xd8a850, 0.6f)));
+    PainterlyFinish::grain(image, 0, 0, 0x5a1deu);
+    return image;
+}
+
+RgbaImage lamp(bool lit) {
+    RgbaImage image(48, 48);
+    ShapePainter paint(image);
+    if (lit) paint.softCircle({24, 24}, 22, 8, Colour::hex(0xfff0a0, 0.8f));
+    paint.fillCircle({24, 24}, 13, solid(lit ? Colour::hex(0xffe070) : Colour::hex(0x40301c)));
+    paint.strokeRoundedRect({11, 11, 26, 26}, 13, 3, solid(Colour::hex(0xb08030)));
+    return image;
+}
+
+// A knight of the chess set: its gold figure, or the dark slot it leaves.
+RgbaImage knight(bool figure) {
+    constexpr int kW = 160, kH = 220;
+    RgbaImage image(kW, kH);
+    ShapePainter paint(image);
+    const std::vector<Point> outline = {{40, 205}, {120, 205}, {112, 178}, {100, 160}, {112, 110},
+                                        {104, 60}, {80, 28},   {64, 18},   {60, 40},   {30, 74},
+                                        {34, 96},  {60, 92},   {70, 104},  {48, 150},  {48, 178}};
+    const Paint fill = figure ? verticalGradient(Colour::hex(0xfff0a0), Colour::hex(0xb07820), 18, 205)
+                              : solid(Colour::hex(0x1a120a, 0.75f));
+    paint.fillPolygon(outline, fill);
+    paint.strokePolygon(outline, 3, solid(figure ? Colour::hex(0x6a4410) : Colour::hex(0xb08030, 0.8f)));
+    if (figure) paint.fillCircle({76, 52}, 5, solid(Colour::hex(0x3a2408)));
+    return image;
+}
+
+// The glow over a key block's end cell while the block is hovered, and the green light that
+// says the block is home.
+RgbaImage targetGlow() {
+    RgbaImage image(2 * kCell, kCell);
+    ShapePainter(image).strokeRoundedRect({4, 4, 2.0f * kCell - 8, kCell - 8.0f}, 10, 5,
+                                          solid(Colour::hex(0xfff0a0, 0.85f)));
+    return image;
+}
+
+RgbaImage homeLight() {
+    RgbaImage image(20, 20);
+    ShapePainter paint(image);
+    paint.softCircle({10, 10}, 9, 4, Colour::hex(0x80ff90, 0.8f));
+    paint.fillCircle({10, 10}, 5, solid(Colour::hex(0xd0ffd0)));
+    return image;
+}
+
 struct Piece {
     const char *name;
     Kind kind;
@@ -185,6 +259,16 @@ bool BlockPuzzleArt::write(const std::string &minigameFolder) {
                 return false;
         if (!shadow(w, h).savePng((folder / ("bp_shadow_" + size + ".png")).string())) return false;
     }
-    return tray().savePng((folder / "bp_tray.png").string()) && frame().savePng((folder / "bp_frame.png").string()) &&
-           check().savePng((folder / "bp_check.png").string());
+    return tray(kCols, kRows, true).savePng((folder / "bp_tray.png").string()) &&
+           tray(kFinalSide, kFinalSide, false).savePng((folder / "fp_tray.png").string()) &&
+           frame().savePng((folder / "bp_frame.png").string()) && check().savePng((folder / "bp_check.png").string()) &&
+           door(true).savePng((folder / "fp_door_left.png").string()) &&
+           door(false).savePng((folder / "fp_door_right.png").string()) &&
+           wing().savePng((folder / "fp_wing.png").string()) &&
+           lamp(false).savePng((folder / "fp_lamp_off.png").string()) &&
+           lamp(true).savePng((folder / "fp_lamp_on.png").string()) &&
+           knight(true).savePng((folder / "fp_knight.png").string()) &&
+           knight(false).savePng((folder / "fp_knight_slot.png").string()) &&
+           targetGlow().savePng((folder / "fp_target.png").string()) &&
+           homeLight().savePng((folder / "fp_home.png").string());
 }

@@ -33,6 +33,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelJigSawElements::rows());
     gather(rows, qelMatchThreeElements::rows());
     gather(rows, qelSimonSaysElements::rows());
+    gather(rows, qelFinalPuzzleElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -93,6 +94,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelMatchThreeElements::elements().readAttributes(matchThree, parent, node, attributes, cache, phase)) return;
     qelSimonSaysElements &simonSays = *this;
     if (qelSimonSaysElements::elements().readAttributes(simonSays, parent, node, attributes, cache, phase)) return;
+    qelFinalPuzzleElements &finalPuzzle = *this;
+    if (qelFinalPuzzleElements::elements().readAttributes(finalPuzzle, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

@@ -10,6 +10,7 @@
 #include "qelAdventureElements.h"
 #include "qelBlockPuzzleElements.h"
 #include "qelClickTwoElements.h"
+#include "qelFinalPuzzleElements.h"
 #include "qelHiddenObjectElements.h"
 #include "qelJigSawElements.h"
 #include "qelMahjongElements.h"
@@ -40,7 +41,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelMahjongElements,
                         public qelJigSawElements,
                         public qelMatchThreeElements,
-                        public qelSimonSaysElements {
+                        public qelSimonSaysElements,
+                        public qelFinalPuzzleElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

@@ -160,6 +160,11 @@ public:
     // The profile back to mission 1, level 1; nothing without a profile.
     virtual void restartGame();
     virtual void showMidwayFinalPuzzleCompleted();
+    // A stage of the final block puzzle solved: its dialog opens (nothing without it).
+    virtual void showFinalPuzzleStage1Complete();
+    virtual void showFinalPuzzleStage2Complete();
+    virtual void showFinalPuzzleStage3Complete();
+    virtual void showFinalPuzzleStage4Complete();
     virtual void bonusLevelUnlockedClosed(bool flag);
     virtual void showAchievementUnlocked(bool flag);
     virtual void startUnlimitedMode();
@@ -478,6 +483,8 @@ public:
     // A perfect search: the clock stops, the player's counts, the dialog unless another result
     // is open.
     void awardPerfectSearch();
+    // Opens the stage-complete dialog in the slot, the delay timer back to 0.
+    void showFinalPuzzleStageComplete(int32_t slot);
     // The player's rank from the score keeper's total, in the story only; a higher one shows
     // the rank-up dialog.
     void updateRank();

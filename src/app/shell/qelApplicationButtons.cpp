@@ -6,6 +6,7 @@
 
 #include "qelApplication.h"
 #include "qelDialogInterface.h"
+#include "qelFinalPuzzleInterface.h"
 #include "qelHighScoreTableInterface.h"
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
@@ -189,9 +190,12 @@ void qelApplication::handleFinalPuzzleButton(const std::u16string &id) {
          }},
         // The device panel's clock comes back with the panel.
         {u"howToPlayFinalJigSawOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalJigSawDlg, 0.0f); }},
-        // The final puzzle starts its second stage once it is built.
         {u"finalPuzzleCompleteStage2Btn",
-         [](qelApplication &app) { resume(app, D::kFinalPuzzleCompleteStage2Dlg, 0.0f); }},
+         [](qelApplication &app) {
+             resume(app, D::kFinalPuzzleCompleteStage2Dlg, 0.0f);
+             if (auto *puzzle = dynamic_cast<qelFinalPuzzleInterface *>(app.screenNode(kScreenFinalPuzzle)))
+                 puzzle->startAtStage(1);
+         }},
         {u"midwayFinalPuzzleDoneBtn", [](qelApplication &app) { app.setScreen(kScreenMap, true); }},
     };
     if (const ButtonAction *action = firstMatch<ButtonAction>(kActions, id)) action->run(*this);
@@ -579,7 +583,12 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
          }},
         {u"howToPlayFinalMahjongOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalMahjongGameDlg); }},
         {u"howToPlayFinalPuzzle1OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg1); }},
-        {u"howToPlayFinalPuzzle2OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg2); }},
+        {u"howToPlayFinalPuzzle2OkBtn",
+         [](qelApplication &app) {
+             resume(app, D::kHowToPlayFinalPuzzleDlg2);
+             if (auto *puzzle = dynamic_cast<qelFinalPuzzleInterface *>(app.screenNode(kScreenFinalPuzzle)))
+                 puzzle->beginBlockPuzzle();
+         }},
         {u"howToPlayFinalPuzzle3OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg3); }},
         {u"howToPlayMidwayFinalPuzzleBtn", [](qelApplication &app) { resume(app, D::kHowToPlayMidwayFinalPuzzleDlg); }},
         {u"levelSummaryBtnOk",

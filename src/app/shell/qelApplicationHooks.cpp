@@ -209,3 +209,18 @@ void qelApplication::shuffleMahjong() {
 void qelApplication::beginMahjongPlay() {
     if (auto *game = dynamic_cast<qelMahjongGameInterface *>(screenNode(kScreenMahjong))) game->beginPlay();
 }
+
+void qelApplication::showFinalPuzzleStage1Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage1Dlg); }
+
+void qelApplication::showFinalPuzzleStage2Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage2Dlg); }
+
+void qelApplication::showFinalPuzzleStage3Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage3Dlg); }
+
+void qelApplication::showFinalPuzzleStage4Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage4Dlg); }
+
+void qelApplication::showFinalPuzzleStageComplete(int32_t slot) {
+    qelDialogInterface *panel = m_dialogs.panel(slot);
+    if (!panel) return;
+    m_delayTimer = 0.0f;
+    panel->open();
+}

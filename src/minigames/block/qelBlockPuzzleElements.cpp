@@ -45,15 +45,19 @@ const xuiElementTable<qelBlockPuzzleElements> &qelBlockPuzzleElements::elements(
     return table;
 }
 
+void qelBlockPuzzleElements::readGame(qelBlockPuzzleGame &game, const xmlAttributes &attributes,
+                                      const xuiXMLNodeCache &cache) {
+    game.setSounds(Readers::readReferenceAs<xuiSFX>(attributes, u"clicksfx", cache),
+                   Readers::readReferenceAs<xuiSFX>(attributes, u"completedsfx", cache));
+    game.setClock(Readers::readReference(attributes, u"clock", cache, kKindClock));
+    game.setScoreKeeper(
+        dynamic_cast<qelScoreInterface *>(Readers::readReference(attributes, u"scorekeeper", cache, kKindScore)));
+    game.setOrigin(Readers::readInt(attributes, u"xoff"), Readers::readInt(attributes, u"yoff"));
+}
+
 void qelBlockPuzzleElements::parseBlockPuzzleGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                                   const xuiXMLNodeCache &cache) {
-    auto *game = xuiCast<qelBlockPuzzleGame>(node);
-    game->setSounds(Readers::readReferenceAs<xuiSFX>(attributes, u"clicksfx", cache),
-                    Readers::readReferenceAs<xuiSFX>(attributes, u"completedsfx", cache));
-    game->setClock(Readers::readReference(attributes, u"clock", cache, kKindClock));
-    game->setScoreKeeper(
-        dynamic_cast<qelScoreInterface *>(Readers::readReference(attributes, u"scorekeeper", cache, kKindScore)));
-    game->setOrigin(Readers::readInt(attributes, u"xoff"), Readers::readInt(attributes, u"yoff"));
+    readGame(*xuiCast<qelBlockPuzzleGame>(node), attributes, cache);
 }
 
 void qelBlockPuzzleElements::parseBlockPuzzleGameBoard(xuiNode *, xuiNode *node, const xmlAttributes &attributes,

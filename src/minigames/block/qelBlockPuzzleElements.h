@@ -6,6 +6,7 @@
 
 #include "xuiElementTable.h"
 
+class qelBlockPuzzleGame;
 class xmlAttributes;
 class xuiNode;
 class xuiXMLNodeCache;
@@ -17,6 +18,9 @@ public:
 
     static std::span<const Row> rows();
     static const xuiElementTable<qelBlockPuzzleElements> &elements();
+
+    // The game's attributes, which the final block puzzle's element shares.
+    static void readGame(qelBlockPuzzleGame &game, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
 
     void parseBlockPuzzleGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
     void parseBlockPuzzleGameBoard(xuiNode *, xuiNode *node, const xmlAttributes &attributes,

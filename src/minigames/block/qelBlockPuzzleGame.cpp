@@ -87,16 +87,20 @@ bool qelBlockPuzzleGame::handlePlayEvent(const xuiEvent &event) {
                 block->setLook(block == hovered ? qelBlockPuzzleGameBlock::kOver : qelBlockPuzzleGameBlock::kNormal);
         return false;
     }
-    if (event.type != xuiEventMouseButtonDown || event.button != 1) return false;
+    if (pickUp(event)) m_state = kHolding;
+    return false;
+}
+
+qelBlockPuzzleGameBlock *qelBlockPuzzleGame::pickUp(const xuiEvent &event) {
+    if (event.type != xuiEventMouseButtonDown || event.button != 1) return nullptr;
     qelBlockPuzzleGameBlock *block = blockAt(event.x, event.y);
-    if (!block) return false;
+    if (!block) return nullptr;
     playSound(kClickSound);
     block->setLook(qelBlockPuzzleGameBlock::kDown);
     m_anchorX = event.x;
     m_anchorY = event.y;
     m_held = block;
-    m_state = kHolding;
-    return false;
+    return block;
 }
 
 bool qelBlockPuzzleGame::handleDragEvent(const xuiEvent &event) {

@@ -16,6 +16,7 @@
 #include "qelBlockPuzzleRules.h"
 #include "qelBoardGameInterface.h"
 #include "qelKind.h"
+#include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "qelTilePicture.h"
 #include "xuiContainer.h"
@@ -26,7 +27,10 @@ class qelScoreInterface;
 class xuiImage;
 class xuiSFX;
 
-class qelBlockPuzzleGame : public xuiContainer, public qelOwned, public qelBoardGameInterface {
+class qelBlockPuzzleGame : public xuiContainer,
+                           public qelOwned,
+                           public qelBoardGameInterface,
+                           public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindBlockPuzzleGame;
     static constexpr int32_t kIdle = 0;
@@ -55,6 +59,8 @@ public:
 
     // Shows the location's picture, places the blocks on their cells and starts play.
     void start(const std::u16string &location);
+    // The application's start: at the location's picture.
+    void startGame(const Start &start) override { this->start(start.name); }
     // Nothing to let go of in the block puzzle.
     virtual void reset() {}
     // The win, also on skip: the completed sound, the device panel's buttons and clock stopped,
@@ -101,6 +107,9 @@ protected:
     // The block under the pointer that may be taken, from the last to the first: not fixed and
     // not moving.
     qelBlockPuzzleGameBlock *blockAt(int32_t x, int32_t y) const;
+    // A left press on a block that may be taken: the click, the held look, the anchor at the
+    // press; answers the block held, or null.
+    qelBlockPuzzleGameBlock *pickUp(const xuiEvent &event);
     // The board the game plays on (the final block puzzle switches boards by stage).
     void useBoard(qelBlockPuzzleGameBoard *board) { m_board = board; }
     // An image of the board's by id, or null.

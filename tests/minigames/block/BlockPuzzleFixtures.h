@@ -1,11 +1,24 @@
-// What the block puzzles' tests share: an application that counts the games it is told were
-// won, the player's pointer events with the left button, and frames of the game's clock.
+// What the block puzzles' tests share: a document read with the game's vocabularies, an
+// application that counts the games it is told were won, the player's pointer events with the
+// left button, and frames of the game's clock.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "qelApplication.h"
+#include "qelXMLExtension.h"
+#include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiUpdateTraversal.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+
+inline std::unique_ptr<xuiDocument> loadDocument(const char16_t *file) {
+    xuiXMLParser parser;
+    parser.addExtension(new xuicmnXMLExtension);
+    parser.addExtension(qelXMLExtension::make());
+    return std::unique_ptr<xuiDocument>(parser.load(file));
+}
 
 class CountingApplication : public qelApplication {
 public:

@@ -17,23 +17,13 @@
 #include "qelBlockPuzzleGame.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleGameBoard.h"
-#include "qelXMLExtension.h"
 #include "xuiImage.h"
 #include "xuiNodeSearchTraversal.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
 
 namespace {
 
 using Rules = qelBlockPuzzleRules;
 using DemoBlockPuzzleTest = PackedArchiveTest;
-
-std::unique_ptr<xuiDocument> load(const char16_t *file) {
-    xuiXMLParser parser;
-    parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
-    return std::unique_ptr<xuiDocument>(parser.load(file));
-}
 
 // A move of the solution: the block's number and the cell it goes to.
 struct Move {
@@ -146,8 +136,8 @@ TEST_F(DemoBlockPuzzleTest, AScriptedPlayerWinsEachDemoLevel) {
     };
     for (const LevelCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "level with " << c.blocks << " blocks");
-        const std::unique_ptr<xuiDocument> main = load(u"envs.kqe");
-        const std::unique_ptr<xuiDocument> level = load(c.file);
+        const std::unique_ptr<xuiDocument> main = loadDocument(u"envs.kqe");
+        const std::unique_ptr<xuiDocument> level = loadDocument(c.file);
         ASSERT_TRUE(main && level);
         auto *game = xuiNodeSearchTraversal::findFirst<qelBlockPuzzleGame>(main.get());
         ASSERT_TRUE(game);

@@ -1,0 +1,24 @@
+// The elements of the final puzzle (prefix "qz"), for the game's element factory: the frame
+// with its sounds and the final block puzzle, whose boards and blocks are the block puzzle's
+// elements. Every reader works in load phase 1, so that ids name nodes that exist.
+#pragma once
+#include <span>
+
+#include "xuiElementTable.h"
+
+class xmlAttributes;
+class xuiNode;
+class xuiXMLNodeCache;
+
+class qelFinalPuzzleElements {
+public:
+    using Row = xuiElement<qelFinalPuzzleElements>;
+    static constexpr int32_t kPhase = 1;
+
+    static std::span<const Row> rows();
+    static const xuiElementTable<qelFinalPuzzleElements> &elements();
+
+    void parseFinalPuzzle(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
+    void parseFinalBlockPuzzleGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                   const xuiXMLNodeCache &cache);
+};
