@@ -56,6 +56,7 @@ public:
     // error, and the game then has none.
     void setLevelBoard(xuiNode *board) override;
     void levelUnloading() override { reset(); }
+    bool playsLevelBoard() const override { return m_board != nullptr; }
 
     // Shows the location's picture, places the blocks on their cells and starts play.
     void start(const std::u16string &location);

@@ -153,8 +153,10 @@ TEST_F(BlockPuzzleGameTest, ARefusedBoardStillEndsOnSkip) {
     empty->setGrid(4, 4, 50, 50);
     m_game.addChild(empty);
     // The block puzzle cannot be won without a key block: such a board is refused.
+    EXPECT_TRUE(m_game.playsLevelBoard());
     m_game.setLevelBoard(empty);
     EXPECT_EQ(m_game.board(), nullptr);
+    EXPECT_FALSE(m_game.playsLevelBoard()) << "the application does not switch to a refused level";
     m_game.start(u"nowhere");
     m_game.complete();
     run(0.1f);
