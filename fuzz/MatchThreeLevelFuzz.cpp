@@ -4,6 +4,7 @@
 #include "LevelFuzzing.h"
 #include "qelMatchThreeGame.h"
 #include "qelMatchThreeGameBoard.h"
+#include "qelMatchThreeGameItem.h"
 #include "qelMatchThreeGameTile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
