@@ -38,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                     auto *a = static_cast<qelMatchThreeGameTile *>(board->cellAt(col, row));
                     auto *b = static_cast<qelMatchThreeGameTile *>(board->cellAt(to->col, to->row));
                     if (!a->item() || !b->item()) continue;
-                    a->matchItem()->moveTo(*b);
-                    b->matchItem()->moveTo(*a);
+                    // Both items taken before either moves: a move makes the item its tile's.
+                    qelMatchThreeGameItem *first = a->matchItem(), *second = b->matchItem();
+                    first->moveTo(*b);
+                    second->moveTo(*a);
                     board->awardSwapPowerUps(*a, *b);
                     board->resolveMatches();
                     break;
