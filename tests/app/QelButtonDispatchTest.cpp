@@ -16,6 +16,8 @@
 #include "osText.h"
 #include "qelAllButton.h"
 #include "qelDialogInterface.h"
+#include "qelJigSawGamePiece.h"
+#include "qelJigSawGameScrollBox.h"
 #include "qelKind.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -24,6 +26,7 @@
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
 #include "xuiDialog.h"
+#include "xuiImage.h"
 #include "xuiLabel.h"
 
 namespace {
@@ -69,6 +72,7 @@ public:
         m_newPlayerThenOptions = thenOptions;
     }
     bool newPlayerFromList() const { return m_newPlayerFromList; }
+    void setPlayMode(int32_t mode) { m_playMode = mode; }
     bool newPlayerThenOptions() const { return m_newPlayerThenOptions; }
 
     std::vector<std::string> calls;
@@ -238,15 +242,51 @@ TEST_F(QelButtonDispatch, EachIdRunsItsAction) {
 
 // Ids that are consumed without effect, an unknown id and ids that differ only in letter case.
 TEST_F(QelButtonDispatch, IdsWithoutEffectChangeNothing) {
-    for (const char16_t *id :
-         {u"pdaUndoBtn", u"spotDiffGameDoneOkBtn", u"pdaShuffleBtn", u"jigsawArrowUp", u"foundSpecialItem2OkBtn",
-          u"noSuchButton", u"ADVENTUREBTN", u"nextlocationokbtn", u""}) {
+    for (const char16_t *id : {u"pdaUndoBtn", u"spotDiffGameDoneOkBtn", u"pdaShuffleBtn", u"foundSpecialItem2OkBtn",
+                               u"noSuchButton", u"ADVENTUREBTN", u"nextlocationokbtn", u""}) {
         app.buttonClicked(id);
         EXPECT_TRUE(app.calls.empty()) << osToUtf8(id);
         EXPECT_TRUE(openDialogs().empty()) << osToUtf8(id);
         EXPECT_EQ(app.dialogTransition(), 0) << osToUtf8(id);
         EXPECT_EQ(app.requestedScreen(), 0) << osToUtf8(id);
     }
+}
+
+// The tray arrows scroll the tray of the jigsaw being played, the final jigsaw's in its mode;
+// the up arrow on the first page and the down arrow on the last change nothing.
+TEST_F(QelButtonDispatch, TheTrayArrowsScrollTheTrayOfTheJigSawPlayed) {
+    auto tray = [&](const char16_t *id) {
+        return static_cast<qelJigSawGameScrollBox *>(qelFindNode(id, kKindJigSawGameScrollBox, app.mainDocumentRoot()));
+    };
+    qelJigSawGameScrollBox *trays[] = {tray(u"jswgametray"), tray(u"finaljswgametray")};
+    // Six pieces, each after its shadow: four are shown, two scrolls reach the last.
+    for (qelJigSawGameScrollBox *filled : trays) {
+        ASSERT_NE(filled, nullptr);
+        for (int i = 0; i < 6; ++i) {
+            filled->addChild(new xuiImage());
+            filled->addChild(new qelJigSawGamePiece());
+        }
+    }
+    struct Click {
+        int32_t mode;
+        const char16_t *id;
+        int32_t jigsawFirst, finalFirst;  // the trays' first shown positions after the click
+    };
+    const Click clicks[] = {
+        {kModeJigSaw, u"jigsawArrowUp", 1, 1},        {kModeJigSaw, u"jigsawArrowDown", 3, 1},
+        {kModeJigSaw, u"jigsawArrowDown", 5, 1},      {kModeJigSaw, u"jigsawArrowDown", 5, 1},
+        {kModeFinalJigSaw, u"jigsawArrowDown", 5, 3}, {kModeFinalJigSaw, u"jigsawArrowUp", 5, 1},
+        {kModeJigSaw, u"jigsawArrowUp", 3, 1},
+    };
+    for (const Click &click : clicks) {
+        app.setPlayMode(click.mode);
+        app.buttonClicked(click.id);
+        EXPECT_EQ(trays[0]->firstIndex(), click.jigsawFirst) << osToUtf8(click.id);
+        EXPECT_EQ(trays[1]->firstIndex(), click.finalFirst) << osToUtf8(click.id);
+        EXPECT_TRUE(app.calls.empty());
+        EXPECT_TRUE(openDialogs().empty());
+    }
+    app.setPlayMode(kModeNone);
 }
 
 // The new-player dialog remembers why it opened: from the list, or on the way to the options.

@@ -16,6 +16,7 @@
 #include "qelLeaveDialog.h"
 #include "qelLevel.h"
 #include "qelMatchTwoBoardInterface.h"
+#include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
@@ -41,6 +42,7 @@ xuiTexture theMainTileBack;
 class StandIn : public xuiContainer,
                 public qelOwned,
                 public qelBoardGameInterface,
+                public qelMiniGameInterface,
                 public qelMatchTwoBoardInterface,
                 public qelEyeSpyAreaInterface,
                 public qelHiddenItemInterface {
@@ -48,8 +50,14 @@ public:
     explicit StandIn(int32_t kind) : xuiContainer(kind) {}
     bool isKindOf(int32_t asked) const override { return answersKinds(asked, {kind(), kKindContainer, kKindControl}); }
 
-    void setLevelBoard(xuiNode *node) override { board = node; }
+    void setLevelBoard(xuiNode *node) override {
+        board = node;
+        refusedAtStart = false;
+    }
     void levelUnloading() override { ++unloads; }
+    // A game that judges its level only as it starts, as the jigsaw does.
+    void startGame(const Start &) override { refusedAtStart = refusesAtStart; }
+    bool playsLevelBoard() const override { return !refusedAtStart; }
     void setSceneName(const std::u16string &name) override { scene = name; }
     Settings settings() const override { return boardSettings; }
     std::u16string levelProblem() const override { return problem; }
@@ -112,12 +120,16 @@ public:
     std::vector<std::u16string> calls;
     xuiRect target;
     bool repeatedId = false;
+    bool refusesAtStart = false;
+    bool refusedAtStart = false;
 };
 
 // The games to come as stand-ins, by element name.
 const StandInExtension<StandIn>::Kinds theKinds = {
     {u"tilegame", kKindTileGame},
     {u"tilegameobjects", kKindTileGameObjects},
+    {u"jswgame", kKindJigSawGame},
+    {u"jswgamepuzzle", kKindJigSawGamePuzzle},
     {u"spotdiffgame", kKindSpotDiffGame},
     {u"spotdiffobjects", kKindSpotDiffObjects},
     {u"placegame", kKindPlaceGame},
@@ -139,6 +151,7 @@ xuiXMLExtension *makeStandIns() { return new StandInExtension<StandIn>(theKinds)
 constexpr const char *kMain =
     "<xui>"
     "<qz:tilegame id=\"tiles\"/><container id=\"tilestage\"><qz:tilegameobjects id=\"tileph\"/></container>"
+    "<qz:jswgame id=\"jigsaw\"/><container id=\"jigsawstage\"><qz:jswgamepuzzle id=\"jswgamepuzzle\"/></container>"
     "<qz:spotdiffgame id=\"spot\"/><container id=\"spotstage\"><qz:spotdiffobjects id=\"spotph\"/></container>"
     "<qz:placegame id=\"place\"/><container id=\"placestage\"><qz:placegameobjects id=\"placeph\"/></container>"
     "<qz:matchtwogame/><qz:matchtwogameboard id=\"pairs\"><image id=\"authored\"/></qz:matchtwogameboard>"
@@ -201,6 +214,7 @@ protected:
         {u"envs.kqe", kMain},
         {u"one.tgl", "<xui><container><qz:tilegameobjects id=\"one\"/></container></xui>"},
         {u"two.tgl", "<xui><qz:tilegameobjects id=\"two\"/></xui>"},
+        {u"pieces.jsw", "<xui><qz:jswgamepuzzle id=\"jswgamepuzzle\"><image id=\"piece\"/></qz:jswgamepuzzle></xui>"},
         {u"harbour.std", "<xui><qz:spotdiffobjects id=\"differences\"/></xui>"},
         {u"spot_harbour.std", "<xui><qz:spotdiffobjects id=\"harbourdifferences\"/></xui>"},
         {u"place_harbour.pog", "<xui><qz:placegameobjects id=\"harbourplaces\"/></xui>"},
@@ -265,6 +279,31 @@ TEST_F(QelGameDocuments, NoRowOrNoGameDoesNothing) {
         EXPECT_EQ(app.requestedScreen(), c.screen) << std::u16string(c.file).size();
         EXPECT_EQ(game->board, nullptr);
         EXPECT_EQ(childIds(u"tilestage"), std::vector<std::u16string>{u"tileph"});
+    }
+}
+
+// A game that refuses its level only as it starts (the jigsaw) brings the map back with its
+// level unloaded; a level it plays stays on its screen.
+TEST_F(QelGameDocuments, ALevelRefusedAtItsStartBringsTheMapBack) {
+    struct Case {
+        const char *name;
+        bool refuses;
+        int32_t screen;
+    };
+    StandIn *game = node(u"jigsaw", kKindJigSawGame);
+    for (const Case &c : {Case{"refused", true, kScreenMap}, Case{"played", false, kScreenJigSaw}}) {
+        game->refusesAtStart = c.refuses;
+        const int unloads = game->unloads;
+        testing::internal::CaptureStderr();
+        app.startMiniGameFile(u"pieces.jsw", {});
+        const std::string said = testing::internal::GetCapturedStderr();
+        xuiDeleteDeferred();
+        EXPECT_EQ(app.requestedScreen(), c.screen) << c.name;
+        EXPECT_EQ(said.empty(), !c.refuses) << c.name << ": " << said;
+        EXPECT_EQ(game->board == nullptr, c.refuses) << c.name;
+        EXPECT_EQ(childIds(u"jigsawstage"), std::vector<std::u16string>{u"jswgamepuzzle"}) << c.name;
+        // Every load unloads first; the refused level is unloaded once more.
+        EXPECT_EQ(game->unloads - unloads, c.refuses ? 2 : 1) << c.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "qelDialogInterface.h"
 #include "qelFinalPuzzleInterface.h"
 #include "qelHighScoreTableInterface.h"
+#include "qelJigSawGameInterface.h"
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
 #include "qelMatchThreeGameInterface.h"
@@ -151,6 +152,15 @@ constexpr PageTurn kHelpTurns[] = {
 void turnPage(qelApplication &app, const PageTurn &turn) {
     hide(app, turn.hides);
     if (turn.shows >= 0) show(app, turn.shows, turn.kind, 0.0f);
+}
+
+// The tray arrows scroll the jigsaw being played: the final jigsaw in its mode, else the jigsaw.
+int32_t jigSawScreenOf(const qelApplication &app) {
+    return app.playMode() == kModeFinalJigSaw ? kScreenFinalJigSaw : kScreenJigSaw;
+}
+
+void scrollJigSawTray(xuiNode *game, bool down) {
+    if (auto *jigsaw = dynamic_cast<qelJigSawGameInterface *>(game)) jigsaw->scrollTray(down);
 }
 
 }  // namespace
@@ -633,9 +643,8 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
              resume(app, D::kFinishBonusGameDlg, 0.0f);
              app.setScreen(kScreenMainMenu, true);
          }},
-        // The jigsaw's piece tray scrolls itself once the jigsaw is built.
-        {u"jigsawArrowUp", [](qelApplication &) {}},
-        {u"jigsawArrowDown", [](qelApplication &) {}},
+        {u"jigsawArrowUp", [](qelApplication &app) { scrollJigSawTray(app.screenNode(jigSawScreenOf(app)), false); }},
+        {u"jigsawArrowDown", [](qelApplication &app) { scrollJigSawTray(app.screenNode(jigSawScreenOf(app)), true); }},
         {u"match3Help2OkBtn",
          [](qelApplication &app) {
              qelPanelSwitch::hide(qelFindNode(u"match3_help_db2", kKindContainer, app.screenNode(kScreenMatchThree)));

@@ -217,7 +217,9 @@ void qelApplication::showLoadedLevel(int32_t mode, const std::u16string &name) {
     const int32_t screen = mode == kModeMatchTwo ? kScreenMatchTwo : row ? row->screen : kScreenNone;
     if (levelLoaded(mode)) {
         setScreen(screen, true);
-        return;
+        // Some games can judge their level only when they start with it (the jigsaw checks its
+        // pieces against the level's image infos).
+        if (levelLoaded(mode)) return;
     }
     // A level that cannot be played leaves the player on the map rather than in an empty game.
     std::fprintf(stderr, "level '%s' not played: missing, unreadable or without its board\n", osToUtf8(name).c_str());

@@ -2,9 +2,10 @@
 // classes live in their game's folder: the game node also derives from this, and the
 // application reaches it with a cast. The application starts each level with the level
 // document's root and the screen's tray, forwards the skip, and restarts the final jigsaw after
-// a lost final puzzle; the level's unload (qelBoardGameInterface::levelUnloading) empties the
-// tray and gathers the pieces. The jigsaw tells the application of its end through
-// qelApplication::miniGameCompleted, the final jigsaw through qelApplication::startFinalPuzzle.
+// a lost final puzzle, and scrolls the tray by its arrow buttons; the level's unload
+// (qelBoardGameInterface::levelUnloading) empties the tray and gathers the pieces. The jigsaw
+// tells the application of its end through qelApplication::miniGameCompleted, the final jigsaw
+// through qelApplication::startFinalPuzzle.
 #pragma once
 #include <string>
 
@@ -21,4 +22,6 @@ public:
     virtual void complete() = 0;
     // The tray emptied and the placed pieces that were not fixed loose again, unturned.
     virtual void restart() = 0;
+    // The arrow buttons: the game's tray shows the next piece down, or the one above.
+    virtual void scrollTray(bool down) = 0;
 };

@@ -1,9 +1,7 @@
 #include "qelFinalJigSawGame.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "osText.h"
 #include "qelApplication.h"
 #include "qelFinalJigSawGamePiece.h"
 #include "qelJigSawGamePuzzle.h"
@@ -33,15 +31,14 @@ bool qelFinalJigSawGame::isKindOf(int32_t kind) const {
 
 bool qelFinalJigSawGame::start(xuiNode *levelRoot, const std::u16string &, xuiNode *tray) {
     if (!m_puzzle) return false;
+    // A piece still held when the last run was lost goes back among the loose pieces to be dealt.
+    letGoOfHeldPiece(false);
     m_picture = xuiCast<xuiImage>(qelFindNode(u"puzzleback", kKindImage, m_puzzle));
     linkTray(tray);
     auto *imageInfos = xuiCast<xuiContainer>(qelFindNode(u"imageinfos", kKindContainer, levelRoot));
-    if (!imageInfos) return false;
+    if (!imageInfos) return refuse("final jigsaw", u"the document has no \"imageinfos\" container");
     enterImageInfos(imageInfos);
-    if (const std::u16string problem = levelProblem(); !problem.empty()) {
-        std::fprintf(stderr, "final jigsaw refused: %s\n", osToUtf8(problem).c_str());
-        return false;
-    }
+    if (const std::u16string problem = levelProblem(); !problem.empty()) return refuse("final jigsaw", problem);
     buildPieces(imageInfos);
     dealPieces(kKeptClear);
     invalidate();
@@ -49,7 +46,6 @@ bool qelFinalJigSawGame::start(xuiNode *levelRoot, const std::u16string &, xuiNo
     m_puzzle->invalidate();
     // The last placement of an earlier run took the game's input away.
     setFlag(kNodeFlagEvents, true);
-    m_held = nullptr;
     m_state = kPlaying;
     return true;
 }

@@ -36,6 +36,7 @@ bool qelJigSawGame::isKindOf(int32_t kind) const {
 
 void qelJigSawGame::setLevelBoard(xuiNode *board) {
     m_puzzle = xuiCast<qelJigSawGamePuzzle>(board);
+    m_refused = false;
     if (m_puzzle) return;
     m_pieces = m_completed = nullptr;
     m_held = nullptr;
@@ -92,29 +93,48 @@ void qelJigSawGame::linkTray(xuiNode *tray) {
 
 bool qelJigSawGame::start(xuiNode *levelRoot, const std::u16string &location, xuiNode *tray) {
     if (!m_puzzle) return false;
+    letGoOfHeldPiece(false);
     linkTray(tray);
     m_imageInfos.clear();
     showPicture(location);
-    if (!m_picture) return false;
+    if (!m_picture) return refuse("jigsaw", u"the location \"" + location + u"\" has no picture");
     auto *imageInfos = xuiCast<xuiContainer>(qelFindNode(u"imageinfos", kKindContainer, levelRoot));
-    if (!imageInfos) return false;
+    if (!imageInfos) return refuse("jigsaw", u"the level has no \"imageinfos\" container");
     enterImageInfos(imageInfos);
-    if (const std::u16string problem = levelProblem(); !problem.empty()) {
-        std::fprintf(stderr, "jigsaw level refused: %s\n", osToUtf8(problem).c_str());
-        return false;
-    }
+    if (const std::u16string problem = levelProblem(); !problem.empty()) return refuse("jigsaw", problem);
     buildPieces(imageInfos);
     dealPieces(m_picture->rect());
     invalidate();
-    m_held = nullptr;
     m_state = kWaitingForDoors;
     // A level whose pieces are all fixed is done at once.
     checkAllPlaced();
     return true;
 }
 
+bool qelJigSawGame::refuse(const char *game, const std::u16string &problem) {
+    std::fprintf(stderr, "%s level refused: %s\n", game, osToUtf8(problem).c_str());
+    m_refused = true;
+    m_state = kInactive;
+    return false;
+}
+
+void qelJigSawGame::letGoOfHeldPiece(bool animateBack) {
+    if (!m_held) return;
+    m_held->setHeld(false, animateBack);
+    m_held = nullptr;
+}
+
 void qelJigSawGame::startGame(const Start &begin) {
     start(begin.levelDocument, begin.name, qelFindFirstNode(kKindJigSawGameScrollBox, this));
+}
+
+void qelJigSawGame::scrollTray(bool down) {
+    auto *tray = xuiCast<qelJigSawGameScrollBox>(qelFindFirstNode(kKindJigSawGameScrollBox, this));
+    if (!tray) return;
+    if (down)
+        tray->scrollDown();
+    else
+        tray->scrollUp();
 }
 
 void qelJigSawGame::enterImageInfos(xuiContainer *imageInfos) {
@@ -402,10 +422,7 @@ void qelJigSawGame::complete() {
 
 void qelJigSawGame::collectPieces() {
     if (!m_completed) return;
-    if (m_held) {
-        m_held->setHeld(false, returnsMisplacedPieces());
-        m_held = nullptr;
-    }
+    letGoOfHeldPiece(returnsMisplacedPieces());
     const std::vector<qelJigSawGamePiece *> placed = piecesIn(m_completed);
     for (auto piece = placed.rbegin(); piece != placed.rend(); ++piece) {
         if (xuiImage *shadow = (*piece)->shadowImage(); shadow && shadow->parent() == m_completed) {
@@ -420,10 +437,7 @@ void qelJigSawGame::collectPieces() {
 
 void qelJigSawGame::restart() {
     if (m_tray) m_tray->reset();
-    if (m_held) {
-        m_held->setHeld(false, false);
-        m_held = nullptr;
-    }
+    letGoOfHeldPiece(false);
     const std::vector<qelJigSawGamePiece *> placed = piecesIn(m_completed);
     for (auto piece = placed.rbegin(); piece != placed.rend(); ++piece) {
         const qelJigSawImageInfo *info = imageInfo((*piece)->imageInfoName());

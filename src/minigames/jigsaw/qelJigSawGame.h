@@ -64,6 +64,9 @@ public:
 
     // The level's puzzle (null when it has none or it is unloaded).
     void setLevelBoard(xuiNode *board) override;
+    // False once the start has refused the level (its pieces can only be checked against the
+    // level's image infos then).
+    bool playsLevelBoard() const override { return m_puzzle && !m_refused; }
     // The tray emptied and the pieces collected back before the level goes.
     void levelUnloading() override;
 
@@ -85,6 +88,7 @@ public:
     // The tray emptied and every placed piece that was not fixed back where it was picked up,
     // unturned.
     void restart() override;
+    void scrollTray(bool down) override;
     virtual bool returnsMisplacedPieces() const { return true; }
     virtual bool embossesLoosePieces() const { return true; }
     virtual int32_t maxEmbossAlpha() const { return 255; }
@@ -123,6 +127,10 @@ protected:
     std::vector<qelJigSawGamePiece *> piecesIn(const xuiContainer *container) const;
     // The tray linked to this game.
     void linkTray(xuiNode *tray);
+    // The held piece let go, back where it was picked up (flying there or at once).
+    void letGoOfHeldPiece(bool animateBack);
+    // Says why the level cannot be played on standard error; the game stays inactive.
+    bool refuse(const char *game, const std::u16string &problem);
     // The image infos of the container entered by id, and the puzzle's containers found.
     void enterImageInfos(xuiContainer *imageInfos);
     // Deals one piece off the rectangle (turned at random) and keeps the place to return to;
@@ -159,6 +167,7 @@ protected:
     qelScoreInterface *m_score = nullptr;
     xuiRect m_play;
     xuiRect m_deal;
+    bool m_refused = false;
 
 private:
     void showPicture(const std::u16string &location);

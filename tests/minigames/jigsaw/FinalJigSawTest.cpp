@@ -1,7 +1,8 @@
 // The final jigsaw over the real platform library: pieces with their own looks dealt around the
 // kept-clear rectangle and stacked in document order after every placement, a misplaced piece
 // left exactly where it was dropped, the final puzzle told once about 4 s after the last piece,
-// and a restart that takes input again until every piece is placed anew.
+// a start after a loss that keeps the placed pieces, and a restart that takes input again until
+// every piece is placed anew.
 #include <gtest/gtest.h>
 
 #include "JigSawFixture.h"
@@ -109,6 +110,34 @@ TEST_F(FinalJigSawTest, TheFinalPuzzleIsToldOnceAboutFourSecondsAfterTheLastPiec
     EXPECT_NEAR(seconds, 4.0f, 0.1f);
     EXPECT_TRUE(qelFindNode(u"fin_completed", kKindImage, puzzle)->hasFlags(xuiNode::kNodeFlagRender));
     EXPECT_TRUE(qelFindNode(u"transistion", kKindImage, &screen)->hasFlags(xuiNode::kNodeFlagRender));
+    frames(500);
+    EXPECT_EQ(owner.finalPuzzles, 1);
+}
+
+// Lost in the final jigsaw (the clock ran out with a piece in hand), it starts again with the
+// placed pieces kept at home and the held one dealt with the other loose pieces.
+TEST_F(FinalJigSawTest, StartedAgainAfterALossItKeepsThePlacedPiecesAndDealsTheHeldOne) {
+    ASSERT_TRUE(startFinal());
+    placePiece(topmost());
+    placePiece(topmost());
+    qelJigSawGamePiece *inHand = topmost();
+    ASSERT_TRUE(game->handleEvent(press(paintOf(inHand))));
+    ASSERT_EQ(game->heldPiece(), inHand);
+    ASSERT_TRUE(startFinal());
+    EXPECT_EQ(game->heldPiece(), nullptr);
+    EXPECT_EQ(inHand->parent(), pieces);
+    EXPECT_EQ(inHand->state(), qelJigSawGamePiece::kIdle);
+    EXPECT_EQ(pieces->childCount(), kFinalPieces - 2);
+    for (xuiControl *child : completed->children()) {
+        const auto *placed = xuiCast<qelFinalJigSawGamePiece>(child);
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(placed->state(), qelJigSawGamePiece::kPlaced);
+        EXPECT_EQ(placed->rect().x, placed->home().x);
+        EXPECT_EQ(placed->rect().y, placed->home().y);
+    }
+    EXPECT_EQ(completed->childCount(), 2);
+    EXPECT_TRUE(ascending(stacking()));
+    placeAll();
     frames(500);
     EXPECT_EQ(owner.finalPuzzles, 1);
 }

@@ -152,14 +152,21 @@ TEST_F(JigSawGameTest, ALevelWhosePiecesCannotAllBePlacedIsRefused) {
          }},
         {"no completed container",
          [](JigSawGameTest &t, bool undo) { t.completed->setId(undo ? u"completed" : u"elsewhere"); }},
+        {"no picture of the location",
+         [](JigSawGameTest &t, bool undo) { t.picture->setId(undo ? u"minigame_meadow" : u"minigame_dunes"); }},
     };
     for (const Case &c : cases) {
         c.spoil(*this, false);
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(start()) << c.name;
+        EXPECT_NE(testing::internal::GetCapturedStderr(), "") << c.name;
         EXPECT_EQ(game->state(), qelJigSawGame::kInactive) << c.name;
+        // The application asks after the start, and brings the map back.
+        EXPECT_FALSE(game->playsLevelBoard()) << c.name;
         c.spoil(*this, true);
     }
     EXPECT_TRUE(start());
+    EXPECT_TRUE(game->playsLevelBoard());
 }
 
 TEST_F(JigSawGameTest, ALevelOfFixedPiecesEndsWithoutAMove) {
