@@ -1,19 +1,25 @@
 // What the scene benchmarks share: the real platform library beside the game, translucent
 // test textures, and one frame of the game's loop (update, invalidate, render when dirty).
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "osPaths.h"
+#include "osText.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
+#include "xuiEvent.h"
+#include "xuiEventTraversal.h"
 #include "xuiInvalidateTraversal.h"
 #include "xuiRenderingTraversal.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 #include "zeb.h"
+#include "zebvfs.h"
 
 // Benchmarks live in bench/, the platform library in bin/ beside the game.
 inline void benchBindPlatform() {
@@ -24,6 +30,17 @@ inline void benchBindPlatform() {
         return true;
     }();
     (void)bound;
+}
+
+// The game's packed archive beside the game, mounted once as the default mount.
+inline void benchMountArchive() {
+    static const bool mounted = [] {
+        const std::string exe = osExecutablePath();
+        zebvfsMountArchive(u"archive", osToUtf16(exe.substr(0, exe.rfind('/')) + "/../bin/data/Quenthira5.z"));
+        zebvfsSetDefaultMount(u"archive");
+        return true;
+    }();
+    (void)mounted;
 }
 
 // A 1024 x 768 display on the headless video driver (unless one is chosen), opened once; its
@@ -64,4 +81,27 @@ inline void benchFrame(xuiDocument &document, xuiDrawContext &context, float dt)
     xuiUpdateTraversal(dt).apply(&document);
     xuiInvalidateTraversal().apply(&document);
     if (document.isDirty()) xuiRenderingTraversal(context).apply(&document);
+}
+
+// A left-button press or a motion of the mouse at (x, y), handed to the document as the
+// platform would hand it.
+inline void benchMouse(xuiDocument &document, xuiEventType type, int x, int y) {
+    zebEvent platform{};
+    if (type == xuiEventMouseMotion) {
+        platform.motion.type = zebEventMouseMotion;
+        platform.motion.x = uint16_t(x);
+        platform.motion.y = uint16_t(y);
+    } else {
+        platform.button.type = zebEventMouseButtonDown;
+        platform.button.button = 1;
+        platform.button.x = uint16_t(x);
+        platform.button.y = uint16_t(y);
+    }
+    xuiEventTraversal(xuiConvertEvent(platform)).apply(&document);
+}
+
+// The counter of a benchmark's share of a time: per iteration, the time spent over the seconds.
+inline void benchShareOf(benchmark::State &state, const char *name, double seconds) {
+    state.counters[name] =
+        benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

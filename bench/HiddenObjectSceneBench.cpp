@@ -21,7 +21,6 @@
 
 #include "BenchScene.h"
 #include "TempDir.h"
-#include "osPaths.h"
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelEyeSpyAnimation.h"
@@ -34,7 +33,6 @@
 #include "xuiNodeSearchTraversal.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
-#include "zebvfs.h"
 
 namespace {
 
@@ -91,16 +89,6 @@ xuiDocument *readDocument(const std::u16string &name, const xmlStringTable *stri
     return parser.load(name);
 }
 
-void mountArchive() {
-    static const bool mounted = [] {
-        const std::string exe = osExecutablePath();
-        zebvfsMountArchive(u"archive", osToUtf16(exe.substr(0, exe.rfind('/')) + "/../bin/data/Quenthira5.z"));
-        zebvfsSetDefaultMount(u"archive");
-        return true;
-    }();
-    (void)mounted;
-}
-
 template <class T>
 T *nodeOf(xuiNode *root, const std::u16string &id) {
     return xuiNodeSearchTraversal::findById<T>(root, id);
@@ -108,7 +96,7 @@ T *nodeOf(xuiNode *root, const std::u16string &id) {
 
 struct SceneScreen {
     SceneScreen() : display(benchDisplay()), target(zebGetRenderTarget()), context(&target) {
-        mountArchive();
+        benchMountArchive();
         strings = std::make_unique<xmlStringTable>();
         xmlStringParser(*strings).load(u"scene_chalet", u"scene_chalet.xml");
         screen.reset(readDocument(osToUtf16(folder.write("screen.xui", kScreen))));
@@ -193,8 +181,7 @@ SceneScreen &screen() {
 }
 
 void tickShare(benchmark::State &state, double seconds) {
-    state.counters[seconds == kTick ? "ofTick" : "ofBudget"] =
-        benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    benchShareOf(state, seconds == kTick ? "ofTick" : "ofBudget", seconds);
 }
 
 void BusiestFrame(benchmark::State &state) {

@@ -11,7 +11,6 @@
 #include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiEvent.h"
-#include "xuiEventTraversal.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
 
@@ -55,13 +54,7 @@ struct HoverScene {
         benchFrame(document, context, 1.0f / 30);
         zebFlip(display);
     }
-    void move(int x, int y) {
-        zebEvent platform{};
-        platform.motion.type = zebEventMouseMotion;
-        platform.motion.x = uint16_t(x);
-        platform.motion.y = uint16_t(y);
-        xuiEventTraversal(xuiConvertEvent(platform)).apply(&document);
-    }
+    void move(int x, int y) { benchMouse(document, xuiEventMouseMotion, x, y); }
 
     zebDisplay *display;
     xuiTexture screen;
