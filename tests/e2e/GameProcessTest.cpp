@@ -1,6 +1,8 @@
 // The real game, headless: start-up, frames, the single-instance guard and every way it ends.
+#include "FrameChecks.h"
 #include "GameRun.h"
 #include "GeneratorRun.h"
+#include "StageFiles.h"
 #include "TempDir.h"
 #include "TestProcess.h"
 #include "UserFiles.h"
@@ -440,15 +442,7 @@ TEST(GameProcess, TheMenuRunsOnWithoutTheFocusAnswersAfterItAndClosingTheWindowS
 namespace {
 
 // A picture of the staged demo art.
-RgbaPixels stagedArt(const std::string &name) {
-    return loadPng(std::string(QUENTHIRA_TEST_BUILD_DIR) + "/../stage/art/" + name);
-}
-// Whether two pixels' colours differ by at most the tolerance in each channel.
-bool near(const std::uint8_t *a, const std::uint8_t *b, int tolerance) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(int(a[i]) - int(b[i])) > tolerance) return false;
-    return true;
-}
+RgbaPixels stagedArt(const std::string &name) { return loadPng(kStage + "art/" + name); }
 
 }  // namespace
 

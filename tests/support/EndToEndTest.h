@@ -1,0 +1,32 @@
+// The fixture of end-to-end tests: the real game started headless in a temporary home, one run
+// per script, its captured frames and the save files it leaves read back.
+//
+//     PlayerSave().atLevel(1, 2).writeTo(home);
+//     play("souk", RouteScript().toMap().capture(capture("map.png")).quit());
+//     EXPECT_TRUE(showsRegionIcon(frameOf("map.png"), "morocco"));
+//     EXPECT_EQ(attribute(save(), "isminigame"), "false");
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "GeneratorRun.h"
+#include "RouteScript.h"
+#include "TempDir.h"
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    // Runs the game on the script to its end, which closes the window; a fatal failure when the
+    // game does not end by itself with code 0 in time or writes to standard error.
+    void play(const std::string &name, const RouteScript &script,
+              std::chrono::seconds timeout = std::chrono::seconds(300));
+    // The path in the home of a frame to capture; the frame read back once the run is over.
+    std::string capture(const std::string &name) const { return home.file(name); }
+    RgbaPixels frameOf(const std::string &name) const { return loadPng(home.file(name)); }
+    // The path and the text of a file of the user's folder (the first player's save by default).
+    std::string userFile(const std::string &name = "save0.kqe") const;
+    std::string save(const std::string &name = "save0.kqe") const { return readWholeFile(userFile(name)); }
+
+    TempDir home;
+};

@@ -1,0 +1,68 @@
+#include "RouteScript.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "GameRun.h"
+
+namespace {
+
+// The main menu's adventure button.
+constexpr int kAdventureX = 420, kAdventureY = 246;
+
+std::string point(int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; }
+
+}  // namespace
+
+RouteScript &RouteScript::at(int n) {
+    m_frame = std::max(m_frame, n);
+    m_text += scriptFrame(m_frame);
+    return *this;
+}
+
+RouteScript &RouteScript::move(int x, int y) {
+    m_text += "move " + point(x, y);
+    return *this;
+}
+
+RouteScript &RouteScript::click(int x, int y) {
+    m_text += scriptClick(x, y);
+    return *this;
+}
+
+RouteScript &RouteScript::click(const ScreenRect &place) {
+    if (place.empty()) throw std::invalid_argument("a click on a place the game's data does not have");
+    return click(place.centreX(), place.centreY());
+}
+
+RouteScript &RouteScript::down(int x, int y) {
+    m_text += "down " + point(x, y);
+    return *this;
+}
+
+RouteScript &RouteScript::up(int x, int y) {
+    m_text += "up " + point(x, y);
+    return *this;
+}
+
+RouteScript &RouteScript::type(const std::string &text) {
+    m_text += "text " + text + "\n";
+    return *this;
+}
+
+RouteScript &RouteScript::key(int sym) {
+    m_text += "key " + std::to_string(sym) + "\n";
+    return *this;
+}
+
+RouteScript &RouteScript::capture(const std::string &path) {
+    m_text += "capture " + path + "\n";
+    return *this;
+}
+
+RouteScript &RouteScript::quit() {
+    m_text += "quit\n";
+    return *this;
+}
+
+RouteScript &RouteScript::adventure() { return at(kMenuFrame).click(kAdventureX, kAdventureY); }

@@ -1,0 +1,17 @@
+// Reading and changing a save file's text as the game writes it: the player profile's attributes
+// and the find records of its lists.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// The value of the first attribute of that name ("levelscore"), or "(none)".
+std::string attribute(const std::string &file, const std::string &name);
+// The file with the attribute's value replaced; unchanged when the file has no such attribute.
+std::string withAttribute(std::string file, const std::string &name, const std::string &value);
+// The file with the attributes' values taken from the other file.
+std::string withValuesOf(std::string file, const std::string &other, std::initializer_list<const char *> names);
+// The find records of a scene in one of the save's lists ("pickedlist" for the story,
+// "unlimitedpickedlist" for the unlimited run): the found objects' ids, in order.
+std::vector<std::string> findRecords(const std::string &file, const std::string &scene,
+                                     const std::string &list = "pickedlist");
