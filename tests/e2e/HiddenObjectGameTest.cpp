@@ -1,9 +1,9 @@
 // The real game, headless, played as a person plays a hidden-object level: from the main menu to
-// the adventure map (a returning player's save, and a new player through the mission dialog),
-// the chalet's scene button, every thing of the scene found where the scene's object table puts
-// it, the firewood carried to the fire, a hint, the all-objects-picked dialog closed, back on the
-// map, the window closed; and a scene left half played and resumed. Frames are read back at each
-// step and the save file is read after each run.
+// the adventure map (a returning player's save, and a new player through the mission and journey
+// dialogs), the chalet's scene button, every thing of the scene found where the scene's object
+// table puts it, the firewood carried to the fire, a hint, the all-objects-picked dialog closed,
+// back on the map, the window closed; and a scene left half played and resumed. Frames are read
+// back at each step and the save file is read after each run.
 #include "EndToEndTest.h"
 #include "FrameChecks.h"
 #include "PlayerSave.h"
@@ -50,21 +50,31 @@ TEST_F(HiddenObjectGame, AReturningPlayersAdventureButtonOpensTheMap) {
 }
 
 // A new player typed in after the adventure button: the mission dialog opens in its frame over
-// the map, and a click on it leaves the map to the player, who is in no mini-game.
-// Disabled: its script does not yet follow the story dialogs that now open on the way.
-TEST_F(HiddenObjectGame, DISABLED_ANewPlayerComesToTheMapThroughTheMissionDialog) {
+// the map; a click on it opens the journey's dialog, which points to the chalet and leaves its
+// button to the player; the chalet's button opens the scene under its first help, whose OK leaves
+// the scene to play. The player is in no mini-game and has seen the map and the first help.
+TEST_F(HiddenObjectGame, ANewPlayerComesThroughTheMissionAndJourneyDialogsToTheChalet) {
     RouteScript route;
     route.adventure().after(30).type("Mira").key(13);
-    route.at(RouteScript::kMenuFrame + 150).capture(capture("mission.png")).click(512, 384);
-    route.at(RouteScript::kMenuFrame + 240).capture(capture("map.png")).quit();
+    route.after(120).capture(capture("mission.png")).click(512, 384);
+    route.after(150).capture(capture("journey.png")).click(sceneButton("chalet"));
+    route.after(150).capture(capture("help.png")).dialogOk();
+    route.after(60).capture(capture("scene.png")).quit();
     play("newplayer", route);
-    const RgbaPixels mission = frameOf("mission.png"), map = frameOf("map.png");
-    ASSERT_TRUE(mission.loaded() && map.loaded());
+    const RgbaPixels mission = frameOf("mission.png"), journey = frameOf("journey.png"), help = frameOf("help.png"),
+                     scene = frameOf("scene.png");
+    ASSERT_TRUE(mission.loaded() && journey.loaded() && help.loaded() && scene.loaded());
     EXPECT_TRUE(showsDialogFrame(mission)) << "the mission dialog's frame";
-    EXPECT_FALSE(showsDialogFrame(map)) << "the dialog closed";
-    EXPECT_TRUE(showsFace(map, sceneButton("chalet"), "art/map/scenebutton_chalet_normal.png", 40));
-    EXPECT_EQ(attribute(save(), "isminigame"), "false");
-    EXPECT_EQ(attribute(save(), "isstdorpoggame"), "false");
+    EXPECT_TRUE(showsDialogFrame(journey)) << "the journey's dialog";
+    EXPECT_GT(changes(mission, journey, kDialog), 1000) << "another dialog's text";
+    EXPECT_TRUE(showsDialogFrame(help)) << "the scene's first help";
+    EXPECT_FALSE(showsDialogFrame(scene)) << "the help closed";
+    EXPECT_TRUE(showsPicture(scene, background, 512, 20)) << "the chalet's picture";
+    const std::string file = save();
+    EXPECT_EQ(attribute(file, "isminigame"), "false");
+    EXPECT_EQ(attribute(file, "isstdorpoggame"), "false");
+    EXPECT_EQ(attribute(file, "isfirsttimemap"), "false");
+    EXPECT_EQ(attribute(file, "isfirsttimeeyespy"), "false");
 }
 
 // The chalet played to its end from the map: its picture and every thing to find shown; a hint
@@ -124,7 +134,8 @@ TEST_F(HiddenObjectGame, TheChaletIsPlayedToItsEndAndTheMapFollows) {
 // the rest still to find, the score as it was; the save written when the window closes again
 // holds the same bytes but for the times the clock counts (it starts the level's time again
 // where the level's mini-game time stands).
-// Disabled: its script does not yet follow the story dialogs that now open on the way.
+// Disabled: under a loaded machine its finds miss the scene now and then (its frames are not yet
+// the same game moments on every run).
 TEST_F(HiddenObjectGame, DISABLED_AHalfPlayedSceneIsResumedAfterTheWindowClosed) {
     PlayerSave().writeTo(home);
     RouteScript route;
