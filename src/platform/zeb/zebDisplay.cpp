@@ -3,7 +3,6 @@
 #include "zebImageData.h"
 #include "zebRenderer.h"
 #include "zebSystem.h"
-#include "zebTimer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -144,7 +143,7 @@ void zebDisplay::present() {
 void zebDisplay::flip() {
     present();
     ++frames_;
-    frameLog_.write(frames_, zebTimer::ticks());
+    frameLog_.write(frames_, zebSystem::instance().timers().now());
     runScript();
 }
 

@@ -40,14 +40,15 @@ constexpr int maxTakenAtOnce = 4096;
 
 }  // namespace
 
-bool zebEventQueue::start() {
+bool zebEventQueue::start(zebVirtualClock *clock) {
     uint32_t first = registeredTypes();
     if (first == uint32_t(-1)) return false;
     pushedType_ = first;
     injectedType_ = first + 1;
     SDL_StartTextInput();
     const char *driver = SDL_GetCurrentVideoDriver();
-    sleeping_ = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    sleeping_ = clock || (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0));
+    clock_ = clock;
     running_ = true;
     return true;
 }
@@ -90,6 +91,7 @@ bool zebEventQueue::waitForSdl(SDL_Event &next) {
         SDL_PumpEvents();
         const int count = SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         if (count != 0) return count == 1;
+        if (clock_ && clock_->advanceToNextTimer()) continue;
         std::unique_lock lock(wakeMutex_);
         wake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return wakeups_ > 0; });
         wakeups_ = 0;

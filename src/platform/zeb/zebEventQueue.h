@@ -12,13 +12,18 @@
    SDL waits for its queue natively only where the video driver can (a real
    window); under the headless drivers its wait looks every millisecond. There
    the queue sleeps until something is pushed instead, looking at SDL's queue
-   at least every 10 ms for SDL's own events. */
+   at least every 10 ms for SDL's own events.
+
+   With the virtual clock (zebVirtualClock) the queue never waits while a
+   timer runs: when nothing is queued it moves the clock to the next timer,
+   whose callback queues the next tick. */
 #ifndef ZEB_EVENT_QUEUE_H
 #define ZEB_EVENT_QUEUE_H
 
 #include "zebEventTranslator.h"
 #include "zebInputState.h"
 #include "zebPlatform.h"
+#include "zebVirtualClock.h"
 
 #include <SDL.h>
 #include <atomic>
@@ -33,8 +38,9 @@ class ZEB_API zebEventQueue {
 public:
     enum class Origin { Pushed, Injected };
 
-    /* Needs SDL's event subsystem; false when SDL has no event types left. */
-    bool start();
+    /* Needs SDL's event subsystem; false when SDL has no event types left.
+       `clock`: the virtual clock of the test mode, or null. */
+    bool start(zebVirtualClock *clock);
     void stop();
 
     /* Any thread. False when the queue is not running or SDL refuses. */
@@ -73,7 +79,8 @@ private:
     std::vector<std::pair<zebEventFilterFn, void *>> filters_;
     zebEventTranslator translator_;
     zebInputState input_;
-    bool sleeping_ = false; /* the headless wait: set by start() */
+    bool sleeping_ = false; /* the headless or virtual-clock wait: set by start() */
+    zebVirtualClock *clock_ = nullptr;
     std::mutex wakeMutex_;
     std::condition_variable wake_;
     uint32_t wakeups_ = 0;

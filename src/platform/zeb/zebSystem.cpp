@@ -29,7 +29,8 @@ bool zebSystem::start() {
     // then only comes from SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(subsystems) != 0) return false;
-    if (!events_.start()) {
+    timers_.start();
+    if (!events_.start(timers_.virtualClock())) {
         quitSdl();
         return false;
     }

@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <thread>
 
+void zebTimer::start() { virtual_ = zebVirtualClock::requested(); }
+
 int32_t zebTimer::add(uint32_t interval, zebTimerFn callback, void *user) {
     if (!callback) return 0;
     std::lock_guard guard(lock_);
     if (lastId_ == INT32_MAX) return 0;
     int32_t id = ++lastId_;
+    if (virtual_) {
+        clock_.add(id, interval, callback, user);
+        return id;
+    }
     // The record exists before SDL can fire, so the first call finds it.
     records_[id] = {callback, user, 0};
     SDL_TimerID sdlId = SDL_AddTimer(interval, &zebTimer::fire, reinterpret_cast<void *>(intptr_t(id)));
@@ -35,6 +41,10 @@ uint32_t zebTimer::fire(uint32_t interval, void *key) {
 }
 
 void zebTimer::remove(int32_t id) {
+    if (virtual_) {
+        clock_.remove(id);
+        return;
+    }
     SDL_TimerID sdlId = 0;
     {
         std::lock_guard guard(lock_);
@@ -49,6 +59,16 @@ void zebTimer::remove(int32_t id) {
 void zebTimer::forgetAll() {
     std::lock_guard guard(lock_);
     records_.clear();
+    clock_.clear();
+}
+
+uint32_t zebTimer::now() const { return virtual_ ? clock_.now() : ticks(); }
+
+void zebTimer::sleep(uint32_t milliseconds) {
+    if (virtual_)
+        clock_.advanceBy(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 uint32_t zebTimer::ticks() {
@@ -59,11 +79,9 @@ uint32_t zebTimer::ticks() {
 
 extern "C" {
 
-ZEB_API uint32_t zebSDLGetTicks(void) { return zebTimer::ticks(); }
+ZEB_API uint32_t zebSDLGetTicks(void) { return zebSystem::instance().timers().now(); }
 
-ZEB_API void zebSDLSleep(uint32_t milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+ZEB_API void zebSDLSleep(uint32_t milliseconds) { zebSystem::instance().timers().sleep(milliseconds); }
 
 ZEB_API int32_t zebSDLSetTimer(uint32_t interval, zebTimerFn callback, void *user, int32_t flags) {
     (void)flags;  // the game's one option value asks for nothing beyond a periodic timer
