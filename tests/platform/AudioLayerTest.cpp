@@ -1,6 +1,6 @@
 // The audio calls as the game makes them, on the default device (SDL, silent under the dummy
-// driver) and on the no-sound device: start and stop, loading, syncs on the layer's own thread that
-// may call back into the layer, and a fade that stops its stream.
+// driver), on the no-sound device and on the game's clock: start and stop, loading, syncs on the
+// layer's own thread that may call back into the layer, and a fade that stops its stream.
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
@@ -225,6 +225,51 @@ TEST_P(AudioLayerDeviceTest, CallsRaceSyncsWithoutDeadlockOrUseAfterFree) {
     }
     EXPECT_TRUE(BASS_Free());  // before the counter the procedures use goes
     EXPECT_GT(fired.load(), 0);
+}
+
+// The game's clock of the platform library's test mode, moved by hand.
+std::atomic<std::uint32_t> gameNow{0};
+std::uint32_t gameTicks() { return gameNow; }
+
+// On the game's clock the mix moves with that clock alone: a sound plays until the clock passes
+// its length however long the real wait, and a slide's sync fires once the clock passes the
+// slide's end, also for the slide a procedure starts from the layer's thread.
+TEST_F(AudioLayerTest, OnTheGameClockSoundsAndSlidesKeepThatClock) {
+    setenv("ZEB_VIRTUAL_CLOCK", "1", 1);
+    audioUseGameClock(gameTicks);
+    gameNow = 1000;
+    const bool started = start(audioDefaultDevice);
+    unsetenv("ZEB_VIRTUAL_CLOCK");  // read at BASS_Init only
+    ASSERT_TRUE(started);
+
+    const auto tenth = audioFixtureWav(44100, 2, 16, 4410, audioFixtureSine(330, 0.3, 44100));
+    const audioHandle sample = BASS_SampleLoad(true, tenth.data(), 0, tenth.size(), 1, 0);
+    const audioHandle sound = BASS_SampleGetChannel(sample, false);
+    ASSERT_TRUE(BASS_ChannelPlay(sound, true));
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(BASS_ChannelIsActive(sound), audioPlaying) << "the real clock moved the mix";
+    gameNow = 1090;
+    EXPECT_EQ(BASS_ChannelIsActive(sound), audioPlaying);
+    gameNow = 1110;
+    EXPECT_EQ(BASS_ChannelIsActive(sound), audioStopped);
+
+    const auto wav = loopWav();
+    const audioHandle stream = streamOf(wav);
+    syncLog log;
+    log.chainLeft = 1;
+    ASSERT_NE(BASS_ChannelSetSync(stream, 0x80000005, 0, logSync, &log), 0u);
+    ASSERT_TRUE(BASS_ChannelSlideAttributes(stream, audioKeepFrequency, 0, audioKeepPan, 200));
+    ASSERT_TRUE(BASS_ChannelPlay(stream, true));
+    gameNow = 1300;
+    EXPECT_EQ(BASS_ChannelIsActive(stream), audioPlaying);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(log.count(), 0u) << "before the slide's end on the game's clock";
+    gameNow = 1320;
+    EXPECT_EQ(BASS_ChannelIsActive(stream), audioPlaying);
+    ASSERT_TRUE(log.waitFor(1));
+    gameNow = 1400;
+    EXPECT_EQ(BASS_ChannelIsActive(stream), audioPlaying);
+    ASSERT_TRUE(log.waitFor(2)) << "the procedure's own slide";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AudioLayerDeviceTest, ::testing::Values(audioDefaultDevice, audioNoSoundDevice),

@@ -117,6 +117,8 @@ bool qelInitDisplay() {
 
 bool qelInitAudio() {
     void *const window = zebWINGetDisplayHWND(zebGetActiveDisplay());
+    // Sounds keep the game's time when the platform library runs on its test clock.
+    audioUseGameClock(&zebGetTicks);
     if (!BASS_Init(audioDefaultDevice, kOutputFrequency, BASS_DEVICE_LATENCY, window, nullptr))
         BASS_Init(audioNoSoundDevice, kOutputFrequency, 0, window, nullptr);
     BASS_SetConfig(BASS_CONFIG_GVOL_STREAM, volumeSetting(theApplication.options().soundMusic));

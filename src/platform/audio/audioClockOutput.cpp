@@ -8,7 +8,7 @@ constexpr std::chrono::milliseconds tick{5};
 }  // namespace
 
 audioClockOutput::audioClockOutput(audioMixer &mixer, int rate)
-    : mixer_(mixer), rate_(rate), buffer_(blockFrames * 2), thread_(&audioClockOutput::run, this) {}
+    : mixer_(mixer), rate_(rate), buffer_(blockBuffer()), thread_(&audioClockOutput::run, this) {}
 
 audioClockOutput::~audioClockOutput() {
     {
@@ -27,10 +27,18 @@ void audioClockOutput::run() {
     while (!wake_.wait_for(lock, tick, [&] { return stopping_; })) {
         const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(clock::now() - begin).count();
         const std::int64_t due = elapsed * rate_ / 1000000;
-        while (mixed < due) {
-            const auto count = static_cast<std::size_t>(std::min<std::int64_t>(due - mixed, blockFrames));
-            mixer_.mix(buffer_.data(), count);
-            mixed += static_cast<std::int64_t>(count);
-        }
+        mixAndDrop(mixer_, buffer_, due - mixed);
+        mixed = due;
+    }
+}
+
+std::vector<float> audioClockOutput::blockBuffer() { return std::vector<float>(blockFrames * 2); }
+
+void audioClockOutput::mixAndDrop(audioMixer &mixer, std::vector<float> &buffer, std::int64_t frames) {
+    const auto block = static_cast<std::int64_t>(buffer.size() / 2);
+    for (std::int64_t done = 0; done < frames;) {
+        const auto count = std::min(frames - done, block);
+        mixer.mix(buffer.data(), static_cast<std::size_t>(count));
+        done += count;
     }
 }

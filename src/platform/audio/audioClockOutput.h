@@ -2,6 +2,7 @@
 // that channels play, slides run and syncs fire as they would with sound.
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -14,6 +15,11 @@ public:
     ~audioClockOutput() override;
     audioClockOutput(const audioClockOutput &) = delete;
     audioClockOutput &operator=(const audioClockOutput &) = delete;
+
+    // Mixes `frames` frames and drops them, a block of the buffer's size at a time.
+    static void mixAndDrop(audioMixer &mixer, std::vector<float> &buffer, std::int64_t frames);
+    // The room for one block of stereo frames.
+    static std::vector<float> blockBuffer();
 
 private:
     void run();

@@ -61,3 +61,5 @@ audioHandle BASS_ChannelSetSync(audioHandle channel, std::uint32_t type, std::ui
                                 void *user) {
     return mixer().setSync(channel, type, proc, user);
 }
+
+void audioUseGameClock(std::uint32_t (*ticks)()) { audioSystem::instance().gameClock().setTicks(ticks); }

@@ -21,6 +21,10 @@ bool audioSystem::init(int device, std::uint32_t frequency) {
     const int rate = static_cast<int>(frequency);
     dispatcher_.start();
     mixer_.start(rate);
+    if (gameClock_.start(rate)) {
+        started_ = true;
+        return true;
+    }
     if (device == audioNoSoundDevice)
         output_ = std::make_unique<audioClockOutput>(mixer_, rate);
     else
@@ -38,6 +42,7 @@ bool audioSystem::free() {
     if (dispatcher_.onDispatchThread()) return false;  // it would wait for itself
     std::lock_guard lock(lifecycle_);
     if (!started_) return true;
+    gameClock_.stop();
     output_.reset();
     dispatcher_.stop();
     mixer_.clear();

@@ -1,7 +1,9 @@
-// The audio layer's state between BASS_Init and BASS_Free: the mixer, the sync thread and the output.
+// The audio layer's state between BASS_Init and BASS_Free: the mixer, the sync thread and the output
+// (or, in the test mode of audioGameClock, the game's clock).
 #pragma once
 #include <memory>
 #include <mutex>
+#include "audioGameClock.h"
 #include "audioMixer.h"
 #include "audioOutput.h"
 #include "audioSyncDispatcher.h"
@@ -14,7 +16,12 @@ public:
 
     bool init(int device, std::uint32_t frequency);
     bool free();
-    audioMixer &mixer() { return mixer_; }
+    // The mixer, once the mix has caught up with the game's clock when it follows it.
+    audioMixer &mixer() {
+        gameClock_.catchUp(mixer_);
+        return mixer_;
+    }
+    audioGameClock &gameClock() { return gameClock_; }
 
 private:
     audioSystem() = default;
@@ -24,4 +31,5 @@ private:
     audioSyncDispatcher dispatcher_;
     audioMixer mixer_{dispatcher_};
     std::unique_ptr<audioOutput> output_;
+    audioGameClock gameClock_;
 };

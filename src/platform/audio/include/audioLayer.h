@@ -98,3 +98,8 @@ bool BASS_ChannelSlideAttributes(audioHandle channel, int frequency, int volume,
 // not used.
 audioHandle BASS_ChannelSetSync(audioHandle channel, std::uint32_t type, std::uint64_t param, audioSyncProc proc,
                                 void *user);
+
+// Test support: the game's millisecond clock. When the environment variable ZEB_VIRTUAL_CLOCK is "1"
+// at BASS_Init, the layer opens no device (for either device number) and mixes, before each call,
+// what this clock says is due, so that sounds, slides and syncs keep the game's time.
+void audioUseGameClock(std::uint32_t (*ticks)());
