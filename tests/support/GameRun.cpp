@@ -42,6 +42,7 @@ GameRun::GameRun(const TempDir &home, const std::string &name, const std::string
         .setEnv("XDG_DATA_HOME", home.makeDir("data"))
         .setEnv("XDG_RUNTIME_DIR", home.makeDir("run"))
         .setEnv("ZEB_FRAME_LOG", m_frameLog)
+        .setEnv("ZEB_VIRTUAL_CLOCK", "1")
         .unsetEnv("ZEB_INPUT_SCRIPT")
         .unsetEnv("DISPLAY")
         .unsetEnv("WAYLAND_DISPLAY");

@@ -1,5 +1,7 @@
 // The real game run headless for end-to-end tests: its own user folder, runtime folder (and so its
-// own instance lock) and frame log, scripted input, and waiting for frames.
+// own instance lock) and frame log, scripted input, and waiting for frames. The game runs on the
+// platform library's virtual clock: each frame moves its time by one 33 ms tick and frames come as
+// fast as the game draws them, so frame N of a script is the same moment of the game on every run.
 #pragma once
 #include <chrono>
 #include <filesystem>

@@ -14,9 +14,9 @@
 class RouteScript {
 public:
     // The main menu is up at this frame, after the splash screens and the title; the map stands
-    // this many frames after the adventure button.
+    // and takes clicks this many frames after the adventure button (from about 95 frames on).
     static constexpr int kMenuFrame = 700;
-    static constexpr int kMapFrames = 90;
+    static constexpr int kMapFrames = 120;
 
     // The steps that follow wait for frame n (or stay at the last wait when n is before it).
     RouteScript &at(int n);
