@@ -1,6 +1,7 @@
 // The game hooks on the demo dialogs: the first-time warnings and how-to-play dialog shown once
 // and only for the player they concern, the clock's warnings, the level lost, a perfect search
-// counted with its dialog and achievement, and the rank that never falls.
+// counted with its dialog and achievement, the rank that never falls, and the midway final
+// puzzle's end with its panel.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "xuiContainer.h"
 #include "xuiDeleteLater.h"
 
 namespace {
@@ -146,6 +148,19 @@ TEST_F(QelGameHooks, TheRankFollowsTheScoreUpwardsOnly) {
     player.score = 999500;
     app.updateRank();
     EXPECT_EQ(app.achievements, (std::vector<int32_t>{3}));
+}
+
+TEST_F(QelGameHooks, TheMidwayPuzzleSolvedShowsItsPanelAndIsNoLongerTheStage) {
+    xuiNode *puzzle = qelFindFirstNode(kKindMidwayFinalPuzzle, app.mainDocumentRoot());
+    auto *panel = xuiCast<xuiContainer>(qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, puzzle));
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->hasFlags(xuiNode::kNodeFlagRender)) << "hidden until the chamber opens";
+    app.setPlayer(&player);
+    player.isMidwayFinalPuzzle = true;
+    app.showMidwayFinalPuzzleCompleted();
+    EXPECT_TRUE(panel->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
+    EXPECT_EQ(panel->getAlpha(), 0.0f) << "it fades in";
+    EXPECT_FALSE(player.isMidwayFinalPuzzle);
 }
 
 }  // namespace

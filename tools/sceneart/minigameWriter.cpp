@@ -3,6 +3,7 @@
 #include "blockPuzzleArt.h"
 #include "fallingTileArt.h"
 #include "makeFolder.h"
+#include "midwayArt.h"
 #include "painterlyFinish.h"
 #include "sceneCatalogue.h"
 #include "sceneWriter.h"
@@ -274,6 +275,6 @@ bool MinigameWriter::write(const std::string &artFolder) {
     for (int side : kMaskSides)
         if (!mask(side).savePng((folder / ("tile_mask_" + std::to_string(side) + ".png")).string())) return false;
     return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder) &&
-           writeMatchOne(folder) && BlockPuzzleArt::write(folder.string()) &&
-           WordSearchArt::write(folder) && FallingTileArt::write(folder) && SimonArt::write(folder);
+           writeMatchOne(folder) && BlockPuzzleArt::write(folder.string()) && WordSearchArt::write(folder) &&
+           FallingTileArt::write(folder) && SimonArt::write(folder) && MidwayArt::write(folder);
 }

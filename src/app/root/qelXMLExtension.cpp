@@ -34,6 +34,7 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelMatchThreeElements::rows());
     gather(rows, qelSimonSaysElements::rows());
     gather(rows, qelFinalPuzzleElements::rows());
+    gather(rows, qelMidwayFinalPuzzleElements::rows());
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -96,6 +97,8 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     if (qelSimonSaysElements::elements().readAttributes(simonSays, parent, node, attributes, cache, phase)) return;
     qelFinalPuzzleElements &finalPuzzle = *this;
     if (qelFinalPuzzleElements::elements().readAttributes(finalPuzzle, parent, node, attributes, cache, phase)) return;
+    qelMidwayFinalPuzzleElements &midway = *this;
+    if (qelMidwayFinalPuzzleElements::elements().readAttributes(midway, parent, node, attributes, cache, phase)) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

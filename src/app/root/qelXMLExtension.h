@@ -17,6 +17,7 @@
 #include "qelMatchOneElements.h"
 #include "qelMatchThreeElements.h"
 #include "qelMatchTwoElements.h"
+#include "qelMidwayFinalPuzzleElements.h"
 #include "qelPlaceGameElements.h"
 #include "qelProgressElements.h"
 #include "qelSimonSaysElements.h"
@@ -42,7 +43,8 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelJigSawElements,
                         public qelMatchThreeElements,
                         public qelSimonSaysElements,
-                        public qelFinalPuzzleElements {
+                        public qelFinalPuzzleElements,
+                        public qelMidwayFinalPuzzleElements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 

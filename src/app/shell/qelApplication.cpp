@@ -106,8 +106,6 @@ void qelApplication::showEndMissionAnimation() {}
 // Needs a profile.
 void qelApplication::restartGame() {}
 
-void qelApplication::showMidwayFinalPuzzleCompleted() {}
-
 void qelApplication::bonusLevelUnlockedClosed(bool) {}
 
 void qelApplication::showAchievementUnlocked(bool) {}

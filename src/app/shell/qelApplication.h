@@ -499,6 +499,7 @@ public:
     // collected (told as found, not announced) and hidden; the panel's item icons follow.
     void collectSceneItems();
     void showHowToPlayEyeSpyOnce();
+    void showHowToPlayMidwayFinalPuzzle();
     void showEyeSpyHintOnce();
     void showFindHiddenSpecialItems();
     // A restarted game begins again: the clock, the score and the player's progress back to 0.

@@ -17,6 +17,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "xuiContainer.h"
 #include "xuiDialog.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
@@ -57,6 +58,23 @@ void qelApplication::showHowToPlayEyeSpyOnce() {
     setGameActive(false);
     m_delayTimer = 0.0f;
     showDialog(m_dialogs[D::kHowToPlayISpyDlg], kFadeDialog, kShowTime);
+}
+
+void qelApplication::showHowToPlayMidwayFinalPuzzle() {
+    setGameActive(false);
+    showDialog(m_dialogs[D::kHowToPlayMidwayFinalPuzzleDlg], kFadeDialog, kShowTime);
+}
+
+// The opening the puzzle revealed leads on: its container fades in with the button to the map.
+void qelApplication::showMidwayFinalPuzzleCompleted() {
+    auto *completed = xuiCast<xuiContainer>(
+        qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, m_screenNodes[kScreenMidwayFinalPuzzle]));
+    if (completed) {
+        completed->setAlpha(0.0f);
+        completed->fadeTo(1.0f, 0.5f, 0.0f);
+        completed->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, true);
+    }
+    if (m_profile) m_profile->isMidwayFinalPuzzle = false;
 }
 
 bool qelApplication::showRandomClickingWarningOnce() {

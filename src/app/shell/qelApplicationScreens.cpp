@@ -493,6 +493,10 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
         case kScreenFinalPuzzle:
             m_delayTimer = 0.0f;
             break;
+        case kScreenMidwayFinalPuzzle:
+            m_delayTimer = 0.0f;
+            showHowToPlayMidwayFinalPuzzle();
+            break;
         default:
             if (fadeIn) miniGameScreenShown();
             break;
