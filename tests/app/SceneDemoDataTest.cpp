@@ -2,7 +2,7 @@
 // (every id a set, item or image names is there, of the element it must be) and put the things
 // where the scene's object table says; the files read through the game's element factory; the
 // main document's area holds the object layer, the effect templates and the list's lines where
-// the scene controller looks for them; the first mission's levels are these scenes.
+// the scene controller looks for them; the campaign's levels are these scenes.
 #include "DocumentElements.h"
 #include "PackedArchiveTest.h"
 
@@ -376,13 +376,21 @@ TEST_F(SceneDemoDataTest, TheMainDocumentsAreaBindsThroughTheGameFactory) {
             << line;
 }
 
-// The first mission: the chalet and then the souk, each a scene of the archive with its scene
-// button on the map in the level's region, and one more level behind them that no scene ends.
-TEST_F(SceneDemoDataTest, TheFirstMissionPlaysTheDemoScenes) {
+// The campaign: 22 missions of two levels, the chalet then the souk in an odd mission and the
+// souk then the chalet in an even one, each scene of the archive with its scene button on the map
+// in the level's region. The second level is the final one: it names the mission's mini-game,
+// the eleven kinds in order with their first levels and then with their second, a file of the
+// archive; an odd mission ends with its scene's spot the difference, an even one with its place
+// game; each wins the journal page of its number.
+TEST_F(SceneDemoDataTest, TheCampaignPlaysEachMiniGameKindTwiceOverTheDemoScenes) {
     std::map<std::u16string, std::u16string> buttonRegion;
     for (const Element &element : elementsOf(u"art/map/layout.xml"))
         if (element.name == u"scenebutton")
             buttonRegion[attributesOf(element).at(u"id")] = attributesOf(element).at(u"location");
+    const char16_t *const kinds[] = {u"tileswap%d.tgl",    u"matchtwo%d.m2g", u"wordsearch%d.wsg", u"tilerot%d.trg",
+                                     u"matchthree%d.mtg",  u"jigsaw%d.jsw",   u"simon%d.ssg",      u"mahjong%d.msg",
+                                     u"tileswaprot%d.tsr", u"clicktwo%d.c2g", u"blocks%d.bpg"};
+    constexpr int32_t kKinds = int32_t(std::size(kinds));
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension());
     parser.addExtension(qelXMLExtension::make());
@@ -390,23 +398,44 @@ TEST_F(SceneDemoDataTest, TheFirstMissionPlaysTheDemoScenes) {
     ASSERT_NE(document, nullptr);
     const qelMissions *missions = xuiNodeSearchTraversal::findFirst<qelMissions>(document.get());
     ASSERT_NE(missions, nullptr);
-    const qelMission *mission = missions->missionAt(0);
-    ASSERT_NE(mission, nullptr);
-    ASSERT_GE(mission->childCount(), 3);
-    const char16_t *const scenes[] = {u"chalet", u"souk"};
-    for (int32_t index = 0; index < 2; ++index) {
-        const qelLevel *level = xuiCast<qelLevel>(mission->levelAt(index));
-        ASSERT_NE(level, nullptr);
-        EXPECT_EQ(level->location, scenes[index]);
-        EXPECT_TRUE(inArchive(u"scene_" + level->location + u".kql"));
-        EXPECT_EQ(buttonRegion[level->location], level->map);
-        EXPECT_GT(level->time, 0);
-        EXPECT_EQ(level->objects, 10);
-    }
-    for (int32_t index = 2; index < mission->childCount(); ++index) {
-        const qelLevel *level = xuiCast<qelLevel>(mission->levelAt(index));
-        ASSERT_NE(level, nullptr);
-        EXPECT_FALSE(level->location.empty());
+    EXPECT_EQ(missions->mode, qelMissions::kModeSeekFind);
+    ASSERT_EQ(missions->childCount(), 2 * kKinds);
+    for (int32_t number = 1; number <= 2 * kKinds; ++number) {
+        SCOPED_TRACE(number);
+        const qelMission *mission = missions->missionAt(number - 1);
+        ASSERT_NE(mission, nullptr);
+        ASSERT_EQ(mission->childCount(), 2);
+        const bool odd = number % 2 == 1;
+        const char16_t *const scenes[] = {odd ? u"chalet" : u"souk", odd ? u"souk" : u"chalet"};
+        for (int32_t index = 0; index < 2; ++index) {
+            const qelLevel *level = xuiCast<qelLevel>(mission->levelAt(index));
+            ASSERT_NE(level, nullptr);
+            EXPECT_EQ(level->location, scenes[index]);
+            EXPECT_TRUE(inArchive(u"scene_" + level->location + u".kql"));
+            EXPECT_EQ(buttonRegion[level->location], level->map);
+            EXPECT_GT(level->time, 0);
+            EXPECT_EQ(level->objects, 10);
+            EXPECT_EQ(level->isFinalLevel, index == 1);
+        }
+        const qelLevel *last = xuiCast<qelLevel>(mission->levelAt(1));
+        const std::u16string kind = kinds[(number - 1) % kKinds];
+        const size_t mark = kind.find(u"%d");
+        const std::u16string file =
+            u"levels/" + kind.substr(0, mark) + (number <= kKinds ? u"1" : u"2") + kind.substr(mark + 2);
+        EXPECT_EQ(last->minigame, file);
+        EXPECT_TRUE(inArchive(last->minigame)) << osToUtf8(last->minigame);
+        EXPECT_EQ(last->journalObject, number);
+        if (odd) {
+            EXPECT_EQ(last->spotDifference, last->location);
+            EXPECT_TRUE(last->placeGame.empty());
+            EXPECT_TRUE(inArchive(u"spot_" + last->spotDifference + u".std"));
+            EXPECT_GE(last->stdObjects, 5);
+        } else {
+            EXPECT_TRUE(last->spotDifference.empty());
+            EXPECT_EQ(last->placeGame, last->location);
+            EXPECT_TRUE(inArchive(u"place_" + last->placeGame + u".pog"));
+            EXPECT_GT(last->pogObjects, 0);
+        }
     }
 }
 
