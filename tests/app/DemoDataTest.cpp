@@ -11,15 +11,18 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelHighScoreFile.h"
+#include "qelMiniGameDoors.h"
 #include "qelPlayerProfile.h"
 #include "qelSaveNumber.h"
 #include "qelScoringTable.h"
+#include "qelXMLExtension.h"
 #include "xmlConfigParser.h"
 #include "xmlStringParser.h"
 #include "xuiDocument.h"
 #include "xuiImage.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 #include "zebvfs.h"
@@ -257,7 +260,9 @@ TEST_F(DemoDataTest, NodeReferencesNameNodesOfTheDocument) {
                                                   u"unlimitedlocked",
                                                   u"unlimitedstart",
                                                   u"unlimitedbonuslocked",
-                                                  u"unlimitedbonusstart"};
+                                                  u"unlimitedbonusstart",
+                                                  u"doorsopensfx",
+                                                  u"dooranim"};
     int references = 0;
     for (const char16_t *document : kDocuments) {
         const std::vector<ElementList::Element> elements = elementsOf(document);
@@ -276,6 +281,43 @@ TEST_F(DemoDataTest, NodeReferencesNameNodesOfTheDocument) {
             }
     }
     EXPECT_GT(references, 100);
+}
+
+// The mini-game doors of the main document cover the puzzles' picture and its frame; reset, they
+// show their first frame, and once opened they play through within a second, hide and say they
+// are open, so that the game under them begins.
+TEST_F(DemoDataTest, TheMiniGameDoorsCoverThePictureAndOpen) {
+    xmlStringTable strings;
+    ASSERT_TRUE(xmlStringParser(strings).load(u"main", u"strings.xml"));
+    xuiXMLParser parser;
+    parser.setStringTable(&strings);
+    parser.addExtension(new xuicmnXMLExtension());
+    parser.addExtension(qelXMLExtension::make());
+    const std::unique_ptr<xuiDocument> document(parser.load(u"envs.kqe"));
+    ASSERT_NE(document, nullptr);
+    auto *doors = xuiNodeSearchTraversal::findFirst<qelMiniGameDoors>(document.get());
+    ASSERT_NE(doors, nullptr);
+    auto *animation = xuiNodeSearchTraversal::findById<xuiImage>(doors, u"minigamedoorsanim");
+    ASSERT_TRUE(animation && animation->texture());
+    EXPECT_GE(animation->frameCount(), 2);
+    const xuiRect place = doors->getRect(true), picture(212, 120, 600, 450);
+    EXPECT_TRUE(place.x <= picture.x && place.y <= picture.y && place.right() >= picture.right() &&
+                place.bottom() >= picture.bottom());
+    EXPECT_EQ(animation->getRect(true), place);
+
+    doors->reset();
+    EXPECT_EQ(animation->frame(), 0);
+    EXPECT_TRUE(doors->hasFlags(xuiNode::kNodeFlagRender) && animation->hasFlags(xuiNode::kNodeFlagRender));
+    doors->open(5.0f);
+    constexpr float kStep = 1.0f / 30;
+    float elapsed = 0;
+    while (!doors->isOpen() && elapsed < 3) {
+        xuiUpdateTraversal(kStep).apply(doors);
+        elapsed += kStep;
+    }
+    EXPECT_TRUE(doors->isOpen());
+    EXPECT_LT(elapsed, 1.0f);
+    EXPECT_FALSE(doors->hasFlags(xuiNode::kNodeFlagRender));
 }
 
 // The splash pictures load with the common vocabulary: the nodes the splash loader looks for,

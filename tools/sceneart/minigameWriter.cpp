@@ -4,6 +4,7 @@
 #include "fallingTileArt.h"
 #include "makeFolder.h"
 #include "midwayArt.h"
+#include "miniGameDoorsArt.h"
 #include "painterlyFinish.h"
 #include "sceneCatalogue.h"
 #include "sceneWriter.h"
@@ -79,7 +80,7 @@ RgbaImage mask(int side) {
 
 // A carved wooden frame around the whole puzzle, open in the middle.
 RgbaImage puzzleFrame() {
-    constexpr int kBorder = 14;
+    constexpr int kBorder = MinigameWriter::kFrameBorder;
     const int w = MinigameWriter::kPictureWidth + 2 * kBorder, h = MinigameWriter::kPictureHeight + 2 * kBorder;
     RgbaImage image(w, h);
     ShapePainter paint(image);
@@ -274,7 +275,8 @@ bool MinigameWriter::write(const std::string &artFolder) {
     }
     for (int side : kMaskSides)
         if (!mask(side).savePng((folder / ("tile_mask_" + std::to_string(side) + ".png")).string())) return false;
-    return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) && writeCards(folder) &&
+    return puzzleFrame().savePng((folder / "puzzle_frame.png").string()) &&
+           MiniGameDoorsArt::strip().savePng((folder / "doors.png").string()) && writeCards(folder) &&
            writeMatchOne(folder) && BlockPuzzleArt::write(folder.string()) && WordSearchArt::write(folder) &&
            FallingTileArt::write(folder) && SimonArt::write(folder) && MidwayArt::write(folder);
 }
