@@ -439,4 +439,48 @@ TEST_F(SceneDemoDataTest, TheCampaignPlaysEachMiniGameKindTwiceOverTheDemoScenes
     }
 }
 
+// The free-play run: unlimited.xui lists each demo scene once, in its region, with its count of
+// sets the scene's playlist holds and a spot the difference of differences its level has; the
+// map's free-play page of the region holds the scene's button, drawn as free play draws it.
+TEST_F(SceneDemoDataTest, TheFreePlayRunListsEachSceneWithItsButtonOnItsRegionsPage) {
+    xuiXMLParser parser;
+    parser.addExtension(new xuicmnXMLExtension());
+    parser.addExtension(qelXMLExtension::make());
+    const std::unique_ptr<xuiDocument> document(parser.load(u"unlimited.xui"));
+    ASSERT_NE(document, nullptr);
+    const qelMissions *missions = xuiNodeSearchTraversal::findFirst<qelMissions>(document.get());
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->mode, qelMissions::kModeUnlimited);
+    const auto *levels = xuiCast<xuiContainer>(missions->childAt(0));
+    ASSERT_NE(levels, nullptr);
+    const Document main(u"envs.kqe");
+    std::set<std::u16string> listed;
+    for (xuiControl *child : levels->children()) {
+        const qelLevel *level = xuiCast<qelLevel>(child);
+        ASSERT_NE(level, nullptr);
+        SCOPED_TRACE(osToUtf8(level->location));
+        EXPECT_TRUE(listed.insert(level->location).second);
+        const Document scene(u"scene_" + level->location + u".kql");
+        ASSERT_EQ(scene.all(u"eyespyplaylist").size(), 1u);
+        EXPECT_EQ(level->sets, int32_t(scene.children(int32_t(scene.all(u"eyespyplaylist")[0])).size()));
+        EXPECT_GT(level->stdObjects, 0);
+        EXPECT_TRUE(inArchive(u"spot_" + level->location + u".std"));
+        const std::u16string button = u"usb_" + level->location;
+        ASSERT_TRUE(main.names(button, u"scenebutton"));
+        const Attributes a = main.attributes(button);
+        EXPECT_EQ(a.at(u"name"), level->location);
+        // In free play the button wears its looks itself; its label group starts with the count.
+        for (const char16_t *look : {u"texnormal", u"texhover", u"texpushed", u"texdisabled"})
+            EXPECT_TRUE(a.count(look) && main.names(a.at(look), u"texture")) << osToUtf8(look);
+        ASSERT_TRUE(main.find(a.at(u"scenelabel")));
+        const std::vector<size_t> labels = main.children(int32_t(main.byId.at(a.at(u"scenelabel"))));
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(main.elements[labels[0]].localName(), u"label");
+        const size_t page = size_t(main.elements[main.byId.at(button)].parent);
+        EXPECT_EQ(attributesOf(main.elements[page]).at(u"id"), level->map);
+        EXPECT_EQ(attributesOf(main.elements[size_t(main.elements[page].parent)]).at(u"id"), u"unlimited");
+    }
+    EXPECT_EQ(listed, (std::set<std::u16string>(std::begin(kScenes), std::end(kScenes))));
+}
+
 }  // namespace
