@@ -64,6 +64,7 @@ public:
     void setSettings(const Settings &settings) override { boardSettings = settings; }
     void start() override {}
     void dealTiles() override {}
+    void hideTiles() override {}
     void setPlaylist(xuiNode *node) override { playlist = node; }
     void findAnimationTemplates() override { calls.push_back(u"templates"); }
     void buildObjectIndex() override {

@@ -64,6 +64,9 @@ public:
     void setSettings(const Settings &settings) override { boardSettings = settings; }
     void start() override { theCalls.push_back(id() + u" board start"); }
     void dealTiles() override { theCalls.push_back(id() + u" deal"); }
+    void hideTiles() override { theCalls.push_back(id() + u" hide"); }
+    void complete() override { theCalls.push_back(id() + u" complete"); }
+    void setPaused(bool paused) override { theCalls.push_back(id() + (paused ? u" paused" : u" unpaused")); }
     void reset() override { theCalls.push_back(u"doors reset"); }
     void open(float seconds) override { theCalls.push_back(u"doors open " + osToUtf16(std::to_string(int(seconds)))); }
     bool isOpen() const override { return false; }
@@ -94,6 +97,8 @@ const StandInExtension<StandIn>::Kinds theKinds = {
     {u"finalpuzzle", kKindFinalPuzzle},
     {u"midwayfinalpuzzle", kKindMidwayFinalPuzzle},
     {u"mahjonggame", kKindMahjongGame},
+    {u"wordsearchgame", kKindWordSearchGame},
+    {u"simonsaysgame", kKindSimonSaysGame},
 };
 
 xuiXMLExtension *makeStandIns() { return new StandInExtension<StandIn>(theKinds); }
@@ -122,6 +127,7 @@ constexpr const char *kMain = R"(<xui>
     <qz:leavedialog id="howToPlayTileGameDlg" overlay="tilehelp"><container id="tilehelp"/></qz:leavedialog>
     <qz:leavedialog id="howToPlaySTDGameDlg" overlay="spothelp"><container id="spothelp"/></qz:leavedialog>
     <qz:mahjonggame id="mahjong"/>
+    <qz:wordsearchgame id="words"/><qz:simonsaysgame id="simon"/>
   </xui>)";
 
 class StartApplication : public qelApplication {
@@ -129,6 +135,7 @@ public:
     void setProfile(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
     void setLevel(qelLevel *level) { m_currentLevel = level; }
     std::u16string getLocationName() override { return u"chalet"; }
+    void miniGameCompleted() override { theCalls.push_back(u"mini-game completed"); }
     void findDialogs() override {
         for (const int32_t slot : {qelDialogRegistry::kHowToPlayTileGameDlg, qelDialogRegistry::kHowToPlaySTDGameDlg})
             m_dialogs.find(slot, m_mainDocument);
@@ -314,6 +321,61 @@ TEST_F(QelMiniGameStart, TheHowToPlayDialogFollowsTheScreensFadeIn) {
     app.buttonClicked(u"howToPlaySTDGameOkBtn");
     EXPECT_EQ(buttons().substr(0, 7), "eeeddee");
     EXPECT_TRUE(clockRunning());
+}
+
+// The player skips each game: the skip button is disabled and the game ends as won; match two's
+// cards are hidden and the mini-game is won at once; match one and the final stages have no skip.
+TEST_F(QelMiniGameStart, ASkippedGameEndsAsWon) {
+    struct Case {
+        int32_t mode;
+        std::vector<std::u16string> calls;
+    };
+    const Case cases[] = {
+        {kModeTileGame, {u"tile complete"}},
+        {kModeTileRotGame, {u"rot complete"}},
+        {kModeJigSaw, {u"jigsaw complete"}},
+        {kModeMahjong, {u"mahjong complete"}},
+        {kModeWordSearch, {u"words complete"}},
+        {kModeSimonSays, {u"simon complete"}},
+        {kModeMatchTwo, {u"board hide", u"mini-game completed"}},
+        {kModeMatchOne, {}},
+        {kModeFinalJigSaw, {}},
+    };
+    app.setLevel(&level);
+    for (const Case &c : cases) {
+        app.setMode(kModeMainMenu);
+        app.setMode(c.mode);
+        button(u"skip")->setState(xuiButton::kNormal);
+        theCalls.clear();
+        app.skipPuzzle();
+        EXPECT_EQ(theCalls, c.calls) << "mode " << c.mode;
+        EXPECT_EQ(button(u"skip")->state(), xuiButton::kDisabled) << "mode " << c.mode;
+    }
+}
+
+// Pausing, and a dialog over the game, hide the pieces of word search and simon says and show
+// them again; a tile puzzle has nothing to hide.
+TEST_F(QelMiniGameStart, PauseAndCoverReachTheGamesThatHideTheirPieces) {
+    struct Case {
+        int32_t mode;
+        std::vector<std::u16string> calls;
+    };
+    const Case cases[] = {
+        {kModeWordSearch, {u"words paused", u"words unpaused", u"words paused", u"words unpaused"}},
+        {kModeSimonSays, {u"simon paused", u"simon unpaused", u"simon paused", u"simon unpaused"}},
+        {kModeTileGame, {}},
+    };
+    app.setLevel(&level);
+    for (const Case &c : cases) {
+        app.setMode(kModeMainMenu);
+        app.setMode(c.mode);
+        theCalls.clear();
+        app.pauseGame();
+        app.resumeGame();
+        app.coverGame(true);
+        app.coverGame(false);
+        EXPECT_EQ(theCalls, c.calls) << "mode " << c.mode;
+    }
 }
 
 TEST_F(QelMiniGameStart, WithoutWhatItsRowNeedsAStartDoesNothing) {

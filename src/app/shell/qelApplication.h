@@ -277,6 +277,13 @@ public:
     // The device panel at a mini-game's start: solve, shuffle, spare and map disabled and
     // hidden, menu and pause enabled and shown, the journal hidden, hint and skip as given.
     void arrangePdaForMiniGame(bool hintEnabled, bool hintShown, bool skipEnabled, bool skipShown);
+    // The player skips the running mini-game: the skip button disabled, the skip penalty charged,
+    // the game ended as won (match two's cards hidden, then miniGameCompleted). Nothing more in
+    // a mode without a skip.
+    void skipPuzzle();
+    // Word search, match three and simon says hide their pieces while paused or covered, and
+    // show them again; the other modes have nothing to hide.
+    void setCurrentGamePaused(bool paused);
     // The current mission's first level, its scene buttons the only ones open on the map; past
     // the last mission, the final jigsaw is next.
     void selectCurrentMission();
@@ -457,7 +464,8 @@ public:
 
     // The game's document takes input and animates again (true), or stops (false).
     void setGameActive(bool active);
-    // The game's pieces hidden while a dialog covers them: the scene's list and items.
+    // The game's pieces hidden while a dialog covers them: the map's scene buttons, the scene's
+    // items, the pieces of the games that hide them when paused.
     void coverGame(bool covered);
     // The device panel's buttons all enabled or disabled together (each remembering its state),
     // the hint and map buttons only where allowed.

@@ -5,6 +5,7 @@
 #include "qelEyeSpyAreaInterface.h"
 #include "qelFloatingPointsInterface.h"
 #include "qelKind.h"
+#include "qelMapInterface.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -90,11 +91,12 @@ void qelApplication::setGameActive(bool active) {
         game->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents, active);
 }
 
-// The map's scene buttons and the paused mini-games come with those games.
 void qelApplication::coverGame(bool covered) {
-    if (m_playMode != kModeEyeSpy) return;
-    if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
-        area->setItemsHidden(covered);
+    if (m_playMode == kModeMap && m_map) m_map->showSceneButtons(!covered);
+    if (m_playMode == kModeEyeSpy)
+        if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
+            area->setItemsHidden(covered);
+    setCurrentGamePaused(covered);
 }
 
 void qelApplication::setPdaButtonsEnabled(bool enable, bool hintAllowed, bool mapAllowed) {

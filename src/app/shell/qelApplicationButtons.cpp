@@ -393,10 +393,12 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              }
              app.setScreen(kScreenMap, true);
          }},
-        // Skipping the puzzle at once comes with the game hooks.
         {u"pdaSkipBtn",
          [](qelApplication &app) {
-             if (!app.profile() || !app.profile()->isFirstTimeSkipPuzzle) return;
+             if (!app.profile() || !app.profile()->isFirstTimeSkipPuzzle) {
+                 app.skipPuzzle();
+                 return;
+             }
              show(app, D::kSkipPuzzleDlg, 1);
              app.setGameActive(false);
          }},
@@ -404,6 +406,7 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
          [](qelApplication &app) {
              if (app.profile()) app.profile()->isFirstTimeSkipPuzzle = false;
              hideAndResume(app, D::kSkipPuzzleDlg, 0.0f);
+             app.skipPuzzle();
          }},
         {u"skipPuzzleNoBtn", [](qelApplication &app) { hideAndResume(app, D::kSkipPuzzleDlg, 0.0f); }},
         // The spot-the-difference game's closing dialog is not among the registered ones.

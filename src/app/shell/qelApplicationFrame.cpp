@@ -166,6 +166,7 @@ void qelApplication::pauseGame() {
     m_paused = true;
     if (m_playMode == kModeMainMenu) return;
     if (m_pda && m_playMode != kModeMap) m_pda->setClockPaused(true);
+    setCurrentGamePaused(true);
     if (xuiNode *document = modeDocument(m_playMode)) document->setFlag(kUpdateEvents, false);
     if (m_playMode == kModeMap) setJournalEnabled(true);
     if (m_playMode == kModeEyeSpy) stopTimeWarningSound();
@@ -179,6 +180,7 @@ void qelApplication::resumeGame() {
     if (m_pda)
         for (int32_t position : kResumedButtons) m_pda->setButtonEnabled(position, m_pda->wasEnabled(position));
     if (m_playMode == kModeNone || m_playMode == kModeMainMenu || m_playMode == 12) return;
+    setCurrentGamePaused(false);
     if (xuiNode *document = modeDocument(m_playMode)) document->setFlag(kUpdateEvents, true);
     if (m_playMode == kModeMap) setJournalEnabled(false);
     if (m_playMode == kModeMap || m_playMode == kModeMissionSummary) return;

@@ -3,16 +3,22 @@
 // targets) driven by the game's row, around the game's own start.
 #include "qelApplication.h"
 #include "qelKind.h"
+#include "qelMatchTwoBoardInterface.h"
 #include "qelMiniGameDoorsInterface.h"
 #include "qelMiniGameInterface.h"
 #include "qelMiniGameStartRow.h"
 #include "qelPauseTargetInterface.h"
 #include "qelPdaInterface.h"
+#include "qelPlaceGameInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelSpotDiffGameInterface.h"
 #include "xuiRandom.h"
 #include "zeb.h"
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -38,6 +44,15 @@ bool switchOn(Row::Switch value, bool firstTime, bool unlimited) {
     }
     return false;
 }
+
+// The modes whose game ends as won when the player skips it, through its own complete.
+constexpr int32_t kSkippedGames[] = {
+    kModeTileGame,   kModeTileRotGame, kModeTileSwapAndRotateGame, kModeJigSaw,  kModeWordSearch,
+    kModeMatchThree, kModeClickTwo,    kModeBlockPuzzle,           kModeMahjong, kModeSimonSays};
+// The modes whose game hides its pieces while paused.
+constexpr int32_t kPausedGames[] = {kModeWordSearch, kModeMatchThree, kModeSimonSays};
+
+bool among(int32_t mode, std::span<const int32_t> modes) { return std::ranges::find(modes, mode) != modes.end(); }
 
 }  // namespace
 
@@ -117,6 +132,27 @@ void qelApplication::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, boo
         m_pda->setButtonVisible(position, false);
     m_pda->setButtonVisible(P::kHintButton, hintShown);
     m_pda->setButtonVisible(P::kSkipButton, skipShown);
+}
+
+void qelApplication::skipPuzzle() {
+    if (m_pda) m_pda->setButtonEnabled(P::kSkipButton, false);
+    if (m_scoreKeeper) m_scoreKeeper->subtractSkipPuzzlePenalty();
+    xuiNode *game = modeDocument(m_playMode);
+    if (m_playMode == kModeSpotDifference) {
+        if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(game)) spot->complete();
+    } else if (m_playMode == kModePlaceGame) {
+        if (auto *place = dynamic_cast<qelPlaceGameInterface *>(game)) place->complete();
+    } else if (m_playMode == kModeMatchTwo) {
+        if (auto *board = dynamic_cast<qelMatchTwoBoardInterface *>(m_matchTwoBoard)) board->hideTiles();
+        miniGameCompleted();
+    } else if (among(m_playMode, kSkippedGames)) {
+        if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(game)) miniGame->complete();
+    }
+}
+
+void qelApplication::setCurrentGamePaused(bool paused) {
+    if (!among(m_playMode, kPausedGames)) return;
+    if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(modeDocument(m_playMode))) miniGame->setPaused(paused);
 }
 
 void qelApplication::setPauseTargets(xuiNode *target) {

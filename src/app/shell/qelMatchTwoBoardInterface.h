@@ -28,4 +28,6 @@ public:
     // A new game on the board's cards, then their deal and layout.
     virtual void start() = 0;
     virtual void dealTiles() = 0;
+    // Every card hidden: the player skipped the game.
+    virtual void hideTiles() = 0;
 };

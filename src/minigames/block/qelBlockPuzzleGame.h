@@ -66,7 +66,7 @@ public:
     virtual void reset() {}
     // The win, also on skip: the completed sound, the device panel's buttons and clock stopped,
     // the check mark fading in.
-    virtual void complete();
+    void complete() override;
     // The part of a step the block may take; the key block leaving completes the game.
     virtual qelBlockPuzzleRules::Step constrainMove(qelBlockPuzzleGameBlock *block, int32_t dx, int32_t dy);
     virtual void moveBlockToCell(qelBlockPuzzleGameBlock *block, int32_t row, int32_t col);

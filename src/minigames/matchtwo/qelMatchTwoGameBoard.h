@@ -68,7 +68,7 @@ public:
     // Each card at its grid cell by its place among the children.
     void layoutTiles();
     // Every card hidden; a compare or win still pending is dropped (a skip ends the game here).
-    void hideTiles();
+    void hideTiles() override;
 
     // The topmost card under a point among the board's children, or null.
     qelMatchTwoGameTile *pickCard(int32_t x, int32_t y);

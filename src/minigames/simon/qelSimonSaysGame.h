@@ -64,8 +64,8 @@ public:
     void start(const std::u16string &location);
     void startGame(const Start &start) override { this->start(start.name); }
     // Ends the game as won (after the last round, or on skip).
-    void complete();
-    void setPaused(bool paused);
+    void complete() override;
+    void setPaused(bool paused) override;
     // A completed click on a pad, reported by the pad.
     void padPressed(qelSimonSaysGameObject *pad);
 

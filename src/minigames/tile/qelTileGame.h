@@ -52,7 +52,7 @@ public:
     // Deletes the tiles.
     void reset() override;
     // Ends the game as won (also on skip): every tile hidden, the picture revealed, the end delay.
-    void complete();
+    void complete() override;
     // The hint: refused while tiles glide and once the game has ended, where it would break the
     // swap or the end.
     void showHint() override;

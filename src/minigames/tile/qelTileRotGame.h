@@ -45,7 +45,7 @@ public:
     void start(const std::u16string &location) override;
     void reset() override;
     // Ends the game as won (also on skip).
-    void complete();
+    void complete() override;
 
     int32_t state() const { return m_state; }
     const qelTileRotRules &rules() const { return m_rules; }

@@ -49,7 +49,7 @@ public:
     // Deletes the tiles, wherever they stand (a skip may end the game in the middle of a swap).
     void reset() override;
     // Ends the game as won (also on skip).
-    void complete();
+    void complete() override;
 
     void setOrigin(xuiPoint grid) { m_grid = grid; }
 

@@ -75,8 +75,8 @@ public:
     // A random unfound word blinks; only in play, and charged.
     void showHint() override;
     // Ends the game as won (after the last word or on skip).
-    void complete();
-    void setPaused(bool paused);
+    void complete() override;
+    void setPaused(bool paused) override;
     // Deletes the cells and strokes and forgets the words, the hint and the drag.
     void reset();
 
