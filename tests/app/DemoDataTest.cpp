@@ -6,6 +6,7 @@
 #include <set>
 
 #include "DocumentElements.h"
+#include "MainDocument.h"
 #include "PackedArchiveTest.h"
 
 #include "osText.h"
@@ -15,7 +16,6 @@
 #include "qelPlayerProfile.h"
 #include "qelSaveNumber.h"
 #include "qelScoringTable.h"
-#include "qelXMLExtension.h"
 #include "xmlConfigParser.h"
 #include "xmlStringParser.h"
 #include "xuiDocument.h"
@@ -287,13 +287,7 @@ TEST_F(DemoDataTest, NodeReferencesNameNodesOfTheDocument) {
 // show their first frame, and once opened they play through within a second, hide and say they
 // are open, so that the game under them begins.
 TEST_F(DemoDataTest, TheMiniGameDoorsCoverThePictureAndOpen) {
-    xmlStringTable strings;
-    ASSERT_TRUE(xmlStringParser(strings).load(u"main", u"strings.xml"));
-    xuiXMLParser parser;
-    parser.setStringTable(&strings);
-    parser.addExtension(new xuicmnXMLExtension());
-    parser.addExtension(qelXMLExtension::make());
-    const std::unique_ptr<xuiDocument> document(parser.load(u"envs.kqe"));
+    const std::unique_ptr<xuiDocument> document = loadMainDocument();
     ASSERT_NE(document, nullptr);
     auto *doors = xuiNodeSearchTraversal::findFirst<qelMiniGameDoors>(document.get());
     ASSERT_NE(doors, nullptr);

@@ -4,6 +4,7 @@
 // main document's area holds the object layer, the effect templates and the list's lines where
 // the scene controller looks for them; the campaign's levels are these scenes.
 #include "DocumentElements.h"
+#include "MainDocument.h"
 #include "PackedArchiveTest.h"
 
 #include "osText.h"
@@ -116,6 +117,13 @@ protected:
     static std::u16string pictureOf(const Document &document, const Attributes &element) {
         if (!element.count(u"tex") || !document.names(element.at(u"tex"), u"texture")) return {};
         return document.attributes(element.at(u"tex"))[u"uri"];
+    }
+    // A levels document read through the game's factory, as the campaign reads it.
+    static std::unique_ptr<xuiDocument> loadLevels(const std::u16string &name) {
+        xuiXMLParser parser;
+        parser.addExtension(new xuicmnXMLExtension());
+        parser.addExtension(qelXMLExtension::make());
+        return std::unique_ptr<xuiDocument>(parser.load(name));
     }
     static xmlStringTable sceneStrings(const std::u16string &scene) {
         xmlStringTable strings;
@@ -347,13 +355,7 @@ TEST_F(SceneDemoDataTest, TheMainDocumentsAreaHoldsItsLayerTemplatesAndListLines
 // fonts, the panel's score keeper and clock and its play rectangle, finds its five effect templates once it has a
 // playlist, and its ten list lines are the game's images under it.
 TEST_F(SceneDemoDataTest, TheMainDocumentsAreaBindsThroughTheGameFactory) {
-    xmlStringTable strings;
-    ASSERT_TRUE(xmlStringParser(strings).load(u"main", u"strings.xml"));
-    xuiXMLParser parser;
-    parser.setStringTable(&strings);
-    parser.addExtension(new xuicmnXMLExtension());
-    parser.addExtension(qelXMLExtension::make());
-    const std::unique_ptr<xuiDocument> document(parser.load(u"envs.kqe"));
+    const std::unique_ptr<xuiDocument> document = loadMainDocument();
     ASSERT_NE(document, nullptr);
     qelEyeSpyArea *area = xuiNodeSearchTraversal::findFirst<qelEyeSpyArea>(document.get());
     ASSERT_NE(area, nullptr);
@@ -391,10 +393,7 @@ TEST_F(SceneDemoDataTest, TheCampaignPlaysEachMiniGameKindTwiceOverTheDemoScenes
                                      u"matchthree%d.mtg",  u"jigsaw%d.jsw",   u"simon%d.ssg",      u"mahjong%d.msg",
                                      u"tileswaprot%d.tsr", u"clicktwo%d.c2g", u"blocks%d.bpg"};
     constexpr int32_t kKinds = int32_t(std::size(kinds));
-    xuiXMLParser parser;
-    parser.addExtension(new xuicmnXMLExtension());
-    parser.addExtension(qelXMLExtension::make());
-    const std::unique_ptr<xuiDocument> document(parser.load(u"levels1.xui"));
+    const std::unique_ptr<xuiDocument> document = loadLevels(u"levels1.xui");
     ASSERT_NE(document, nullptr);
     const qelMissions *missions = xuiNodeSearchTraversal::findFirst<qelMissions>(document.get());
     ASSERT_NE(missions, nullptr);
@@ -443,10 +442,7 @@ TEST_F(SceneDemoDataTest, TheCampaignPlaysEachMiniGameKindTwiceOverTheDemoScenes
 // sets the scene's playlist holds and a spot the difference of differences its level has; the
 // map's free-play page of the region holds the scene's button, drawn as free play draws it.
 TEST_F(SceneDemoDataTest, TheFreePlayRunListsEachSceneWithItsButtonOnItsRegionsPage) {
-    xuiXMLParser parser;
-    parser.addExtension(new xuicmnXMLExtension());
-    parser.addExtension(qelXMLExtension::make());
-    const std::unique_ptr<xuiDocument> document(parser.load(u"unlimited.xui"));
+    const std::unique_ptr<xuiDocument> document = loadLevels(u"unlimited.xui");
     ASSERT_NE(document, nullptr);
     const qelMissions *missions = xuiNodeSearchTraversal::findFirst<qelMissions>(document.get());
     ASSERT_NE(missions, nullptr);
