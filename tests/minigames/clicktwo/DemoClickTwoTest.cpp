@@ -55,7 +55,7 @@ qelFallingGrid::Cell pickGroup(const qelClickTwoGameBoard &board) {
 
 TEST_F(DemoClickTwoTest, EachLevelIsWonByClicks) {
     for (const char16_t *file :
-         {u"levels/clicktwo1.c2g", u"levels/clicktwo2.c2g", u"levels/clicktwo01.c2g", u"levels/clicktwo02.c2g"}) {
+         {u"levels/clicktwo1.c2g", u"levels/clicktwo2.c2g", u"clicktwo01.c2g", u"clicktwo02.c2g"}) {
         SCOPED_TRACE(osToUtf8(file));
         const std::unique_ptr<xuiDocument> main = load(u"envs.kqe");
         const std::unique_ptr<xuiDocument> level = load(file);
