@@ -7,8 +7,10 @@
 
 namespace {
 
-// The main menu's adventure button.
+// The main menu's adventure button, and the free-play buttons two and three places below it.
 constexpr int kAdventureX = 420, kAdventureY = 246;
+constexpr int kMenuButtonStep = 56;
+constexpr int kSeekAndFindY = kAdventureY + 2 * kMenuButtonStep, kBonusGameY = kAdventureY + 3 * kMenuButtonStep;
 
 std::string point(int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; }
 
@@ -66,3 +68,5 @@ RouteScript &RouteScript::quit() {
 }
 
 RouteScript &RouteScript::adventure() { return at(kMenuFrame).click(kAdventureX, kAdventureY); }
+RouteScript &RouteScript::seekAndFind() { return at(kMenuFrame).click(kAdventureX, kSeekAndFindY); }
+RouteScript &RouteScript::bonusGame() { return at(kMenuFrame).click(kAdventureX, kBonusGameY); }

@@ -46,6 +46,10 @@ public:
     // wherever the player's save resumes) stands.
     RouteScript &adventure();
     RouteScript &toMap() { return adventure().after(kMapFrames); }
+    // The main menu's free-play buttons at the menu frame: seek and find over the free-play map,
+    // and the bonus game (each takes the click once the player has unlocked both modes).
+    RouteScript &seekAndFind();
+    RouteScript &bonusGame();
     // The OK button of the 520 x 300 dialogs.
     RouteScript &dialogOk() { return click(kDialogOk); }
     // The device panel's buttons.
