@@ -26,7 +26,9 @@ xuiRect qelDialogImage::textureRect(const xuiTexture *texture) {
 }
 
 void qelDialogImage::setPiece(int piece, xuiTexture *texture) {
-    if (piece >= 0 && piece < kPieceCount) m_pieces[piece] = texture;
+    if (piece < 0 || piece >= kPieceCount) return;
+    m_pieces[piece] = texture;
+    if (piece == kMiddle) m_scaledFrom = nullptr;
 }
 
 xuiTexture *qelDialogImage::piece(int piece) const {
@@ -43,17 +45,27 @@ std::vector<qelDialogImage::Tile> qelDialogImage::tiles(int32_t start, int32_t e
 }
 
 void qelDialogImage::drawMiddle(xuiDrawContext &context, const xuiRect &r) {
+    const zebImage *source = m_pieces[kMiddle]->image();
+    // The scaled copy serves every frame until the panel's size or the middle piece changes: a
+    // fading dialog draws each frame, and scaling the middle is most of its cost.
+    if (source != m_scaledFrom || r.w != m_scaledWidth || r.h != m_scaledHeight) scaleMiddle(r);
+    if (m_scaledMiddle)
+        context.drawTexture(textureRect(m_scaledMiddle.get()), m_scaledMiddle.get(), r.x + kMiddleX, r.y + kMiddleY);
+}
+
+void qelDialogImage::scaleMiddle(const xuiRect &r) {
     m_scaledMiddle.reset();
     const xuiTexture *middle = m_pieces[kMiddle];
+    m_scaledFrom = middle->image();
+    m_scaledWidth = r.w;
+    m_scaledHeight = r.h;
     if (middle->width() < 1 || middle->height() < 1) return;
     const double scaleX = double(r.w - kMiddleWidthLoss) / middle->width();
     const double scaleY = double(r.h - kMiddleHeightLoss) / middle->height();
     // A panel no larger than its borders has no middle to draw.
     if (scaleX <= 0.0 || scaleY <= 0.0) return;
-    zebImage *scaled = zebScaleTexture(middle->image(), scaleX, scaleY);
-    if (!scaled) return;
-    m_scaledMiddle = std::make_unique<xuiTexture>(scaled);
-    context.drawTexture(textureRect(m_scaledMiddle.get()), m_scaledMiddle.get(), r.x + kMiddleX, r.y + kMiddleY);
+    if (zebImage *scaled = zebScaleTexture(middle->image(), scaleX, scaleY))
+        m_scaledMiddle = std::make_unique<xuiTexture>(scaled);
 }
 
 void qelDialogImage::drawEdges(xuiDrawContext &context, const xuiRect &r) {

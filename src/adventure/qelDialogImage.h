@@ -9,6 +9,7 @@
 #include "xuiControl.h"
 
 class xuiTexture;
+struct zebImage;
 
 class qelDialogImage : public xuiControl {
 public:
@@ -50,9 +51,14 @@ public:
 
 private:
     void drawMiddle(xuiDrawContext &context, const xuiRect &r);
+    // Makes the middle's copy for a panel of the rectangle's size.
+    void scaleMiddle(const xuiRect &r);
     void drawEdges(xuiDrawContext &context, const xuiRect &r);
     void drawCorners(xuiDrawContext &context, const xuiRect &r);
 
     xuiTexture *m_pieces[kPieceCount] = {};  // not owned
     std::unique_ptr<xuiTexture> m_scaledMiddle;
+    // What the copy was made from: the middle's image and the panel's size.
+    const zebImage *m_scaledFrom = nullptr;
+    int32_t m_scaledWidth = 0, m_scaledHeight = 0;
 };

@@ -17,6 +17,17 @@ uint32_t pixelAt(zebImage *image, int x, int y) {
     return static_cast<const uint32_t *>(image->pixels)[y * image->pitch / 4 + x];
 }
 
+struct Piece {
+    int32_t w, h;
+    uint32_t rgb;
+};
+
+// The game's insets: corners 33 x 28 and 32 x 28 on top, 33 x 41 and 32 x 41 below.
+const Piece kPieces[qelDialogImage::kPieceCount] = {
+    {33, 28, 0xff0000}, {10, 28, 0x00ff00}, {32, 28, 0x0000ff}, {33, 10, 0xffff00}, {20, 20, 0xffffff},
+    {5, 5, 0x000000},   {32, 10, 0x00ffff}, {33, 41, 0xff00ff}, {10, 41, 0x808080}, {32, 41, 0x204060},
+};
+
 class DialogFramePixelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -24,40 +35,39 @@ protected:
         zebStart();
     }
     static void TearDownTestSuite() { zebUnbind(); }
-};
 
-struct Piece {
-    int32_t w, h;
-    uint32_t rgb;
+    void SetUp() override {
+        for (int i = 0; i < qelDialogImage::kPieceCount; ++i) frame.setPiece(i, painted(kPieces[i]));
+        target.create(400, 300);
+        context.setClipRect({0, 0, 400, 300});
+    }
+    // A texture of the piece's size in its colour, kept for the test.
+    xuiTexture *painted(const Piece &piece) {
+        textures.push_back(std::make_unique<xuiTexture>());
+        xuiTexture &texture = *textures.back();
+        texture.create(piece.w, piece.h);
+        EXPECT_TRUE(texture.image());
+        xuiDrawContext paint(&texture);
+        paint.setClipRect({0, 0, piece.w, piece.h});
+        paint.setColor(int32_t(piece.rgb >> 16), int32_t(piece.rgb >> 8 & 0xff), int32_t(piece.rgb & 0xff));
+        paint.setColorAlpha(255);
+        paint.fillRect({0, 0, piece.w, piece.h});
+        return &texture;
+    }
+    void draw(int32_t w, int32_t h) {
+        context.clearRect({0, 0, 400, 300}, 0);
+        frame.setRect(0, 0, w, h, false);
+        frame.render(context);
+    }
+
+    std::vector<std::unique_ptr<xuiTexture>> textures;
+    qelDialogImage frame;
+    xuiTexture target;
+    xuiDrawContext context{&target};
 };
 
 TEST_F(DialogFramePixelTest, EachPieceWhereItBelongs) {
-    // The game's insets: corners 33 x 28 and 32 x 28 on top, 33 x 41 and 32 x 41 below.
-    const Piece pieces[qelDialogImage::kPieceCount] = {
-        {33, 28, 0xff0000}, {10, 28, 0x00ff00}, {32, 28, 0x0000ff}, {33, 10, 0xffff00}, {20, 20, 0xffffff},
-        {5, 5, 0x000000},   {32, 10, 0x00ffff}, {33, 41, 0xff00ff}, {10, 41, 0x808080}, {32, 41, 0x204060},
-    };
-    std::vector<std::unique_ptr<xuiTexture>> textures;
-    qelDialogImage frame;
-    for (int i = 0; i < qelDialogImage::kPieceCount; ++i) {
-        textures.push_back(std::make_unique<xuiTexture>());
-        xuiTexture &texture = *textures.back();
-        texture.create(pieces[i].w, pieces[i].h);
-        ASSERT_TRUE(texture.image());
-        xuiDrawContext paint(&texture);
-        paint.setClipRect({0, 0, pieces[i].w, pieces[i].h});
-        paint.setColor(int32_t(pieces[i].rgb >> 16), int32_t(pieces[i].rgb >> 8 & 0xff), int32_t(pieces[i].rgb & 0xff));
-        paint.setColorAlpha(255);
-        paint.fillRect({0, 0, pieces[i].w, pieces[i].h});
-        frame.setPiece(i, &texture);
-    }
-    xuiTexture target;
-    target.create(400, 300);
-    xuiDrawContext context(&target);
-    context.setClipRect({0, 0, 400, 300});
-    context.clearRect({0, 0, 400, 300}, 0);
-    frame.setRect(0, 0, 300, 200, false);
-    frame.render(context);
+    draw(300, 200);
     ASSERT_TRUE(frame.scaledMiddle());
     EXPECT_EQ(frame.scaledMiddle()->width(), 235);
     EXPECT_EQ(frame.scaledMiddle()->height(), 131);
@@ -82,8 +92,27 @@ TEST_F(DialogFramePixelTest, EachPieceWhereItBelongs) {
         {"middle's last pixel", 267, 158, qelDialogImage::kMiddle},
     };
     for (const Probe &p : probes)
-        EXPECT_EQ(pixelAt(target.image(), p.x, p.y) & 0xffffffu, pieces[p.piece].rgb) << p.where;
+        EXPECT_EQ(pixelAt(target.image(), p.x, p.y) & 0xffffffu, kPieces[p.piece].rgb) << p.where;
     EXPECT_EQ(pixelAt(target.image(), 300, 100), 0u) << "nothing beyond the panel";
+}
+
+// The middle's scaled copy is made once for a size and a middle piece: drawn again it stays, a
+// panel of another size or another middle piece gets a new one.
+TEST_F(DialogFramePixelTest, TheScaledMiddleFollowsThePanelsSizeAndItsPiece) {
+    draw(300, 200);
+    const xuiTexture *first = frame.scaledMiddle();
+    draw(300, 200);
+    EXPECT_EQ(frame.scaledMiddle(), first) << "the same size keeps its copy";
+
+    draw(200, 150);
+    ASSERT_TRUE(frame.scaledMiddle());
+    EXPECT_EQ(frame.scaledMiddle()->width(), 135);
+    EXPECT_EQ(frame.scaledMiddle()->height(), 81);
+    EXPECT_EQ(pixelAt(target.image(), 33 + 134, 28 + 80) & 0xffffffu, kPieces[qelDialogImage::kMiddle].rgb);
+
+    frame.setPiece(qelDialogImage::kMiddle, painted({10, 10, 0x3366cc}));
+    draw(200, 150);
+    EXPECT_EQ(pixelAt(target.image(), 100, 75) & 0xffffffu, 0x3366ccu) << "the new middle piece";
 }
 
 }  // namespace
