@@ -56,10 +56,11 @@ bool zebDisplay::create(const zebDisplaySettings &settings) {
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_ || SDL_RenderSetLogicalSize(renderer_, width_, height_) != 0) return false;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    // The presented pixels are opaque (0xFFRRGGBB): copied, never blended, into a texture without
+    // alpha, the format of a software window, so that showing it copies rows rather than converts.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     if (!texture_) return false;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    // The presented pixels are opaque: copied, never blended.
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_AddEventWatch(watchWindow, this);
     zebImage *screen = zebImageCreate(width_, height_);
