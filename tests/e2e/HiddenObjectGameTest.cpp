@@ -134,9 +134,7 @@ TEST_F(HiddenObjectGame, TheChaletIsPlayedToItsEndAndTheMapFollows) {
 // the rest still to find, the score as it was; the save written when the window closes again
 // holds the same bytes but for the times the clock counts (it starts the level's time again
 // where the level's mini-game time stands).
-// Disabled: under a loaded machine its finds miss the scene now and then (its frames are not yet
-// the same game moments on every run).
-TEST_F(HiddenObjectGame, DISABLED_AHalfPlayedSceneIsResumedAfterTheWindowClosed) {
+TEST_F(HiddenObjectGame, AHalfPlayedSceneIsResumedAfterTheWindowClosed) {
     PlayerSave().writeTo(home);
     RouteScript route;
     route.toMap().click(sceneButton("chalet"));

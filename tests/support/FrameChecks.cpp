@@ -17,6 +17,25 @@ int changes(const RgbaPixels &a, const RgbaPixels &b, const ScreenRect &area) {
     return changed;
 }
 
+PaintPoint paintPoint(const RgbaPixels &picture) {
+    PaintPoint point;
+    int best = -1;
+    for (int y = 1; y + 1 < picture.height; ++y)
+        for (int x = 1; x + 1 < picture.width; ++x) {
+            bool solid = true;
+            for (int dy = -1; dy <= 1 && solid; ++dy)
+                for (int dx = -1; dx <= 1 && solid; ++dx) solid = picture.alpha(x + dx, y + dy) == 255;
+            if (!solid) continue;
+            const int distance =
+                (2 * x - picture.width) * (2 * x - picture.width) + (2 * y - picture.height) * (2 * y - picture.height);
+            if (best < 0 || distance < best) {
+                best = distance;
+                point = {x, y};
+            }
+        }
+    return point;
+}
+
 bool showsPicture(const RgbaPixels &frame, const RgbaPixels &picture, int x, int y) {
     return near(frame.at(x, y), picture.at(x, y), 10);
 }

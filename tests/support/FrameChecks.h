@@ -11,6 +11,13 @@ bool near(const std::uint8_t *a, const std::uint8_t *b, int tolerance);
 // The pixels inside the rectangle that differ between two frames.
 int changes(const RgbaPixels &a, const RgbaPixels &b, const ScreenRect &area);
 
+// The opaque pixel of a picture nearest its middle whose neighbours are opaque too, relative to
+// the picture: a point to click on its paint; (-1, -1) when there is none.
+struct PaintPoint {
+    int x = -1, y = -1;
+};
+PaintPoint paintPoint(const RgbaPixels &picture);
+
 // Whether the frame shows, at the point, the pixel of a full-screen picture (a scene's
 // background); or that pixel darkened by the factor, as under a dialog's backdrop.
 bool showsPicture(const RgbaPixels &frame, const RgbaPixels &picture, int x, int y);

@@ -40,7 +40,14 @@ PlayerSave &PlayerSave::atFinalLevel(int mission) {
 
 PlayerSave &PlayerSave::inMiniGame(int mission) { return atFinalLevel(mission).with("isminigame", "true"); }
 
-PlayerSave &PlayerSave::inSceneGame(int mission) { return atFinalLevel(mission).with("isstdorpoggame", "true"); }
+PlayerSave &PlayerSave::inSceneGame(int mission) {
+    atFinalLevel(mission).with("isstdorpoggame", "true");
+    // The game's start counts its things to find into "objects".
+    const std::vector<std::vector<StageRow>> missions = missionLevels();
+    const StageRow &level = levelOf(missions, mission, int(missions[mission - 1].size()));
+    const char *count = level.count("std") && !level.at("std").empty() ? "stdobjects" : "pogobjects";
+    return with("objects", level.count(count) ? level.at(count) : "10");
+}
 
 PlayerSave &PlayerSave::atFinalStage(FinalStage stage) {
     with("mission", std::to_string(missionLevels().size() + 1)).with("level", "1").with("objects", "0");

@@ -17,7 +17,8 @@ public:
     // them): its object sets ("objects") still to find, no new-mission dialog waiting.
     PlayerSave &atLevel(int mission, int level);
     // At the mission's final level with its scene solved: in its mini-game ("isminigame"), or
-    // past it in its spot-the-difference or place game ("isstdorpoggame").
+    // past it in its spot-the-difference or place game ("isstdorpoggame", "objects" the game's
+    // count of things, none found yet).
     PlayerSave &inMiniGame(int mission);
     PlayerSave &inSceneGame(int mission);
     // Every mission done, at a final stage.

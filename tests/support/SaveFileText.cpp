@@ -20,15 +20,23 @@ std::string withValuesOf(std::string file, const std::string &other, std::initia
     return file;
 }
 
-std::vector<std::string> findRecords(const std::string &file, const std::string &scene, const std::string &list) {
-    const size_t from = file.find("<qz:container id=\"" + list + "\">");
+std::vector<std::string> containerCaptions(const std::string &file, const std::string &id) {
+    const size_t from = file.find("<qz:container id=\"" + id + "\">");
     const size_t to = file.find("</qz:container>", from);
+    std::vector<std::string> captions;
+    if (from == std::string::npos || to == std::string::npos) return captions;
+    const std::string labels = file.substr(from, to - from);
+    static const std::regex kLabel(R"re(<label caption="([^"]*)"/>)re");
+    for (auto it = std::sregex_iterator(labels.begin(), labels.end(), kLabel); it != std::sregex_iterator(); ++it)
+        captions.push_back((*it)[1]);
+    return captions;
+}
+
+std::vector<std::string> findRecords(const std::string &file, const std::string &scene, const std::string &list) {
+    const std::regex record("\\(" + scene + R"re(:[0-9]+,[0-9]+,[0-9]+\):[0-9]\[&apos;([^&]+)&apos;\])re");
     std::vector<std::string> ids;
-    if (from == std::string::npos || to == std::string::npos) return ids;
-    const std::string records = file.substr(from, to - from);
-    const std::regex record("<label caption=\"\\(" + scene +
-                            R"re(:[0-9]+,[0-9]+,[0-9]+\):[0-9]\[&apos;([^&]+)&apos;\]"/>)re");
-    for (auto it = std::sregex_iterator(records.begin(), records.end(), record); it != std::sregex_iterator(); ++it)
-        ids.push_back((*it)[1]);
+    std::smatch match;
+    for (const std::string &caption : containerCaptions(file, list))
+        if (std::regex_match(caption, match, record)) ids.push_back(match[1]);
     return ids;
 }

@@ -6,28 +6,6 @@
 #include "FrameChecks.h"
 #include "StageFiles.h"
 
-namespace {
-
-// The opaque pixel nearest the picture's middle whose neighbours are opaque too.
-void findPaint(SceneThing &thing) {
-    int best = -1;
-    for (int y = 1; y + 1 < thing.picture.height; ++y)
-        for (int x = 1; x + 1 < thing.picture.width; ++x) {
-            bool solid = true;
-            for (int dy = -1; dy <= 1 && solid; ++dy)
-                for (int dx = -1; dx <= 1 && solid; ++dx) solid = thing.picture.alpha(x + dx, y + dy) == 255;
-            if (!solid) continue;
-            const int distance = (2 * x - thing.w) * (2 * x - thing.w) + (2 * y - thing.h) * (2 * y - thing.h);
-            if (best < 0 || distance < best) {
-                best = distance;
-                thing.clickX = thing.x + x;
-                thing.clickY = thing.y + y;
-            }
-        }
-}
-
-}  // namespace
-
 std::vector<SceneThing> sceneThings(const std::string &scene) {
     std::vector<SceneThing> things;
     for (const StageRow &row : tableRows("art/" + scene + "/objects.xml", "object")) {
@@ -39,7 +17,9 @@ std::vector<SceneThing> sceneThings(const std::string &scene) {
         thing.w = std::stoi(row.at("w"));
         thing.h = std::stoi(row.at("h"));
         thing.picture = loadPng(kStage + row.at("picture"));
-        findPaint(thing);
+        const PaintPoint paint = paintPoint(thing.picture);
+        thing.clickX = thing.x + paint.x;
+        thing.clickY = thing.y + paint.y;
         things.push_back(std::move(thing));
     }
     return things;

@@ -16,14 +16,17 @@ ScreenRect sceneButton(const std::string &scene) {
     return {};
 }
 
-ScreenRect panelButton(const std::string &attribute) {
-    const StageRow panel = elementById(kMainDocument, "pda");
-    const auto id = panel.find(attribute);
-    if (id == panel.end()) return {};
-    const StageRow button = elementById(kMainDocument, id->second);
+ScreenRect documentButton(const std::string &id) {
+    const StageRow button = elementById(kMainDocument, id);
     const auto texture = button.find("texnormal");
     if (button.empty() || texture == button.end()) return {};
     const StageRow picture = elementById(kMainDocument, texture->second);
     const RgbaPixels face = loadPng(kStage + (picture.count("uri") ? picture.at("uri") : ""));
     return {std::stoi(button.at("x")), std::stoi(button.at("y")), face.width, face.height};
+}
+
+ScreenRect panelButton(const std::string &attribute) {
+    const StageRow panel = elementById(kMainDocument, "pda");
+    const auto id = panel.find(attribute);
+    return id == panel.end() ? ScreenRect{} : documentButton(id->second);
 }

@@ -19,6 +19,10 @@ inline constexpr ScreenRect kDialogOk{252 + 160, 234 + 216, 200, 52};
 
 // The map's button of a scene, from the map's layout table; empty when the map has none.
 ScreenRect sceneButton(const std::string &scene);
+// The button of the main document (envs.kqe) with the id, as large as its normal picture, for
+// buttons whose containers stand at the screen's origin ("journalclosenextismissionsummary");
+// empty when there is none.
+ScreenRect documentButton(const std::string &id);
 // The device panel's button that the panel's attribute names ("hintbutton", "menubutton",
 // "mapbutton", "skipbutton", "pausebutton", ...), as large as its normal picture; empty when the
 // panel has no such button.
