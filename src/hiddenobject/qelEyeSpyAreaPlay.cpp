@@ -17,7 +17,6 @@
 #include "xuiRandom.h"
 #include "xuiSFX.h"
 #include "xuiTruncate.h"
-#include "zeb.h"
 
 namespace {
 
@@ -223,7 +222,7 @@ void qelEyeSpyArea::showHint() {
     const std::vector<qelEyeSpySet *> &shown = m_playlist->shown();
     const auto open = [](const qelEyeSpySet *set) { return set && !set->entirelyFound(); };
     if (std::none_of(shown.begin(), shown.end(), open)) return;
-    xuiRandomSeed(zebGetTicks());
+    xuiRandomReseed();
     qelEyeSpySet *set = nullptr;
     while (!open(set)) set = shown[size_t(xuiRandom()) % shown.size()];
     std::vector<bool> found;

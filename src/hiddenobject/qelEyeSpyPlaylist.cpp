@@ -10,7 +10,6 @@
 #include "xuiImage.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
-#include "zeb.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ void qelEyeSpyPlaylist::fillEntries(bool unlimited) {
     }
     m_interactiveCount = 0;
     if (m_cursor == 0) {
-        xuiRandomSeed(zebGetTicks());
+        xuiRandomReseed();
         if (unlimited)
             shuffleSets();
         else

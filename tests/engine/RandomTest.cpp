@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "RecordingPlatform.h"
+#include "ScopedEnv.h"
 #include "xuiMath.h"
 #include "xuiRandom.h"
 
@@ -55,6 +57,37 @@ TEST(Random, GaussianTruncatedStaysInRange) {
     }
     EXPECT_EQ(xuiRandomGaussianTruncated(0.0f, 5.0f, 4.0f), 5.0f);
     EXPECT_EQ(xuiRandomGaussianTruncated(-1.0f, 5.0f, 4.0f), 5.0f);
+}
+
+// A start's reseed takes the platform's ticks unless the environment fixes a plain decimal seed.
+TEST(Random, ReseedTakesTheTicksOrTheSeedTheEnvironmentFixes) {
+    RecordingPlatform platform;
+    platform.ticks = 123456;
+    struct Case {
+        const char *name;
+        const char *value;
+        uint32_t seed;
+    };
+    const Case cases[] = {
+        {"unset", nullptr, 123456},
+        {"a number", "42", 42},
+        {"zero", "0", 0},
+        {"the largest", "4294967295", 4294967295u},
+        {"too large", "4294967296", 123456},
+        {"empty", "", 123456},
+        {"negative", "-1", 123456},
+        {"trailing text", "12x", 123456},
+        {"leading space", " 7", 123456},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedEnv seed("XUI_RANDOM_SEED", c.value);
+        xuiRandomSeed(99);
+        EXPECT_EQ(xuiRandomReseed(), c.seed);
+        const int32_t first = xuiRandom();
+        xuiRandomSeed(c.seed);
+        EXPECT_EQ(first, xuiRandom()) << "the generator starts from that seed";
+    }
 }
 
 TEST(Math, FastLogarithms) {

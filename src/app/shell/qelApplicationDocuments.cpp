@@ -31,7 +31,6 @@
 #include "xuiRandom.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
-#include "zeb.h"
 
 namespace {
 
@@ -346,7 +345,7 @@ void qelApplication::loadSplashScreens() {
     if (!m_splashDocument) throw ArgumentNullException(u"qelApplication", 7451, u"missing or bad splash screens file!");
     m_publisherSplash = qelFindNode(u"publisher", kKindImage, m_splashDocument);
     m_distributorSplash = qelFindNode(u"distributor", kKindImage, m_splashDocument);
-    xuiRandomSeed(zebGetTicks());
+    xuiRandomReseed();
     m_titlesSplash = nullptr;
     if (xuiContainer *titles = xuiCast<xuiContainer>(qelFindNode(u"titles", kKindContainer, m_splashDocument))) {
         int32_t containers = 0;

@@ -15,7 +15,6 @@
 #include "qelScreens.h"
 #include "xuiContainer.h"
 #include "xuiRandom.h"
-#include "zeb.h"
 
 namespace {
 
@@ -122,7 +121,7 @@ void qelApplication::startFinalStage(int32_t mode, int32_t previous) {
     if (!game || (mode != kModeFinalJigSaw && !m_profile)) return;
     qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr;
     if (clock && stage->limitFromMenu > 0.0f && previous == kModeMainMenu) clock->setLimit(stage->limitFromMenu);
-    xuiRandomSeed(zebGetTicks());
+    xuiRandomReseed();
     if (m_profile && mode == kModeFinalJigSaw) m_profile->isFirstTimeRestartGame = false;
     if (m_profile && stage->stageFlag) m_profile->*(stage->stageFlag) = true;
     if (stage->theme != kMiniGameTheme || m_musicTheme != kMiniGameTheme) fadeOutMusic();

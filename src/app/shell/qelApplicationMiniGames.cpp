@@ -15,7 +15,6 @@
 #include "qelScreens.h"
 #include "qelSpotDiffGameInterface.h"
 #include "xuiRandom.h"
-#include "zeb.h"
 
 #include <algorithm>
 #include <span>
@@ -67,7 +66,7 @@ void qelApplication::startMiniGame(int32_t mode) {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(mode);
     if (!row || !miniGameStartable(*row)) return;
     xuiNode *game = modeDocument(mode);
-    xuiRandomSeed(zebGetTicks());
+    xuiRandomReseed();
     playMiniGameMusic(*row);
     qelMiniGameInterface::Start start;
     start.name = getLocationName();

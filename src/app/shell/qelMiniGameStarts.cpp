@@ -16,7 +16,6 @@
 #include "qelScreens.h"
 #include "qelSpotDiffGameInterface.h"
 #include "xuiRandom.h"
-#include "zeb.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ void startMatchTwo(qelApplication &app, xuiNode *game, const qelMiniGameInterfac
     auto *board = dynamic_cast<qelMatchTwoBoardInterface *>(app.matchTwoBoard());
     if (board) {
         board->start();
-        xuiRandomSeed(zebGetTicks());
+        xuiRandomReseed();
         board->dealTiles();
     }
     if (auto *theme = dynamic_cast<qelMiniGameInterface *>(game)) theme->startGame(start);

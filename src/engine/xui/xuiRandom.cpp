@@ -1,17 +1,36 @@
 #include "xuiRandom.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "xuiMath.h"
+#include "zeb.h"
 
 namespace {
 thread_local uint32_t theRandomState = 1;
 
 // The single-precision value of 1/32767.
 constexpr float kUnitScale = 1.0f / 32767.0f;
+
+// The seed the environment fixes: a decimal number below 2^32, nothing else.
+std::optional<uint32_t> fixedSeed() {
+    const char *text = std::getenv("XUI_RANDOM_SEED");
+    if (!text || *text < '0' || *text > '9') return std::nullopt;
+    char *end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (*end != '\0' || value > UINT32_MAX) return std::nullopt;
+    return uint32_t(value);
+}
 }  // namespace
 
 void xuiRandomSeed(uint32_t seed) { theRandomState = seed; }
+
+uint32_t xuiRandomReseed() {
+    const uint32_t seed = fixedSeed().value_or(zebGetTicks());
+    xuiRandomSeed(seed);
+    return seed;
+}
 
 int32_t xuiRandom() {
     theRandomState = theRandomState * 214013u + 2531011u;

@@ -6,6 +6,10 @@
 constexpr int32_t kRandomMax = 32767;
 
 void xuiRandomSeed(uint32_t seed);
+// Reseeds the generator at the start of a game: from the platform's tick count, or from the
+// decimal number in XUI_RANDOM_SEED when the environment sets one (a test that needs a known
+// deal); the seed used is answered.
+uint32_t xuiRandomReseed();
 // One draw, 0 .. 32767.
 int32_t xuiRandom();
 // A draw times the single-precision value of 1/32767: [0, 1], both ends reachable.
