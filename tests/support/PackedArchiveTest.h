@@ -9,17 +9,24 @@
 #include "zeb.h"
 #include "zebvfs.h"
 
-class PackedArchiveTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
+// For a suite whose fixture has another base: mount() in its SetUpTestSuite, unmount() in its
+// TearDownTestSuite.
+struct PackedArchive {
+    static void mount() {
         zebBind();
         zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
         zebvfsSetDefaultMount(u"archive");
     }
-    static void TearDownTestSuite() {
+    static void unmount() {
         zebvfsUnmount(u"archive");
         zebUnbind();
     }
+};
+
+class PackedArchiveTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { PackedArchive::mount(); }
+    static void TearDownTestSuite() { PackedArchive::unmount(); }
     // Whether the archive holds a file of that name.
     static bool inArchive(const std::u16string &name) {
         const zebvfsMount *archive = zebvfsFindMount(u"archive");

@@ -6,18 +6,14 @@
 
 #include <memory>
 
+#include "DemoLevelScreen.h"
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
 #include "qelApplication.h"
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
-#include "qelXMLExtension.h"
 #include "xuiImage.h"
-#include "xuiNodeSearchTraversal.h"
-#include "xuiUpdateTraversal.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
 
 namespace {
 
@@ -35,13 +31,6 @@ public:
     int wins = 0;
 };
 
-std::unique_ptr<xuiDocument> load(const char16_t *file) {
-    xuiXMLParser parser;
-    parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
-    return std::unique_ptr<xuiDocument>(parser.load(file));
-}
-
 // Red, green and blue of a drawn pixel.
 struct Colour {
     int r, g, b;
@@ -55,17 +44,10 @@ bool ivory(Colour c) { return c.r > 200 && c.g > 190 && c.b > 150; }
 TEST_F(DemoMahjongTest, EachLevelIsDrawnAndClearedOnTheScreen) {
     for (const char16_t *file : {u"levels/mahjong1.msg", u"levels/mahjong2.msg"}) {
         SCOPED_TRACE(osToUtf8(file));
-        std::unique_ptr<xuiDocument> main = load(u"envs.kqe");
-        std::unique_ptr<xuiDocument> level = load(file);
-        ASSERT_TRUE(main && level);
-        auto *game = xuiNodeSearchTraversal::findFirst<qelMahjongGame>(main.get());
+        const DemoLevelScreen<qelMahjongGame> screen(file, kKindMahjongGameBoard);
+        qelMahjongGame *game = screen.game();
         ASSERT_TRUE(game);
-        // Shown, as the application shows the screen.
-        game->setFlag(xuiNode::kNodeFlagsAll, true);
-        auto *board = xuiCast<qelMahjongGameBoard>(qelDetachFirstNodeOfKind(level.get(), kKindMahjongGameBoard));
-        xuiNode *placeholder = qelFindFirstNode(kKindMahjongGameBoard, main.get());
-        qelReplaceNode(placeholder, board);
-        delete placeholder;
+        auto *board = xuiCast<qelMahjongGameBoard>(screen.board());
         WinCounter owner;
         game->setOwner(&owner);
         game->setLevelBoard(board);
@@ -73,9 +55,7 @@ TEST_F(DemoMahjongTest, EachLevelIsDrawnAndClearedOnTheScreen) {
         game->start(u"chalet");
         ASSERT_TRUE(game->picture().picture());
         game->beginPlay();
-        const auto frames = [&](int count) {
-            for (int n = 0; n < count; ++n) xuiUpdateTraversal(0.05f).apply(main.get());
-        };
+        const auto frames = [&](int count) { screen.frames(count, 0.05f); };
         frames(12);
         ASSERT_EQ(game->state(), qelMahjongGame::kPlay);
 
@@ -83,7 +63,7 @@ TEST_F(DemoMahjongTest, EachLevelIsDrawnAndClearedOnTheScreen) {
         const qelMahjongGameTilePiece *top = game->tiles().back();
         const xuiRect face = top->faceBox();
         const int32_t x = face.x + 6, y = face.y + 6;
-        std::unique_ptr<xuiTexture> before = drawScreen(*main);
+        std::unique_ptr<xuiTexture> before = drawScreen(screen.main());
         EXPECT_TRUE(ivory(colourAt(*before, x, y)));
 
         for (int turn = 0; turn < 100 && game->state() == qelMahjongGame::kPlay; ++turn) {
@@ -113,7 +93,7 @@ TEST_F(DemoMahjongTest, EachLevelIsDrawnAndClearedOnTheScreen) {
         }
         frames(10);
         EXPECT_EQ(owner.wins, 1);
-        std::unique_ptr<xuiTexture> after = drawScreen(*main);
+        std::unique_ptr<xuiTexture> after = drawScreen(screen.main());
         EXPECT_FALSE(ivory(colourAt(*after, x, y))) << "the tile is gone";
         game->levelUnloading();
         game->setLevelBoard(nullptr);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CountingApplication.h"
+#include "DemoLevelScreen.h"
 #include "PackedArchiveTest.h"
 #include "RecordingScore.h"
 #include "WidgetFixtures.h"
@@ -13,28 +14,15 @@
 #include "qelWordSearchGame.h"
 #include "qelWordSearchGameTile.h"
 #include "qelWordSearchGameTiles.h"
-#include "qelXMLExtension.h"
 #include "xmlStringParser.h"
 #include "xuiEvent.h"
 #include "xuiLabel.h"
-#include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
 #include "xuiTexture.h"
-#include "xuiUpdateTraversal.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
 
 namespace {
 
 using DemoWordSearchTest = PackedArchiveTest;
-
-std::unique_ptr<xuiDocument> load(const char16_t *file, const xmlStringTable *strings) {
-    xuiXMLParser parser;
-    if (strings) parser.setStringTable(strings);
-    parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
-    return std::unique_ptr<xuiDocument>(parser.load(file));
-}
 
 TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
     xmlStringTable strings;
@@ -46,17 +34,10 @@ TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
     for (const Level &level : {Level{u"levels/wordsearch1.wsg", u"chalet", 48, 10, 10},
                                Level{u"levels/wordsearch2.wsg", u"souk", 40, 12, 10}}) {
         SCOPED_TRACE(std::u16string(level.file).size());
-        const std::unique_ptr<xuiDocument> main = load(u"envs.kqe", nullptr);
-        const std::unique_ptr<xuiDocument> file = load(level.file, &strings);
-        ASSERT_TRUE(main && file);
-        auto *game = xuiNodeSearchTraversal::findFirst<qelWordSearchGame>(main.get());
+        const DemoLevelScreen<qelWordSearchGame> screen(level.file, kKindWordSearchGameTiles, &strings);
+        qelWordSearchGame *game = screen.game();
         ASSERT_TRUE(game);
-        // The screen shown, as the application shows it.
-        game->setFlags(xuiNode::kNodeFlagsAll);
-        auto *grid = xuiCast<qelWordSearchGameTiles>(qelDetachFirstNodeOfKind(file.get(), kKindWordSearchGameTiles));
-        xuiNode *placeholder = qelFindFirstNode(kKindWordSearchGameTiles, main.get());
-        qelReplaceNode(placeholder, grid);
-        delete placeholder;
+        auto *grid = xuiCast<qelWordSearchGameTiles>(screen.board());
         ASSERT_EQ(grid->cellSize(), (xuiPoint{level.cell, level.cell}));
         EXPECT_TRUE(grid->fonts[0] && grid->fonts[1]);
         for (const xuiTexture *stroke : grid->strokes) EXPECT_TRUE(stroke && stroke->image());
@@ -84,8 +65,7 @@ TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
         }
         EXPECT_TRUE(game->rules().placed().empty());
         EXPECT_EQ(score.count("addWordSearchWordFound"), int(words.size()));
-        for (int frame = 0; frame < 200 && owner.completions == 0; ++frame)
-            xuiUpdateTraversal(0.033f).apply(main.get());
+        for (int frame = 0; frame < 200 && owner.completions == 0; ++frame) screen.frames(1, 0.033f);
         EXPECT_EQ(owner.completions, 1);
         game->reset();
     }

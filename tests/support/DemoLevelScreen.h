@@ -1,0 +1,56 @@
+// Header-only (it needs the engine and the game's element factory): a mini-game's screen as the
+// game's archive holds it. The main document is loaded, the level's board takes the place of the
+// screen's placeholder of its kind, as the application's level loader puts it there, and the
+// game node is shown, as the application shows its screen. Mount the archive first
+// (PackedArchiveTest).
+#pragma once
+#include <memory>
+
+#include "qelApplication.h"
+#include "qelXMLExtension.h"
+#include "xmlAttributes.h"
+#include "xuiDocument.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiUpdateTraversal.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+
+template <class Game>
+class DemoLevelScreen {
+public:
+    // The level's texts come from the table when one is given (the word search's words).
+    DemoLevelScreen(const char16_t *level, int32_t boardKind, const xmlStringTable *strings = nullptr)
+        : m_main(load(u"envs.kqe", nullptr)), m_level(load(level, strings)) {
+        if (!m_main || !m_level) return;
+        m_game = xuiNodeSearchTraversal::findFirst<Game>(m_main.get());
+        if (!m_game) return;
+        m_game->setFlags(xuiNode::kNodeFlagsAll);
+        m_board = qelDetachFirstNodeOfKind(m_level.get(), boardKind);
+        xuiNode *placeholder = qelFindFirstNode(boardKind, m_main.get());
+        qelReplaceNode(placeholder, m_board);
+        delete placeholder;
+    }
+
+    // Null when a document, the game or the board is missing.
+    Game *game() const { return m_board ? m_game : nullptr; }
+    xuiNode *board() const { return m_board; }
+    xuiDocument &main() const { return *m_main; }
+    // The screen's update, count times, dt seconds each.
+    void frames(int count, float dt) const {
+        for (int n = 0; n < count; ++n) xuiUpdateTraversal(dt).apply(m_main.get());
+    }
+
+private:
+    static std::unique_ptr<xuiDocument> load(const char16_t *file, const xmlStringTable *strings) {
+        xuiXMLParser parser;
+        if (strings) parser.setStringTable(strings);
+        parser.addExtension(new xuicmnXMLExtension);
+        parser.addExtension(qelXMLExtension::make());
+        return std::unique_ptr<xuiDocument>(parser.load(file));
+    }
+
+    std::unique_ptr<xuiDocument> m_main;
+    std::unique_ptr<xuiDocument> m_level;
+    Game *m_game = nullptr;
+    xuiNode *m_board = nullptr;
+};
