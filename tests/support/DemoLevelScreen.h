@@ -19,14 +19,18 @@ template <class Game>
 class DemoLevelScreen {
 public:
     // The level's texts come from the table when one is given (the word search's words).
-    DemoLevelScreen(const char16_t *level, int32_t boardKind, const xmlStringTable *strings = nullptr)
+    // The board takes the place of the placeholder of that id when one is named (a screen's
+    // second placeholder of the kind).
+    DemoLevelScreen(const char16_t *level, int32_t boardKind, const xmlStringTable *strings = nullptr,
+                    const char16_t *placeholderId = nullptr)
         : m_main(load(u"envs.kqe", nullptr)), m_level(load(level, strings)) {
         if (!m_main || !m_level) return;
         m_game = xuiNodeSearchTraversal::findFirst<Game>(m_main.get());
         if (!m_game) return;
         m_game->setFlags(xuiNode::kNodeFlagsAll);
         m_board = qelDetachFirstNodeOfKind(m_level.get(), boardKind);
-        xuiNode *placeholder = qelFindFirstNode(boardKind, m_main.get());
+        xuiNode *placeholder = placeholderId ? qelFindNode(placeholderId, boardKind, m_main.get())
+                                             : qelFindFirstNode(boardKind, m_main.get());
         qelReplaceNode(placeholder, m_board);
         delete placeholder;
     }
@@ -35,6 +39,8 @@ public:
     Game *game() const { return m_board ? m_game : nullptr; }
     xuiNode *board() const { return m_board; }
     xuiDocument &main() const { return *m_main; }
+    // The level's document without its board (a jigsaw's image infos stay there).
+    xuiDocument &level() const { return *m_level; }
     // The screen's update, count times, dt seconds each.
     void frames(int count, float dt) const {
         for (int n = 0; n < count; ++n) xuiUpdateTraversal(dt).apply(m_main.get());

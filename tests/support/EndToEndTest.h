@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "GeneratorRun.h"
@@ -28,5 +29,12 @@ protected:
     std::string userFile(const std::string &name = "save0.kqe") const;
     std::string save(const std::string &name = "save0.kqe") const { return readWholeFile(userFile(name)); }
 
+    // The seed every game start takes in the runs that follow (XUI_RANDOM_SEED), so that a test
+    // knows a random deal beforehand.
+    void fixRandomSeed(uint32_t seed) { m_seed = std::to_string(seed); }
+
     TempDir home;
+
+private:
+    std::string m_seed;
 };

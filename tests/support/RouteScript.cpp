@@ -47,6 +47,11 @@ RouteScript &RouteScript::up(int x, int y) {
     return *this;
 }
 
+RouteScript &RouteScript::wheelUp() {
+    m_text += "wheel up\n";
+    return *this;
+}
+
 RouteScript &RouteScript::type(const std::string &text) {
     m_text += "text " + text + "\n";
     return *this;

@@ -33,6 +33,8 @@ public:
     RouteScript &click(const ScreenRect &place);
     RouteScript &down(int x, int y);
     RouteScript &up(int x, int y);
+    // One step of the mouse wheel up at the pointer (button 4, which turns a held jigsaw piece).
+    RouteScript &wheelUp();
     // Characters typed, one key each; a key by its number (13 Enter, 27 Escape).
     RouteScript &type(const std::string &text);
     RouteScript &key(int sym);

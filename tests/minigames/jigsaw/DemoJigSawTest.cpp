@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "DemoLevelScreen.h"
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
 #include "RecordingScore.h"
@@ -16,13 +17,9 @@
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
 #include "qelJigSawGamePuzzle.h"
-#include "qelXMLExtension.h"
 #include "xuiImage.h"
-#include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
 #include "xuiUpdateTraversal.h"
-#include "xuiXMLParser.h"
-#include "xuicmnXMLExtension.h"
 
 namespace {
 
@@ -36,12 +33,6 @@ public:
 
 class DemoJigSawTest : public PackedArchiveTest {
 protected:
-    static std::unique_ptr<xuiDocument> load(const char16_t *file) {
-        xuiXMLParser parser;
-        parser.addExtension(new xuicmnXMLExtension);
-        parser.addExtension(qelXMLExtension::make());
-        return std::unique_ptr<xuiDocument>(parser.load(file));
-    }
     static uint32_t pixel(const xuiTexture &texture, int32_t x, int32_t y) {
         zebImage *image = texture.image();
         uint32_t value;
@@ -52,21 +43,16 @@ protected:
     // started on the chalet's picture.
     template <class Game = qelJigSawGame>
     Game *startLevel(const char16_t *file, const char16_t *puzzleId = u"jswgamepuzzle") {
-        main = load(u"envs.kqe");
-        level = load(file);
-        if (!main || !level) return nullptr;
-        auto *game = xuiNodeSearchTraversal::findFirst<Game>(main.get());
-        xuiNode *puzzle = qelDetachPuzzleById(level.get(), puzzleId);
-        xuiNode *placeholder = qelFindNode(puzzleId, kKindJigSawGamePuzzle, main.get());
-        qelReplaceNode(placeholder, puzzle);
-        delete placeholder;
+        auto made = std::make_shared<DemoLevelScreen<Game>>(file, kKindJigSawGamePuzzle, nullptr, puzzleId);
+        screen = made;
+        Game *game = made->game();
+        if (!game) return nullptr;
+        main = &made->main();
         game->setOwner(&owner);
         game->setScoreKeeper(&score);
-        // The screen shown, as the application shows it.
-        game->setFlag(xuiNode::kNodeFlagsAll, true);
-        game->setLevelBoard(puzzle);
+        game->setLevelBoard(made->board());
         xuiRandomSeed(11);
-        if (!game->start(level.get(), u"chalet", nullptr)) return nullptr;
+        if (!game->start(&made->level(), u"chalet", nullptr)) return nullptr;
         return game;
     }
     // Carries the topmost loose piece home, turned upright first.
@@ -93,10 +79,12 @@ protected:
         ASSERT_EQ(p->state(), qelJigSawGamePiece::kPlaced);
     }
     void frames(int count) {
-        for (int i = 0; i < count; ++i) xuiUpdateTraversal(0.05f).apply(main.get());
+        for (int i = 0; i < count; ++i) xuiUpdateTraversal(0.05f).apply(main);
     }
 
-    std::unique_ptr<xuiDocument> main, level;
+    // The screen of the level being played, whichever jigsaw plays it.
+    std::shared_ptr<void> screen;
+    xuiDocument *main = nullptr;
     CountingOwner owner;
     RecordingScore score;
 };
@@ -166,7 +154,7 @@ TEST_F(DemoJigSawTest, TheFinalJigSawIsWonAndHandsOverToTheFinalPuzzleOnce) {
     }
     frames(100);
     EXPECT_EQ(owner.finalPuzzles, 1);
-    EXPECT_TRUE(qelFindNode(u"transistion", kKindImage, main.get())->hasFlags(xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(qelFindNode(u"transistion", kKindImage, main)->hasFlags(xuiNode::kNodeFlagRender));
     game->levelUnloading();
 }
 
