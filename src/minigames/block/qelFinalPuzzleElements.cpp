@@ -3,8 +3,15 @@
 #include "qelBlockPuzzleElements.h"
 #include "qelFinalBlockPuzzleGame.h"
 #include "qelFinalPuzzle.h"
+#include "qelFinalPuzzleObject.h"
+#include "qelFinalPuzzleScrollItemBox.h"
+#include "qelFinalSilhouettePuzzle.h"
+#include "qelFinalSilhouettePuzzleObject.h"
+#include "qelParse.h"
 #include "xmlAttributes.h"
+#include "xuiButton.h"
 #include "xuiSFX.h"
+#include "xuiTexture.h"
 #include "xuiXMLNodeCache.h"
 #include "xuicmnXMLExtension.h"
 
@@ -14,6 +21,14 @@ std::span<const qelFinalPuzzleElements::Row> qelFinalPuzzleElements::rows() {
         {u"finalpuzzle", kKindFinalPuzzle, xuiCreateNode<qelFinalPuzzle>, kPhase, &E::parseFinalPuzzle, false},
         {u"finalblockpuzzlegame", kKindFinalBlockPuzzleGame, xuiCreateNode<qelFinalBlockPuzzleGame>, kPhase,
          &E::parseFinalBlockPuzzleGame, false},
+        {u"finalpuzzleobject", kKindFinalPuzzleObject, xuiCreateNode<qelFinalPuzzleObject>, kPhase,
+         &E::parseFinalPuzzleObject, false},
+        {u"finalsilhouettepuzzle", kKindFinalSilhouettePuzzle, xuiCreateNode<qelFinalSilhouettePuzzle>, kPhase,
+         &E::parseFinalPuzzle, false},
+        {u"finalsilhouettepuzzleobject", kKindFinalSilhouettePuzzleObject,
+         xuiCreateNode<qelFinalSilhouettePuzzleObject>, kPhase, &E::parseFinalPuzzleObject, false},
+        {u"finalpuzzlescrollitembox", kKindFinalPuzzleScrollItemBox, xuiCreateNode<qelFinalPuzzleScrollItemBox>, kPhase,
+         &E::parseFinalPuzzleScrollItemBox, false},
     };
     static_assert(xuiElementTable<E>(kRows).namesUnique());
     return kRows;
@@ -29,7 +44,8 @@ void qelFinalPuzzleElements::parseFinalPuzzle(xuiNode *, xuiNode *node, const xm
     static constexpr std::u16string_view kSounds[qelFinalPuzzle::kSoundCount] = {
         u"objectpickedsfx",  u"objectmissplacedsfx", u"dooropenclosesfx", u"dooropenrevealsfx",
         u"revealknightssfx", u"knightinslotsfx",     u"doorlightssfx",    u"completedsfx"};
-    auto *puzzle = xuiCast<qelFinalPuzzle>(node);
+    // The silhouette puzzle is a frame too, without the frame's kind.
+    auto *puzzle = dynamic_cast<qelFinalPuzzle *>(node);
     for (int32_t sound = 0; sound < qelFinalPuzzle::kSoundCount; ++sound)
         puzzle->setSound(sound, xuicmnXMLExtension::readReferenceAs<xuiSFX>(attributes, kSounds[sound], cache));
 }
@@ -37,4 +53,45 @@ void qelFinalPuzzleElements::parseFinalPuzzle(xuiNode *, xuiNode *node, const xm
 void qelFinalPuzzleElements::parseFinalBlockPuzzleGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                                        const xuiXMLNodeCache &cache) {
     qelBlockPuzzleElements::readGame(*xuiCast<qelFinalBlockPuzzleGame>(node), attributes, cache);
+}
+
+// The behaviour flags come last, the last one set winning: draggable unless clickable.
+void qelFinalPuzzleElements::parseFinalPuzzleObject(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                    const xuiXMLNodeCache &cache) {
+    using Object = qelFinalPuzzleObject;
+    using Readers = xuicmnXMLExtension;
+    static constexpr std::pair<std::u16string_view, int32_t> kLooks[] = {
+        {u"texnorm", Object::kNormalLook}, {u"texover", Object::kOverLook}, {u"texdown", Object::kDownLook},
+        {u"texalpha", Object::kAlphaLook}, {u"itemtex", Object::kItemLook}, {u"dragtex", Object::kDragLook}};
+    auto *object = dynamic_cast<Object *>(node);
+    for (const auto &[name, look] : kLooks)
+        object->setLook(look, Readers::readReferenceAs<xuiTexture>(attributes, name, cache));
+    object->setImage(Object::kNormalLook);
+    object->setItem(qelParseBool(attributes.value(u"isitem")));
+    if (object->isItem()) object->setImage(Object::kItemLook);
+    object->setDraggable(true);
+    object->setState(Object::kDraggable);
+    object->setPlacedSound(Readers::readReferenceAs<xuiSFX>(attributes, u"onplacedsfx", cache));
+    object->setPlaceImage(Readers::readReferenceAs<xuiImage>(attributes, u"placed", cache));
+    object->setDisabled(qelParseBool(attributes.value(u"disabled")));
+    if (attributes.has(u"tex")) {
+        object->setTexture(Readers::readReferenceAs<xuiTexture>(attributes, u"tex", cache));
+        object->updateFrameCount();
+        object->invalidate();
+    }
+    if (qelParseBool(attributes.value(u"isclickable"))) {
+        object->setDraggable(false);
+        object->setState(Object::kClickable);
+    }
+    if (qelParseBool(attributes.value(u"isbutton"))) object->setState(Object::kButton);
+    if (qelParseBool(attributes.value(u"isjoystick"))) object->setState(Object::kJoystick);
+}
+
+void qelFinalPuzzleElements::parseFinalPuzzleScrollItemBox(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                                           const xuiXMLNodeCache &cache) {
+    static constexpr std::u16string_view kArrows[] = {u"arrowup", u"arrowdown", u"arrowleft", u"arrowright"};
+    auto *tray = xuiCast<qelFinalPuzzleScrollItemBox>(node);
+    for (int index = 0; index < 4; ++index)
+        tray->setArrow(index, xuiCast<xuiButton>(xuicmnXMLExtension::readReference(attributes, kArrows[index], cache,
+                                                                                   kKindAllButton)));
 }

@@ -1,6 +1,7 @@
-// The elements of the final puzzle (prefix "qz"), for the game's element factory: the frame
+// The elements of the final puzzles (prefix "qz"), for the game's element factory: the frame
 // with its sounds and the final block puzzle, whose boards and blocks are the block puzzle's
-// elements. Every reader works in load phase 1, so that ids name nodes that exist.
+// elements; the silhouette puzzle on the same frame, its objects and their tray. Every reader works in load phase 1, so
+// that ids name nodes that exist.
 #pragma once
 #include <span>
 
@@ -21,4 +22,8 @@ public:
     void parseFinalPuzzle(xuiNode *, xuiNode *node, const xmlAttributes &attributes, const xuiXMLNodeCache &cache);
     void parseFinalBlockPuzzleGame(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                    const xuiXMLNodeCache &cache);
+    void parseFinalPuzzleObject(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                const xuiXMLNodeCache &cache);
+    void parseFinalPuzzleScrollItemBox(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
+                                       const xuiXMLNodeCache &cache);
 };

@@ -1,0 +1,104 @@
+// An object of the final puzzles: an image that can lie in a tray, be carried and be put in its
+// place (the image that marks where it belongs). It has six looks: in a tray, carried, and
+// normal, hovered, pressed and the button's hit mask. Its behaviour is read as clickable,
+// draggable, button or joystick; only carrying has handling here, which a final puzzle's own
+// objects fill in.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "qelKind.h"
+#include "xuiImage.h"
+#include "xuiPoint.h"
+
+class qelFinalPuzzle;
+class xuiContainer;
+class xuiSFX;
+class xuiTexture;
+
+class qelFinalPuzzleObject : public xuiImage {
+public:
+    static constexpr int32_t kKind = kKindFinalPuzzleObject;
+    // Looks.
+    static constexpr int32_t kItemLook = 0;
+    static constexpr int32_t kDragLook = 1;
+    static constexpr int32_t kNormalLook = 2;
+    static constexpr int32_t kOverLook = 3;
+    static constexpr int32_t kDownLook = 4;
+    static constexpr int32_t kAlphaLook = 5;
+    static constexpr int32_t kNoLook = 7;
+    static constexpr int32_t kLookCount = 6;
+    // Behaviours and phases.
+    static constexpr int32_t kIdle = 0;
+    static constexpr int32_t kStowed = 1;
+    static constexpr int32_t kClickable = 2;
+    static constexpr int32_t kDraggable = 3;
+    static constexpr int32_t kButton = 4;
+    static constexpr int32_t kJoystick = 5;
+    static constexpr int32_t kCarried = 6;
+    static constexpr int32_t kMissed = 7;
+    static constexpr int32_t kPlaced = 9;
+
+    qelFinalPuzzleObject() : qelFinalPuzzleObject(kKindFinalPuzzleObject) {}
+
+    bool isKindOf(int32_t kind) const override;
+    // Carried: handleCarriedEvent; nothing is consumed in any other state.
+    bool handleEvent(const xuiEvent &event) override;
+
+    // Called by a tray right after the object was taken out of it.
+    virtual void onTaken() {}
+    // Centred on the point by its frame size.
+    virtual void centreOn(int32_t x, int32_t y);
+    virtual bool handleCarriedEvent(const xuiEvent &) { return false; }
+
+    void setImage(int32_t look);
+    int32_t shownImage() const { return m_shown; }
+    void setLook(int32_t look, xuiTexture *texture) { m_looks[size_t(look)] = texture; }
+    void playPlacedSound() const;
+
+    qelFinalPuzzle *ownerPuzzle() const { return m_ownerPuzzle; }
+    void setOwnerPuzzle(qelFinalPuzzle *puzzle) { m_ownerPuzzle = puzzle; }
+    xuiImage *placeImage() const { return m_placeImage; }
+    void setPlaceImage(xuiImage *image) { m_placeImage = image; }
+    void setPlacedSound(xuiSFX *sound) { m_placedSound = sound; }
+
+    int32_t state() const { return m_state; }
+    void setState(int32_t state) { m_state = state; }
+    bool isDraggable() const { return m_draggable; }
+    void setDraggable(bool draggable) { m_draggable = draggable; }
+    bool isItem() const { return m_item; }
+    void setItem(bool item) { m_item = item; }
+    bool isDisabled() const { return m_disabled; }
+    void setDisabled(bool disabled) { m_disabled = disabled; }
+    bool isPlaced() const { return m_placed; }
+    void setPlaced(bool placed) { m_placed = placed; }
+
+    // Where a tray keeps the object: its home before the tray adopted it, its slot (in the
+    // tray's parent space), its place among the tray's children when it was taken out.
+    struct TrayPlace {
+        xuiContainer *homeParent = nullptr;
+        int homeIndex = -1;
+        xuiRect slot;
+        int index = -1;
+        float scale = 1.0f;
+    };
+    TrayPlace &trayPlace() { return m_trayPlace; }
+    // The size of what is drawn: the scaled copy's, else the texture's.
+    xuiPoint displayedSize() const;
+
+protected:
+    explicit qelFinalPuzzleObject(int32_t kind) : xuiImage(kind) {}
+
+private:
+    std::array<xuiTexture *, kLookCount> m_looks{};
+    qelFinalPuzzle *m_ownerPuzzle = nullptr;
+    xuiImage *m_placeImage = nullptr;
+    xuiSFX *m_placedSound = nullptr;
+    TrayPlace m_trayPlace;
+    int32_t m_state = kIdle;
+    int32_t m_shown = kNormalLook;
+    bool m_draggable = false;
+    bool m_item = false;
+    bool m_disabled = false;
+    bool m_placed = false;
+};

@@ -1,0 +1,260 @@
+// The final puzzles' objects and tray, and the final silhouette puzzle, over the real platform
+// library on a picture built here: the tray's column (how many, how scaled, where, the arrows),
+// an item taken out and missed back to its place in the tray, a second press while one is out,
+// the eight items carried onto their silhouettes to the stage's end, and the reset; the objects'
+// behaviour flags as the factory reads them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../block/BlockPuzzleFixtures.h"
+#include "FinalOwner.h"
+#include "GameFactoryTest.h"
+#include "PaintedTexture.h"
+#include "qelFinalPuzzleObject.h"
+#include "qelFinalPuzzleScrollItemBox.h"
+#include "qelFinalSilhouettePuzzle.h"
+#include "qelFinalSilhouettePuzzleObject.h"
+#include "xuiButton.h"
+#include "xuiDocument.h"
+#include "xuiEvent.h"
+#include "xuiEventTraversal.h"
+#include "xuiRandom.h"
+#include "xuiUpdateTraversal.h"
+#include "zeb.h"
+
+namespace {
+
+using Object = qelFinalPuzzleObject;
+using Item = qelFinalSilhouettePuzzleObject;
+using Puzzle = qelFinalSilhouettePuzzle;
+using Tray = qelFinalPuzzleScrollItemBox;
+
+std::u16string numbered(const char16_t *name, int n) { return name + std::u16string(1, char16_t(u'0' + n)); }
+
+class FinalSilhouettePuzzleTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        zebBind();
+        zebStart();
+    }
+    static void TearDownTestSuite() { zebUnbind(); }
+
+    void SetUp() override {
+        xuiRandomSeed(7);
+        paint(itemLook, 60, 60, 0xffc08040);
+        paint(dragLook, 80, 80, 0xffe0a060);
+        paint(silhouetteLook, 80, 80, 0xff202020);
+        scene = new xuiContainer();
+        scene->setRect(0, 0, 1024, 768, false);
+        document.addChild(scene);
+        puzzle = new Puzzle();
+        puzzle->setRect(0, 0, 1024, 768, false);
+        puzzle->setOwner(&owner);
+        scene->addChild(puzzle);
+        objects = new xuiContainer();
+        objects->setId(u"objects");
+        puzzle->addChild(objects);
+        for (int i = 1; i <= Puzzle::kItems; ++i) {
+            auto *silhouette = new xuiImage();
+            silhouette->setId(numbered(u"sil", i));
+            silhouette->setTexture(&silhouetteLook);
+            silhouette->setRect(90 * i, 300, 80, 80, false);
+            silhouette->setFlags(xuiNode::kNodeFlagTraverse);
+            objects->addChild(silhouette);
+            objects->addChild(item(numbered(u"item", i), silhouette));
+        }
+        objects->addChild(item(u"scenery", nullptr, false));
+        tray = new Tray();
+        tray->setId(u"finalsilhouettepuzzlescrollitembox");
+        tray->setRect(860, 100, 140, 560, false);
+        scene->addChild(tray);
+    }
+
+    Item *item(const std::u16string &id, xuiImage *silhouette, bool isItem = true) {
+        auto *object = new Item();
+        object->setId(id);
+        object->setLook(Object::kItemLook, &itemLook);
+        object->setLook(Object::kDragLook, &dragLook);
+        object->setImage(Object::kItemLook);
+        object->setItem(isItem);
+        object->setDraggable(true);
+        object->setState(Object::kDraggable);
+        object->setPlaceImage(silhouette);
+        object->setPosition(100, 600);
+        return object;
+    }
+    Item *find(const std::u16string &id) { return xuiNodeSearchTraversal::findById<Item>(scene, id); }
+
+    void press(int32_t x, int32_t y) {
+        xuiEvent event;
+        event.type = xuiEventMouseButtonDown;
+        event.button = 1;
+        event.x = uint16_t(x);
+        event.y = uint16_t(y);
+        xuiEventTraversal(event).apply(scene);
+    }
+    void pressOn(xuiControl *object) {
+        const xuiRect r = object->getRect(true);
+        press(r.x + r.w / 2, r.y + r.h / 2);
+    }
+    void frames(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.05f) xuiUpdateTraversal(0.05f).apply(scene);
+    }
+
+    FinalOwner owner;
+    xuiDocument document;
+    xuiTexture itemLook, dragLook, silhouetteLook;
+    xuiContainer *scene = nullptr;
+    Puzzle *puzzle = nullptr;
+    xuiContainer *objects = nullptr;
+    Tray *tray = nullptr;
+};
+
+TEST_F(FinalSilhouettePuzzleTest, TheTrayShowsAColumnOfAtMostFourScaledToTheirSlots) {
+    struct Case {
+        const char *name;
+        int count;
+        int32_t w, h;  // of the items' tray look
+        int32_t trayH;
+        size_t shown;
+        float scale;
+        int32_t arrowState;
+    };
+    const Case cases[] = {
+        {"eight small", 8, 60, 60, 560, 4, 1.0f, 0},
+        {"four", 4, 60, 60, 560, 4, 1.0f, 0},
+        {"three", 3, 60, 60, 560, 3, 1.0f, 4},
+        {"wide ones narrowed to the tray", 5, 280, 70, 560, 4, 0.5f, 0},
+        {"tall ones lowered to a quarter", 5, 50, 200, 400, 4, 0.5f, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Tray box;
+        box.setRect(860, 100, 140, c.trayH, false);
+        xuiButton up, down;
+        box.setArrow(0, &up);
+        box.setArrow(1, &down);
+        xuiTexture look;
+        paint(look, c.w, c.h, 0xff808080);
+        xuiContainer home;
+        for (int i = 0; i < c.count; ++i) {
+            auto *object = new Object();
+            object->setLook(Object::kItemLook, &look);
+            object->setDraggable(true);
+            home.addChild(object);
+        }
+        while (home.childCount() > 0) box.adopt(xuiCast<Object>(home.childAt(0)));
+        box.fill();
+        ASSERT_EQ(box.shown().size(), c.shown);
+        EXPECT_EQ(box.queue().size(), size_t(c.count));
+        const int32_t slot = c.trayH / 4;
+        const int32_t top = (c.trayH - slot * int32_t(c.shown)) / 2;
+        for (size_t i = 0; i < box.shown().size(); ++i) {
+            const Object *object = box.shown()[i];
+            EXPECT_FLOAT_EQ(object->scaleX(), c.scale);
+            EXPECT_TRUE(object->hasFlags(xuiNode::kNodeFlagRender));
+            EXPECT_FALSE(object->hasFlags(xuiNode::kNodeFlagEvents)) << "drawn, but the tray takes the events";
+            const xuiRect r = object->rect();
+            EXPECT_EQ(r.x, (140 - r.w) / 2);
+            EXPECT_EQ(r.y, top + slot * int32_t(i) + (slot - r.h) / 2);
+            EXPECT_EQ(r.w, int32_t(float(c.w) * c.scale + 0.5f));
+        }
+        EXPECT_EQ(up.state(), c.arrowState);
+        EXPECT_EQ(down.state(), c.arrowState);
+        box.clear();
+    }
+}
+
+TEST_F(FinalSilhouettePuzzleTest, AnItemTakenOutAndMissedGoesBackToItsPlaceInTheTray) {
+    puzzle->start(nullptr);
+    ASSERT_EQ(tray->queue().size(), size_t(Puzzle::kItems)) << "only the items go into the tray";
+    EXPECT_EQ(find(u"scenery")->parent(), objects);
+    Object *taken = tray->shown()[1];
+    const int index = tray->indexOf(taken);
+    const xuiRect slot = taken->rect();
+    pressOn(taken);
+    EXPECT_EQ(tray->state(), Tray::kObjectOut);
+    EXPECT_EQ(taken->parent(), puzzle) << "drawn in the puzzle while carried";
+    EXPECT_EQ(taken->state(), Object::kCarried);
+    EXPECT_EQ(taken->shownImage(), Object::kDragLook);
+    EXPECT_EQ(taken->rect().w, 80);
+    Object *other = tray->shown()[0];
+    pressOn(other);
+    EXPECT_EQ(other->parent(), tray) << "a second press while one is out is ignored";
+    press(500, 600);
+    EXPECT_EQ(tray->state(), Tray::kOffering);
+    EXPECT_EQ(taken->parent(), tray);
+    EXPECT_EQ(tray->indexOf(taken), index);
+    EXPECT_EQ(taken->rect().x, slot.x);
+    EXPECT_EQ(taken->rect().y, slot.y);
+    EXPECT_EQ(taken->state(), Object::kStowed);
+    EXPECT_FALSE(taken->isPlaced());
+}
+
+TEST_F(FinalSilhouettePuzzleTest, EightItemsOnTheirSilhouettesEndTheStageOnce) {
+    puzzle->start(nullptr);
+    for (int placed = 0; placed < Puzzle::kItems; ++placed) {
+        SCOPED_TRACE(placed);
+        ASSERT_FALSE(tray->shown().empty());
+        Object *next = tray->shown()[0];
+        pressOn(next);
+        ASSERT_EQ(next->parent(), puzzle);
+        pressOn(next->placeImage());
+        EXPECT_TRUE(next->isPlaced());
+        EXPECT_TRUE(next->isDisabled());
+        EXPECT_TRUE(next->placeImage()->hasFlags(xuiNode::kNodeFlagRender));
+        EXPECT_EQ(tray->queue().size(), size_t(Puzzle::kItems - placed - 1));
+        EXPECT_EQ(tray->state(), Tray::kOffering);
+        if (placed < Puzzle::kItems - 1) EXPECT_EQ(puzzle->state(), Puzzle::kPlaying);
+    }
+    EXPECT_EQ(puzzle->state(), Puzzle::kAllPlaced);
+    frames(0.1f);
+    EXPECT_TRUE(owner.log.empty()) << "the silhouettes fade in first";
+    frames(0.5f);
+    EXPECT_EQ(owner.log, std::vector<std::string>{"stage 1"});
+    frames(0.5f);
+    EXPECT_EQ(owner.log.size(), 1u);
+    puzzle->reset();
+    for (int i = 1; i <= Puzzle::kItems; ++i) {
+        Item *object = find(numbered(u"item", i));
+        EXPECT_EQ(object->parent(), objects);
+        EXPECT_FALSE(object->isPlaced());
+        EXPECT_FALSE(object->isDisabled());
+    }
+    EXPECT_TRUE(tray->queue().empty());
+}
+
+using FinalPuzzleObjectReaderTest = GameFactoryTest;
+
+TEST_F(FinalPuzzleObjectReaderTest, TheLastBehaviourFlagSetWins) {
+    struct Case {
+        const char *flags;
+        int32_t state;
+        bool draggable;
+    };
+    const Case cases[] = {
+        {"", Object::kDraggable, true},
+        {R"(isclickable="true")", Object::kClickable, false},
+        {R"(isbutton="true")", Object::kButton, true},
+        {R"(isclickable="true" isbutton="true")", Object::kButton, false},
+        {R"(isclickable="true" isbutton="true" isjoystick="true")", Object::kJoystick, false},
+        {R"(isjoystick="True")", Object::kDraggable, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.flags);
+        load(std::string(R"(<image id="sil"/><qz:finalpuzzleobject id="o" placed="sil" isitem="true" )") + c.flags +
+             "/><qz:finalsilhouettepuzzleobject id=\"s\" " + c.flags + "/>");
+        for (Object *object : {static_cast<Object *>(find<Object>(u"o")), static_cast<Object *>(find<Item>(u"s"))}) {
+            ASSERT_TRUE(object);
+            EXPECT_EQ(object->state(), c.state);
+            EXPECT_EQ(object->isDraggable(), c.draggable);
+        }
+        EXPECT_TRUE(find<Object>(u"o")->isItem());
+        EXPECT_EQ(find<Object>(u"o")->placeImage(), find<xuiImage>(u"sil"));
+    }
+}
+
+}  // namespace
