@@ -8,13 +8,18 @@
 #include "qelOwned.h"
 #include "qelPdaInterface.h"
 #include "qelScoreInterface.h"
+#include "qelScreens.h"
+#include "qelWinContainerInterface.h"
 #include "qelXMLExtension.h"
+#include "xuiContainer.h"
 #include "xuiCursor.h"
 #include "xuiDeleteLater.h"
+#include "xuiMusicPlayer.h"
 #include "xuiNodeSearchTraversal.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +121,100 @@ TEST_F(QelMainDocument, WithoutAPanelThereIsNoScoreKeeper) {
     app.setupMainDocument(osToUtf16(dir.write("main.kqe", R"(<xui><qz:score id="score"/></xui>)")));
     EXPECT_EQ(app.devicePanel(), nullptr);
     EXPECT_EQ(app.scoreKeeper(), nullptr);
+}
+
+// The application's bound references as a test reads them.
+class AuditApplication : public qelApplication {
+public:
+    using qelApplication::screenNode;
+    xuiNode *placeholder(int32_t mode) { return levelRecord(mode).placeholder; }
+};
+
+// Every node the application binds from the demo main document is there and of its kind: each
+// screen's game, each mini-game's board, and the nodes found by id or as the first of a kind.
+TEST_F(QelMainDocument, TheDemoBindsEveryReferenceToANodeOfItsKind) {
+    AuditApplication audited;
+    audited.setupMainDocument(u"envs.kqe");
+    xuiNode *root = audited.mainDocumentRoot();
+    ASSERT_TRUE(root);
+    const auto kindOf = [](const xuiNode *node, int32_t kind) { return node && node->isKindOf(kind); };
+    struct Screen {
+        int32_t screen, kind;
+    };
+    for (const Screen &entry : {Screen{kScreenMap, kKindMap},
+                                {kScreenEyeSpy, kKindEyeSpyArea},
+                                {kScreenSpotDifference, kKindSpotDiffGame},
+                                {kScreenTileGame, kKindTileGame},
+                                {kScreenTileRotGame, kKindTileRotGame},
+                                {kScreenTileSwapAndRotateGame, kKindTileSwapAndRotateGame},
+                                {kScreenPlaceGame, kKindPlaceGame},
+                                {kScreenJigSaw, kKindJigSawGame},
+                                {kScreenWordSearch, kKindWordSearchGame},
+                                {kScreenMatchOne, kKindMatchOneGame},
+                                {kScreenMatchTwo, kKindMatchTwoGame},
+                                {kScreenMatchThree, kKindMatchThreeGame},
+                                {kScreenClickTwo, kKindClickTwoGame},
+                                {kScreenBlockPuzzle, kKindBlockPuzzleGame},
+                                {kScreenMahjong, kKindMahjongGame},
+                                {kScreenSimonSays, kKindSimonSaysGame},
+                                {kScreenFinalJigSaw, kKindFinalJigSawGame},
+                                {kScreenFinalSilhouettePuzzle, kKindFinalSilhouettePuzzle},
+                                {kScreenMidwayFinalPuzzle, kKindMidwayFinalPuzzle},
+                                {kScreenFinalPuzzle, kKindFinalPuzzle}})
+        EXPECT_TRUE(kindOf(audited.screenNode(entry.screen), entry.kind)) << "screen " << entry.screen;
+    struct Board {
+        int32_t mode, kind;
+    };
+    for (const Board &entry : {Board{kModeSpotDifference, kKindSpotDiffObjects},
+                               {kModeTileGame, kKindTileGameObjects},
+                               {kModeTileRotGame, kKindTileRotGameObjects},
+                               {kModeTileSwapAndRotateGame, kKindTileSwapAndRotateGameObjects},
+                               {kModePlaceGame, kKindPlaceGameObjects},
+                               {kModeJigSaw, kKindJigSawGamePuzzle},
+                               {kModeWordSearch, kKindWordSearchGameTiles},
+                               {kModeMatchThree, kKindMatchThreeGameBoard},
+                               {kModeClickTwo, kKindClickTwoGameBoard},
+                               {kModeBlockPuzzle, kKindBlockPuzzleGameBoard},
+                               {kModeMahjong, kKindMahjongGameBoard},
+                               {kModeSimonSays, kKindSimonSaysGameObjects},
+                               {kModeFinalJigSaw, kKindJigSawGamePuzzle}})
+        EXPECT_TRUE(kindOf(audited.placeholder(entry.mode), entry.kind)) << "board of mode " << entry.mode;
+    EXPECT_TRUE(kindOf(audited.matchTwoBoard(), kKindMatchTwoGameBoard));
+    EXPECT_EQ(xuiCast<xuiContainer>(audited.matchTwoBoard())->childCount(), 0) << "its cards come with the level";
+    EXPECT_TRUE(kindOf(audited.minimizeNode(), kKindImage));
+    EXPECT_TRUE(kindOf(audited.musicPlayer(), kKindMusicPlayer));
+    EXPECT_TRUE(kindOf(audited.cursor(), kKindCursor));
+    EXPECT_TRUE(kindOf(audited.mainMenuNode(), kKindMainMenu));
+    EXPECT_TRUE(kindOf(dynamic_cast<xuiNode *>(audited.hintButton()), kKindHint));
+    EXPECT_TRUE(kindOf(dynamic_cast<xuiNode *>(audited.devicePanel()), kKindPda));
+    EXPECT_TRUE(kindOf(dynamic_cast<xuiNode *>(audited.scoreKeeper()), kKindScore));
+    for (int32_t panel : {0, 1})
+        EXPECT_TRUE(kindOf(dynamic_cast<xuiNode *>(audited.winContainer(panel)), kKindWinContainer)) << panel;
+    // Found by id under a node, or as the first of a kind (the jigsaws' trays under their games).
+    struct Found {
+        const char16_t *id;  // null: the first of the kind
+        int32_t kind;
+        xuiNode *under;
+    };
+    const Found found[] = {
+        {nullptr, kKindJigSawGameScrollBox, audited.screenNode(kScreenJigSaw)},
+        {nullptr, kKindJigSawGameScrollBox, audited.screenNode(kScreenFinalJigSaw)},
+        {u"fnt_debug", kKindFont, root},
+        {u"journal", kKindJournal, root},
+        {nullptr, kKindEyeSpyObjects, root},
+        {nullptr, kKindEyeSpyPlaylist, root},
+        {nullptr, kKindClock, root},
+        {nullptr, kKindListBox, root},
+        {nullptr, kKindEditBox, root},
+        {nullptr, kKindQuitButton, root},
+        {nullptr, kKindHScoreTable, root},
+    };
+    for (const Found &entry : found) {
+        xuiNode *node =
+            entry.id ? qelFindNode(entry.id, entry.kind, entry.under) : qelFindFirstNode(entry.kind, entry.under);
+        EXPECT_TRUE(node) << "kind " << entry.kind;
+    }
+    audited.unloadDocuments();
 }
 
 }  // namespace
