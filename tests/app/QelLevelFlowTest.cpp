@@ -32,6 +32,8 @@
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
 #include "xuiDialog.h"
+#include "xuiLabel.h"
+#include "xuiNodeSearchTraversal.h"
 
 namespace {
 
@@ -51,6 +53,10 @@ constexpr const char *kMain =
     "<qz:leavedialog id=\"specialItem1FoundDlg\" overlay=\"s1\"><container id=\"s1\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"allSpecialItemsFoundDlg\" overlay=\"s2\"><container id=\"s2\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"unlimitedModesUnlockedDlg\" overlay=\"s3\"><container id=\"s3\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"nextBonusGameLevelDlg\" overlay=\"nb\"><container id=\"nb\">"
+    "<label id=\"bonusgameleveltext\" caption=\"Level %d of %d\"/><label id=\"bonusgamelevellabel\"/>"
+    "</container></qz:leavedialog>"
+    "<qz:leavedialog id=\"finishBonusGameDlg\" overlay=\"fb\"><container id=\"fb\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"mainOptionsDlg\" overlay=\"op\"><container id=\"op\"><checkbox id=\"checkboxhints\"/>"
     "</container></qz:leavedialog>"
     "</xui>";
@@ -223,6 +229,42 @@ TEST_F(QelLevelFlow, TheBonusGameRunsItsLevelsUpToTheLast) {
         EXPECT_EQ(player.bonusGameLevel, row.next);
         EXPECT_TRUE(app.sceneName() == u"chalet" || app.sceneName() == u"souk") << osToUtf8(app.sceneName());
     }
+}
+
+// A won level of a bonus run: the run's score kept and its best raised, the clock stopped, the
+// next level offered with its line; after the last level the run ends and is to start again.
+TEST_F(QelLevelFlow, AWonBonusLevelOffersTheNextOrEndsTheRun) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.unlimited = true;
+    player.unlimitedMode = 1;
+    player.maxBonusGameLevel = 2;
+    player.bestUnlimitedScores[1] = 500;
+    struct Row {
+        int32_t level, score, best;
+        bool next;
+    };
+    xuiNode *clock = xuiNodeSearchTraversal::findById(app.mainDocumentRoot(), kKindControl, u"clock");
+    ASSERT_TRUE(clock);
+    for (const Row &row : {Row{1, 300, 500, true}, Row{2, 900, 900, false}}) {
+        const std::string label = "level " + std::to_string(row.level);
+        player.bonusGameLevel = row.level;
+        player.isUnlimitedBonusFinish = true;
+        player.isUnlimitedBonusRestarted = false;
+        for (int32_t slot : {D::kNextBonusGameLevelDlg, D::kFinishBonusGameDlg}) app.hideDialog(app.dialog(slot), 0.0f);
+        app.score.setScore(row.score, false);
+        app.devicePanel()->setClockPaused(false);
+        app.bonusGameLevelWon();
+        EXPECT_EQ(player.unlimitedScores[1], row.score) << label;
+        EXPECT_EQ(player.bestUnlimitedScores[1], row.best) << label;
+        EXPECT_FALSE(clock->hasFlags(xuiNode::kNodeFlagUpdate)) << label;
+        EXPECT_EQ(isOpen(D::kNextBonusGameLevelDlg), row.next) << label;
+        EXPECT_EQ(isOpen(D::kFinishBonusGameDlg), !row.next) << label;
+        EXPECT_EQ(player.isUnlimitedBonusRestarted, !row.next) << label;
+        EXPECT_EQ(player.isUnlimitedBonusFinish, row.next) << label;
+    }
+    auto *line = xuiCast<xuiLabel>(app.overlayNode(D::kNextBonusGameLevelDlg, u"bonusgamelevellabel", kKindLabel));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->caption(), u"Level 1 of 2");
 }
 
 // The story starts again after the final puzzle: the score goes to the high scores, the player's

@@ -20,6 +20,7 @@
 #include "qelDialogRegistry.h"
 #include "qelKind.h"
 #include "qelLevel.h"
+#include "qelMatchThreeGameInterface.h"
 #include "qelMatchTwoBoardInterface.h"
 #include "qelMiniGameDoorsInterface.h"
 #include "qelMiniGameInterface.h"
@@ -50,6 +51,7 @@ class StandIn : public xuiContainer,
                 public qelBoardGameInterface,
                 public qelMiniGameInterface,
                 public qelMatchTwoBoardInterface,
+                public qelMatchThreeGameInterface,
                 public qelMiniGameDoorsInterface {
 public:
     explicit StandIn(int32_t kind) : xuiContainer(kind) {}
@@ -70,6 +72,11 @@ public:
     void reset() override { theCalls.push_back(u"doors reset"); }
     void open(float seconds) override { theCalls.push_back(u"doors open " + osToUtf16(std::to_string(int(seconds)))); }
     bool isOpen() const override { return false; }
+    void loadTuning(const std::u16string &) override {}
+    void start(const std::u16string &, bool) override {}
+    void shuffle() override {}
+    void endHelp() override {}
+    void playStartSound() override { theCalls.push_back(id() + u" start sound"); }
     // Its "id", and a board's "matchtype".
     void readAttributes(const xmlAttributes &attributes) {
         setId(attributes.value(u"id"));
@@ -99,6 +106,7 @@ const StandInExtension<StandIn>::Kinds theKinds = {
     {u"mahjonggame", kKindMahjongGame},
     {u"wordsearchgame", kKindWordSearchGame},
     {u"simonsaysgame", kKindSimonSaysGame},
+    {u"matchthreegame", kKindMatchThreeGame},
 };
 
 xuiXMLExtension *makeStandIns() { return new StandInExtension<StandIn>(theKinds); }
@@ -106,10 +114,11 @@ xuiXMLExtension *makeStandIns() { return new StandInExtension<StandIn>(theKinds)
 constexpr const char *kMain = R"(<xui>
     <qz:pda id="pda" clock="clock" hintbutton="hint" menubutton="menu" journalbutton="journal"
             shufflebutton="shuffle" mapbutton="mapbutton" skipbutton="skip" pausebutton="pause"
-            eyespytext="eyespytext">
+            eyespytext="eyespytext" relaxedlabel="relaxed">
       <qz:clock id="clock"/>
       <button id="hint"/><button id="menu"/><button id="journal"/><button id="shuffle"/>
       <button id="mapbutton"/><button id="skip"/><button id="pause"/>
+      <label id="relaxed" x="10" y="40" w="100" h="20"/>
     </qz:pda>
     <container id="eyespytext"><label id="pdaeyespytext"/></container>
     <qz:pausebutton id="pausebutton"/><qz:unpausehotspot id="unpause"/>
@@ -128,6 +137,7 @@ constexpr const char *kMain = R"(<xui>
     <qz:leavedialog id="howToPlaySTDGameDlg" overlay="spothelp"><container id="spothelp"/></qz:leavedialog>
     <qz:mahjonggame id="mahjong"/>
     <qz:wordsearchgame id="words"/><qz:simonsaysgame id="simon"/>
+    <qz:matchthreegame id="matchthree"/>
   </xui>)";
 
 class StartApplication : public qelApplication {
@@ -375,6 +385,40 @@ TEST_F(QelMiniGameStart, PauseAndCoverReachTheGamesThatHideTheirPieces) {
         app.coverGame(true);
         app.coverGame(false);
         EXPECT_EQ(theCalls, c.calls) << "mode " << c.mode;
+    }
+}
+
+// Match three has no how-to-play dialog: once its screen has faded in, the panel's buttons are
+// enabled unless the tutorial runs, then the game is made active (hint, menu, skip and pause on,
+// shuffle in a bonus run), the tutorial is not offered again and the start sound plays. The
+// relaxed label stands aside for the bonus run's labels.
+TEST_F(QelMiniGameStart, MatchThreePlayBeginsOnceItsScreenHasFadedIn) {
+    struct Case {
+        bool firstTime, unlimited;
+        const char *buttons;
+        int32_t relaxedX;
+    };
+    const Case cases[] = {
+        {true, false, "eedddee", 190},
+        {false, false, "eeddeee", 190},
+        {false, true, "eedeeee", 128},
+    };
+    for (const Case &c : cases) {
+        app.setMode(kModeMainMenu);
+        app.screenShown(kScreenMainMenu);
+        player.isFirstTimeMatchThreeGame = c.firstTime;
+        player.unlimited = c.unlimited;
+        app.setMode(kModeMatchThree);
+        theCalls.clear();
+        app.screenShown(kScreenMatchThree);
+        const std::string label = std::string(c.firstTime ? "first time" : "again") + (c.unlimited ? " unlimited" : "");
+        EXPECT_EQ(buttons().substr(0, 7), c.buttons) << label;
+        EXPECT_FALSE(player.isFirstTimeMatchThreeGame) << label;
+        EXPECT_TRUE(app.modeDocumentShown()) << label;
+        EXPECT_EQ(std::ranges::count(theCalls, u"matchthree start sound"), 1) << label;
+        const xuiRect &relaxed = dynamic_cast<xuiControl *>(node(u"relaxed"))->rect();
+        EXPECT_EQ(relaxed.x, c.relaxedX) << label;
+        EXPECT_EQ(relaxed.y, 40) << label;
     }
 }
 

@@ -169,8 +169,12 @@ public:
     virtual void showAchievementUnlocked(bool flag);
     virtual void startUnlimitedMode();
     virtual void startNextBonusGameLevel();
-    // A match-three or click-two level is won: outside a bonus-game run, miniGameCompleted.
+    // A match-three or click-two level is won: outside a bonus-game run, miniGameCompleted; in a
+    // run, the run's score kept, the clock stopped and the next-level dialog shown, or the run's
+    // end after its last level.
     virtual void bonusGameLevelWon();
+    // The end of an unlimited run: its dialog over the inactive game; the run is to start again.
+    void showFinishUnlimited();
     // Starts or resumes the adventure for the current player; without one, the new-player dialog.
     virtual void startAdventure();
     virtual void proceedAfterLevel();
@@ -452,6 +456,9 @@ public:
     virtual void showMatchThreeHelp(bool show, int32_t x, int32_t y, bool second);
     // The panel's shuffle in match three, charged in an unlimited run.
     void shuffleMatchThree();
+    // Match three's screen has faded in: the panel's buttons enabled unless the tutorial runs,
+    // the tutorial not offered again, the game active, its start sound.
+    void startMatchThreePlay();
     void updateRankAfterMatchThree() {
         if (m_profile) updateRank();
     }

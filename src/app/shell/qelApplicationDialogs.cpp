@@ -7,6 +7,7 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelClickTwoGameInterface.h"
+#include "qelDataFormat.h"
 #include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
 #include "qelHintInterface.h"
@@ -30,6 +31,7 @@
 #include "xuiDialog.h"
 #include "xuiImage.h"
 #include "xuiKind.h"
+#include "xuiLabel.h"
 #include "xuiSFX.h"
 #include "xuiSlider.h"
 
@@ -43,6 +45,9 @@ constexpr float kDimmedButtonAlpha = 0.6f;
 constexpr float kNextLocationDelay = 0.2f;
 constexpr float kNextLocationFadeTime = 1.5f;
 constexpr int kTimeWarningSound = 5;  // "specialsfx4"
+constexpr float kFinishFadeTime = 0.05f;
+// The next bonus level's line, with its end.
+constexpr size_t kBonusLevelLineLimit = 80;
 
 // A control of a dialog's overlay by id and kind; none without the dialog or its overlay.
 template <class T>
@@ -367,8 +372,39 @@ void qelApplication::shuffleMatchThree() {
     game->shuffle();
 }
 
+void qelApplication::startMatchThreePlay() {
+    if (!m_profile) return;
+    setPdaButtonsEnabled(!m_profile->isFirstTimeMatchThreeGame, true, true);
+    m_profile->isFirstTimeMatchThreeGame = false;
+    setGameActive(true);
+    if (auto *game = dynamic_cast<qelMatchThreeGameInterface *>(screenNode(kScreenMatchThree))) game->playStartSound();
+}
+
 void qelApplication::bonusGameLevelWon() {
-    if (!m_profile || !m_profile->unlimited) miniGameCompleted();
+    if (!m_profile || !m_profile->unlimited) return miniGameCompleted();
+    const int32_t run = m_profile->unlimitedMode == 0 ? 0 : 1;
+    int32_t &score = m_profile->unlimitedScores[1];
+    if (m_scoreKeeper) score = m_scoreKeeper->score();
+    m_profile->bestUnlimitedScores[run] = std::max(m_profile->bestUnlimitedScores[run], score);
+    if (m_pda) m_pda->setClockPaused(true);
+    if (m_profile->bonusGameLevel + 1 > m_profile->maxBonusGameLevel) return showFinishUnlimited();
+    if (!m_dialogs[D::kNextBonusGameLevelDlg]) return;
+    const auto *format = xuiCast<xuiLabel>(overlayNode(D::kNextBonusGameLevelDlg, u"bonusgameleveltext", kKindLabel));
+    if (auto *line = xuiCast<xuiLabel>(overlayNode(D::kNextBonusGameLevelDlg, u"bonusgamelevellabel", kKindLabel));
+        line && format)
+        line->setCaption(qelDataFormat(format->caption(), {m_profile->bonusGameLevel, m_profile->maxBonusGameLevel},
+                                       kBonusLevelLineLimit));
+    setGameActive(false);
+    showDialog(m_dialogs[D::kNextBonusGameLevelDlg], 1, kShowTime);
+}
+
+void qelApplication::showFinishUnlimited() {
+    if (!m_profile) return;
+    setGameActive(false);
+    const bool seekAndFind = m_profile->unlimitedMode == 0;
+    showDialog(m_dialogs[seekAndFind ? D::kFinishUnlimitedDlg : D::kFinishBonusGameDlg], 2, kFinishFadeTime);
+    (seekAndFind ? m_profile->isUnlimitedSafFinish : m_profile->isUnlimitedBonusFinish) = false;
+    (seekAndFind ? m_profile->isUnlimitedSafRestarted : m_profile->isUnlimitedBonusRestarted) = true;
 }
 
 void qelApplication::showRestartGameDialog() {

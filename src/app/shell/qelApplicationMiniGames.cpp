@@ -166,7 +166,11 @@ void qelApplication::miniGameScreenShown() {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(m_playMode);
     if (!row) return;
     if (m_doors && row->doors == Row::Doors::kReset) m_doors->open(kDoorsSeconds);
-    if (row->howToPlay < 0 || !m_profile) return;
+    if (!m_profile) return;
+    if (row->howToPlay < 0) {
+        if (row->beginPlay) (this->*row->beginPlay)();
+        return;
+    }
     bool &firstTime = m_profile->*(row->firstTime);
     if (firstTime) {
         if (!row->keepsFirstTime) firstTime = false;

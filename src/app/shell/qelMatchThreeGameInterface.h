@@ -23,4 +23,6 @@ public:
     virtual void setPaused(bool paused) = 0;
     // Skip, or the last cell cleared.
     virtual void complete() = 0;
+    // The game's start sound, on a channel of its own.
+    virtual void playStartSound() = 0;
 };

@@ -55,8 +55,8 @@ struct qelMiniGameStartRow {
     // is: the dialog's button begins play. Otherwise the dialog clears the flag, and without it
     // the game is made active at once.
     bool keepsFirstTime = false;
-    // What begins play once the screen is shown without the how-to-play dialog; null: nothing
-    // more than the game made active.
+    // What begins play once the screen is shown without the how-to-play dialog (every time for a
+    // game that has none); null: nothing more than the game made active.
     void (qelApplication::*beginPlay)() = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "qelSpotDiffGameInterface.h"
+#include "xuiLabel.h"
 #include "xuiRandom.h"
 
 namespace {
@@ -121,12 +122,16 @@ void startClickTwo(qelApplication &app, xuiNode *game, const qelMiniGameInterfac
     showGoal(app, game, u"click2minigamegoal", u"click2bonusgamegoal");
 }
 
-// The tutorial only for a mission's first game.
+// The tutorial only for a mission's first game; the panel's relaxed label moves aside for the
+// bonus run's labels.
 void startMatchThree(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
+    const bool unlimited = app.profile() && app.profile()->unlimited;
     qelMiniGameInterface::Start own = start;
-    own.firstTime = start.firstTime && !(app.profile() && app.profile()->unlimited);
+    own.firstTime = start.firstTime && !unlimited;
     if (auto *matchThree = dynamic_cast<qelMiniGameInterface *>(game)) matchThree->startGame(own);
     showGoal(app, game, u"match3minigamegoal", u"match3bonusgamegoal");
+    xuiLabel *relaxed = app.devicePanel() ? app.devicePanel()->label(P::kRelaxedLabel) : nullptr;
+    if (relaxed) relaxed->setPosition(unlimited ? 128 : 190, relaxed->rect().y);
 }
 
 // The shuffle button, disabled until the game offers it, is there only in a bonus run.
@@ -178,7 +183,8 @@ const Row kRows[] = {
      &startSpotDiff, nullptr, &showObjectsLeft, false, true, true},
     // Match three and click two: the skip is offered outside a bonus run.
     {kModeMatchThree, Row::kNeedsNode, M::kFadeOutOnChange, Doors::kReset, &Profile::isFirstTimeMatchThreeGame, -1,
-     S::kOff, S::kOn, S::kOff, S::kNotUnlimited, S::kUnlimited, &startMatchThree, nullptr, &offerShuffle},
+     S::kOff, S::kOn, S::kOff, S::kNotUnlimited, S::kUnlimited, &startMatchThree, nullptr, &offerShuffle, false, false,
+     false, &qelApplication::startMatchThreePlay},
     {kModeClickTwo, Row::kNeedsNode, M::kFadeOutOnChange, Doors::kReset, &Profile::isFirstTimeClickTwoGame,
      D::kHowToPlayClickTwoGameDlg, S::kOff, S::kOn, S::kOff, S::kNotUnlimited, S::kUnlimited, &startClickTwo, nullptr,
      &offerShuffle},

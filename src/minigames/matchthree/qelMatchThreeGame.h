@@ -68,6 +68,7 @@ public:
     void endHelp() override;
     void setPaused(bool paused) override;
     void complete() override;
+    void playStartSound() override { play(kStartSound); }
     // qelMiniGameInterface: a start at the location, with the tutorial for a first game.
     void startGame(const Start &start) override { this->start(start.name, start.firstTime); }
 
