@@ -3,11 +3,13 @@
 // location's picture, and won by a scripted player that swaps two neighbours into a run (next
 // to an uncleared cell when it can) and reshuffles when no move is left. No refill ever starts a
 // run, and the win is told once, after the end sequence. The tutorial's level shows its two help
-// pages on the way.
+// pages on the way. Over many seeds, with all of a level's types and with the fewest the game
+// takes, random swaps keep the rules of deals, swaps, cascades and refills.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "PackedArchiveTest.h"
@@ -81,6 +83,63 @@ void press(qelMatchThreeGame &game, const qelFallingTile *tile) {
     game.handleEvent(event);
 }
 
+// The main document's match-three screen playing a level's board, bound to a recording owner and
+// score keeper, with the real tuning.
+struct LevelScreen {
+    // Keeps the first types of the level's board; 0 keeps them all.
+    ::testing::AssertionResult open(const char16_t *file, size_t types = 0) {
+        main = load(u"envs.kqe");
+        document = load(file);
+        if (!main || !document) return ::testing::AssertionFailure() << "not loaded";
+        game = xuiNodeSearchTraversal::findFirst<qelMatchThreeGame>(main.get());
+        board = xuiCast<qelMatchThreeGameBoard>(qelDetachFirstNodeOfKind(document.get(), kKindMatchThreeGameBoard));
+        if (!game || !board) return ::testing::AssertionFailure() << "no game or board";
+        if (auto *kept = xuiCast<xuiContainer>(qelFindNode(u"itemtypes", kKindContainer, board)); kept && types > 0)
+            while (kept->children().size() > types) {
+                xuiControl *type = kept->children().back();
+                kept->removeChild(type);
+                delete type;
+            }
+        xuiNode *placeholder = qelFindFirstNode(kKindMatchThreeGameBoard, main.get());
+        qelReplaceNode(placeholder, board);
+        delete placeholder;
+        game->setOwner(&owner);
+        game->setScoreKeeper(&score);
+        game->loadTuning(u"match3.xml");
+        if (game->tuning().dropInVelocity <= 0.0f) return ::testing::AssertionFailure() << "no tuning";
+        game->setLevelBoard(board);
+        if (game->board() != board) return ::testing::AssertionFailure() << "refused";
+        game->setFlags(xuiNode::kNodeFlagsAll);
+        return ::testing::AssertionSuccess();
+    }
+    void step() const { xuiUpdateTraversal(0.05f).apply(main.get()); }
+    // One frame; the refill items of a refill made in it that stand in a run. Right after the
+    // refill the new items are still above their cells: only fallen items may stand in a run.
+    int32_t stepCountingRefillRuns() const {
+        const int32_t before = board->state();
+        step();
+        if (before != qelMatchThreeGameBoard::kClearing || board->state() != qelMatchThreeGameBoard::kFalling) return 0;
+        int32_t runs = 0;
+        for (const Cell cell : board->rules().runCells())
+            runs += board->cellAt(cell.col, cell.row)->item()->state() == qelFallingItem::kDroppingIn;
+        return runs;
+    }
+    bool settled() const {
+        return game->state() == qelMatchThreeGame::kPlay && board->state() == qelMatchThreeGameBoard::kIdle;
+    }
+    // Frames until the game waits for the player again; false when it does not within the frames.
+    bool settle(int32_t &refillRuns, int frames = 4000) const {
+        for (int n = 0; n < frames && !settled(); ++n) refillRuns += stepCountingRefillRuns();
+        return settled();
+    }
+
+    std::unique_ptr<xuiDocument> main, document;
+    qelMatchThreeGame *game = nullptr;
+    qelMatchThreeGameBoard *board = nullptr;
+    MatchThreeOwner owner;
+    RecordingScore score;
+};
+
 struct Level {
     const char16_t *file;
     bool tutorial;
@@ -89,40 +148,17 @@ struct Level {
 TEST_F(DemoMatchThreeTest, EachLevelIsWonBySwaps) {
     for (const Level &level : {Level{u"levels/matchthree1.mtg", false}, Level{u"levels/matchthree2.mtg", true}}) {
         SCOPED_TRACE(osToUtf8(level.file));
-        const std::unique_ptr<xuiDocument> main = load(u"envs.kqe");
-        const std::unique_ptr<xuiDocument> document = load(level.file);
-        ASSERT_TRUE(main && document);
-        auto *game = xuiNodeSearchTraversal::findFirst<qelMatchThreeGame>(main.get());
-        ASSERT_TRUE(game);
-        auto *board =
-            xuiCast<qelMatchThreeGameBoard>(qelDetachFirstNodeOfKind(document.get(), kKindMatchThreeGameBoard));
-        xuiNode *placeholder = qelFindFirstNode(kKindMatchThreeGameBoard, main.get());
-        qelReplaceNode(placeholder, board);
-        delete placeholder;
-        MatchThreeOwner owner;
-        RecordingScore score;
-        game->setOwner(&owner);
-        game->setScoreKeeper(&score);
-        game->loadTuning(u"match3.xml");
-        ASSERT_GT(game->tuning().dropInVelocity, 0.0f);
-        game->setLevelBoard(board);
-        ASSERT_EQ(game->board(), board) << "accepted";
-        game->setFlags(xuiNode::kNodeFlagsAll);
+        LevelScreen screen;
+        ASSERT_TRUE(screen.open(level.file));
+        qelMatchThreeGame *game = screen.game;
+        qelMatchThreeGameBoard *board = screen.board;
+        const MatchThreeOwner &owner = screen.owner;
         xuiRandomSeed(7);
         game->start(u"chalet", level.tutorial);
         EXPECT_TRUE(board->rules().runCells().empty()) << "the deal";
-        const auto step = [&] { xuiUpdateTraversal(0.05f).apply(main.get()); };
         int swaps = 0, refillRuns = 0;
         for (int n = 0; n < 40000 && game->state() != qelMatchThreeGame::kDone; ++n) {
-            const int32_t before = board->state();
-            step();
-            // Right after the refill the new items are still above their cells: only fallen
-            // items may stand in a run.
-            if (before == qelMatchThreeGameBoard::kClearing && board->state() == qelMatchThreeGameBoard::kFalling) {
-                qelMatchThreeRules rules = board->rules();
-                for (const Cell cell : rules.runCells())
-                    refillRuns += board->cellAt(cell.col, cell.row)->item()->state() == qelFallingItem::kDroppingIn;
-            }
+            refillRuns += screen.stepCountingRefillRuns();
             if (game->state() == qelMatchThreeGame::kFirstHelp) press(*game, board->cells().front());
             if (game->state() == qelMatchThreeGame::kSecondHelp) game->endHelp();
             if (game->state() != qelMatchThreeGame::kPlay || board->state() != qelMatchThreeGameBoard::kIdle) continue;
@@ -138,11 +174,65 @@ TEST_F(DemoMatchThreeTest, EachLevelIsWonBySwaps) {
         }
         EXPECT_EQ(owner.won, 1) << swaps << " swaps, " << board->clearedCount() << " cleared";
         EXPECT_EQ(refillRuns, 0);
-        EXPECT_GT(score.count("addMatchThreeRun"), 0);
+        EXPECT_GT(screen.score.count("addMatchThreeRun"), 0);
         if (level.tutorial) EXPECT_EQ(owner.pages, (std::vector<int>{1, 2}));
-        for (int n = 0; n < 40; ++n) step();
+        for (int n = 0; n < 40; ++n) screen.step();
         EXPECT_EQ(owner.won, 1);
         game->levelUnloading();
+    }
+}
+
+// Random swaps of neighbours over many seeds: the deal stands in no run; a swap is resolved
+// exactly when it makes a run, and undone otherwise; every cascade ends with an item in every
+// cell; no refill item stands in a run while the types allow it (the fewest types the game takes
+// cannot always avoid one, but still never hang).
+TEST_F(DemoMatchThreeTest, OverManySeedsSwapsResolveOrUndoAndEveryCascadeEnds) {
+    for (const size_t types : {size_t(0), size_t(qelMatchThreeRules::kFewestTypes)}) {
+        SCOPED_TRACE(types ? "fewest types" : "all types");
+        LevelScreen screen;
+        ASSERT_TRUE(screen.open(u"levels/matchthree1.mtg", types));
+        qelMatchThreeGameBoard *board = screen.board;
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            xuiRandomSeed(seed);
+            std::mt19937 pick(seed);
+            screen.game->start(u"chalet", false);
+            EXPECT_TRUE(board->rules().runCells().empty()) << "the deal";
+            const int32_t cellCount = board->grid().cellCount();
+            int32_t refillRuns = 0;
+            ASSERT_TRUE(screen.settle(refillRuns)) << "the deal settles";
+            for (int swap = 0; swap < 8 && screen.settled(); ++swap) {
+                if (board->noMoveLeft()) {
+                    screen.game->shuffle();
+                    ASSERT_TRUE(screen.settle(refillRuns)) << "the reshuffle settles";
+                    continue;
+                }
+                const Cell a{int32_t(pick() % uint32_t(board->rows())), int32_t(pick() % uint32_t(board->cols()))};
+                const Cell b = pick() % 2 ? Cell{a.row, a.col + 1} : Cell{a.row + 1, a.col};
+                qelFallingTile *first = board->cellAt(a.col, a.row);
+                qelFallingTile *second =
+                    b.row < board->rows() && b.col < board->cols() ? board->cellAt(b.col, b.row) : nullptr;
+                if (!first || !second) continue;
+                qelMatchThreeRules swapped = board->rules();
+                const int32_t typeA = swapped.items().at(a.row, a.col), typeB = swapped.items().at(b.row, b.col);
+                swapped.items().set(a.row, a.col, typeB);
+                swapped.items().set(b.row, b.col, typeA);
+                const bool makesRun = swapped.swapMakesRun(a, b);
+                press(*screen.game, first);
+                press(*screen.game, second);
+                bool resolved = false;
+                for (int n = 0; n < 4000 && (n == 0 || !screen.settled()); ++n) {
+                    refillRuns += screen.stepCountingRefillRuns();
+                    resolved = resolved || screen.game->state() == qelMatchThreeGame::kResolving;
+                }
+                ASSERT_TRUE(screen.settled()) << "the move ends";
+                EXPECT_EQ(resolved, makesRun) << "swap " << swap;
+                if (!makesRun) EXPECT_EQ(board->grid().at(a.row, a.col), typeA) << "undone";
+                EXPECT_EQ(int32_t(board->items().size()), cellCount) << "an item in every cell";
+            }
+            if (!types) EXPECT_EQ(refillRuns, 0);
+        }
+        screen.game->levelUnloading();
     }
 }
 
