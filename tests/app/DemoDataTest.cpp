@@ -19,7 +19,9 @@
 #include "xmlConfigParser.h"
 #include "xmlStringParser.h"
 #include "xuiDocument.h"
+#include "xuiDrawContext.h"
 #include "xuiImage.h"
+#include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
@@ -312,6 +314,26 @@ TEST_F(DemoDataTest, TheMiniGameDoorsCoverThePictureAndOpen) {
     EXPECT_TRUE(doors->isOpen());
     EXPECT_LT(elapsed, 1.0f);
     EXPECT_FALSE(doors->hasFlags(xuiNode::kNodeFlagRender));
+}
+
+// Every label of the main document that has a text as loaded (a dialog's how-to-play text, a
+// caption, a format) shows it whole: each of its lines is as wide as the label at most. A longer
+// line is cut at both ends of a centred label.
+TEST_F(DemoDataTest, LabelTextsFitTheirLabels) {
+    const std::unique_ptr<xuiDocument> document = loadMainDocument();
+    ASSERT_NE(document, nullptr);
+    int texts = 0;
+    for (xuiNode *node : xuiNodeSearchTraversal::findAll(document.get(), kKindLabel)) {
+        auto *label = xuiCast<xuiLabel>(node);
+        if (!label || label->caption().empty() || !label->font()) continue;
+        ++texts;
+        xuiDrawContext context(nullptr);
+        context.setFont(label->font());
+        int32_t glyphHeight = 0;
+        for (const int32_t width : context.lineWidths(label->caption(), glyphHeight))
+            EXPECT_LE(width, label->rect().w) << osToUtf8(label->id()) << ": " << osToUtf8(label->caption());
+    }
+    EXPECT_GT(texts, 100);
 }
 
 // The splash pictures load with the common vocabulary: the nodes the splash loader looks for,
