@@ -25,7 +25,9 @@ PlayerSave::PlayerSave(const std::string &name, const std::string &file)
 }
 
 PlayerSave &PlayerSave::atLevel(int mission, int level) {
-    const StageRow &row = levelOf(missionLevels(), mission, level);
+    // The rows live as long as the list they stand in.
+    const std::vector<std::vector<StageRow>> missions = missionLevels();
+    const StageRow &row = levelOf(missions, mission, level);
     return with("mission", std::to_string(mission))
         .with("level", std::to_string(level))
         .with("objects", row.at("objects"))
