@@ -462,6 +462,9 @@ public:
     void updateRankAfterMatchThree() {
         if (m_profile) updateRank();
     }
+    void updateRankAfterMatchTwo() {
+        if (m_profile) updateRank();
+    }
     void showRestartGameDialog();
     // The next-location dialog's button appears a moment after the dialog, fading in.
     void startNextLocationButtonDelay();

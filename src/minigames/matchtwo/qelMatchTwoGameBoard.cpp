@@ -193,7 +193,12 @@ void qelMatchTwoGameBoard::resolve(bool delayed) {
         qelPanelSwitch::hide(m_first);
         qelPanelSwitch::hide(m_second);
         if (m_score) m_score->addMatchTwoMatchItem(m_lastClick.x, m_lastClick.y);
-        if (outcome.won) m_won = true;
+        if (owner()) owner()->updateRankAfterMatchTwo();
+        if (outcome.won) {
+            m_won = true;
+            // The last pair of a delayed compare ends the panel's play; an immediate one leaves it.
+            if (delayed && owner()) owner()->setPdaButtonsEnabled(false, false, false);
+        }
         if (m_won) {
             fillLabel(kLabelEnd, kLabelMatchedIn, m_rules.attempts());
             showLabel(kLabelEnd);

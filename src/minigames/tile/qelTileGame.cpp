@@ -23,15 +23,7 @@ using namespace qelTileNodes;
 
 qelTileGame::~qelTileGame() = default;
 
-bool qelTileGame::isKindOf(int32_t kind) const {
-    return answersKinds(kind, {kKindTileGame, kKindContainer, kKindControl});
-}
-
-void qelTileGame::setLevelBoard(xuiNode *board) {
-    m_board = xuiCast<qelTileGameObjects>(board);
-    if (!m_board) return;
-    if (refused("tile game", m_board->problem())) m_board = nullptr;
-}
+void qelTileGame::setLevelBoard(xuiNode *board) { m_board = playableBoard<qelTileGameObjects>(board, "tile game"); }
 
 void qelTileGame::start(const std::u16string &location) {
     if (!m_board) return;
@@ -200,7 +192,11 @@ void qelTileGame::finishSwap() {
         const xuiPoint centre = centreOf(tile->rect());
         if (m_score) m_score->addTileGameTileSwap(centre.x, centre.y);
     }
-    if (!home.empty()) play(m_foundSound);
+    if (!home.empty()) {
+        // The rank follows the score, for a player.
+        if (owner() && owner()->profile()) owner()->updateRank();
+        play(m_foundSound);
+    }
     invalidate();
     if (m_rules.solved())
         complete();

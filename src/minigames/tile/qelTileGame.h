@@ -37,7 +37,6 @@ public:
     qelTileGame() : qelTilePuzzle(kKindTileGame) {}
     ~qelTileGame() override;
 
-    bool isKindOf(int32_t kind) const override;
     void update(float dt) override;
     bool handleEvent(const xuiEvent &event) override;
 

@@ -6,6 +6,10 @@
 #include "qelApplication.h"
 #include "qelRandomSource.h"
 
+bool qelTilePuzzle::isKindOf(int32_t kind) const {
+    return answersKinds(kind, {this->kind(), kKindContainer, kKindControl});
+}
+
 bool qelTilePuzzle::refused(const char *game, const std::u16string &problem) {
     if (problem.empty()) return false;
     std::fprintf(stderr, "%s level refused: %s\n", game, osToUtf8(problem).c_str());
@@ -15,6 +19,7 @@ bool qelTilePuzzle::refused(const char *game, const std::u16string &problem) {
 qelRandomSource &qelTilePuzzle::random() const { return m_random ? *m_random : qelRandomSource::engine(); }
 
 void qelTilePuzzle::beginEnd() {
+    if (owner()) owner()->setPdaButtonsEnabled(false, false, false);
     m_picture.reveal();
     m_end.start(kEndSeconds);
 }

@@ -26,6 +26,9 @@ public:
 
     explicit qelTilePuzzle(int32_t kind) : xuiContainer(kind) {}
 
+    // The puzzle's own kind, container and control.
+    bool isKindOf(int32_t kind) const override;
+
     void levelUnloading() override { reset(); }
     virtual void reset() = 0;
     // A new deal of the level board's tiles, with the location's picture.
@@ -43,11 +46,16 @@ public:
     const qelTilePicture &picture() const { return m_picture; }
 
 protected:
-    // A board's problem, when it has one, goes to standard error under the game's name; answers
-    // whether the board is refused.
-    static bool refused(const char *game, const std::u16string &problem);
+    // The level board when it is one of the puzzle's and can be played; otherwise none, and the
+    // board's problem goes to standard error under the game's name.
+    template <class Board>
+    static Board *playableBoard(xuiNode *node, const char *game) {
+        Board *board = xuiCast<Board>(node);
+        return board && !refused(game, board->problem()) ? board : nullptr;
+    }
     qelRandomSource &random() const;
-    // The picture revealed and the end delay started.
+    // The device panel's buttons off (each remembering its state), the picture revealed and the
+    // end delay started.
     void beginEnd();
     // One frame of the end delay; true on the frame it passes, after the owner was told.
     bool stepEnd(float dt);
@@ -69,6 +77,9 @@ protected:
     qelScoreInterface *m_score = nullptr;
 
 private:
+    // A board's problem, when it has one, goes to standard error; answers whether it is refused.
+    static bool refused(const char *game, const std::u16string &problem);
+
     qelEndDelay m_end;
     xuiNode *m_clock = nullptr;
     qelRandomSource *m_random = nullptr;

@@ -12,14 +12,8 @@
 
 using namespace qelTileNodes;
 
-bool qelTileRotGame::isKindOf(int32_t kind) const {
-    return answersKinds(kind, {kKindTileRotGame, kKindContainer, kKindControl});
-}
-
 void qelTileRotGame::setLevelBoard(xuiNode *board) {
-    m_board = xuiCast<qelTileRotGameObjects>(board);
-    if (!m_board) return;
-    if (refused("tile rotation", m_board->problem())) m_board = nullptr;
+    m_board = playableBoard<qelTileRotGameObjects>(board, "tile rotation");
 }
 
 void qelTileRotGame::start(const std::u16string &location) {

@@ -32,7 +32,6 @@ public:
 
     qelTileRotGame() : qelTilePuzzle(kKindTileRotGame) {}
 
-    bool isKindOf(int32_t kind) const override;
     void update(float dt) override;
     bool handleEvent(const xuiEvent &event) override;
 

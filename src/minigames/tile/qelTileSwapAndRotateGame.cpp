@@ -13,14 +13,8 @@
 
 using namespace qelTileNodes;
 
-bool qelTileSwapAndRotateGame::isKindOf(int32_t kind) const {
-    return answersKinds(kind, {kKindTileSwapAndRotateGame, kKindContainer, kKindControl});
-}
-
 void qelTileSwapAndRotateGame::setLevelBoard(xuiNode *board) {
-    m_board = xuiCast<qelTileSwapAndRotateGameObjects>(board);
-    if (!m_board) return;
-    if (refused("tile swap-and-rotate", m_board->problem())) m_board = nullptr;
+    m_board = playableBoard<qelTileSwapAndRotateGameObjects>(board, "tile swap-and-rotate");
 }
 
 void qelTileSwapAndRotateGame::start(const std::u16string &location) {

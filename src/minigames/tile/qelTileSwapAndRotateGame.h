@@ -35,7 +35,6 @@ public:
 
     qelTileSwapAndRotateGame() : qelTilePuzzle(kKindTileSwapAndRotateGame) {}
 
-    bool isKindOf(int32_t kind) const override;
     void update(float dt) override;
     bool handleEvent(const xuiEvent &event) override;
 

@@ -1,6 +1,7 @@
 // The tile puzzles as the game's archive holds them: each screen of the main document takes a
 // demo level's board in place of its placeholder, cuts the location's painted picture into
-// tiles that differ from each other, and deals them.
+// tiles that differ from each other, and deals them; the end of each turns the device panel's
+// buttons off.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,6 +21,8 @@
 #include "qelTileSwapAndRotateGameObject.h"
 #include "qelTileSwapAndRotateGameObjects.h"
 #include "qelXMLExtension.h"
+#include "xuiButton.h"
+#include "xuiDeleteLater.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
 #include "xuiXMLParser.h"
@@ -89,6 +92,36 @@ TEST_F(DemoTilePuzzlesTest, EachScreenCutsTheLocationsPictureForItsLevels) {
     expectDealtFromThePicture<qelTileRotGame, qelTileRotGameObjects, qelTileRotGameObject>(u"levels/tilerot1.trg", 12);
     expectDealtFromThePicture<qelTileSwapAndRotateGame, qelTileSwapAndRotateGameObjects,
                               qelTileSwapAndRotateGameObject>(u"levels/tileswaprot2.tsr", 12);
+}
+
+// The puzzle's end, won or skipped, takes the device panel's buttons out of play until the
+// game is told and the application goes on.
+template <class Game>
+void expectPanelOffAtTheEnd(qelApplication &app) {
+    app.setupMainDocument(u"envs.kqe");
+    ASSERT_NE(app.devicePanel(), nullptr);
+    auto *game = xuiNodeSearchTraversal::findFirst<Game>(app.mainDocumentRoot());
+    ASSERT_TRUE(game);
+    const char16_t *ids[] = {u"hintbutton", u"pdamenubutton", u"pdamapbutton"};
+    for (const char16_t *id : ids) {
+        auto *button = xuiNodeSearchTraversal::findById<xuiButton>(app.mainDocumentRoot(), id);
+        ASSERT_TRUE(button);
+        button->setState(xuiButton::kNormal);
+    }
+    game->complete();
+    for (const char16_t *id : ids)
+        EXPECT_EQ(xuiNodeSearchTraversal::findById<xuiButton>(app.mainDocumentRoot(), id)->state(),
+                  xuiButton::kDisabled);
+    app.unloadDocuments();
+    xuiDeleteDeferred();
+}
+
+TEST_F(DemoTilePuzzlesTest, TheEndOfEachPuzzleTurnsThePanelsButtonsOff) {
+    qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
+    qelApplication app;
+    expectPanelOffAtTheEnd<qelTileGame>(app);
+    expectPanelOffAtTheEnd<qelTileRotGame>(app);
+    expectPanelOffAtTheEnd<qelTileSwapAndRotateGame>(app);
 }
 
 }  // namespace
