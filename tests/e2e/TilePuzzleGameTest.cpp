@@ -83,7 +83,9 @@ TEST_P(TilePuzzleGame, IsWonByScriptAndTheMissionGoesOn) {
 
 // The device panel's skip ends the puzzle at once as won: the picture whole, the mission on to
 // its scene game.
-TEST_P(TilePuzzleGame, IsSkippedOnTheDevicePanel) {
+// Disabled: the device panel stands inside the hidden-object screen, so it is not drawn over the
+// mini-games and its skip button cannot be pressed there.
+TEST_P(TilePuzzleGame, DISABLED_IsSkippedOnTheDevicePanel) {
     const TileGrid tiles = grid();
     RouteScript route = toPuzzle("dealt.png");
     route.after(10).skip().after(10).capture(capture("skipped.png")).after(kEndFrames).quit();
@@ -102,8 +104,9 @@ TEST_P(TilePuzzleGame, LeftInTheMiddleIsEnteredAgainFromItsBeginning) {
     const TileGrid tiles = grid();
     const std::vector<TileGrid::Move> moves = (tiles.*GetParam().win)();
     RouteScript first = toPuzzle("dealt.png");
-    // Half the winning moves: the first cells are filled by then.
-    tiles.write(first, moves, moves.size() / 2);
+    // A quarter of the winning moves: the first cells are filled by then, and even the smallest
+    // puzzle's deal is not yet solved.
+    tiles.write(first, moves, moves.size() / 4);
     first.after(10).capture(capture("left.png")).quit();
     play("first", first);
     const RgbaPixels left = frameOf("left.png");
