@@ -1,7 +1,8 @@
 // The real game, headless, on the road of the first mission: the chalet and the souk played from
 // the map, the tile swap puzzle that ends the souk solved by script, the souk's spot the
 // difference entered; and the spot the difference left half played, resumed with its saved
-// differences and finished, the journal opening on the mission's clue. The game deals from its
+// differences and finished, the journal opening on the mission's clue, its Continue leading to
+// the mission summary and on to the second mission's map. The game deals from its
 // clock, which follows the frames in test runs, so a run that comes the same way meets the same
 // deal: a first run reads it, the next plays it.
 #include "EndToEndTest.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +57,7 @@ class MissionRoad : public EndToEndTest {
 protected:
     const TileSwapBoard board{"levels/tileswap1.tgl", "souk"};
     const std::vector<SpotDiffThing> differences = spotDiffThings("spot_souk.std");
+    const RgbaPixels map = loadPng(kStage + "art/map/morocco.jpg");
 };
 
 // The first mission's scenes played from the map lead to the tile swap, whose deal the first run
@@ -102,8 +105,8 @@ TEST_F(MissionRoad, TheFirstMissionsScenesAndTileSwapLeadToTheSpotTheDifference)
 // A player in the souk's spot the difference finds two differences and closes the window: the
 // save keeps the same five differences with those two found. Started again, the game shows the
 // same pictures, the two still found; the other three clicked, the mission is complete: the
-// journal opens on the mission's clue, and the save moves the player to the second mission's
-// first level with the mission summary to come.
+// journal opens on the mission's clue; its Continue shows the mission summary over the map, whose
+// OK leads to the second mission on the map, where the save keeps the player.
 TEST_F(MissionRoad, ASpotTheDifferenceLeftHalfPlayedIsResumedWithItsDifferences) {
     const PlayerSave player = PlayerSave().inSceneGame(1);
     player.writeTo(home);
@@ -131,19 +134,33 @@ TEST_F(MissionRoad, ASpotTheDifferenceLeftHalfPlayedIsResumedWithItsDifferences)
     toTheSpotTheDifference(again);
     again.after(20).capture(capture("resumed.png"));
     findDifferences(again, differences, left);
-    again.after(500).capture(capture("journal.png")).quit();
+    again.after(500).capture(capture("journal.png"));
+    again.click(documentButton("journalclosenextismissionsummary"));
+    again.after(200).capture(capture("summary.png")).dialogOk();
+    again.after(200).capture(capture("next.png")).quit();
     play("again", again);
     const RgbaPixels halfPlayed = frameOf("half.png"), resumed = frameOf("resumed.png"),
-                     journal = frameOf("journal.png");
-    ASSERT_TRUE(halfPlayed.loaded() && resumed.loaded() && journal.loaded());
+                     journal = frameOf("journal.png"), summary = frameOf("summary.png"), next = frameOf("next.png");
+    ASSERT_TRUE(halfPlayed.loaded() && resumed.loaded() && journal.loaded() && summary.loaded() && next.loaded());
     // The pictures as they were left, but for the crosshairs that follow the pointer.
     EXPECT_LT(changes(halfPlayed, resumed, {8, 44, 1008, 372}), 3000) << "the same differences, two found";
     EXPECT_GT(changes(resumed, journal, {150, 140, 724, 480}), 50000) << "the journal over the pictures";
+    // The journal's Continue leads to the mission summary: its dialog over the souk's map,
+    // darkened by the dialog's backdrop.
+    EXPECT_TRUE(showsDialogFrame(summary)) << "the mission summary dialog";
+    for (const auto &[x, y] : {std::pair{100, 100}, std::pair{900, 650}})
+        EXPECT_TRUE(showsDarkenedPicture(summary, map, 128.0 / 255.0, x, y)) << x << "," << y;
+    // Its OK leads to the map, darkened under another dialog: the second mission's start.
+    EXPECT_TRUE(showsDialogFrame(next)) << "the new mission's dialog";
+    EXPECT_TRUE(showsDarkenedPicture(next, map, 128.0 / 255.0, 100, 600)) << "the map";
+    EXPECT_GT(changes(summary, next, {kDialog.x + 40, kDialog.y + 20, kDialog.w - 80, 120}), 1000)
+        << "another dialog's title and text";
+    // The save keeps the player at the second mission's start.
     const std::string file = save();
     EXPECT_EQ(attribute(file, "mission"), "2");
     EXPECT_EQ(attribute(file, "level"), "1");
     EXPECT_EQ(attribute(file, "isstdorpoggame"), "false");
-    EXPECT_EQ(attribute(file, "ismissionsummary"), "true");
+    EXPECT_EQ(attribute(file, "ismissionsummary"), "false");
 }
 
 }  // namespace
