@@ -28,12 +28,12 @@ using Platform = qelMidwayFinalPuzzleTile;
 
 constexpr float kFrame = 0.05f;
 
-struct PieceSpec {
+struct PieceRow {
     const char16_t *id;
     const char16_t *tile;
     bool placebo = false;
 };
-using Round = std::vector<PieceSpec>;
+using Round = std::vector<PieceRow>;
 
 template <class Node>
 Node *add(xuiContainer *parent, const std::u16string &id) {
@@ -74,12 +74,12 @@ protected:
             auto *round = add<xuiContainer>(puzzle, u"round" + std::u16string(1, char16_t(u'1' + r)));
             round->setFlags(xuiNode::kNodeFlagTraverse);
             int32_t x = 100;
-            for (const PieceSpec &spec : rounds[r]) {
-                auto *piece = add<Piece>(round, spec.id);
+            for (const PieceRow &row : rounds[r]) {
+                auto *piece = add<Piece>(round, row.id);
                 piece->setPieceLooks(&pieceLook, &pieceLook, &pieceLook);
                 piece->setImage(Piece::kOff);
-                piece->setTile(spec.tile);
-                piece->setPlacebo(spec.placebo);
+                piece->setTile(row.tile);
+                piece->setPlacebo(row.placebo);
                 piece->setPosition(x, 600);
                 piece->setFlags(xuiNode::kNodeFlagTraverse);
                 x += 150;
