@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintedTexture.h"
 #include "RecordingScore.h"
 #include "ScriptedRandom.h"
 #include "qelApplication.h"
@@ -34,16 +35,6 @@ public:
     int noMoreMoves = 0;
 };
 
-inline void paintTexture(xuiTexture &texture, int32_t w, int32_t h, uint32_t colour) {
-    texture.create(w, h);
-    zebImage *image = texture.image();
-    zebLockTexture(image);
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x)
-            std::memcpy(static_cast<uint8_t *>(image->pixels) + y * image->pitch + x * 4, &colour, 4);
-    zebUnlockTexture(image);
-}
-
 class ClickTwoFixture : public ::testing::Test {
 protected:
     static constexpr int32_t kCell = 64;
@@ -62,12 +53,12 @@ protected:
     // The board's cells from the rows, dealt with the draws; the game started.
     void build(const std::vector<std::string> &rows, std::vector<int32_t> draws) {
         random = std::make_unique<ScriptedRandom>(std::move(draws));
-        paintTexture(picture, 800, 600, 0xff604830);
-        paintTexture(cell, kCell, kCell, 0xff303030);
-        paintTexture(cleared, kCell, kCell, 0xffa0a0a0);
+        paint(picture, 800, 600, 0xff604830);
+        paint(cell, kCell, kCell, 0xff303030);
+        paint(cleared, kCell, kCell, 0xffa0a0a0);
         for (int32_t k = 0; k < kTypes; ++k) {
-            paintTexture(still[size_t(k)], 56, 56, 0xff000000u | uint32_t(40 + 50 * k));
-            paintTexture(animated[size_t(k)], 56, 56, 0xff00ff00u | uint32_t(40 + 50 * k));
+            paint(still[size_t(k)], 56, 56, 0xff000000u | uint32_t(40 + 50 * k));
+            paint(animated[size_t(k)], 56, 56, 0xff00ff00u | uint32_t(40 + 50 * k));
         }
         game = new qelClickTwoGame();
         game->setRect(0, 0, 1024, 768, false);

@@ -5,10 +5,10 @@
 // board that cannot be played refused.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "PaintedTexture.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
 #include "qelMatchOneGame.h"
@@ -38,16 +38,6 @@ public:
     explicit SeededRandom(uint32_t seed) { xuiRandomSeed(seed); }
     int32_t draw() override { return xuiRandom(); }
 };
-
-void paint(xuiTexture &texture, int32_t w, int32_t h, uint32_t colour) {
-    texture.create(w, h);
-    zebImage *image = texture.image();
-    zebLockTexture(image);
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x)
-            std::memcpy(static_cast<uint8_t *>(image->pixels) + y * image->pitch + x * 4, &colour, 4);
-    zebUnlockTexture(image);
-}
 
 xuiContainer *addContainer(xuiContainer *parent, const char16_t *id) {
     auto *container = new xuiContainer();

@@ -5,9 +5,9 @@
 // shows face down and face up.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
+#include "PaintedTexture.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
 #include "qelMatchTwoGameBoard.h"
@@ -38,15 +38,7 @@ uint32_t pixelAt(zebImage *image, int x, int y) {
     return static_cast<const uint32_t *>(image->pixels)[y * image->pitch / 4 + x];
 }
 
-void paint(xuiTexture &texture, uint32_t colour) {
-    texture.create(kSide, kSide);
-    zebImage *image = texture.image();
-    zebLockTexture(image);
-    for (int32_t y = 0; y < kSide; ++y)
-        for (int32_t x = 0; x < kSide; ++x)
-            std::memcpy(static_cast<uint8_t *>(image->pixels) + y * image->pitch + x * 4, &colour, 4);
-    zebUnlockTexture(image);
-}
+void paint(xuiTexture &texture, uint32_t colour) { paint(texture, kSide, kSide, colour); }
 
 class MatchTwoBoardTest : public ::testing::Test {
 protected:
