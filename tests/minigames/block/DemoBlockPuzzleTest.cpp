@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <map>
 #include <memory>
-#include <queue>
 #include <vector>
 
 #include "BlockPuzzleFixtures.h"
+#include "BlockPuzzleMoves.h"
 #include "PackedArchiveTest.h"
 #include "qelApplication.h"
 #include "qelBlockPuzzleGame.h"
@@ -22,72 +20,8 @@
 
 namespace {
 
-using Rules = qelBlockPuzzleRules;
+using Move = BlockPuzzleMoves::Move;
 using DemoBlockPuzzleTest = PackedArchiveTest;
-
-// A move of the solution: the block's number and the cell it goes to.
-struct Move {
-    size_t block;
-    int32_t row, col;
-};
-
-// The fewest moves (any distance along its axis counts as one) after which nothing stands
-// between the key block and the right edge, by a breadth-first search over the blocks' cells.
-std::vector<Move> solve(std::vector<Rules::Piece> start, const Rules::Geometry &geometry) {
-    using State = std::vector<std::pair<int32_t, int32_t>>;
-    const auto stateOf = [](const std::vector<Rules::Piece> &pieces) {
-        State state;
-        for (const Rules::Piece &piece : pieces) state.push_back({piece.row, piece.col});
-        return state;
-    };
-    const auto piecesOf = [&start](const State &state) {
-        std::vector<Rules::Piece> pieces = start;
-        for (size_t i = 0; i < pieces.size(); ++i) std::tie(pieces[i].row, pieces[i].col) = state[i];
-        return pieces;
-    };
-    const size_t key = size_t(std::find_if(start.begin(), start.end(), [](auto &p) { return p.key; }) - start.begin());
-    std::map<State, std::pair<State, Move>> cameFrom;
-    std::queue<State> open;
-    open.push(stateOf(start));
-    cameFrom[open.front()] = {};
-    while (!open.empty()) {
-        const State state = open.front();
-        open.pop();
-        Rules rules(Rules::Variant::kBlockPuzzle);
-        const std::vector<Rules::Piece> pieces = piecesOf(state);
-        rules.rebuild(geometry, pieces);
-        bool free = true;
-        for (int32_t col = pieces[key].col + pieces[key].length; col < geometry.cols; ++col)
-            free = free && rules.blockAt(col, pieces[key].row) == Rules::kEmpty;
-        if (free) {
-            std::vector<Move> moves;
-            for (State at = state; at != stateOf(start); at = cameFrom[at].first) moves.push_back(cameFrom[at].second);
-            std::reverse(moves.begin(), moves.end());
-            return moves;
-        }
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            const Rules::Piece &piece = pieces[i];
-            if (piece.direction != Rules::kVertical && piece.direction != Rules::kHorizontal) continue;
-            const bool vertical = piece.direction == Rules::kVertical;
-            for (int32_t sign : {-1, 1})
-                for (int32_t n = 1;; ++n) {
-                    const int32_t row = piece.row + (vertical ? sign * n : 0);
-                    const int32_t col = piece.col + (vertical ? 0 : sign * n);
-                    const int32_t lead = sign < 0 ? 0 : piece.length - 1;
-                    const int32_t leadRow = row + (vertical ? lead : 0), leadCol = col + (vertical ? 0 : lead);
-                    if (rules.blockAt(leadCol, leadRow) != Rules::kEmpty || leadRow < 0 || leadCol < 0 ||
-                        leadRow >= geometry.rows || leadCol >= geometry.cols)
-                        break;
-                    State next = state;
-                    next[i] = {row, col};
-                    if (cameFrom.count(next)) continue;
-                    cameFrom[next] = {state, {i, row, col}};
-                    open.push(next);
-                }
-        }
-    }
-    return {};
-}
 
 class ScriptedPlayer {
 public:
@@ -156,9 +90,7 @@ TEST_F(DemoBlockPuzzleTest, AScriptedPlayerWinsEachDemoLevel) {
         ASSERT_TRUE(game->picture().picture()) << "the location's picture under the grid";
         ASSERT_EQ(game->blocks().size(), c.blocks);
 
-        std::vector<Rules::Piece> pieces;
-        for (const qelBlockPuzzleGameBlock *block : game->blocks()) pieces.push_back(block->piece());
-        const std::vector<Move> moves = solve(pieces, game->rules().geometry());
+        const std::vector<Move> moves = BlockPuzzleMoves(*game).moves();
         ASSERT_EQ(moves.size(), c.leastMoves) << "a level that takes thought, and can be won";
 
         ScriptedPlayer player(*game);
