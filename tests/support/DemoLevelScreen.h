@@ -46,7 +46,7 @@ public:
         for (int n = 0; n < count; ++n) xuiUpdateTraversal(dt).apply(m_main.get());
     }
 
-private:
+    // A document of the archive read with the game's vocabularies (and the table's texts).
     static std::unique_ptr<xuiDocument> load(const char16_t *file, const xmlStringTable *strings) {
         xuiXMLParser parser;
         if (strings) parser.setStringTable(strings);
@@ -55,6 +55,7 @@ private:
         return std::unique_ptr<xuiDocument>(parser.load(file));
     }
 
+private:
     std::unique_ptr<xuiDocument> m_main;
     std::unique_ptr<xuiDocument> m_level;
     Game *m_game = nullptr;

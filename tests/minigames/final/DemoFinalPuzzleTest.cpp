@@ -3,15 +3,13 @@
 // plays the four stages to the end of the game.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
 #include "../block/BlockPuzzleFixtures.h"
 #include "FinalOwner.h"
+#include "FinalPuzzleFlicks.h"
 #include "PackedArchiveTest.h"
 #include "qelApplication.h"
 #include "qelBlockPuzzleGameBlock.h"
@@ -26,72 +24,8 @@ namespace {
 
 using Rules = qelBlockPuzzleRules;
 using Game = qelFinalBlockPuzzleGame;
+using Flick = FinalPuzzleFlicks::Flick;
 using DemoFinalPuzzleTest = PackedArchiveTest;
-
-struct Flick {
-    size_t block;
-    int32_t sign;
-};
-
-// Where a block slides from its cell one way: until the edge or another block's cell.
-Rules::Cell slideEnd(const std::vector<Rules::Piece> &pieces, size_t i, int32_t sign, const Rules::Geometry &grid) {
-    Rules rules(Rules::Variant::kFinal);
-    rules.rebuild(grid, pieces);
-    const Rules::Piece &piece = pieces[i];
-    const bool vertical = piece.direction == Rules::kVertical;
-    Rules::Cell at{piece.row, piece.col};
-    for (;;) {
-        const Rules::Cell next{at.row + (vertical ? sign : 0), at.col + (vertical ? 0 : sign)};
-        const int32_t lead = sign < 0 ? 0 : piece.length - 1;
-        const int32_t row = next.row + (vertical ? lead : 0), col = next.col + (vertical ? 0 : lead);
-        if (row < 0 || col < 0 || row >= grid.rows || col >= grid.cols) return at;
-        const int32_t other = rules.blockAt(col, row);
-        if (other != Rules::kEmpty && other != piece.id) return at;
-        at = next;
-    }
-}
-
-// The fewest flicks that bring every key block to its end cell.
-std::vector<Flick> solve(const std::vector<Rules::Piece> &start, const std::vector<Rules::Cell> &ends,
-                         const Rules::Geometry &grid) {
-    using State = std::vector<std::pair<int32_t, int32_t>>;
-    const auto stateOf = [](const std::vector<Rules::Piece> &pieces) {
-        State state;
-        for (const Rules::Piece &piece : pieces) state.push_back({piece.row, piece.col});
-        return state;
-    };
-    std::map<State, std::pair<State, Flick>> cameFrom;
-    std::queue<std::vector<Rules::Piece>> open;
-    open.push(start);
-    cameFrom[stateOf(start)] = {};
-    while (!open.empty()) {
-        const std::vector<Rules::Piece> pieces = open.front();
-        open.pop();
-        bool home = true;
-        for (size_t i = 0; i < pieces.size(); ++i)
-            if (pieces[i].key) home = home && pieces[i].row == ends[i].row && pieces[i].col == ends[i].col;
-        if (home) {
-            std::vector<Flick> flicks;
-            for (State at = stateOf(pieces); at != stateOf(start); at = cameFrom[at].first)
-                flicks.push_back(cameFrom[at].second);
-            std::reverse(flicks.begin(), flicks.end());
-            return flicks;
-        }
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].direction == Rules::kFixed) continue;
-            for (int32_t sign : {-1, 1}) {
-                std::vector<Rules::Piece> next = pieces;
-                const Rules::Cell end = slideEnd(pieces, i, sign, grid);
-                next[i].row = end.row;
-                next[i].col = end.col;
-                if (cameFrom.count(stateOf(next))) continue;
-                cameFrom[stateOf(next)] = {stateOf(pieces), {i, sign}};
-                open.push(next);
-            }
-        }
-    }
-    return {};
-}
 
 TEST_F(DemoFinalPuzzleTest, AScriptedPlayerPlaysTheFourStagesToTheEnd) {
     const std::unique_ptr<xuiDocument> main = loadDocument(u"envs.kqe");
@@ -117,6 +51,8 @@ TEST_F(DemoFinalPuzzleTest, AScriptedPlayerPlaysTheFourStagesToTheEnd) {
     ASSERT_TRUE(runUntil(Game::kIdle, 12.0f)) << "the doors open and the knights are shown";
     frame->beginBlockPuzzle();
     const size_t leastFlicks[] = {1, 3, 3, 4};
+    const FinalPuzzleFlicks laidOut = FinalPuzzleFlicks::ofLevel(u"finalpuzzle.kql");
+    ASSERT_EQ(laidOut.stages(), Game::kStages);
     for (int32_t stage = 1; stage <= Game::kStages; ++stage) {
         SCOPED_TRACE(stage);
         ASSERT_EQ(game->state(), Game::kPlay);
@@ -126,8 +62,9 @@ TEST_F(DemoFinalPuzzleTest, AScriptedPlayerPlaysTheFourStagesToTheEnd) {
             pieces.push_back(block->piece());
             ends.push_back({block->endRow(), block->endCol()});
         }
-        const std::vector<Flick> flicks = solve(pieces, ends, game->rules().geometry());
+        const std::vector<Flick> flicks = FinalPuzzleFlicks::solve(pieces, ends, game->rules().geometry());
         ASSERT_EQ(flicks.size(), leastFlicks[stage - 1]);
+        EXPECT_EQ(laidOut.flicks(stage).size(), flicks.size()) << "the stage as the level file lays it out";
         for (const Flick &flick : flicks) {
             qelBlockPuzzleGameBlock *block = game->blocks()[flick.block];
             const bool vertical = block->direction() == Rules::kVertical;
