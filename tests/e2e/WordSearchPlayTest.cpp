@@ -7,124 +7,59 @@
 // the save file after each run.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "DemoLevelScreen.h"
 #include "MiniGameEndToEndTest.h"
 #include "PlayerSave.h"
 #include "SaveFileText.h"
 #include "StageFiles.h"
+#include "WordSearchGrid.h"
 #include "osText.h"
-#include "qelWordSearchGame.h"
-#include "qelWordSearchGameTile.h"
-#include "qelWordSearchGameTiles.h"
-#include "xmlStringParser.h"
-#include "xuiLabel.h"
-#include "xuiRandom.h"
 
 namespace {
 
 constexpr int kMission = 3;
 constexpr uint32_t kSeed = 20261219;
-// From the adventure button to the help dialog standing over the faded-in screen; from its OK
-// to every letter faded in; the steps of a drag; from a word to the next.
-constexpr int kHelpFrames = 90;
-constexpr int kLettersFrames = 45;
-constexpr int kDragFrames = 3;
-constexpr int kNextWordFrames = 8;
-// After the last word: the win's delay and the grid's fade-out, then the next game.
-constexpr int kEndFrames = 150;
 
-// A word as the game hides it: the centres of its first and last letters, the centres of all its
-// letters, and its label on the list.
-struct Word {
-    std::u16string text;
-    xuiPoint first, last;
-    std::vector<xuiPoint> letters;
-    ScreenRect label;
-};
-
-// The grid the mission's level gets from the seed, and the rectangle of its cells.
-struct Grid {
-    std::vector<Word> words;
-    ScreenRect area;
-};
-
-Grid gridOf(const StageRow &level) {
-    Grid grid;
-    xmlStringTable strings;
-    if (!xmlStringParser(strings).load(u"wordsearch", u"strings.xml")) return grid;
-    const DemoLevelScreen<qelWordSearchGame> screen(osToUtf16(level.at("minigame")).c_str(), kKindWordSearchGameTiles,
-                                                    &strings);
-    qelWordSearchGame *game = screen.game();
-    if (!game) return grid;
-    game->setLevelBoard(screen.board());
-    xuiRandomSeed(kSeed);
-    game->start(osToUtf16(level.at("location")));
-    const qelWordSearchRules &rules = game->rules();
-    for (const auto &[text, placement] : rules.placed()) {
-        Word word{text,
-                  game->centreOf(rules.cellOf(placement.cells.front())),
-                  game->centreOf(rules.cellOf(placement.cells.back())),
-                  {},
-                  {}};
-        for (int32_t cell : placement.cells) word.letters.push_back(game->centreOf(rules.cellOf(cell)));
-        for (const xuiLabel *label : game->shownLabels())
-            if (label->caption() == text)
-                word.label = {label->rect().x, label->rect().y, label->rect().w, label->rect().h};
-        grid.words.push_back(word);
-    }
-    if (!game->cells().empty()) {
-        const xuiRect first = game->cells().front()->rect(), last = game->cells().back()->rect();
-        grid.area = {first.x, first.y, last.x + last.w - first.x, last.y + last.h - first.y};
-    }
-    game->reset();
-    return grid;
-}
+using Word = WordSearchGrid::Word;
 
 class WordSearchInTheGame : public MiniGameEndToEndTest {
 protected:
     static void SetUpTestSuite() {
         MiniGameEndToEndTest::SetUpTestSuite();
-        grid = gridOf(missionLevels().at(kMission - 1).back());
+        grid.emplace(missionLevels().at(kMission - 1).back(), kSeed);
     }
 
     void SetUp() override {
-        ASSERT_GE(grid.words.size(), 2u) << "the mission's grid generated";
+        ASSERT_GE(grid->words().size(), 2u) << "the mission's grid generated";
         fixRandomSeed(kSeed);
         PlayerSave().inMiniGame(kMission).writeTo(home);
     }
 
     // From the launch to every letter shown, the help dialog and the start captured.
     static RouteScript toPlay(const std::string &help, const std::string &start) {
-        return MiniGameEndToEndTest::toPlay(kHelpFrames, kLettersFrames, help, start);
-    }
-    // Each word dragged over, from its first letter to its last.
-    static void drag(RouteScript &route, const std::vector<Word> &words) {
-        for (const Word &word : words) {
-            route.down(word.first.x, word.first.y).after(kDragFrames).move(word.last.x, word.last.y);
-            route.after(kDragFrames).up(word.last.x, word.last.y).after(kNextWordFrames);
-        }
+        return MiniGameEndToEndTest::toPlay(WordSearchGrid::kHelpFrames, WordSearchGrid::kLettersFrames, help, start);
     }
     static bool changedAt(const RgbaPixels &a, const RgbaPixels &b, xuiPoint point) {
         return changedAround(a, b, point.x, point.y);
     }
 
-    static inline Grid grid;
+    static inline std::optional<WordSearchGrid> grid;
 };
 
 // The grid won word by word: the help over the screen; halfway, each word found has its letters
 // marked and its label struck, and the words still to find have neither; then spot the
 // difference, which the save says the player is in.
 TEST_F(WordSearchInTheGame, EveryWordDraggedOverWinsTheGridAndSpotTheDifferenceFollows) {
-    const std::vector<Word> first(grid.words.begin(), grid.words.begin() + long(grid.words.size() / 2));
-    const std::vector<Word> rest(grid.words.begin() + long(grid.words.size() / 2), grid.words.end());
+    const std::vector<Word> first(grid->words().begin(), grid->words().begin() + long(grid->words().size() / 2));
+    const std::vector<Word> rest(grid->words().begin() + long(grid->words().size() / 2), grid->words().end());
     RouteScript route = toPlay(capture("help.png"), capture("start.png"));
-    drag(route, first);
+    WordSearchGrid::drag(route, first);
     route.move(kAwayX, kAwayY).after(1).capture(capture("middle.png"));
-    drag(route, rest);
-    route.after(kEndFrames).capture(capture("next.png")).quit();
+    WordSearchGrid::drag(route, rest);
+    route.after(WordSearchGrid::kEndFrames).capture(capture("next.png")).quit();
     play("win", route);
 
     const RgbaPixels help = frameOf("help.png"), start = frameOf("start.png"), middle = frameOf("middle.png"),
@@ -133,8 +68,8 @@ TEST_F(WordSearchInTheGame, EveryWordDraggedOverWinsTheGridAndSpotTheDifferenceF
     EXPECT_TRUE(showsDialogFrame(help)) << "the help dialog";
     EXPECT_FALSE(showsDialogFrame(start)) << "the help closed";
     EXPECT_TRUE(showsDialogFrame(next)) << "spot the difference's help";
-    for (size_t i = 0; i < grid.words.size(); ++i) {
-        const Word &word = grid.words[i];
+    for (size_t i = 0; i < grid->words().size(); ++i) {
+        const Word &word = grid->words()[i];
         const bool found = i < first.size();
         SCOPED_TRACE(osToUtf8(word.text));
         EXPECT_EQ(changes(start, middle, word.label) > 0, found) << "its label struck";
@@ -151,9 +86,9 @@ TEST_F(WordSearchInTheGame, EveryWordDraggedOverWinsTheGridAndSpotTheDifferenceF
 // A grid left halfway by closing the window starts again from its beginning: the same letters
 // (the same seed), no word found, no label struck, the player still in the mini-game.
 TEST_F(WordSearchInTheGame, AGridLeftHalfwayStartsAgainFromItsBeginning) {
-    const std::vector<Word> first(grid.words.begin(), grid.words.begin() + 2);
+    const std::vector<Word> first(grid->words().begin(), grid->words().begin() + 2);
     RouteScript route = toPlay(capture("help.png"), capture("start.png"));
-    drag(route, first);
+    WordSearchGrid::drag(route, first);
     route.move(kAwayX, kAwayY).after(1).capture(capture("left.png")).quit();
     play("left", route);
     const std::string left = save();
@@ -163,8 +98,8 @@ TEST_F(WordSearchInTheGame, AGridLeftHalfwayStartsAgainFromItsBeginning) {
     const RgbaPixels start = frameOf("start.png"), halfway = frameOf("left.png"), again = frameOf("again.png");
     ASSERT_TRUE(start.loaded() && halfway.loaded() && again.loaded());
     EXPECT_GT(changes(start, halfway, first.front().label), 0) << "a word found before the window closed";
-    EXPECT_EQ(changes(start, again, grid.area), 0) << "the same letters, none found";
-    for (const Word &word : grid.words) EXPECT_EQ(changes(start, again, word.label), 0) << osToUtf8(word.text);
+    EXPECT_EQ(changes(start, again, grid->area()), 0) << "the same letters, none found";
+    for (const Word &word : grid->words()) EXPECT_EQ(changes(start, again, word.label), 0) << osToUtf8(word.text);
     EXPECT_EQ(attribute(left, "isminigame"), "true");
     EXPECT_EQ(attribute(save(), "isminigame"), "true");
 }
