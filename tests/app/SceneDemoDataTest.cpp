@@ -383,7 +383,8 @@ TEST_F(SceneDemoDataTest, TheMainDocumentsAreaBindsThroughTheGameFactory) {
 // in the level's region. The second level is the final one: it names the mission's mini-game,
 // the eleven kinds in order with their first levels and then with their second, a file of the
 // archive; an odd mission ends with its scene's spot the difference, an even one with its place
-// game; each wins the journal page of its number.
+// game; each wins the journal page of its number. The midway final puzzle comes halfway: the
+// first mission of the second round of kinds is the one that calls it when it becomes current.
 TEST_F(SceneDemoDataTest, TheCampaignPlaysEachMiniGameKindTwiceOverTheDemoScenes) {
     std::map<std::u16string, std::u16string> buttonRegion;
     for (const Element &element : elementsOf(u"art/map/layout.xml"))
@@ -404,6 +405,7 @@ TEST_F(SceneDemoDataTest, TheCampaignPlaysEachMiniGameKindTwiceOverTheDemoScenes
         const qelMission *mission = missions->missionAt(number - 1);
         ASSERT_NE(mission, nullptr);
         ASSERT_EQ(mission->childCount(), 2);
+        EXPECT_EQ(mission->isMidwayFinal, number == kKinds + 1);
         const bool odd = number % 2 == 1;
         const char16_t *const scenes[] = {odd ? u"chalet" : u"souk", odd ? u"souk" : u"chalet"};
         for (int32_t index = 0; index < 2; ++index) {

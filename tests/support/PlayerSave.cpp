@@ -52,16 +52,10 @@ PlayerSave &PlayerSave::inSceneGame(int mission) {
 }
 
 PlayerSave &PlayerSave::atFinalStage(FinalStage stage) {
+    if (stage == FinalStage::kMidwayPuzzle)
+        return atLevel(midwayFinalMission(), 1).with("isnewmissionlevel", "true").with("ismidwayfinalpuzzle", "true");
     with("mission", std::to_string(missionLevels().size() + 1)).with("level", "1").with("objects", "0");
-    switch (stage) {
-        case FinalStage::kJigsaw:
-            return with("isfinaljigsaw", "true");
-        case FinalStage::kPuzzle:
-            return with("isfinalpuzzle", "true");
-        case FinalStage::kMidwayPuzzle:
-            return with("ismidwayfinalpuzzle", "true");
-    }
-    return *this;
+    return with(stage == FinalStage::kJigsaw ? "isfinaljigsaw" : "isfinalpuzzle", "true");
 }
 
 PlayerSave &PlayerSave::inBonusGame(int level, int score, double seconds) {

@@ -21,7 +21,9 @@ public:
     // count of things, none found yet).
     PlayerSave &inMiniGame(int mission);
     PlayerSave &inSceneGame(int mission);
-    // Every mission done, at a final stage.
+    // Every mission done, at the final jigsaw or the final puzzle; or in the midway final puzzle,
+    // as the game leaves the player when the mission marked "ismidwayfinal" becomes current (at
+    // its first level, its new-mission dialog still to come).
     PlayerSave &atFinalStage(FinalStage stage);
     // Both unlimited modes unlocked, the bonus game's run at its level with its score and time.
     PlayerSave &inBonusGame(int level, int score, double seconds);

@@ -31,6 +31,13 @@ std::vector<StageRow> tableRows(const std::string &file, const std::string &elem
     return rowsIn(readWholeFile(kStage + file), element);
 }
 
+std::vector<StageRow> tableRowsIn(const std::string &file, const std::string &container, const std::string &element) {
+    const std::string text = readWholeFile(kStage + file);
+    const size_t from = text.find("<container id=\"" + container + "\"");
+    if (from == std::string::npos) return {};
+    return rowsIn(text.substr(from, text.find("</container>", from) - from), element);
+}
+
 StageRow elementById(const std::string &file, const std::string &id) {
     const std::string text = readWholeFile(kStage + file);
     const size_t at = text.find(" id=\"" + id + "\"");
@@ -48,4 +55,16 @@ std::vector<std::vector<StageRow>> missionLevels() {
         missions.push_back(rowsIn(text.substr(from, to - from), "qz:level"));
     }
     return missions;
+}
+
+int midwayFinalMission() {
+    const std::string text = readWholeFile(kStage + "levels1.xui");
+    static const std::regex kMission(R"re(<qz:mission(\s[^>]*)?>)re");
+    int number = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kMission); it != std::sregex_iterator(); ++it) {
+        ++number;
+        const StageRow mission = attributesOf((*it)[0]);
+        if (mission.count("ismidwayfinal") && mission.at("ismidwayfinal") == "true") return number;
+    }
+    return 0;
 }
