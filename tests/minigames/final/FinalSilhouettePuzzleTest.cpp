@@ -174,13 +174,17 @@ TEST_F(FinalSilhouettePuzzleTest, AnItemTakenOutAndMissedGoesBackToItsPlaceInThe
     EXPECT_EQ(find(u"scenery")->parent(), objects);
     Object *taken = tray->shown()[1];
     const int index = tray->indexOf(taken);
-    const xuiRect slot = taken->rect();
-    pressOn(taken);
+    const xuiRect slot = taken->rect(), inTray = taken->getRect(true);
+    const int32_t x = inTray.x + inTray.w / 2, y = inTray.y + inTray.h / 2;
+    press(x, y);
     EXPECT_EQ(tray->state(), Tray::kObjectOut);
     EXPECT_EQ(taken->parent(), puzzle) << "drawn in the puzzle while carried";
     EXPECT_EQ(taken->state(), Object::kCarried);
     EXPECT_EQ(taken->shownImage(), Object::kDragLook);
-    EXPECT_EQ(taken->rect().w, 80);
+    const xuiRect carried = taken->getRect(true);
+    EXPECT_EQ(carried.w, 80);
+    EXPECT_EQ(carried.x + carried.w / 2, x) << "centred on the pointer";
+    EXPECT_EQ(carried.y + carried.h / 2, y);
     Object *other = tray->shown()[0];
     pressOn(other);
     EXPECT_EQ(other->parent(), tray) << "a second press while one is out is ignored";
@@ -225,6 +229,40 @@ TEST_F(FinalSilhouettePuzzleTest, EightItemsOnTheirSilhouettesEndTheStageOnce) {
         EXPECT_FALSE(object->isDisabled());
     }
     EXPECT_TRUE(tray->queue().empty());
+}
+
+// Every item of the picture given the case's behaviour, so that whichever the shuffle shows first
+// is one: only a draggable item leaves the tray, and a disabled one carried onto its silhouette
+// goes back to its slot.
+TEST_F(FinalSilhouettePuzzleTest, AClickableItemStaysInTheTrayAndADisabledOneIsNotPlaced) {
+    struct Case {
+        const char *name;
+        bool draggable, disabled;
+        bool taken, placed;
+    };
+    const Case cases[] = {
+        {"draggable", true, false, true, true},
+        {"clickable", false, false, false, false},
+        {"disabled", true, true, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        puzzle->start(nullptr);
+        for (Object *object : tray->queue()) {
+            object->setDraggable(c.draggable);
+            object->setDisabled(c.disabled);
+        }
+        ASSERT_FALSE(tray->shown().empty());
+        Object *first = tray->shown()[0];
+        pressOn(first);
+        EXPECT_EQ(first->parent() == puzzle, c.taken);
+        EXPECT_EQ(tray->state(), c.taken ? Tray::kObjectOut : Tray::kOffering);
+        if (c.taken) pressOn(first->placeImage());
+        EXPECT_EQ(first->isPlaced(), c.placed);
+        EXPECT_EQ(first->parent() == tray, !c.placed) << "back in the tray unless placed";
+        EXPECT_EQ(tray->state(), Tray::kOffering);
+        puzzle->reset();
+    }
 }
 
 using FinalPuzzleObjectReaderTest = GameFactoryTest;
