@@ -624,6 +624,9 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
              if (xuiNode *faded = app.dialogFade().node()) faded->setFlag(kShown, true);
              if (app.profile()) app.profile()->level = 1;
              app.beginLevel(false);
+             // The summary closes at once, so its fade-out ends here: the next mission starts,
+             // its scenes' lists emptied and its first level current.
+             app.startNextMission();
          }},
         {u"beginLevelOkBtn", [](qelApplication &app) { resume(app, D::kBeginLevelDlg, 0.0f); }},
         {u"beginMissionOkBtn", [](qelApplication &app) { resume(app, D::kBeginMissionDlg, 0.0f); }},

@@ -227,7 +227,9 @@ void qelApplication::startNextMission() {
     }
     if (qelEyeSpyAreaInterface *area = eyeSpyArea()) area->clearList();
     m_summaryTransfer = true;
-    setScreen(kScreenMap, true);
+    // The summary's OK has already asked for the map: a second request would start the summary's
+    // fade-out again over a screen already gone, and leave it black.
+    if (m_requestedScreen != kScreenMap) setScreen(kScreenMap, true);
 }
 
 void qelApplication::startMissionInStory() {
