@@ -1,0 +1,103 @@
+// The whole story campaign in the real game, headless, from a first start with an empty user
+// folder: a new player's name typed, then stage after stage as the save the game wrote says where
+// the player stands, each played to its end by the kit's player of the stage and the window closed
+// there; the next launch goes on from that save. After every stage the save holds the facts its
+// end leaves (a table by stage). The runs fix the seed of the game's starts, so the deals the
+// players make in this process are the game's.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CampaignPlayer.h"
+#include "CampaignStage.h"
+#include "MiniGameEndToEndTest.h"
+#include "SaveFileText.h"
+#include "StageFiles.h"
+
+namespace {
+
+using Kind = CampaignStage::Kind;
+
+// The facts a stage's end leaves in the save, by the stage.
+struct EndFacts {
+    const char *after;
+    std::function<bool(const CampaignStage &)> applies;
+    std::function<void(const CampaignStage &, const std::string &)> check;
+};
+
+bool lastLevel(const CampaignStage &stage) { return stage.row.count("isfinallevel") != 0; }
+
+void expectAt(const std::string &save, int mission, int level, bool miniGame, bool sceneGame) {
+    EXPECT_EQ(attribute(save, "mission"), std::to_string(mission));
+    EXPECT_EQ(attribute(save, "level"), std::to_string(level));
+    EXPECT_EQ(attribute(save, "isminigame"), miniGame ? "true" : "false");
+    EXPECT_EQ(attribute(save, "isstdorpoggame"), sceneGame ? "true" : "false");
+}
+
+const std::vector<EndFacts> kEndFacts = {
+    {"a scene before the mission's last level: at the next level, its sets to find",
+     [](const CampaignStage &s) { return s.kind == Kind::kScene && !lastLevel(s); },
+     [](const CampaignStage &s, const std::string &save) {
+         expectAt(save, s.mission, s.level + 1, false, false);
+         EXPECT_EQ(attribute(save, "objects"), missionLevels()[size_t(s.mission - 1)][size_t(s.level)].at("objects"));
+         EXPECT_EQ(attribute(save, "isfirsttimeeyespy"), "false");
+     }},
+    {"the mission's last scene: in its mini-game",
+     [](const CampaignStage &s) { return s.kind == Kind::kScene && lastLevel(s); },
+     [](const CampaignStage &s, const std::string &save) { expectAt(save, s.mission, s.level, true, false); }},
+    {"a mini-game won: in the mission's spot the difference or place game, the game scored",
+     [](const CampaignStage &s) { return s.kind == Kind::kMiniGame; },
+     [](const CampaignStage &s, const std::string &save) {
+         expectAt(save, s.mission, s.level, false, true);
+         EXPECT_GT(std::stoi(attribute(save, "minigamescore")), 0);
+         if (s.row.count("std")) {
+             EXPECT_EQ(containerCaptions(save, "std" + s.row.at("std")).size(), 5u);
+         }
+     }},
+    {"the spot the difference won: the journal's page won, at the next mission's start",
+     [](const CampaignStage &s) { return s.kind == Kind::kSpotDiff; },
+     [](const CampaignStage &s, const std::string &save) {
+         expectAt(save, s.mission + 1, 1, false, false);
+         EXPECT_EQ(attribute(save, "ismissionsummary"), "false");
+         EXPECT_EQ(attribute(save, "journalentry"), std::to_string(s.mission));
+         EXPECT_EQ(attribute(save, "objects"), missionLevels()[size_t(s.mission)][0].at("objects"));
+     }},
+};
+
+class WholeGame : public MiniGameEndToEndTest {
+protected:
+    void SetUp() override { fixRandomSeed(CampaignPlayer::kSeed); }
+};
+
+// Stage after stage from the first start until the end of the game, or until a stage whose
+// player the kit does not have yet, where the run stops and says so.
+TEST_F(WholeGame, TheCampaignIsPlayedStageByStageFromAFirstStart) {
+    const CampaignPlayer player("Mira");
+    std::string file;
+    int played = 0;
+    for (;;) {
+        const CampaignStage stage = campaignStage(file);
+        const std::optional<RouteScript> route = player.route(stage, file);
+        if (!route) {
+            std::cout << played << " stages played; the run stops at " << stage.name() << "\n";
+            break;
+        }
+        SCOPED_TRACE(stage.name());
+        play("stage" + std::to_string(++played), *route);
+        const std::string next = save();
+        for (const EndFacts &facts : kEndFacts) {
+            if (!facts.applies(stage)) continue;
+            SCOPED_TRACE(facts.after);
+            facts.check(stage, next);
+        }
+        ASSERT_FALSE(HasFailure());
+        file = next;
+    }
+    EXPECT_GT(played, 0);
+}
+
+}  // namespace

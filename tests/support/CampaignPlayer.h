@@ -1,0 +1,161 @@
+// Header-only (its players need the engine): the route of one launch of the game that plays the
+// campaign stage a save stands at to its end and closes the window there, so that the next launch
+// goes on from the save the game wrote. Each stage's player is the kit's: the scene's things, the
+// mini-games' boards, spot the difference's things from the save's state. Mount the game's archive
+// first (PackedArchiveTest) and run the game with the seed (EndToEndTest::fixRandomSeed), so that
+// the deals made here are the game's.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CampaignStage.h"
+#include "JigSawPieces.h"
+#include "MahjongDeal.h"
+#include "MatchTwoCards.h"
+#include "RouteScript.h"
+#include "SaveFileText.h"
+#include "SceneThing.h"
+#include "ScreenRect.h"
+#include "SimonSaysBoard.h"
+#include "SpotDiffThing.h"
+#include "TileGrid.h"
+#include "WordSearchGrid.h"
+#include "osText.h"
+#include "qelJigSawGame.h"
+
+class CampaignPlayer {
+public:
+    static constexpr uint32_t kSeed = 20261219;
+
+    // The name a new player types.
+    explicit CampaignPlayer(std::string name) : m_name(std::move(name)) {}
+
+    // The launch's route for the stage of the save (empty for a new player); none for a stage no
+    // player of the kit plays.
+    std::optional<RouteScript> route(const CampaignStage &stage, const std::string &save) const {
+        switch (stage.kind) {
+            case CampaignStage::Kind::kScene:
+                return scene(stage, save);
+            case CampaignStage::Kind::kMiniGame:
+                return miniGame(stage, save);
+            case CampaignStage::Kind::kSpotDiff:
+                return spotDiff(stage, save);
+            default:
+                return std::nullopt;
+        }
+    }
+
+private:
+    // From a scene's button to its first help, or to its things taking clicks; from the help's OK
+    // to the things taking clicks; from the last thing found to its dialog, and from that
+    // dialog's OK to the map or to the next game's screen.
+    static constexpr int kSceneHelpFrames = 150, kSceneFrames = 190, kAfterHelpFrames = 60;
+    static constexpr int kFoundFrames = 200, kLeaveFrames = 150;
+    // From a dialog over the map to the next one.
+    static constexpr int kMapDialogFrames = 150;
+    // From the adventure button to a resumed mini-game's help, or its play without one.
+    static constexpr int kMiniGameHelpFrames = 150, kMiniGameFrames = 200, kMiniGameStartFrames = 60;
+    static constexpr int kMiniGameEndFrames = 250;
+
+    static bool flag(const std::string &save, const char *name) {
+        return save.empty() || attribute(save, name) != "false";
+    }
+
+    // The map from the launch: a new player's name typed and the mission's dialogs over the map,
+    // or a returning player's map, under the new mission's dialogs when the mission starts.
+    RouteScript toMap(const std::string &save) const {
+        RouteScript route;
+        if (save.empty())
+            route.adventure().after(30).type(m_name).key(13).after(120);
+        else
+            route.toMap();
+        if (flag(save, "isnewmissionlevel")) route.click(kDialog.centreX(), kDialog.centreY()).after(kMapDialogFrames);
+        return route;
+    }
+
+    // The level's scene from its button on the map, its first help closed, everything found,
+    // its dialog closed; the window closed on the map or the mini-game that follows.
+    RouteScript scene(const CampaignStage &stage, const std::string &save) const {
+        const std::string location = stage.row.at("location");
+        RouteScript route = toMap(save);
+        route.click(sceneButton(location));
+        if (flag(save, "isfirsttimeeyespy"))
+            route.after(kSceneHelpFrames).dialogOk().after(kAfterHelpFrames);
+        else
+            route.after(kSceneFrames);
+        findEverything(route, sceneThings(location));
+        route.after(kFoundFrames).dialogOk().after(kLeaveFrames).quit();
+        return route;
+    }
+
+    // The mission's mini-game from the launch, its help closed when it opens, won by its player;
+    // the window closed once the scene game that follows has started.
+    std::optional<RouteScript> miniGame(const CampaignStage &stage, const std::string &save) const {
+        const std::string file = stage.row.at("minigame");
+        const std::string kind = file.substr(file.rfind('.') + 1);
+        RouteScript route;
+        route.adventure();
+        const auto enter = [&](const char *firstTime) {
+            if (firstTime && !flag(save, firstTime)) return void(route.after(kMiniGameFrames));
+            route.after(kMiniGameHelpFrames).dialogOk().after(kMiniGameStartFrames);
+        };
+        const std::string location = stage.row.at("location");
+        if (kind == "tgl" || kind == "trg" || kind == "tsr") {
+            const bool swap = kind == "tgl", turn = kind == "trg";
+            enter(swap ? "isfirsttimetilegame" : turn ? "isfirsttimetilerotgame" : "isfirsttimetileswapandrotategame");
+            const TileGrid grid = swap   ? TileGrid::swapBoard(file, location)
+                                  : turn ? TileGrid::rotationBoard(file, location)
+                                         : TileGrid::swapAndRotateBoard(file, location);
+            grid.write(route, swap   ? grid.swapEverywhere()
+                              : turn ? grid.turnEveryColumn()
+                                     : grid.swapAndTurnEverywhere());
+        } else if (kind == "m2g") {
+            enter("isfirsttimematchtwogame");
+            MatchTwoCards(file).turnEveryPair(route);
+        } else if (kind == "wsg") {
+            enter("isfirsttimewordsearchgame");
+            const WordSearchGrid grid(stage.row, kSeed);
+            WordSearchGrid::drag(route, grid.words());
+        } else if (kind == "msg") {
+            enter(nullptr);
+            const MahjongDeal deal(stage.row);
+            deal.takePairs(route, deal.clearing());
+        } else if (kind == "jsw") {
+            enter("isfirsttimejigsaw");
+            JigSawPieces::place(
+                route, JigSawPieces::dealt<qelJigSawGame>(osToUtf16(file), nullptr, osToUtf16(location), kSeed));
+        } else if (kind == "ssg") {
+            enter("isfirsttimesimonsaysgame");
+            const SimonSaysBoard board(stage.row);
+            const std::vector<std::vector<int32_t>> rounds = board.roundsOf(kSeed);
+            route.after(board.firstRoundFrames());
+            for (size_t round = 0; round < rounds.size(); ++round) {
+                board.answer(route, rounds[round]);
+                if (round + 1 < rounds.size()) board.awaitRound(route, rounds[round + 1].size());
+            }
+        } else {
+            return std::nullopt;
+        }
+        route.after(kMiniGameEndFrames).quit();
+        return route;
+    }
+
+    // The spot the difference from the launch, its help closed when it opens, the differences
+    // of the save's state found; the journal's page, its Continue, the mission summary and its
+    // OK; the window closed over the next mission's map.
+    RouteScript spotDiff(const CampaignStage &stage, const std::string &save) const {
+        RouteScript route;
+        route.adventure();
+        if (flag(save, "isfirsttimestdgame")) route.after(kMiniGameHelpFrames).dialogOk();
+        route.after(kAfterHelpFrames);
+        const std::string scene = stage.row.at("std");
+        findDifferences(route, spotDiffThings("spot_" + scene + ".std"), containerCaptions(save, "std" + scene));
+        route.after(500).click(documentButton("journalclosenextismissionsummary"));
+        route.after(200).dialogOk().after(200).quit();
+        return route;
+    }
+
+    std::string m_name;
+};
