@@ -4,6 +4,7 @@
 #include "qelApplication.h"
 #include "qelHintInterface.h"
 #include "qelMainMenuInterface.h"
+#include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelProfileFold.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -492,6 +493,10 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
             break;
         case kScreenFinalPuzzle:
             m_delayTimer = 0.0f;
+            // The final jigsaw's transition picture covered the change of screens; with the final
+            // puzzle up it goes, or it would stand over the screens drawn before it (the main
+            // menu at the end of the game).
+            qelPanelSwitch::hide(qelFindNode(u"transistion", kKindImage, mainDocumentRoot()));
             break;
         case kScreenMidwayFinalPuzzle:
             m_delayTimer = 0.0f;
