@@ -12,6 +12,7 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelHighScoreFile.h"
+#include "qelMap.h"
 #include "qelMiniGameDoors.h"
 #include "qelPlayerProfile.h"
 #include "qelSaveNumber.h"
@@ -20,6 +21,7 @@
 #include "xmlStringParser.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
+#include "xuiFont.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
@@ -316,9 +318,39 @@ TEST_F(DemoDataTest, TheMiniGameDoorsCoverThePictureAndOpen) {
     EXPECT_FALSE(doors->hasFlags(xuiNode::kNodeFlagRender));
 }
 
+// Where the cell of a label's last line ends: the first line stands at the label's top, middle or
+// bottom, and each line break goes three quarters of the font's height down.
+int64_t lastLineBottom(const xuiLabel &label, size_t lines) {
+    const xuiRect r = label.rect();
+    const int64_t height = label.font()->height(), below = int64_t(lines - 1) * (height * 3 / 4);
+    switch (label.vAlign()) {
+        case xuiLabel::kAlignMiddle:
+            return r.y + r.h / 2 - 1 + height - height / 2 + below;
+        case xuiLabel::kAlignBottom:
+            return r.bottom() - 1 + below;
+        default:
+            return r.y + height + below;
+    }
+}
+
+// Whether the label shows the text whole: each of its lines is as wide as the label at most (a
+// longer line is cut at both ends of a centred label), and the lines after the first end inside
+// the label, which cuts what passes its bottom.
+void expectFits(const xuiLabel &label, const std::u16string &text) {
+    xuiDrawContext context(nullptr);
+    context.setFont(label.font());
+    int32_t glyphHeight = 0;
+    const std::vector<int32_t> widths = context.lineWidths(text, glyphHeight);
+    for (const int32_t width : widths)
+        EXPECT_LE(width, label.rect().w) << osToUtf8(label.id()) << ": " << osToUtf8(text);
+    if (widths.size() > 1)
+        EXPECT_LE(lastLineBottom(label, widths.size()), label.rect().bottom())
+            << osToUtf8(label.id()) << ": " << osToUtf8(text);
+}
+
 // Every label of the main document that has a text as loaded (a dialog's how-to-play text, a
-// caption, a format) shows it whole: each of its lines is as wide as the label at most. A longer
-// line is cut at both ends of a centred label.
+// caption, a format), and the new mission dialog's lines, which the game takes from the map's
+// texts.
 TEST_F(DemoDataTest, LabelTextsFitTheirLabels) {
     const std::unique_ptr<xuiDocument> document = loadMainDocument();
     ASSERT_NE(document, nullptr);
@@ -327,13 +359,25 @@ TEST_F(DemoDataTest, LabelTextsFitTheirLabels) {
         auto *label = xuiCast<xuiLabel>(node);
         if (!label || label->caption().empty() || !label->font()) continue;
         ++texts;
-        xuiDrawContext context(nullptr);
-        context.setFont(label->font());
-        int32_t glyphHeight = 0;
-        for (const int32_t width : context.lineWidths(label->caption(), glyphHeight))
-            EXPECT_LE(width, label->rect().w) << osToUtf8(label->id()) << ": " << osToUtf8(label->caption());
+        expectFits(*label, label->caption());
     }
     EXPECT_GT(texts, 100);
+    const auto *map = xuiNodeSearchTraversal::findFirst<qelMap>(document.get());
+    ASSERT_NE(map, nullptr);
+    const struct {
+        const char16_t *label;
+        int32_t text;
+    } missionLines[] = {
+        {u"lbl_beginmission1", qelMap::kBeginMission1},
+        {u"lbl_beginmission2", qelMap::kBeginMission2},
+        {u"lbl_beginmission1", qelMap::kBeginMission3},
+        {u"lbl_beginmission2", qelMap::kBeginMission4},
+    };
+    for (const auto &line : missionLines) {
+        const auto *label = xuiNodeSearchTraversal::findById<xuiLabel>(document.get(), line.label);
+        ASSERT_TRUE(label && label->font()) << osToUtf8(line.label);
+        expectFits(*label, map->text(line.text));
+    }
 }
 
 // The splash pictures load with the common vocabulary: the nodes the splash loader looks for,
