@@ -360,9 +360,6 @@ TEST(GameProcess, AFirstStartShowsTheSplashScreensTitleAndMenuAndQuits) {
     // Over "Start the adventure", then a click on "Quit".
     script += "move 420 246\nframe " + std::to_string(kLast + 10) + "\ncapture " + home.file("hover.png") +
               "\nclick 420 638\nframe 1000\n";
-    // On the real clock: under the leak checker, a run on the virtual clock that captures this many
-    // frames ends with the checker's own tracer crashing at exit.
-    game.process().unsetEnv("ZEB_VIRTUAL_CLOCK");
     game.script(home, script).start();
     const TestProcessResult result = game.process().wait(60s);
     EXPECT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << (result.timedOut ? " (timed out)" : "") << "\n"
