@@ -31,7 +31,9 @@ std::string scriptFrame(int n, const std::string &capture) {
 
 std::string scriptClick(int x, int y) {
     const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
-    return "move " + std::to_string(x - 2) + " " + std::to_string(y) + "\nmove " + at + "click " + at;
+    // From the left, or from the right at the screen's left edge (no negative place).
+    const int from = x >= 2 ? x - 2 : x + 2;
+    return "move " + std::to_string(from) + " " + std::to_string(y) + "\nmove " + at + "click " + at;
 }
 
 GameRun::GameRun(const TempDir &home, const std::string &name, const std::string &program, Permissions permissions)

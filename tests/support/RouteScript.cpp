@@ -47,8 +47,19 @@ RouteScript &RouteScript::up(int x, int y) {
     return *this;
 }
 
+RouteScript &RouteScript::rightClick(int x, int y) {
+    const std::string rightButton = std::to_string(x) + " " + std::to_string(y) + " 3\n";
+    m_text += "down " + rightButton + "up " + rightButton;
+    return *this;
+}
+
 RouteScript &RouteScript::wheelUp() {
     m_text += "wheel up\n";
+    return *this;
+}
+
+RouteScript &RouteScript::wheelDown() {
+    m_text += "wheel down\n";
     return *this;
 }
 

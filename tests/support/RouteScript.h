@@ -33,8 +33,12 @@ public:
     RouteScript &click(const ScreenRect &place);
     RouteScript &down(int x, int y);
     RouteScript &up(int x, int y);
-    // One step of the mouse wheel up at the pointer (button 4, which turns a held jigsaw piece).
+    // A click of the right button there.
+    RouteScript &rightClick(int x, int y);
+    // One step of the mouse wheel up at the pointer (button 4, which turns a held jigsaw piece),
+    // or down (button 5).
     RouteScript &wheelUp();
+    RouteScript &wheelDown();
     // Characters typed, one key each; a key by its number (13 Enter, 27 Escape).
     RouteScript &type(const std::string &text);
     RouteScript &key(int sym);
