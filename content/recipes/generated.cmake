@@ -86,6 +86,12 @@ quenthira_generate(twin_levels
   COMMAND $<TARGET_FILE:sceneart> twins ${QUENTHIRA_STAGE_DIR}
   DEPENDS sceneart)
 
+# The journal: each clue page's keepsake on the page and revealed, and the pieces of the
+# journey's map that the pages after them collect.
+quenthira_generate(journal_art
+  COMMAND $<TARGET_FILE:sceneart> journal ${QUENTHIRA_STAGE_DIR}/art
+  DEPENDS sceneart)
+
 # The tile puzzles: each scene's finished picture at the puzzle's size with its thumbnail, the
 # hover and selection frames of the demo levels' tile sizes, the tile masks and the frame of
 # the rotation puzzle.

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "MiniGameFixtures.h"
 #include "NewPlayerApplication.h"
 #include "RecordingAudio.h"
+#include "StageFiles.h"
 #include "osText.h"
 #include "qelAllButton.h"
 #include "qelKind.h"
@@ -19,6 +21,7 @@
 #include "qelScreens.h"
 #include "qelSlidingDoors.h"
 #include "xuiDeleteLater.h"
+#include "xuiImage.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
@@ -27,10 +30,10 @@
 
 namespace {
 
-// A point of the scene buttons' medallion, in their pictures, and where the demo journal draws
-// the first two clues and the reveal picture of the second.
-constexpr int32_t kInPictureX = 80, kInPictureY = 62;
-constexpr xuiPoint kChaletClue{292, 327}, kSoukClue{512, 327}, kSoukReveal{512, 371};
+// A point of the parchment of a clue's card and of its large card, in their pictures, and where
+// the demo journal draws it for the first two clues and the reveal picture of the second.
+constexpr xuiPoint kInCard{12, 12}, kInLargeCard{24, 24};
+constexpr xuiPoint kFirstClue{179 + 12, 222 + 12}, kSecondClue{293 + 12, 222 + 12}, kSecondReveal{416 + 24, 288 + 24};
 
 class JournalDemoTest : public RealPlatformTest {
 protected:
@@ -72,10 +75,10 @@ protected:
         std::unique_ptr<xuiTexture> screen = drawScreen(app.rootDocument());
         return targetPixel(*screen, point.x, point.y);
     }
-    uint32_t pictureOf(const std::u16string &id) {
+    uint32_t pictureOf(const std::u16string &id, xuiPoint at) {
         auto *texture = xuiCast<xuiTexture>(qelFindNode(id, kKindTexture, app.mainDocumentRoot()));
         EXPECT_NE(texture, nullptr);
-        return texture ? targetPixel(*texture, kInPictureX, kInPictureY) : 0;
+        return texture ? targetPixel(*texture, at.x, at.y) : 0;
     }
     qelAllButton *button(const std::u16string &id) {
         return xuiCast<qelAllButton>(qelFindNode(id, kKindAllButton, app.mainDocumentRoot()));
@@ -91,7 +94,7 @@ protected:
 };
 
 TEST_F(JournalDemoTest, OpenedFromThePanelOnTheLastClueThenPagedBackAndClosed) {
-    const uint32_t closed = screenAt(kChaletClue);
+    const uint32_t closed = screenAt(kFirstClue);
     app.buttonClicked(u"pdaJournalBtn");
     ASSERT_TRUE(app.isJournalOpen());
     EXPECT_EQ(journal->page(), 2);
@@ -100,8 +103,8 @@ TEST_F(JournalDemoTest, OpenedFromThePanelOnTheLastClueThenPagedBackAndClosed) {
     EXPECT_FALSE(button(u"journalclosenextismissionsummary")->hasFlags(xuiNode::kNodeFlagRender));
     EXPECT_EQ(button(u"journalbtnleft")->state(), xuiButton::kNormal);
     EXPECT_EQ(button(u"journalbtnright")->state(), xuiButton::kDisabled);
-    EXPECT_EQ(screenAt(kChaletClue), pictureOf(u"tex_sb_chalet_normal"));
-    EXPECT_EQ(screenAt(kSoukClue), pictureOf(u"tex_sb_souk_normal"));
+    EXPECT_EQ(screenAt(kFirstClue), pictureOf(u"tex_journal_clue1", kInCard));
+    EXPECT_EQ(screenAt(kSecondClue), pictureOf(u"tex_journal_clue2", kInCard));
 
     app.buttonClicked(u"journalPrevEntryBtn");
     EXPECT_EQ(journal->page(), 1);
@@ -113,7 +116,7 @@ TEST_F(JournalDemoTest, OpenedFromThePanelOnTheLastClueThenPagedBackAndClosed) {
 
     app.buttonClicked(u"journalCloseBackToMapBtn");
     EXPECT_FALSE(app.isJournalOpen());
-    EXPECT_EQ(screenAt(kChaletClue), closed);
+    EXPECT_EQ(screenAt(kFirstClue), closed);
 }
 
 TEST_F(JournalDemoTest, AClueJustWonIsRevealedBeforeTheButtonsWork) {
@@ -122,11 +125,35 @@ TEST_F(JournalDemoTest, AClueJustWonIsRevealedBeforeTheButtonsWork) {
     EXPECT_TRUE(journal->revealing());
     EXPECT_TRUE(button(u"journalclosenextismissionsummary")->hasFlags(xuiNode::kNodeFlagRender));
     EXPECT_EQ(button(u"journalclosenextismissionsummary")->state(), xuiButton::kDisabled);
-    EXPECT_EQ(screenAt(kSoukReveal), pictureOf(u"tex_sb_souk_normal"));
+    EXPECT_EQ(screenAt(kSecondReveal), pictureOf(u"tex_journal_reveal2", kInLargeCard));
     run(7.0f);
     EXPECT_FALSE(journal->revealing());
     EXPECT_EQ(button(u"journalclosenextismissionsummary")->state(), xuiButton::kNormal);
-    EXPECT_EQ(screenAt(kSoukClue), pictureOf(u"tex_sb_souk_normal"));
+    EXPECT_EQ(screenAt(kSecondClue), pictureOf(u"tex_journal_clue2", kInCard));
+}
+
+// Every mission of the campaign wins a page with pictures of its own: its clue on the book (a
+// keepsake, or from page 13 on a piece of the map), its reveal picture and, from page 13 on, its
+// piece outlined; each picture loaded, and no two pages sharing one.
+TEST_F(JournalDemoTest, EveryMissionsPageHasPicturesOfItsOwn) {
+    std::set<const xuiTexture *> seen;
+    const auto picture = [&](xuiNode *under, const std::u16string &id) {
+        auto *image = xuiCast<xuiImage>(qelFindNode(id, kKindImage, under));
+        const xuiTexture *texture = image ? image->texture() : nullptr;
+        EXPECT_TRUE(texture && texture->width() > 0) << osToUtf8(id);
+        EXPECT_TRUE(seen.insert(texture).second) << osToUtf8(id) << " shares its picture";
+    };
+    for (const std::vector<StageRow> &mission : missionLevels()) {
+        const int32_t page = std::stoi(mission.back().at("journalobject"));
+        SCOPED_TRACE(page);
+        const std::u16string number = osToUtf16(std::to_string(page));
+        xuiNode *clue = qelFindNode(u"clue" + number, kKindContainer, journal);
+        xuiNode *entry = qelFindNode(number, kKindJournalEntry, journal);
+        ASSERT_TRUE(clue && entry);
+        picture(clue, u"journalclue" + number);
+        picture(entry, u"clue1_" + number);
+        if (page > 12) picture(entry, u"jig" + osToUtf16(std::to_string(page - 12)));
+    }
 }
 
 TEST_F(JournalDemoTest, ClosingPutsTheJournalBackFromAGamesScreen) {

@@ -5,6 +5,7 @@
 // sceneart twins <stage folder>
 // sceneart minigames <art folder>
 // sceneart jigsaws <stage folder>
+// sceneart journal <art folder>
 //
 // Paints the hidden-object scenes (picture, findable things, object table),
 // the device panel with its effects, the adventure map with its scene
@@ -12,9 +13,11 @@
 // pictures, frames and masks into the art folder; or makes each scene's
 // documents from the object table its art was written with (so after the
 // scenes); or paints the two-picture games' levels from the scenes and writes
-// their level files; or cuts the jigsaw's demo levels into pieces and writes theirs.
+// their level files; or cuts the jigsaw's demo levels into pieces and writes theirs; or paints
+// the journal's clues and the pieces of the journey's map (made from the map's art).
 #include "hudWriter.h"
 #include "jigsawWriter.h"
+#include "journalArt.h"
 #include "mapWriter.h"
 #include "minigameWriter.h"
 #include "sceneCatalogue.h"
@@ -38,7 +41,8 @@ int usage() {
                  "       sceneart documents <stage folder>\n"
                  "       sceneart twins <stage folder>\n"
                  "       sceneart minigames <art folder>\n"
-                 "       sceneart jigsaws <stage folder>\n");
+                 "       sceneart jigsaws <stage folder>\n"
+                 "       sceneart journal <art folder>\n");
     return 2;
 }
 
@@ -84,6 +88,7 @@ int main(int argc, char **argv) {
     if (what == "twins" && argc == 3) return twins(argv[2]);
     if (what == "minigames" && argc == 3) return MinigameWriter::write(argv[2]) ? 0 : 1;
     if (what == "jigsaws" && argc == 3) return JigsawWriter::write(argv[2]) ? 0 : 1;
+    if (what == "journal" && argc == 3) return JournalArt::write(argv[2]) ? 0 : 1;
     if (what == "hud" && argc == 3) return HudWriter::write(argv[2], kArchivePrefix) ? 0 : 1;
     return usage();
 }
