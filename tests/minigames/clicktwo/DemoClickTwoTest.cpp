@@ -4,13 +4,13 @@
 // deal whenever the game offers one; the win is told once.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ClickTwoFixture.h"
+#include "ClickTwoPlayer.h"
 #include "PackedArchiveTest.h"
-#include "qelClickTwoRules.h"
 #include "qelXMLExtension.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
@@ -26,31 +26,6 @@ std::unique_ptr<xuiDocument> load(const std::u16string &file) {
     parser.addExtension(new xuicmnXMLExtension);
     parser.addExtension(qelXMLExtension::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
-}
-
-// A cell of the group nearest to an uncleared cell (one on such a cell first), so that the
-// items around the last cells keep changing; none: (-1, -1).
-qelFallingGrid::Cell pickGroup(const qelClickTwoGameBoard &board) {
-    const qelFallingGrid grid = board.grid();
-    std::vector<qelFallingGrid::Cell> uncleared;
-    for (int32_t row = 0; row < grid.rows(); ++row)
-        for (int32_t col = 0; col < grid.cols(); ++col)
-            if (grid.exists(row, col) && !board.cellAt(col, row)->isCleared()) uncleared.push_back({row, col});
-    qelFallingGrid::Cell best{-1, -1};
-    int32_t bestDistance = 1 << 30;
-    for (int32_t row = 0; row < grid.rows(); ++row)
-        for (int32_t col = 0; col < grid.cols(); ++col) {
-            if (qelClickTwoRules::group(grid, {row, col}).empty()) continue;
-            for (const qelFallingGrid::Cell &u : uncleared) {
-                const int32_t distance = std::abs(u.row - row) + std::abs(u.col - col);
-                if (distance < bestDistance) {
-                    bestDistance = distance;
-                    best = {row, col};
-                }
-            }
-            if (best.row < 0) best = {row, col};
-        }
-    return best;
 }
 
 TEST_F(DemoClickTwoTest, EachLevelIsWonByClicks) {
@@ -83,12 +58,12 @@ TEST_F(DemoClickTwoTest, EachLevelIsWonByClicks) {
         for (int n = 0; n < 20000 && game->state() != qelClickTwoGame::kDone; ++n) {
             step();
             if (game->state() != qelClickTwoGame::kInput) continue;
-            const qelFallingGrid::Cell cell = pickGroup(*board);
-            if (cell.row < 0) {
+            const std::optional<qelFallingGrid::Cell> cell = ClickTwoPlayer::pickGroup(*board);
+            if (!cell) {
                 game->refillBoard();
                 continue;
             }
-            const xuiRect r = board->cellAt(cell.col, cell.row)->rect();
+            const xuiRect r = board->cellAt(cell->col, cell->row)->rect();
             xuiEvent press;
             press.type = xuiEventMouseButtonDown;
             press.button = 1;

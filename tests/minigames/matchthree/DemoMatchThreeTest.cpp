@@ -7,11 +7,11 @@
 // takes, random swaps keep the rules of deals, swaps, cascades and refills.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "MatchThreePlayer.h"
 #include "PackedArchiveTest.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
@@ -48,30 +48,6 @@ std::unique_ptr<xuiDocument> load(const std::u16string &file) {
     parser.addExtension(new xuicmnXMLExtension);
     parser.addExtension(qelXMLExtension::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
-}
-
-// A move (from, to) whose cells lie nearest to an uncleared cell; from.row < 0 when none is left.
-std::pair<Cell, Cell> pickMove(const qelMatchThreeGameBoard &board) {
-    qelMatchThreeRules rules = board.rules();
-    std::vector<Cell> uncleared;
-    for (int32_t row = 0; row < board.rows(); ++row)
-        for (int32_t col = 0; col < board.cols(); ++col)
-            if (board.cellAt(col, row) && !board.cellAt(col, row)->isCleared()) uncleared.push_back({row, col});
-    std::pair<Cell, Cell> best{{-1, -1}, {-1, -1}};
-    int32_t bestDistance = 1 << 30;
-    for (int32_t row = 0; row < board.rows(); ++row)
-        for (int32_t col = 0; col < board.cols(); ++col) {
-            const std::optional<Cell> to = rules.findMoveFrom(row, col);
-            if (!to || !board.cellAt(to->col, to->row)->item()) continue;
-            int32_t distance = uncleared.empty() ? 0 : 1 << 30;
-            for (const Cell &u : uncleared)
-                distance = std::min(distance, std::abs(u.row - to->row) + std::abs(u.col - to->col));
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = {{row, col}, *to};
-            }
-        }
-    return best;
 }
 
 void press(qelMatchThreeGame &game, const qelFallingTile *tile) {
@@ -163,13 +139,13 @@ TEST_F(DemoMatchThreeTest, EachLevelIsWonBySwaps) {
             if (game->state() == qelMatchThreeGame::kSecondHelp) game->endHelp();
             if (game->state() != qelMatchThreeGame::kPlay || board->state() != qelMatchThreeGameBoard::kIdle) continue;
             if (board->allTilesCleared(int32_t(board->rows() * board->cols()) - (board->rows() == 9 ? 2 : 0))) continue;
-            const auto [from, to] = pickMove(*board);
-            if (from.row < 0) {
+            const auto swap = MatchThreePlayer::pickSwap(*board);
+            if (!swap) {
                 game->shuffle();
                 continue;
             }
-            press(*game, board->cellAt(from.col, from.row));
-            press(*game, board->cellAt(to.col, to.row));
+            press(*game, board->cellAt(swap->first.col, swap->first.row));
+            press(*game, board->cellAt(swap->second.col, swap->second.row));
             ++swaps;
         }
         EXPECT_EQ(owner.won, 1) << swaps << " swaps, " << board->clearedCount() << " cleared";
