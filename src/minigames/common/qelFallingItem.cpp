@@ -2,26 +2,15 @@
 
 #include "qelFallingTile.h"
 #include "qelPanelSwitch.h"
-#include "qelTileTextures.h"
-#include "xuiTexture.h"
-
-namespace {
-
-std::unique_ptr<xuiTexture> viewOf(const xuiTexture *picture) {
-    if (!picture) return nullptr;
-    return qelTileTextures::view(*picture, {0, 0, picture->width(), picture->height()});
-}
-
-}  // namespace
 
 void qelFallingItem::makeTextures(const xuiTexture *still, const xuiTexture *animated) {
-    m_static = viewOf(still);
-    m_animated = viewOf(animated);
+    m_static.setPicture(still);
+    m_animated.setPicture(animated);
     setTexture(m_static.get());
 }
 
 void qelFallingItem::showStatic() {
-    if (texture() == m_static.get()) return;
+    if (texture() == m_static.made()) return;
     setTexture(m_static.get());
     setFrame(0);
 }

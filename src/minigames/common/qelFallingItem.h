@@ -1,13 +1,12 @@
 // An item of the falling-tile games: the picture standing on a board cell, with textures of its
-// own over its type's pixels (so that fading one item leaves the others alone), its type number,
+// own over its type's pixels (the animated one made when first shown), its type number,
 // and its motion: falling into a lower cell or dropping in from above, each per frame at a
 // velocity that grows by an acceleration, then a two-pixel bounce. The board owns its items.
 // The image keeps a plain pointer to the shown texture and never uses it after destruction, so
 // an item goes without redrawing itself (its document may be half destroyed by then).
 #pragma once
 #include <cstdint>
-#include <memory>
-
+#include "qelItemTexture.h"
 #include "xuiImage.h"
 #include "xuiPoint.h"
 #include "xuiTexture.h"
@@ -29,11 +28,12 @@ public:
     explicit qelFallingItem(int32_t kind) : xuiImage(kind) {}
 
     // Textures over the pixels of the type's static and animated pictures; the static one shown.
+    // The animated one is made when first shown.
     void makeTextures(const xuiTexture *still, const xuiTexture *animated);
     // Back to the static picture at frame 0, when another one is shown.
     virtual void showStatic();
     virtual void showAnimated();
-    bool showsAnimated() const { return animatedTexture() && texture() == animatedTexture(); }
+    bool showsAnimated() const { return m_animated.made() && texture() == m_animated.made(); }
 
     // Where the item stands on a cell: its offset added, centred by its own size.
     xuiPoint restingPlace(const qelFallingTile &tile) const;
@@ -57,8 +57,6 @@ public:
     float velocity() const { return m_velocityY; }
 
 protected:
-    xuiTexture *staticTexture() const { return m_static.get(); }
-    xuiTexture *animatedTexture() const { return m_animated.get(); }
     // The truncated position, the item moved there.
     void moveToPosition();
     xuiPoint m_origin;
@@ -68,8 +66,8 @@ protected:
 private:
     void startFall(float velocity, int32_t state);
 
-    std::unique_ptr<xuiTexture> m_static;
-    std::unique_ptr<xuiTexture> m_animated;
+    qelItemTexture m_static;
+    qelItemTexture m_animated;
     qelFallingTile *m_tile = nullptr;
     xuiPoint m_offset;
     float m_x = 0.0f;

@@ -4,23 +4,20 @@
 
 #include "qelMatchThreeGameTile.h"
 #include "qelMatchThreeTuning.h"
-#include "qelTileTextures.h"
 #include "zeb.h"
 
 bool qelMatchThreeGameItem::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindMatchThreeGameItem, kKindImage, kKindControl});
 }
 
-void qelMatchThreeGameItem::makeBombTexture(const xuiTexture *bomb) {
-    m_bombTexture = bomb ? qelTileTextures::view(*bomb, {0, 0, bomb->width(), bomb->height()}) : nullptr;
-}
+void qelMatchThreeGameItem::makeBombTexture(const xuiTexture *bomb) { m_bombTexture.setPicture(bomb); }
 
 void qelMatchThreeGameItem::showStatic() {
     if (!m_bomb) qelFallingItem::showStatic();
 }
 
 void qelMatchThreeGameItem::showAnimated() {
-    if (!m_bomb && (!m_bombTexture || texture() != m_bombTexture.get())) qelFallingItem::showAnimated();
+    if (!m_bomb && (!m_bombTexture.made() || texture() != m_bombTexture.made())) qelFallingItem::showAnimated();
 }
 
 void qelMatchThreeGameItem::makeBomb() {

@@ -3,9 +3,8 @@
 // picture once a power-up has made it a bomb. At rest it animates while the pointer is on it.
 // Falling and vanishing follow the game's tuning.
 #pragma once
-#include <memory>
-
 #include "qelFallingItem.h"
+#include "qelItemTexture.h"
 #include "qelKind.h"
 
 struct qelMatchThreeTuning;
@@ -25,6 +24,7 @@ public:
     bool isKindOf(int32_t kind) const override;
     void update(float dt) override;
 
+    // A texture over the pixels of the type's bomb picture, made when the item becomes a bomb.
     void makeBombTexture(const xuiTexture *bomb);
     void showStatic() override;
     void showAnimated() override;
@@ -49,7 +49,7 @@ private:
     bool isUnderPointer() const;
     void stepScale();
 
-    std::unique_ptr<xuiTexture> m_bombTexture;
+    qelItemTexture m_bombTexture;
     const qelMatchThreeTuning *m_tuning = nullptr;
     float m_duration = 0.0f;
     float m_scale = 1.0f;
