@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "BlockPuzzleMoves.h"
 #include "CampaignStage.h"
+#include "DemoLevelScreen.h"
 #include "JigSawPieces.h"
 #include "MahjongDeal.h"
 #include "MatchTwoCards.h"
+#include "MidwayRounds.h"
 #include "RouteScript.h"
 #include "SaveFileText.h"
 #include "SceneThing.h"
@@ -23,6 +26,7 @@
 #include "TileGrid.h"
 #include "WordSearchGrid.h"
 #include "osText.h"
+#include "qelBlockPuzzleGame.h"
 #include "qelJigSawGame.h"
 
 class CampaignPlayer {
@@ -42,6 +46,8 @@ public:
                 return miniGame(stage, save);
             case CampaignStage::Kind::kSpotDiff:
                 return spotDiff(stage, save);
+            case CampaignStage::Kind::kMidwayPuzzle:
+                return midwayPuzzle();
             default:
                 return std::nullopt;
         }
@@ -58,6 +64,8 @@ private:
     // From the adventure button to a resumed mini-game's help, or its play without one.
     static constexpr int kMiniGameHelpFrames = 150, kMiniGameFrames = 200, kMiniGameStartFrames = 60;
     static constexpr int kMiniGameEndFrames = 250;
+    // The midway puzzle's completion panel fading in.
+    static constexpr int kMidwayPanelFrames = 30;
 
     static bool flag(const std::string &save, const char *name) {
         return save.empty() || attribute(save, name) != "false";
@@ -135,6 +143,15 @@ private:
                 board.answer(route, rounds[round]);
                 if (round + 1 < rounds.size()) board.awaitRound(route, rounds[round + 1].size());
             }
+        } else if (kind == "bpg") {
+            enter("isfirsttimeblockpuzzlegame");
+            const DemoLevelScreen<qelBlockPuzzleGame> screen(osToUtf16(file).c_str(), kKindBlockPuzzleGameBoard);
+            qelBlockPuzzleGame *game = screen.game();
+            if (!game) return std::nullopt;
+            game->setLevelBoard(screen.board());
+            game->start(osToUtf16(location));
+            BlockPuzzleMoves(*game).win(route);
+            game->setLevelBoard(nullptr);
         } else {
             return std::nullopt;
         }
@@ -142,18 +159,32 @@ private:
         return route;
     }
 
-    // The spot the difference from the launch, its help closed when it opens, the differences
+    // The spot the difference from the launch, its help closed (it opens every time), the differences
     // of the save's state found; the journal's page, its Continue, the mission summary and its
     // OK; the window closed over the next mission's map.
     RouteScript spotDiff(const CampaignStage &stage, const std::string &save) const {
         RouteScript route;
         route.adventure();
-        if (flag(save, "isfirsttimestdgame")) route.after(kMiniGameHelpFrames).dialogOk();
-        route.after(kAfterHelpFrames);
+        route.after(kMiniGameHelpFrames).dialogOk().after(kAfterHelpFrames);
         const std::string scene = stage.row.at("std");
         findDifferences(route, spotDiffThings("spot_" + scene + ".std"), containerCaptions(save, "std" + scene));
         route.after(500).click(documentButton("journalclosenextismissionsummary"));
         route.after(200).dialogOk().after(200).quit();
+        return route;
+    }
+
+    // The midway puzzle from the launch, its help closed, played round by round to its
+    // completion panel, whose button leads to the map; the window closed there.
+    static RouteScript midwayPuzzle() {
+        const MidwayRounds rounds;
+        RouteScript route;
+        route.adventure().after(kMiniGameHelpFrames).dialogOk();
+        for (int round = 1; round <= rounds.rounds(); ++round) {
+            rounds.play(route, round);
+            route.after(round < rounds.rounds() ? MidwayRounds::framesToNextRound()
+                                                : MidwayRounds::framesToCompletion() + kMidwayPanelFrames);
+        }
+        route.click(documentButton("midwayfinalpuzzledonebtn")).after(kLeaveFrames).quit();
         return route;
     }
 
