@@ -22,15 +22,7 @@
 namespace {
 
 constexpr uint32_t kSeed = 20261219;
-// From the final puzzle's screen to its help over the knights (the doors' wait and opening, the
-// two knights shown and faded), from the help's OK to the first stage taking the pointer, from a
-// stage's last flick to the next stage taking it (the stage's dialog, the doors closing, their
-// wait and opening), and from the last stage's last flick to the end-mission dialog (the doors,
-// the pause, the side wings opening).
-constexpr int kIntroFrames = 330;
-constexpr int kPlayFrames = 20;
-constexpr int kStageFrames = 270;
-constexpr int kEndFrames = 330;
+// From the end-mission dialog's button to the main menu.
 constexpr int kMenuFrames = 120;
 // The final puzzle's board.
 const ScreenRect kBoard{287, 159, 450, 450};
@@ -52,15 +44,17 @@ protected:
         RouteScript route;
         route.adventure().after(JigSawPieces::kFinalFrames).move(kAwayX, kAwayY).after(1).capture(jigsawFrame);
         JigSawPieces::place(route, jigsaw);
-        route.after(JigSawPieces::kFinalEndFrames + kIntroFrames).capture(capture("help.png")).dialogOk();
-        return route.after(kPlayFrames);
+        route.after(JigSawPieces::kFinalEndFrames + FinalPuzzleFlicks::kIntroFrames)
+            .capture(capture("help.png"))
+            .dialogOk();
+        return route.after(FinalPuzzleFlicks::kPlayFrames);
     }
     // The stage's first frame captured with the pointer away, then its flicks and the wait for
     // the next stage.
     void playStage(RouteScript &route, int stage, const std::string &frame) const {
         route.move(kAwayX, kAwayY).after(1).capture(frame);
         flicks.write(route, stage);
-        route.after(stage < flicks.stages() ? kStageFrames : kEndFrames);
+        route.after(stage < flicks.stages() ? FinalPuzzleFlicks::kStageFrames : FinalPuzzleFlicks::kEndFrames);
     }
 
     std::vector<JigSawPieces::Move> jigsaw;

@@ -58,13 +58,42 @@ const std::vector<EndFacts> kEndFacts = {
              EXPECT_EQ(containerCaptions(save, "std" + s.row.at("std")).size(), 5u);
          }
      }},
-    {"the spot the difference won: the journal's page won, at the next mission's start",
-     [](const CampaignStage &s) { return s.kind == Kind::kSpotDiff; },
+    {"the scene game won: the journal's page won, at the next mission's start with its sets to find",
+     [](const CampaignStage &s) {
+         return (s.kind == Kind::kSpotDiff || s.kind == Kind::kPlaceGame) && s.mission < int(missionLevels().size());
+     },
      [](const CampaignStage &s, const std::string &save) {
          expectAt(save, s.mission + 1, 1, false, false);
          EXPECT_EQ(attribute(save, "ismissionsummary"), "false");
          EXPECT_EQ(attribute(save, "journalentry"), std::to_string(s.mission));
-         EXPECT_EQ(attribute(save, "objects"), missionLevels()[size_t(s.mission)][0].at("objects"));
+         if (s.mission + 1 == midwayFinalMission())
+             EXPECT_EQ(attribute(save, "ismidwayfinalpuzzle"), "true") << "the midway puzzle first";
+         else
+             EXPECT_EQ(attribute(save, "objects"), missionLevels()[size_t(s.mission)][0].at("objects"));
+     }},
+    {"the last mission's scene game won: at the final jigsaw",
+     [](const CampaignStage &s) {
+         return (s.kind == Kind::kSpotDiff || s.kind == Kind::kPlaceGame) && s.mission == int(missionLevels().size());
+     },
+     [](const CampaignStage &s, const std::string &save) {
+         EXPECT_EQ(attribute(save, "journalentry"), std::to_string(s.mission));
+         EXPECT_EQ(attribute(save, "isfinaljigsaw"), "true");
+     }},
+    {"the midway puzzle done: its mission's first level, its sets to find",
+     [](const CampaignStage &s) { return s.kind == Kind::kMidwayPuzzle; },
+     [](const CampaignStage &s, const std::string &save) {
+         EXPECT_EQ(attribute(save, "ismidwayfinalpuzzle"), "false");
+         expectAt(save, s.mission, 1, false, false);
+         EXPECT_EQ(attribute(save, "objects"), missionLevels()[size_t(s.mission - 1)][0].at("objects"));
+     }},
+    {"the final stages done: the story started again, both unlimited modes open",
+     [](const CampaignStage &s) { return s.kind == Kind::kFinalJigsaw || s.kind == Kind::kFinalPuzzle; },
+     [](const CampaignStage &, const std::string &save) {
+         expectAt(save, 1, 1, false, false);
+         for (const char *flag : {"isgamerestarted", "isunlimitedsafunlocked", "isunlimitedbonusunlocked"})
+             EXPECT_EQ(attribute(save, flag), "true") << flag;
+         for (const char *flag : {"isfinaljigsaw", "isfinalpuzzle"}) EXPECT_EQ(attribute(save, flag), "false") << flag;
+         EXPECT_EQ(attribute(save, "gamesplayed"), "1");
      }},
 };
 

@@ -13,10 +13,12 @@
 #include "BlockPuzzleMoves.h"
 #include "CampaignStage.h"
 #include "DemoLevelScreen.h"
+#include "FinalPuzzleFlicks.h"
 #include "JigSawPieces.h"
 #include "MahjongDeal.h"
 #include "MatchTwoCards.h"
 #include "MidwayRounds.h"
+#include "PlaceGamePieces.h"
 #include "RouteScript.h"
 #include "SaveFileText.h"
 #include "SceneThing.h"
@@ -27,6 +29,7 @@
 #include "WordSearchGrid.h"
 #include "osText.h"
 #include "qelBlockPuzzleGame.h"
+#include "qelFinalJigSawGame.h"
 #include "qelJigSawGame.h"
 
 class CampaignPlayer {
@@ -45,7 +48,11 @@ public:
             case CampaignStage::Kind::kMiniGame:
                 return miniGame(stage, save);
             case CampaignStage::Kind::kSpotDiff:
-                return spotDiff(stage, save);
+            case CampaignStage::Kind::kPlaceGame:
+                return sceneGame(stage, save);
+            case CampaignStage::Kind::kFinalJigsaw:
+            case CampaignStage::Kind::kFinalPuzzle:
+                return finalStages();
             case CampaignStage::Kind::kMidwayPuzzle:
                 return midwayPuzzle();
             default:
@@ -64,6 +71,9 @@ private:
     // From the adventure button to a resumed mini-game's help, or its play without one.
     static constexpr int kMiniGameHelpFrames = 150, kMiniGameFrames = 200, kMiniGameStartFrames = 60;
     static constexpr int kMiniGameEndFrames = 250;
+    // From a scene game's last find to the journal open on its clue; from the journal's Continue
+    // to the mission summary, and from its OK to the next mission's dialog over the map.
+    static constexpr int kJournalFrames = 500, kSummaryFrames = 200;
     // The midway puzzle's completion panel fading in.
     static constexpr int kMidwayPanelFrames = 30;
 
@@ -159,17 +169,46 @@ private:
         return route;
     }
 
-    // The spot the difference from the launch, its help closed (it opens every time), the differences
-    // of the save's state found; the journal's page, its Continue, the mission summary and its
-    // OK; the window closed over the next mission's map.
-    RouteScript spotDiff(const CampaignStage &stage, const std::string &save) const {
+    // The mission's scene game from the launch, its help closed (it opens at every start): the
+    // differences of the save's state found, or the place game's pieces carried to their gaps.
+    RouteScript sceneGame(const CampaignStage &stage, const std::string &save) const {
         RouteScript route;
-        route.adventure();
-        route.after(kMiniGameHelpFrames).dialogOk().after(kAfterHelpFrames);
-        const std::string scene = stage.row.at("std");
-        findDifferences(route, spotDiffThings("spot_" + scene + ".std"), containerCaptions(save, "std" + scene));
-        route.after(500).click(documentButton("journalclosenextismissionsummary"));
-        route.after(200).dialogOk().after(200).quit();
+        route.adventure().after(kMiniGameHelpFrames).dialogOk().after(kAfterHelpFrames);
+        if (stage.kind == CampaignStage::Kind::kSpotDiff) {
+            const std::string scene = stage.row.at("std");
+            findDifferences(route, spotDiffThings("spot_" + scene + ".std"), containerCaptions(save, "std" + scene));
+        } else {
+            const PlaceGamePieces pieces(osToUtf16("place_" + stage.row.at("pog") + ".pog").c_str(),
+                                         std::stoi(stage.row.at("pogobjects")), kSeed);
+            pieces.placeEvery(route);
+        }
+        toNextMission(route);
+        return route;
+    }
+    // From the mission's last find: the journal open on its clue, its Continue, the mission
+    // summary and its OK; the window closed over the next mission's map.
+    static void toNextMission(RouteScript &route) {
+        route.after(kJournalFrames).click(documentButton("journalclosenextismissionsummary"));
+        route.after(kSummaryFrames).dialogOk().after(kSummaryFrames).quit();
+    }
+
+    // From the launch after the last mission: the final jigsaw solved, the final puzzle's help
+    // closed and its stages solved one after the other, the end-mission dialog's button; the
+    // window closed over the main menu.
+    static RouteScript finalStages() {
+        const std::vector<JigSawPieces::Move> jigsaw =
+            JigSawPieces::dealt<qelFinalJigSawGame>(u"jigsaw.fjs", u"finaljswgamepuzzle", {}, kSeed);
+        const FinalPuzzleFlicks flicks = FinalPuzzleFlicks::ofLevel(u"finalpuzzle.kql");
+        RouteScript route;
+        route.adventure().after(JigSawPieces::kFinalFrames);
+        JigSawPieces::place(route, jigsaw);
+        route.after(JigSawPieces::kFinalEndFrames + FinalPuzzleFlicks::kIntroFrames).dialogOk();
+        route.after(FinalPuzzleFlicks::kPlayFrames);
+        for (int stage = 1; stage <= flicks.stages(); ++stage) {
+            flicks.write(route, stage);
+            route.after(stage < flicks.stages() ? FinalPuzzleFlicks::kStageFrames : FinalPuzzleFlicks::kEndFrames);
+        }
+        route.dialogOk().after(kLeaveFrames).quit();
         return route;
     }
 

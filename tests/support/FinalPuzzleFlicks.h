@@ -32,6 +32,15 @@ public:
     // over after the frames.
     static constexpr int kPull = 30;
     static constexpr int kSlideFrames = 24;
+    // From the final puzzle's screen to its help over the knights (the doors' wait and opening,
+    // the two knights shown and faded), from the help's OK to the first stage taking the pointer,
+    // from a stage's last flick to the next stage taking it (the stage's dialog, the doors
+    // closing, their wait and opening), and from the last stage's last flick to the end-mission
+    // dialog (the doors, the pause, the side wings opening).
+    static constexpr int kIntroFrames = 330;
+    static constexpr int kPlayFrames = 20;
+    static constexpr int kStageFrames = 270;
+    static constexpr int kEndFrames = 330;
 
     // Every stage of the game, each laid out as its start lays it out (this selects each stage
     // of the game in turn).
