@@ -1,7 +1,7 @@
 // The players on the demo data, with the real list box, name box, map and high-score table: a
 // first start seeds the user's high scores byte for byte from the archive, a typed name becomes
-// a player with its files, and the next start finds that player current; deleting it leaves an
-// empty list.
+// a player with its files (the bonus game's levels those of the click-two game), and the next
+// start finds that player current; deleting it leaves an empty list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,6 +81,7 @@ TEST_F(QelPlayersDemo, APlayerMadeOnTheFirstStartIsCurrentOnTheNext) {
     Start next(home);
     ASSERT_NE(next.app.profile(), nullptr);
     EXPECT_EQ(next.app.profile()->userName, u"Ann");
+    EXPECT_EQ(next.app.profile()->maxBonusGameLevel, 2) << "the click-two game's bonus levels";
     EXPECT_EQ(next.app.profile()->parent(), qelFindFirstNode(kKindMap, next.app.mainDocumentRoot()));
     EXPECT_EQ(next.rows(), 5u);
     auto *list = next.first<qelListBoxInterface>(kKindListBox);

@@ -6,6 +6,7 @@
 #include "osFiles.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelClickTwoGameInterface.h"
 #include "qelClockInterface.h"
 #include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
@@ -110,7 +111,9 @@ void qelApplication::createPlayer() {
     m_profile->fileName = qelSaveFileName(m_nextSaveNumber);
     activateProfile();
     if (m_scoreKeeper) m_scoreKeeper->resetHistory();
-    // The click-two game's bonus levels come with that game.
+    // The bonus game plays the click-two game's own levels, no more.
+    if (const auto *clickTwo = dynamic_cast<const qelClickTwoGameInterface *>(screenNode(kScreenClickTwo)))
+        m_profile->maxBonusGameLevel = clickTwo->bonusLevelCount();
     // The gender choice stands in the dialog's content.
     const qelDialogInterface *newPlayer = m_dialogs.panel(D::kNewPlayerDlg);
     if (auto *gender = dynamic_cast<qelRadioButtonInterface *>(

@@ -117,8 +117,11 @@ void showGoal(const qelApplication &app, xuiNode *game, const char16_t *mission,
     if (xuiNode *label = qelFindNode(bonus, kKindLabel, game)) label->setFlag(kShown, unlimited);
 }
 
+// A bonus run has no level record: its picture is the scene the run's play order gives.
 void startClickTwo(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
-    if (auto *clickTwo = dynamic_cast<qelMiniGameInterface *>(game)) clickTwo->startGame(start);
+    qelMiniGameInterface::Start own = start;
+    if (app.profile() && app.profile()->unlimited) own.name = app.sceneName();
+    if (auto *clickTwo = dynamic_cast<qelMiniGameInterface *>(game)) clickTwo->startGame(own);
     showGoal(app, game, u"click2minigamegoal", u"click2bonusgamegoal");
 }
 
