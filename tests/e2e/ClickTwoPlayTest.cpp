@@ -73,7 +73,7 @@ TEST_F(ClickTwoInTheGame, TheClicksOfTheSeedsDealWinTheMissionsLevel) {
 // end dialog stands, its OK goes to the main menu, and the save holds the run at its last level,
 // scored and finished. The player has the game's two bonus levels, as a new player gets them.
 TEST_F(ClickTwoInTheGame, TheBonusGamePlaysItsTwoLevelsOneAfterTheOther) {
-    PlayerSave().inBonusGame(1, 0, 0.0).with("maxbonusgamelevel", "2").firstTimeFlagsCleared().writeTo(home);
+    PlayerSave().inBonusGame(1, 0, 0.0).firstTimeFlagsCleared().writeTo(home);
     RouteScript route;
     route.bonusGame().at(kDealt);
     first->clickEach(route);

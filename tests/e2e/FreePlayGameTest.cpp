@@ -79,10 +79,16 @@ TEST_F(FreePlayGame, TheBonusGameResumesAtItsSavedLevelWithTheRunsScoreAndTime) 
     route.bonusGame().at(kMap).capture(capture("bonus.png")).after(60).quit();
     play("bonus", route);
 
-    const RgbaPixels bonus = frameOf("bonus.png"), backdrop = loadPng(kStage + "art/background_dusk.png");
-    ASSERT_TRUE(bonus.loaded() && backdrop.loaded());
-    EXPECT_TRUE(showsPicture(bonus, backdrop, 237, 145)) << "no cell where the first level's board begins";
-    EXPECT_FALSE(showsPicture(bonus, backdrop, 287, 220)) << "a cell of the second level's board";
+    // The board stands over the picture of the run's scene, one of the two, from (212, 120).
+    const RgbaPixels bonus = frameOf("bonus.png"), chalet = loadPng(kStage + "art/minigame/minigame_chalet.png"),
+                     souk = loadPng(kStage + "art/minigame/minigame_souk.png");
+    ASSERT_TRUE(bonus.loaded() && chalet.loaded() && souk.loaded());
+    const auto showsScene = [&](int x, int y) {
+        return near(bonus.at(x, y), chalet.at(x - 212, y - 120), 12) ||
+               near(bonus.at(x, y), souk.at(x - 212, y - 120), 12);
+    };
+    EXPECT_TRUE(showsScene(237, 145)) << "no cell where the first level's board begins";
+    EXPECT_FALSE(showsScene(287, 220)) << "a cell of the second level's board";
     const std::string file = save();
     EXPECT_EQ(attribute(file, "bonusgamelevel"), "2");
     EXPECT_EQ(attribute(file, "unlimitedbonusscore"), "1500");

@@ -18,7 +18,7 @@ std::string playersFile(std::initializer_list<ListedPlayer> players) {
 std::string newPlayerFile(const std::string &name, const std::string &file) {
     return kHeader + "<!-- V1.0.0.0, V1.0.0.0 -->\r\n<xui>\r\n" +
            "<qz:playerprofile gamesplayed=\"0\" missions=\"1\" mission=\"1\" levels=\"1\" level=\"1\" "
-           "bonusgamelevel=\"1\" maxbonusgamelevel=\"6\" score=\"0\" rank=\"0\" username=\"" +
+           "bonusgamelevel=\"1\" maxbonusgamelevel=\"2\" score=\"0\" rank=\"0\" username=\"" +
            name + "\" filename=\"" + file +
            "\" journalentry=\"0\" journalunlimitedentry=\"0\" perfectsearch=\"0\" missionperfectcount=\"0\" "
            "levelscore=\"0\" minigamescore=\"0\" time=\"0.000000\" leveltime=\"0.000000\" "
