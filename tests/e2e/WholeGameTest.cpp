@@ -53,7 +53,10 @@ const std::vector<EndFacts> kEndFacts = {
      [](const CampaignStage &s) { return s.kind == Kind::kMiniGame; },
      [](const CampaignStage &s, const std::string &save) {
          expectAt(save, s.mission, s.level, false, true);
-         EXPECT_GT(std::stoi(attribute(save, "minigamescore")), 0);
+         // Simon says and the block puzzle score nothing.
+         const std::string game = s.row.at("minigame");
+         if (!game.ends_with(".ssg") && !game.ends_with(".bpg"))
+             EXPECT_GT(std::stoi(attribute(save, "minigamescore")), 0);
          if (s.row.count("std")) {
              EXPECT_EQ(containerCaptions(save, "std" + s.row.at("std")).size(), 5u);
          }
@@ -102,9 +105,9 @@ protected:
     void SetUp() override { fixRandomSeed(CampaignPlayer::kSeed); }
 };
 
-// Stage after stage from the first start until the end of the game, or until a stage whose
-// player the kit does not have yet, where the run stops and says so.
-TEST_F(WholeGame, TheCampaignIsPlayedStageByStageFromAFirstStart) {
+// Stage after stage from the first start to the end of the game: the story started again after
+// the final stages.
+TEST_F(WholeGame, TheCampaignIsPlayedStageByStageFromAFirstStartToTheEnd) {
     const CampaignPlayer player("Mira");
     std::string file;
     int played = 0;
@@ -112,7 +115,7 @@ TEST_F(WholeGame, TheCampaignIsPlayedStageByStageFromAFirstStart) {
         const CampaignStage stage = campaignStage(file);
         const std::optional<RouteScript> route = player.route(stage, file);
         if (!route) {
-            std::cout << played << " stages played; the run stops at " << stage.name() << "\n";
+            EXPECT_EQ(stage.kind, Kind::kEnd) << "no player for " << stage.name();
             break;
         }
         SCOPED_TRACE(stage.name());
@@ -126,7 +129,7 @@ TEST_F(WholeGame, TheCampaignIsPlayedStageByStageFromAFirstStart) {
         ASSERT_FALSE(HasFailure());
         file = next;
     }
-    EXPECT_GT(played, 0);
+    std::cout << played << " stages played\n";
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 
 #include "BlockPuzzleMoves.h"
 #include "CampaignStage.h"
+#include "ClickTwoPlayer.h"
 #include "DemoLevelScreen.h"
 #include "FinalPuzzleFlicks.h"
 #include "JigSawPieces.h"
 #include "MahjongDeal.h"
+#include "MatchThreePlayer.h"
 #include "MatchTwoCards.h"
 #include "MidwayRounds.h"
 #include "PlaceGamePieces.h"
@@ -39,8 +41,8 @@ public:
     // The name a new player types.
     explicit CampaignPlayer(std::string name) : m_name(std::move(name)) {}
 
-    // The launch's route for the stage of the save (empty for a new player); none for a stage no
-    // player of the kit plays.
+    // The launch's route for the stage of the save (empty for a new player); none at the end, or
+    // for a stage no player of the kit plays.
     std::optional<RouteScript> route(const CampaignStage &stage, const std::string &save) const {
         switch (stage.kind) {
             case CampaignStage::Kind::kScene:
@@ -69,7 +71,7 @@ private:
     // From a dialog over the map to the next one.
     static constexpr int kMapDialogFrames = 150;
     // From the adventure button to a resumed mini-game's help, or its play without one.
-    static constexpr int kMiniGameHelpFrames = 150, kMiniGameFrames = 200, kMiniGameStartFrames = 60;
+    static constexpr int kMiniGameHelpFrames = 150, kMiniGameFrames = 240, kMiniGameStartFrames = 60;
     static constexpr int kMiniGameEndFrames = 250;
     // From a scene game's last find to the journal open on its clue; from the journal's Continue
     // to the mission summary, and from its OK to the next mission's dialog over the map.
@@ -115,14 +117,19 @@ private:
         const std::string kind = file.substr(file.rfind('.') + 1);
         RouteScript route;
         route.adventure();
-        const auto enter = [&](const char *firstTime) {
-            if (firstTime && !flag(save, firstTime)) return void(route.after(kMiniGameFrames));
-            route.after(kMiniGameHelpFrames).dialogOk().after(kMiniGameStartFrames);
+        // The help opens over the screen, or play begins once it has faded in.
+        const auto enter = [&](bool help) {
+            if (help)
+                route.after(kMiniGameHelpFrames).dialogOk().after(kMiniGameStartFrames);
+            else
+                route.after(kMiniGameFrames);
         };
         const std::string location = stage.row.at("location");
         if (kind == "tgl" || kind == "trg" || kind == "tsr") {
             const bool swap = kind == "tgl", turn = kind == "trg";
-            enter(swap ? "isfirsttimetilegame" : turn ? "isfirsttimetilerotgame" : "isfirsttimetileswapandrotategame");
+            enter(flag(save, swap   ? "isfirsttimetilegame"
+                             : turn ? "isfirsttimetilerotgame"
+                                    : "isfirsttimetileswapandrotategame"));
             const TileGrid grid = swap   ? TileGrid::swapBoard(file, location)
                                   : turn ? TileGrid::rotationBoard(file, location)
                                          : TileGrid::swapAndRotateBoard(file, location);
@@ -130,22 +137,22 @@ private:
                               : turn ? grid.turnEveryColumn()
                                      : grid.swapAndTurnEverywhere());
         } else if (kind == "m2g") {
-            enter("isfirsttimematchtwogame");
+            enter(flag(save, "isfirsttimematchtwogame"));
             MatchTwoCards(file).turnEveryPair(route);
         } else if (kind == "wsg") {
-            enter("isfirsttimewordsearchgame");
+            enter(flag(save, "isfirsttimewordsearchgame"));
             const WordSearchGrid grid(stage.row, kSeed);
             WordSearchGrid::drag(route, grid.words());
         } else if (kind == "msg") {
-            enter(nullptr);
+            enter(true);  // mahjong keeps no first-time flag
             const MahjongDeal deal(stage.row);
             deal.takePairs(route, deal.clearing());
         } else if (kind == "jsw") {
-            enter("isfirsttimejigsaw");
+            enter(flag(save, "isfirsttimejigsaw"));
             JigSawPieces::place(
                 route, JigSawPieces::dealt<qelJigSawGame>(osToUtf16(file), nullptr, osToUtf16(location), kSeed));
         } else if (kind == "ssg") {
-            enter("isfirsttimesimonsaysgame");
+            enter(flag(save, "isfirsttimesimonsaysgame"));
             const SimonSaysBoard board(stage.row);
             const std::vector<std::vector<int32_t>> rounds = board.roundsOf(kSeed);
             route.after(board.firstRoundFrames());
@@ -153,8 +160,18 @@ private:
                 board.answer(route, rounds[round]);
                 if (round + 1 < rounds.size()) board.awaitRound(route, rounds[round + 1].size());
             }
+        } else if (kind == "mtg") {
+            enter(false);  // match three has no help
+            const MatchThreePlayer player(file, kSeed, location);
+            if (!player.won()) return std::nullopt;
+            player.swapEach(route);
+        } else if (kind == "c2g") {
+            enter(flag(save, "isfirsttimeclicktwogame"));
+            const ClickTwoPlayer player(file, kSeed, location);
+            if (!player.won()) return std::nullopt;
+            player.clickEach(route);
         } else if (kind == "bpg") {
-            enter("isfirsttimeblockpuzzlegame");
+            enter(flag(save, "isfirsttimeblockpuzzlegame"));
             const DemoLevelScreen<qelBlockPuzzleGame> screen(osToUtf16(file).c_str(), kKindBlockPuzzleGameBoard);
             qelBlockPuzzleGame *game = screen.game();
             if (!game) return std::nullopt;
