@@ -55,8 +55,9 @@ const std::vector<EndFacts> kEndFacts = {
          expectAt(save, s.mission, s.level, false, true);
          // Simon says and the block puzzle score nothing.
          const std::string game = s.row.at("minigame");
-         if (!game.ends_with(".ssg") && !game.ends_with(".bpg"))
+         if (!game.ends_with(".ssg") && !game.ends_with(".bpg")) {
              EXPECT_GT(std::stoi(attribute(save, "minigamescore")), 0);
+         }
          if (s.row.count("std")) {
              EXPECT_EQ(containerCaptions(save, "std" + s.row.at("std")).size(), 5u);
          }
@@ -69,10 +70,11 @@ const std::vector<EndFacts> kEndFacts = {
          expectAt(save, s.mission + 1, 1, false, false);
          EXPECT_EQ(attribute(save, "ismissionsummary"), "false");
          EXPECT_EQ(attribute(save, "journalentry"), std::to_string(s.mission));
-         if (s.mission + 1 == midwayFinalMission())
+         if (s.mission + 1 == midwayFinalMission()) {
              EXPECT_EQ(attribute(save, "ismidwayfinalpuzzle"), "true") << "the midway puzzle first";
-         else
+         } else {
              EXPECT_EQ(attribute(save, "objects"), missionLevels()[size_t(s.mission)][0].at("objects"));
+         }
      }},
     {"the last mission's scene game won: at the final jigsaw",
      [](const CampaignStage &s) {
