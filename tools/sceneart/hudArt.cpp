@@ -196,6 +196,53 @@ RgbaImage HudArt::hintDivider() {
     return image;
 }
 
+namespace {
+
+void menuIcon(ShapePainter &painter, Point c, const Colour &ink) {
+    for (int i = -1; i <= 1; ++i) painter.line({c.x - 14, c.y + i * 8.0f}, {c.x + 14, c.y + i * 8.0f}, 4, solid(ink));
+}
+
+void mapIcon(ShapePainter &painter, Point c, const Colour &ink) {
+    const std::vector<Point> folds{{c.x - 18, c.y - 12}, {c.x - 6, c.y - 8}, {c.x + 6, c.y - 12}, {c.x + 18, c.y - 8},
+                                   {c.x + 18, c.y + 12}, {c.x + 6, c.y + 8}, {c.x - 6, c.y + 12}, {c.x - 18, c.y + 8}};
+    painter.fillPolygon(folds, solid(ink));
+    painter.line({c.x - 6, c.y - 8}, {c.x - 6, c.y + 12}, 1.5f, solid(Colour::hex(0x7a3a24)));
+    painter.line({c.x + 6, c.y - 12}, {c.x + 6, c.y + 8}, 1.5f, solid(Colour::hex(0x7a3a24)));
+    painter.fillCircle({c.x + 1, c.y}, 3, solid(Colour::hex(0xc0302a)));
+}
+
+// Two arrow heads and a bar: on past the puzzle.
+void skipIcon(ShapePainter &painter, Point c, const Colour &ink) {
+    for (float left : {c.x - 17, c.x - 4})
+        painter.fillPolygon({{left, c.y - 11}, {left + 13, c.y}, {left, c.y + 11}}, solid(ink));
+    painter.fillRoundedRect({c.x + 11, c.y - 11, 5, 22}, 1.5f, solid(ink));
+}
+
+// A closed book with a ribbon.
+void journalIcon(ShapePainter &painter, Point c, const Colour &ink) {
+    painter.fillRoundedRect({c.x - 14, c.y - 13, 28, 26}, 3, solid(ink));
+    painter.fillRoundedRect({c.x - 10, c.y - 10, 22, 20}, 2, solid(Colour::hex(0x5a2a18)));
+    painter.line({c.x - 14, c.y - 11}, {c.x - 14, c.y + 11}, 3, solid(kGoldBottom));
+    painter.fillPolygon(
+        {{c.x + 4, c.y - 13}, {c.x + 9, c.y - 13}, {c.x + 9, c.y + 17}, {c.x + 6.5f, c.y + 13}, {c.x + 4, c.y + 17}},
+        solid(Colour::hex(0xc0302a)));
+}
+
+// Two crossing arrows.
+void shuffleIcon(ShapePainter &painter, Point c, const Colour &ink) {
+    painter.line({c.x - 16, c.y - 8}, {c.x + 8, c.y + 8}, 3.5f, solid(ink));
+    painter.line({c.x - 16, c.y + 8}, {c.x + 8, c.y - 8}, 3.5f, solid(ink));
+    for (float sign : {-1.0f, 1.0f})
+        painter.fillPolygon({{c.x + 6, c.y + sign * 14}, {c.x + 17, c.y + sign * 8}, {c.x + 6, c.y + sign * 2}},
+                            solid(ink));
+}
+
+void pauseIcon(ShapePainter &painter, Point c, const Colour &ink) {
+    for (float left : {c.x - 11, c.x + 3}) painter.fillRoundedRect({left, c.y - 12, 8, 24}, 2, solid(ink));
+}
+
+}  // namespace
+
 RgbaImage HudArt::smallButton(PanelIcon icon, ButtonLook look) {
     const Box box = HudLayout::kMenuButton;
     RgbaImage image(static_cast<int>(box.w), static_cast<int>(box.h));
@@ -204,18 +251,9 @@ RgbaImage HudArt::smallButton(PanelIcon icon, ButtonLook look) {
     const float shift = look == ButtonLook::Pushed ? 2 : 0;
     const Colour ink = look == ButtonLook::Disabled ? Colour::hex(0xb0aaa0) : Colour::hex(0xfff2d0);
     const Point c{box.w / 2, (box.h - 3) / 2 + shift};
-    if (icon == PanelIcon::Menu) {
-        for (int i = -1; i <= 1; ++i)
-            painter.line({c.x - 14, c.y + i * 8.0f}, {c.x + 14, c.y + i * 8.0f}, 4, solid(ink));
-    } else {
-        const std::vector<Point> folds{{c.x - 18, c.y - 12}, {c.x - 6, c.y - 8},   {c.x + 6, c.y - 12},
-                                       {c.x + 18, c.y - 8},  {c.x + 18, c.y + 12}, {c.x + 6, c.y + 8},
-                                       {c.x - 6, c.y + 12},  {c.x - 18, c.y + 8}};
-        painter.fillPolygon(folds, solid(ink));
-        painter.line({c.x - 6, c.y - 8}, {c.x - 6, c.y + 12}, 1.5f, solid(Colour::hex(0x7a3a24)));
-        painter.line({c.x + 6, c.y - 12}, {c.x + 6, c.y + 8}, 1.5f, solid(Colour::hex(0x7a3a24)));
-        painter.fillCircle({c.x + 1, c.y}, 3, solid(Colour::hex(0xc0302a)));
-    }
+    using Draw = void (*)(ShapePainter &, Point, const Colour &);
+    static constexpr Draw kIcons[] = {menuIcon, mapIcon, skipIcon, journalIcon, shuffleIcon, pauseIcon};
+    kIcons[static_cast<int>(icon)](painter, c, ink);
     return image;
 }
 

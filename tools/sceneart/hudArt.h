@@ -1,13 +1,14 @@
 // The device panel of a scene: the wooden bar with its two towers (the pouch
 // for hidden items, the amulet for the special items), the parchment for the
 // list of objects to find, the hint button in its looks with the divider and
-// hit mask, the menu and map buttons, the score and clock plates, the line that
+// hit mask, the small buttons (menu, map, skip, journal, shuffle, pause), the score and clock plates, the line that
 // strikes a found entry through, and the amulet's halves as they fill in.
 #pragma once
 #include "rgbaImage.h"
 
 enum class ButtonLook { Normal, Hover, Pushed, Disabled };
-enum class PanelIcon { Menu, Map };
+// In the order smallButton draws them.
+enum class PanelIcon { Menu, Map, Skip, Journal, Shuffle, Pause };
 enum class AmuletHalf { Sun, Moon };
 
 class HudArt {

@@ -27,6 +27,12 @@ public:
     static constexpr Box kHintButton{28, 614, 144, 64};
     static constexpr Box kMenuButton{28, 696, 68, 48};
     static constexpr Box kMapButton{104, 696, 68, 48};
+    // Skip shares the map button's place and shuffle the journal's: no screen shows both.
+    static constexpr Box kSkipButton = kMapButton;
+    // Under the amulet in the right tower, and under the pouch in the left one.
+    static constexpr Box kJournalButton{890, 552, 68, 48};
+    static constexpr Box kShuffleButton = kJournalButton;
+    static constexpr Box kPauseButton{62, 548, 68, 48};
     // The list of objects to find: two rows of five cells.
     static constexpr int kListX = 196;
     static constexpr int kListY = 616;

@@ -18,6 +18,23 @@ XmlTable::Attributes at(const Box &box) {
     return {{"x", number(box.x)}, {"y", number(box.y)}, {"w", number(box.w)}, {"h", number(box.h)}};
 }
 
+// Each small button in its four looks, "<name>_<look>.png".
+bool writeSmallButtons(const std::filesystem::path &folder) {
+    static constexpr std::pair<const char *, PanelIcon> kButtons[] = {
+        {"menu", PanelIcon::Menu},       {"map", PanelIcon::Map},         {"skip", PanelIcon::Skip},
+        {"journal", PanelIcon::Journal}, {"shuffle", PanelIcon::Shuffle}, {"pause", PanelIcon::Pause}};
+    static constexpr std::pair<const char *, ButtonLook> kLooks[] = {{"normal", ButtonLook::Normal},
+                                                                     {"hover", ButtonLook::Hover},
+                                                                     {"pushed", ButtonLook::Pushed},
+                                                                     {"disabled", ButtonLook::Disabled}};
+    for (const auto &[name, icon] : kButtons)
+        for (const auto &[lookName, look] : kLooks) {
+            const std::string file = std::string(name) + "_" + lookName + ".png";
+            if (!HudArt::smallButton(icon, look).savePng((folder / file).string())) return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 bool HudWriter::write(const std::string &artFolder, const std::string &prefix) {
@@ -36,14 +53,6 @@ bool HudWriter::write(const std::string &artFolder, const std::string &prefix) {
         {"hint_disabled.png", [] { return HudArt::hintButton(ButtonLook::Disabled); }},
         {"hint_mask.png", HudArt::hintMask},
         {"hint_divider.png", HudArt::hintDivider},
-        {"menu_normal.png", [] { return HudArt::smallButton(PanelIcon::Menu, ButtonLook::Normal); }},
-        {"menu_hover.png", [] { return HudArt::smallButton(PanelIcon::Menu, ButtonLook::Hover); }},
-        {"menu_pushed.png", [] { return HudArt::smallButton(PanelIcon::Menu, ButtonLook::Pushed); }},
-        {"menu_disabled.png", [] { return HudArt::smallButton(PanelIcon::Menu, ButtonLook::Disabled); }},
-        {"map_normal.png", [] { return HudArt::smallButton(PanelIcon::Map, ButtonLook::Normal); }},
-        {"map_hover.png", [] { return HudArt::smallButton(PanelIcon::Map, ButtonLook::Hover); }},
-        {"map_pushed.png", [] { return HudArt::smallButton(PanelIcon::Map, ButtonLook::Pushed); }},
-        {"map_disabled.png", [] { return HudArt::smallButton(PanelIcon::Map, ButtonLook::Disabled); }},
         {"score.png", HudArt::scorePlate},
         {"clock.png", HudArt::clockPlate},
         {"strike.png", HudArt::strike},
@@ -58,6 +67,7 @@ bool HudWriter::write(const std::string &artFolder, const std::string &prefix) {
     };
     for (const Piece &piece : pieces)
         if (!piece.draw().savePng((folder / piece.file).string())) return false;
+    if (!writeSmallButtons(folder)) return false;
 
     const std::string base = prefix + "hud/";
     const auto picture = [&](const char *file) { return base + file; };
@@ -89,6 +99,10 @@ bool HudWriter::write(const std::string &artFolder, const std::string &prefix) {
     spot("hintdivider", {hintBox.x + 6, hintBox.y + hintBox.h - 2, 132, 8}, {{"picture", picture("hint_divider.png")}});
     spot("menubutton", HudLayout::kMenuButton, looks("menu"));
     spot("mapbutton", HudLayout::kMapButton, looks("map"));
+    spot("skipbutton", HudLayout::kSkipButton, looks("skip"));
+    spot("journalbutton", HudLayout::kJournalButton, looks("journal"));
+    spot("shufflebutton", HudLayout::kShuffleButton, looks("shuffle"));
+    spot("pausebutton", HudLayout::kPauseButton, looks("pause"));
     spot("scorekeeper", HudLayout::kScorePlate, {{"picture", picture("score.png")}});
     spot("clock", HudLayout::kClockPlate, {{"picture", picture("clock.png")}});
     spot("hiddenitemslot", HudLayout::kHiddenItemSlot, {});
