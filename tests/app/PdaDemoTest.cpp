@@ -1,20 +1,25 @@
 // The demo device panel over the real platform library: read from the game's archive with the
-// main document, its bar lowered below the screen until it is raised, then drawn over the
-// scene's place with the hint button on it; the score keeper and the hint button it names are
-// the application's.
+// main document, hidden until a screen under it starts, its buttons by position with their
+// looks, its bar lowered below the screen until it is raised, then drawn over the scene's place
+// with the hint button on it; the score keeper and the hint button it names are the
+// application's.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
+#include "qelAllButton.h"
 #include "qelApplication.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
+#include "qelPauseButton.h"
+#include "qelPda.h"
 #include "qelPdaInterface.h"
 #include "qelPlayerProfile.h"
 #include "qelQuenthiraMap.h"
 #include "qelScoreInterface.h"
+#include "qelUnpauseHotSpot.h"
 #include "qelWinContainer.h"
 #include "qelXMLExtension.h"
 #include "xuiButton.h"
@@ -42,10 +47,10 @@ protected:
         ASSERT_NE(app.mainDocumentRoot(), nullptr);
         pda = app.devicePanel();
         ASSERT_NE(pda, nullptr);
-        // The panel shows with the scene area, its parent.
-        area = xuiNodeSearchTraversal::findFirst(app.mainDocumentRoot(), kKindEyeSpyArea);
-        ASSERT_NE(area, nullptr);
-        area->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, true);
+        panel = find<qelPda>(u"pda");
+        ASSERT_EQ(dynamic_cast<qelPdaInterface *>(panel), pda);
+        EXPECT_FALSE(panel->hasFlags(xuiNode::kNodeFlagRender)) << "hidden until a screen under it starts";
+        panel->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, true);
     }
     void TearDown() override {
         app.unloadDocuments();
@@ -58,7 +63,7 @@ protected:
 
     qelApplication app;
     qelPdaInterface *pda = nullptr;
-    xuiNode *area = nullptr;
+    qelPda *panel = nullptr;
 };
 
 TEST_F(PdaDemoTest, TheDemoPanelNamesItsPartsAndTheApplicationTakesThem) {
@@ -69,6 +74,53 @@ TEST_F(PdaDemoTest, TheDemoPanelNamesItsPartsAndTheApplicationTakesThem) {
     EXPECT_EQ(dynamic_cast<xuiNode *>(app.hintButton()), find<xuiButton>(u"hintbutton"));
     EXPECT_NE(pda->findSpecialItem1Icon(), nullptr);
     EXPECT_FALSE(pda->barRaised()) << "lowered until a scene has faded in";
+}
+
+// The panel's buttons by position: each bound, at its place, with its four looks, and an
+// all-purpose button sends the id the button dispatch knows. The pause button shows the pause
+// screen, whose hot spot hides it again.
+TEST_F(PdaDemoTest, EveryButtonStandsAtItsPositionWithItsLooksAndItsId) {
+    struct Row {
+        int32_t position;
+        const char16_t *id, *value;  // value null: not an all-purpose button
+        int32_t x, y;
+    };
+    using P = qelPdaInterface;
+    for (const Row &row : {Row{P::kHintButton, u"hintbutton", nullptr, 28, 614},
+                           {P::kMenuButton, u"pdamenubutton", u"pdaMenuBtn", 28, 696},
+                           {P::kJournalButton, u"pdajournalbutton", u"pdaJournalBtn", 890, 552},
+                           {P::kShuffleButton, u"pdashufflebutton", u"pdaShuffleBtn", 890, 552},
+                           {P::kMapButton, u"pdamapbutton", u"pdaMapBtn", 104, 696},
+                           {P::kSkipButton, u"pdaskipbutton", u"pdaSkipBtn", 104, 696},
+                           {P::kPauseButton, u"pausebutton", nullptr, 62, 548}}) {
+        SCOPED_TRACE(osToUtf8(row.id));
+        xuiButton *button = panel->button(row.position);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button, find<xuiButton>(row.id));
+        EXPECT_EQ(button->rect().x, row.x);
+        EXPECT_EQ(button->rect().y, row.y);
+        for (int32_t state : {xuiButton::kNormal, xuiButton::kHover, xuiButton::kPushed, xuiButton::kDisabled}) {
+            const xuiTexture *look = button->textureAt(state);
+            EXPECT_TRUE(look && look->image()) << "state " << state;
+        }
+        if (row.value) {
+            auto *all = dynamic_cast<qelAllButton *>(button);
+            ASSERT_NE(all, nullptr);
+            EXPECT_EQ(all->value(), row.value);
+        }
+    }
+    for (int32_t position : {P::kSolveButton, P::kSpareButton}) EXPECT_EQ(panel->button(position), nullptr);
+
+    auto *pause = dynamic_cast<qelPauseButton *>(panel->button(P::kPauseButton));
+    ASSERT_NE(pause, nullptr);
+    xuiNode *overlay = find<xuiContainer>(u"pauseoverlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(pause->overlay(), overlay);
+    EXPECT_FALSE(overlay->hasFlags(xuiNode::kNodeFlagRender)) << "hidden until the game is paused";
+    auto *hotSpot = xuiNodeSearchTraversal::findFirst<qelUnpauseHotSpot>(overlay);
+    ASSERT_NE(hotSpot, nullptr);
+    EXPECT_EQ(hotSpot->overlay(), overlay);
+    EXPECT_EQ(hotSpot->rect(), xuiRect(0, 0, 1024, 768));
 }
 
 // The level's and the mission's result panels add up with the panel's score keeper: what the

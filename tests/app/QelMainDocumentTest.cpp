@@ -208,6 +208,8 @@ TEST_F(QelMainDocument, TheDemoBindsEveryReferenceToANodeOfItsKind) {
         {nullptr, kKindEditBox, root},
         {nullptr, kKindQuitButton, root},
         {nullptr, kKindHScoreTable, root},
+        {u"pausebutton", kKindPauseButton, dynamic_cast<xuiNode *>(audited.devicePanel())},
+        {u"unpausehotspot", kKindUnpauseHotSpot, root},
     };
     for (const Found &entry : found) {
         xuiNode *node =

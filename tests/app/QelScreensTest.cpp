@@ -44,46 +44,49 @@ TEST(QelScreens, EachScreenRunsItsMode) {
     for (const Row &row : rows) EXPECT_EQ(qelModeOfScreen(row.screen), row.mode) << "screen " << row.screen;
 }
 
-// What entering each mode saves and unloads before its own start.
-TEST(QelScreens, EnteringAModeSavesAndUnloadsByItsRow) {
+// What entering each mode saves and unloads before its own start, and whether the device panel
+// stands over its screen.
+TEST(QelScreens, EnteringAModeSavesUnloadsAndShowsThePanelByItsRow) {
     using S = qelModeSave;
     using U = qelModeUnloads;
     struct Row {
         int32_t mode;
         S save;
         U unloads;
+        bool panel;
     };
     const Row rows[] = {
-        {kModeNone, S::kNo, U::kNothing},
-        {kModeMainMenu, S::kWhenLeavingAMode, U::kSceneAndMiniGames},
-        {kModeMap, S::kNo, U::kNothing},
-        {kModeMissionSummary, S::kFalse, U::kNothing},
-        {kModeEyeSpy, S::kUnlimitedFlag, U::kMiniGames},
-        {kModeSpotDifference, S::kUnlimitedFlag, U::kAllButOwn},
-        {kModeTileGame, S::kFalse, U::kAllButOwn},
-        {kModeTileRotGame, S::kFalse, U::kAllButOwn},
-        {kModeTileSwapAndRotateGame, S::kFalse, U::kAllButOwn},
-        {kModePlaceGame, S::kUnlimitedFlag, U::kAllButOwn},
-        {kModeJigSaw, S::kFalse, U::kAllButOwnAndFinalJigSaw},
-        {kModeWordSearch, S::kFalse, U::kAllButOwn},
-        {12, S::kNo, U::kNothing},
-        {kModeMatchOne, S::kFalse, U::kSceneAndMiniGames},
-        {kModeMatchTwo, S::kFalse, U::kAllButOwn},
-        {kModeMatchThree, S::kFalse, U::kAllButOwn},
-        {kModeClickTwo, S::kFalse, U::kAllButOwn},
-        {kModeBlockPuzzle, S::kFalse, U::kAllButOwn},
-        {kModeMahjong, S::kFalse, U::kAllButOwn},
-        {kModeSimonSays, S::kFalse, U::kAllButOwn},
-        {kModeFinalJigSaw, S::kFalse, U::kAllButOwnAndJigSaw},
-        {kModeFinalSilhouettePuzzle, S::kFalse, U::kAllButOwn},
-        {kModeMidwayFinalPuzzle, S::kFalse, U::kAllButOwn},
-        {kModeFinalPuzzle, S::kFalse, U::kAllButOwn},
-        {24, S::kNo, U::kNothing},
+        {kModeNone, S::kNo, U::kNothing, false},
+        {kModeMainMenu, S::kWhenLeavingAMode, U::kSceneAndMiniGames, false},
+        {kModeMap, S::kNo, U::kNothing, true},
+        {kModeMissionSummary, S::kFalse, U::kNothing, false},
+        {kModeEyeSpy, S::kUnlimitedFlag, U::kMiniGames, true},
+        {kModeSpotDifference, S::kUnlimitedFlag, U::kAllButOwn, true},
+        {kModeTileGame, S::kFalse, U::kAllButOwn, true},
+        {kModeTileRotGame, S::kFalse, U::kAllButOwn, true},
+        {kModeTileSwapAndRotateGame, S::kFalse, U::kAllButOwn, true},
+        {kModePlaceGame, S::kUnlimitedFlag, U::kAllButOwn, true},
+        {kModeJigSaw, S::kFalse, U::kAllButOwnAndFinalJigSaw, true},
+        {kModeWordSearch, S::kFalse, U::kAllButOwn, true},
+        {12, S::kNo, U::kNothing, false},
+        {kModeMatchOne, S::kFalse, U::kSceneAndMiniGames, true},
+        {kModeMatchTwo, S::kFalse, U::kAllButOwn, true},
+        {kModeMatchThree, S::kFalse, U::kAllButOwn, true},
+        {kModeClickTwo, S::kFalse, U::kAllButOwn, true},
+        {kModeBlockPuzzle, S::kFalse, U::kAllButOwn, true},
+        {kModeMahjong, S::kFalse, U::kAllButOwn, true},
+        {kModeSimonSays, S::kFalse, U::kAllButOwn, true},
+        {kModeFinalJigSaw, S::kFalse, U::kAllButOwnAndJigSaw, true},
+        {kModeFinalSilhouettePuzzle, S::kFalse, U::kAllButOwn, true},
+        {kModeMidwayFinalPuzzle, S::kFalse, U::kAllButOwn, true},
+        {kModeFinalPuzzle, S::kFalse, U::kAllButOwn, true},
+        {24, S::kNo, U::kNothing, false},
     };
     for (const Row &row : rows) {
         const qelModeEntry entry = qelModeEntryOf(row.mode);
         EXPECT_EQ(entry.save, row.save) << "mode " << row.mode;
         EXPECT_EQ(entry.unloads, row.unloads) << "mode " << row.mode;
+        EXPECT_EQ(qelModeShowsDevicePanel(row.mode), row.panel) << "mode " << row.mode;
     }
 }
 

@@ -666,6 +666,8 @@ protected:
     // The node of a play mode's document, null for modes without one.
     xuiNode *modeDocument(int32_t mode) const;
     void leaveMode(int32_t mode, int32_t next);
+    // The device panel shown or hidden with everything under it.
+    void showDevicePanel(bool shown);
     // Leaving spot the difference: the differences chosen and found go into the profile for the
     // scene, and the game stops.
     void keepSpotDiffProgress();

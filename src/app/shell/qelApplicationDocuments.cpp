@@ -12,8 +12,8 @@
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
-#include "qelMiniGameDoorsInterface.h"
 #include "qelMatchThreeGameInterface.h"
+#include "qelMiniGameDoorsInterface.h"
 #include "qelOwned.h"
 #include "qelPdaInterface.h"
 #include "qelPlaceGameInterface.h"
@@ -242,6 +242,8 @@ void qelApplication::bindDevicePanel(xuiNode *node) {
     m_pda = dynamic_cast<qelPdaInterface *>(node);
     m_pdaLabelsTaken = false;
     if (!m_pda) return;
+    // Hidden until a mode whose screen it stands over starts.
+    showDevicePanel(false);
     m_pda->setRelaxedMode(m_options.relaxedMode);
     m_scoreKeeper = m_pda->scoreKeeper();
     own(dynamic_cast<xuiNode *>(m_scoreKeeper), this);

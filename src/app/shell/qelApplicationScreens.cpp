@@ -141,12 +141,22 @@ void qelApplication::setMode(int32_t mode) {
     const int32_t previous = m_playMode;
     leaveMode(previous, mode);
     enterMode(mode, previous);
+    showDevicePanel(qelModeShowsDevicePanel(mode));
     if (xuiNode *document = modeDocument(mode)) {
         document->setFlag(kUpdateRenderEvents, true);
         invalidateControl(document);
     }
     m_rootDocument.invalidateAll();
     m_playMode = mode;
+}
+
+void qelApplication::showDevicePanel(bool shown) {
+    auto *panel = dynamic_cast<xuiNode *>(m_pda);
+    if (!panel) return;
+    // Its area is marked while it is drawn: before it is hidden, after it is shown.
+    invalidateControl(panel);
+    panel->setFlag(kUpdateRenderEvents, shown);
+    invalidateControl(panel);
 }
 
 void qelApplication::leaveMode(int32_t mode, int32_t next) {

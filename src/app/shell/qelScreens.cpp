@@ -69,3 +69,7 @@ qelModeEntry qelModeEntryOf(int32_t mode) {
             return {qelModeSave::kNo, qelModeUnloads::kNothing};
     }
 }
+
+bool qelModeShowsDevicePanel(int32_t mode) {
+    return mode == kModeMap || (mode >= kModeEyeSpy && mode <= kModeFinalPuzzle && mode != 12);
+}

@@ -79,3 +79,6 @@ struct qelModeEntry {
 };
 // What entering a mode does before its own start.
 qelModeEntry qelModeEntryOf(int32_t mode);
+// Whether the device panel stands over the mode's screen: the map, the scene, every mini-game and
+// the final stages; not the main menu, the mission summary or the screens before the menu.
+bool qelModeShowsDevicePanel(int32_t mode);
