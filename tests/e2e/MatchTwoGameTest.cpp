@@ -55,9 +55,7 @@ TEST_F(MatchTwoGame, IsWonByScriptAndTheMissionGoesOn) {
 }
 
 // The device panel's skip takes the cards off and the mission on to its place game.
-// Disabled: the device panel stands inside the hidden-object screen, so it is not drawn over the
-// mini-games and its skip button cannot be pressed there.
-TEST_F(MatchTwoGame, DISABLED_IsSkippedOnTheDevicePanel) {
+TEST_F(MatchTwoGame, IsSkippedOnTheDevicePanel) {
     RouteScript route = toCards("dealt.png");
     route.skip().after(10).move(10, 10).after(2).capture(capture("skipped.png")).after(kEndFrames).quit();
     play("skipped", route);

@@ -1,10 +1,11 @@
 // The tile puzzles in the real game, headless, entered from a save that stands in a mission's
 // mini-game: the tile swap (mission 1), the tile rotation (mission 4) and the swap-and-rotate
-// puzzle (mission 9). Each is won by a script that wins whatever the deal, skipped on the device
-// panel, and left in the middle by closing the window, after which the next start enters it
-// again from a new deal. The frames show which cells hold their tile home; the save says where
-// the mission stands.
+// puzzle (mission 9), with the device panel's score, clock and skip over them. Each is won by a
+// script that wins whatever the deal, skipped on the device panel, and left in the middle by
+// closing the window, after which the next start enters it again from a new deal. The frames show which cells hold
+// their tile home; the save says where the mission stands.
 #include "EndToEndTest.h"
+#include "FrameChecks.h"
 #include "PlayerSave.h"
 #include "SaveFileText.h"
 #include "StageFiles.h"
@@ -72,6 +73,13 @@ TEST_P(TilePuzzleGame, IsWonByScriptAndTheMissionGoesOn) {
     const RgbaPixels dealt = frameOf("dealt.png");
     ASSERT_TRUE(dealt.loaded());
     EXPECT_EQ(tiles.cellsHome(dealt), 0) << "no tile is dealt home";
+    // The device panel stands over the puzzle: the score and clock plates (beside the numbers
+    // over their middles) and the skip button.
+    for (const char *plate : {"pdascoreplate", "pdaclockplate"}) {
+        const ScreenRect place = documentImage(plate);
+        EXPECT_TRUE(showsFaceAt(dealt, place, documentPicture(plate), 8, place.h / 2, 8)) << plate;
+    }
+    EXPECT_TRUE(showsFace(dealt, panelButton("skipbutton"), "art/hud/skip_normal.png", 8));
     int whole = 0;
     for (const std::string &frame : frames) whole += tiles.cellsHome(frameOf(frame)) == tiles.cells();
     EXPECT_GT(whole, 0) << "every tile home";
@@ -83,9 +91,7 @@ TEST_P(TilePuzzleGame, IsWonByScriptAndTheMissionGoesOn) {
 
 // The device panel's skip ends the puzzle at once as won: the picture whole, the mission on to
 // its scene game.
-// Disabled: the device panel stands inside the hidden-object screen, so it is not drawn over the
-// mini-games and its skip button cannot be pressed there.
-TEST_P(TilePuzzleGame, DISABLED_IsSkippedOnTheDevicePanel) {
+TEST_P(TilePuzzleGame, IsSkippedOnTheDevicePanel) {
     const TileGrid tiles = grid();
     RouteScript route = toPuzzle("dealt.png");
     route.after(10).skip().after(10).capture(capture("skipped.png")).after(kEndFrames).quit();

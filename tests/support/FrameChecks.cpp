@@ -47,9 +47,13 @@ bool showsDarkenedPicture(const RgbaPixels &frame, const RgbaPixels &picture, do
 }
 
 bool showsFace(const RgbaPixels &frame, const ScreenRect &place, const std::string &picture, int tolerance) {
+    return showsFaceAt(frame, place, picture, place.w / 2, place.h / 2, tolerance);
+}
+
+bool showsFaceAt(const RgbaPixels &frame, const ScreenRect &place, const std::string &picture, int x, int y,
+                 int tolerance) {
     const RgbaPixels face = loadPng(kStage + picture);
-    return face.loaded() && !place.empty() &&
-           near(frame.at(place.centreX(), place.centreY()), face.at(place.w / 2, place.h / 2), tolerance);
+    return face.loaded() && !place.empty() && near(frame.at(place.x + x, place.y + y), face.at(x, y), tolerance);
 }
 
 bool showsDialogFrame(const RgbaPixels &frame) {

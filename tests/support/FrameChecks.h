@@ -24,6 +24,10 @@ bool showsPicture(const RgbaPixels &frame, const RgbaPixels &picture, int x, int
 bool showsDarkenedPicture(const RgbaPixels &frame, const RgbaPixels &picture, double darkening, int x, int y);
 // Whether the frame shows the staged picture (a button's face) at the rectangle's centre.
 bool showsFace(const RgbaPixels &frame, const ScreenRect &place, const std::string &picture, int tolerance);
+// The same at a point of the picture (x, y from its top left), for a face with a caption over
+// its middle.
+bool showsFaceAt(const RgbaPixels &frame, const ScreenRect &place, const std::string &picture, int x, int y,
+                 int tolerance);
 // Whether a 520 x 300 dialog's frame stands in the middle of the screen.
 bool showsDialogFrame(const RgbaPixels &frame);
 // Whether the map marks the region ("switzerland", "morocco") with its icon, 96 x 96 at (28, 28).

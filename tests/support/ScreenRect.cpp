@@ -7,6 +7,24 @@ namespace {
 
 const std::string kMainDocument = "envs.kqe";
 
+// The staged file of the picture of the texture that the element's attribute names; empty when
+// there is none.
+std::string pictureOf(const StageRow &element, const std::string &textureAttribute) {
+    const auto texture = element.find(textureAttribute);
+    if (texture == element.end()) return {};
+    const StageRow picture = elementById(kMainDocument, texture->second);
+    return picture.count("uri") ? picture.at("uri") : "";
+}
+
+// The element's place, as large as that picture.
+ScreenRect placeWithPicture(const std::string &id, const std::string &textureAttribute) {
+    const StageRow element = elementById(kMainDocument, id);
+    const std::string picture = pictureOf(element, textureAttribute);
+    if (picture.empty()) return {};
+    const RgbaPixels face = loadPng(kStage + picture);
+    return {std::stoi(element.at("x")), std::stoi(element.at("y")), face.width, face.height};
+}
+
 }  // namespace
 
 ScreenRect sceneButton(const std::string &scene) {
@@ -16,14 +34,11 @@ ScreenRect sceneButton(const std::string &scene) {
     return {};
 }
 
-ScreenRect documentButton(const std::string &id) {
-    const StageRow button = elementById(kMainDocument, id);
-    const auto texture = button.find("texnormal");
-    if (button.empty() || texture == button.end()) return {};
-    const StageRow picture = elementById(kMainDocument, texture->second);
-    const RgbaPixels face = loadPng(kStage + (picture.count("uri") ? picture.at("uri") : ""));
-    return {std::stoi(button.at("x")), std::stoi(button.at("y")), face.width, face.height};
-}
+ScreenRect documentButton(const std::string &id) { return placeWithPicture(id, "texnormal"); }
+
+ScreenRect documentImage(const std::string &id) { return placeWithPicture(id, "tex"); }
+
+std::string documentPicture(const std::string &id) { return pictureOf(elementById(kMainDocument, id), "tex"); }
 
 ScreenRect panelButton(const std::string &attribute) {
     const StageRow panel = elementById(kMainDocument, "pda");

@@ -23,6 +23,10 @@ ScreenRect sceneButton(const std::string &scene);
 // buttons whose containers stand at the screen's origin ("journalclosenextismissionsummary");
 // empty when there is none.
 ScreenRect documentButton(const std::string &id);
+// The image of the main document with the id, as large as its picture ("pdascoreplate"), and the
+// staged file of that picture; empty when there is none.
+ScreenRect documentImage(const std::string &id);
+std::string documentPicture(const std::string &id);
 // The device panel's button that the panel's attribute names ("hintbutton", "menubutton",
 // "mapbutton", "skipbutton", "pausebutton", ...), as large as its normal picture; empty when the
 // panel has no such button.
