@@ -28,6 +28,13 @@ void qelMainMenu::hideAnimation() {
     animation->invalidate();
 }
 
+void qelMainMenu::hideLink() {
+    xuiImage *link = m_images[kLink];
+    if (!link) return;
+    link->setFlag(kNodeFlagUpdate | kNodeFlagRender | kNodeFlagEvents, false);
+    link->invalidate();
+}
+
 void qelMainMenu::fadeIn(float target, float duration) {
     setAlpha(0.0f);
     fadeTo(target, duration, 0.0f);

@@ -63,6 +63,8 @@ public:
     void showGenderIcon(int32_t gender) override;
     // Hides the decoration animation; the application does it when it switches play modes.
     void hideAnimation() override;
+    // Hides the link image, which the application does when it leaves the main menu.
+    void hideLink() override;
     // Starts the intro: the first entry into the main menu.
     void startIntro() override { m_introState = kIntroBoardSliding; }
     // From alpha 0 to the target over the duration.

@@ -5,6 +5,7 @@
 #include "qelApplication.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
+#include "qelMainMenu.h"
 #include "qelOwned.h"
 #include "qelPdaInterface.h"
 #include "qelScoreInterface.h"
@@ -14,6 +15,7 @@
 #include "xuiContainer.h"
 #include "xuiCursor.h"
 #include "xuiDeleteLater.h"
+#include "xuiImage.h"
 #include "xuiMusicPlayer.h"
 #include "xuiNodeSearchTraversal.h"
 
@@ -71,6 +73,21 @@ TEST_F(QelMainDocument, BindsItsNodesAndStandsFirst) {
     EXPECT_EQ(app.mainMenuNode(), nullptr);
     EXPECT_EQ(app.cursor(), nullptr);
     EXPECT_EQ(app.rootDocument().childCount(), 1);
+}
+
+// The main menu's link is the image its "mmlink" attribute names: shown on the menu, hidden for
+// good once the menu is left.
+TEST_F(QelMainDocument, LeavingTheMainMenuHidesItsLink) {
+    app.setupMainDocument(u"envs.kqe");
+    xuiNode *link = xuiNodeSearchTraversal::findById(app.mainDocumentRoot(), kKindImage, u"mm_link");
+    ASSERT_NE(link, nullptr);
+    app.setMode(kModeMainMenu);
+    EXPECT_TRUE(link->hasFlags(xuiNode::kNodeFlagRender));
+    app.setMode(kModeMissionSummary);
+    app.setMode(kModeMainMenu);
+    EXPECT_FALSE(link->hasFlags(xuiNode::kNodeFlagUpdate));
+    EXPECT_FALSE(link->hasFlags(xuiNode::kNodeFlagRender));
+    EXPECT_FALSE(link->hasFlags(xuiNode::kNodeFlagEvents));
 }
 
 // A main document that cannot be read leaves every reference empty.
@@ -210,12 +227,18 @@ TEST_F(QelMainDocument, TheDemoBindsEveryReferenceToANodeOfItsKind) {
         {nullptr, kKindHScoreTable, root},
         {u"pausebutton", kKindPauseButton, dynamic_cast<xuiNode *>(audited.devicePanel())},
         {u"unpausehotspot", kKindUnpauseHotSpot, root},
+        {u"missionsummary", kKindContainer, root},
+        {nullptr, kKindMiniGameDoors, root},
     };
     for (const Found &entry : found) {
         xuiNode *node =
             entry.id ? qelFindNode(entry.id, entry.kind, entry.under) : qelFindFirstNode(entry.kind, entry.under);
         EXPECT_TRUE(node) << "kind " << entry.kind;
     }
+    // The main menu's link is the image its "mmlink" attribute names.
+    const auto *menu = dynamic_cast<const qelMainMenu *>(audited.mainMenuNode());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->image(qelMainMenu::kLink), qelFindNode(u"mm_link", kKindImage, root));
     audited.unloadDocuments();
 }
 

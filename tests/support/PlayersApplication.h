@@ -26,6 +26,7 @@ public:
     void showWelcome(const std::u16string &name) override { welcome = name; }
     void showGenderIcon(int32_t gender) override { icon = gender; }
     void hideAnimation() override {}
+    void hideLink() override {}
     void startIntro() override {}
     void fadeIn(float, float) override {}
     void showPlayerButtons(bool none) override { noPlayers = none; }

@@ -809,7 +809,6 @@ protected:
     qelEditBoxInterface *m_editBox = nullptr;
     qelMapInterface *m_map = nullptr;
     std::array<qelWinContainerInterface *, 2> m_winContainers{};
-    xuiNode *m_mainMenuLink = nullptr;
     xuiNode *m_missionSummary = nullptr;
     qelScoreInterface *m_scoreKeeper = nullptr;
     qelHintInterface *m_hintButton = nullptr;

@@ -182,7 +182,6 @@ void qelApplication::bindMainDocument() {
     m_mainMenu = qelFindFirstNode(kKindMainMenu, root);
     own(m_mainMenu, this);
     m_mainMenuInterface = dynamic_cast<qelMainMenuInterface *>(m_mainMenu);
-    m_mainMenuLink = qelFindNode(u"mmlink", kKindImage, m_mainMenu);
     m_playerListBox = dynamic_cast<qelListBoxInterface *>(qelFindFirstNode(kKindListBox, root));
     m_highScoreTable = dynamic_cast<qelHighScoreTableInterface *>(qelFindFirstNode(kKindHScoreTable, root));
     for (const ScreenKind &entry : kScreenKinds) {
@@ -266,7 +265,6 @@ void qelApplication::clearMainDocumentReferences() {
     m_editBox = nullptr;
     m_map = nullptr;
     m_winContainers.fill(nullptr);
-    m_mainMenuLink = nullptr;
     m_missionSummary = nullptr;
     m_scoreKeeper = nullptr;
     m_hintButton = nullptr;

@@ -161,8 +161,10 @@ void qelApplication::showDevicePanel(bool shown) {
 
 void qelApplication::leaveMode(int32_t mode, int32_t next) {
     if (mode == kModeMainMenu) {
-        if (m_mainMenuLink) m_mainMenuLink->setFlag(kUpdateRenderEvents, false);
-        if (m_mainMenuInterface) m_mainMenuInterface->hideAnimation();
+        if (m_mainMenuInterface) {
+            m_mainMenuInterface->hideLink();
+            m_mainMenuInterface->hideAnimation();
+        }
     } else if (mode == kModeEyeSpy) {
         stopTimeWarningSound();
     } else if (mode == kModeSpotDifference && next != kModeMainMenu) {

@@ -14,6 +14,8 @@ public:
     virtual void showGenderIcon(int32_t gender) = 0;
     // Hides the menu's animation; called whenever the play mode changes.
     virtual void hideAnimation() = 0;
+    // Hides the menu's link image; called when the main menu is left.
+    virtual void hideLink() = 0;
     // Starts the menu's intro; called when the menu is entered for the first time.
     virtual void startIntro() = 0;
     // Sets the menu's alpha to 0 and fades it to the target over the duration.
