@@ -680,8 +680,8 @@ TEST_F(QelLevelFlow, BeginningALevelGoesToItsScreen) {
 }
 
 // Resuming a level carries the clock on from the saved level time, unless the map has not been
-// seen yet; entering the adventure at the stored step starts it at the level time at which the
-// level's games began.
+// seen yet; entering the adventure in the level's mini-game or scene game starts it at the level
+// time at which the level's games began, and on the map it keeps the level's saved time.
 TEST_F(QelLevelFlow, TheClockResumesWhereTheLevelWas) {
     struct Row {
         const char *name;
@@ -696,13 +696,25 @@ TEST_F(QelLevelFlow, TheClockResumesWhereTheLevelWas) {
         app.loadLevels(row.resume);
         EXPECT_FLOAT_EQ(app.devicePanel()->clock()->elapsed(), row.clock) << row.name;
     }
-    qelQuenthiraPlayerProfile &player = app.newPlayer();
-    player.miniGameStartTime = 17.0f;
-    player.objects = 3;
-    app.loadLevels(true);
-    app.proceedAfterLevel();
-    EXPECT_FLOAT_EQ(app.devicePanel()->clock()->elapsed(), 17.0f);
-    EXPECT_FLOAT_EQ(app.devicePanel()->clock()->limit(), 600.0f);
+    struct Step {
+        const char *name;
+        bool miniGame, sceneGame;
+        float clock;
+    };
+    for (const Step &step : {Step{"on the map", false, false, 42.0f}, Step{"in the mini-game", true, false, 17.0f},
+                             Step{"in the scene game", false, true, 17.0f}}) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.levelTime = 42.0f;
+        player.isFirstTimeMap = false;
+        player.miniGameStartTime = 17.0f;
+        player.objects = 3;
+        player.isMiniGame = step.miniGame;
+        player.isStdOrPogGame = step.sceneGame;
+        app.loadLevels(true);
+        app.proceedAfterLevel();
+        EXPECT_FLOAT_EQ(app.devicePanel()->clock()->elapsed(), step.clock) << step.name;
+        EXPECT_FLOAT_EQ(app.devicePanel()->clock()->limit(), 600.0f) << step.name;
+    }
 }
 
 }  // namespace

@@ -150,8 +150,10 @@ void qelQuenthira::proceedAfterLevel() {
     if (!player) return;
     qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr;
     if (clock) {
-        // The clock carries on from the level time at which the level's games began.
-        clock->setElapsed(player->miniGameStartTime);
+        // The level's mini-game or scene game carries on from the level time at which the
+        // level's games began. Anywhere else the clock keeps the level's own saved time: the
+        // games' start time of an earlier level would run down a level not yet played.
+        if (player->isMiniGame || player->isStdOrPogGame) clock->setElapsed(player->miniGameStartTime);
         if (m_currentLevel) clock->setLimit(float(m_currentLevel->time));
     }
     if (m_currentLevel && !player->isFirstTimeMap && player->objects == 0) {
