@@ -1,8 +1,9 @@
 // Header-only (it needs the engine and the game's element factory): a jigsaw's pieces as the game
-// deals them for a level under a seed, and the script steps that carry them home. The runs that
-// fix the game's seed (EndToEndTest::fixRandomSeed) meet the same deal, dealt here by the game's
-// own nodes from the game's archive (mount it first, PackedArchiveTest) with the same level and
-// seed. Serves the mission's jigsaw (qelJigSawGame) and the final one (qelFinalJigSawGame).
+// deals them for a level under a seed (or deals them again once some are home), and the script
+// steps that carry them home. The runs that fix the game's seed (EndToEndTest::fixRandomSeed)
+// meet the same deal, dealt here by the game's own nodes from the game's archive (mount it
+// first, PackedArchiveTest) with the same level and seed. Serves the mission's jigsaw
+// (qelJigSawGame) and the final one (qelFinalJigSawGame).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "DemoLevelScreen.h"
 #include "RouteScript.h"
+#include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
 #include "xuiRandom.h"
 #include "xuiTexture.h"
@@ -44,25 +46,30 @@ public:
     template <class Game>
     static std::vector<Move> dealt(const std::u16string &level, const char16_t *placeholder,
                                    const std::u16string &location, uint32_t seed) {
-        std::vector<Move> moves;
         DemoLevelScreen<Game> screen(level.c_str(), kKindJigSawGamePuzzle, nullptr, placeholder);
         Game *game = screen.game();
-        if (!game) return moves;
+        if (!game) return {};
         game->setLevelBoard(screen.board());
-        xuiRandomSeed(seed);
-        if (!game->start(&screen.level(), location, nullptr)) return moves;
-        const std::vector<xuiControl *> loose = game->pieces()->children();
-        for (auto child = loose.rbegin(); child != loose.rend(); ++child) {
-            const auto *piece = dynamic_cast<const qelJigSawGamePiece *>(*child);
-            if (!piece) continue;
-            const xuiTexture *upright = piece->texture();
-            Move move;
-            move.pick = pickPoint(*piece);
-            move.turns = int(piece->angle() / 90.0f + 0.5f);
-            move.home = {piece->home().x + upright->width() / 2, piece->home().y + upright->height() / 2};
-            moves.push_back(move);
+        if (!startSeeded(*game, screen.level(), location, seed)) return {};
+        return movesOf(*game);
+    }
+    // The same for the game started again under the seed after the first `placed` moves of its
+    // deal were carried home: those pieces stay home and the loose ones are dealt anew.
+    template <class Game>
+    static std::vector<Move> dealtAgain(const std::u16string &level, const char16_t *placeholder,
+                                        const std::u16string &location, uint32_t seed, size_t placed) {
+        DemoLevelScreen<Game> screen(level.c_str(), kKindJigSawGamePuzzle, nullptr, placeholder);
+        Game *game = screen.game();
+        if (!game) return {};
+        game->setLevelBoard(screen.board());
+        if (!startSeeded(*game, screen.level(), location, seed)) return {};
+        const std::vector<qelJigSawGamePiece *> loose = looseTopmostFirst(*game);
+        for (size_t n = 0; n < placed && n < loose.size(); ++n) {
+            loose[n]->applyRotation(0.0f);
+            loose[n]->placeAtHome();
         }
-        return moves;
+        if (!startSeeded(*game, screen.level(), location, seed)) return {};
+        return movesOf(*game);
     }
 
     // From the script's last wait on, each piece picked up, turned upright where it was picked
@@ -76,6 +83,31 @@ public:
     }
 
 private:
+    static bool startSeeded(qelJigSawGame &game, xuiDocument &level, const std::u16string &location, uint32_t seed) {
+        xuiRandomSeed(seed);
+        return game.start(&level, location, nullptr);
+    }
+    // The pieces still to place, the topmost first.
+    static std::vector<qelJigSawGamePiece *> looseTopmostFirst(const qelJigSawGame &game) {
+        std::vector<qelJigSawGamePiece *> loose;
+        const std::vector<xuiControl *> &children = game.pieces()->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (auto *piece = dynamic_cast<qelJigSawGamePiece *>(*child)) loose.push_back(piece);
+        return loose;
+    }
+    static std::vector<Move> movesOf(const qelJigSawGame &game) {
+        std::vector<Move> moves;
+        for (const qelJigSawGamePiece *piece : looseTopmostFirst(game)) {
+            const xuiTexture *upright = piece->texture();
+            Move move;
+            move.pick = pickPoint(*piece);
+            move.turns = int(piece->angle() / 90.0f + 0.5f);
+            move.home = {piece->home().x + upright->width() / 2, piece->home().y + upright->height() / 2};
+            moves.push_back(move);
+        }
+        return moves;
+    }
+
     // A piece picked up or dropped; a quarter turn (0.25 s).
     static constexpr int kStepFrames = 3;
     static constexpr int kTurnFrames = 12;
