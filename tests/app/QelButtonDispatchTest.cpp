@@ -15,10 +15,12 @@
 #include "osFiles.h"
 #include "osText.h"
 #include "qelAllButton.h"
+#include "qelClockInterface.h"
 #include "qelDialogInterface.h"
 #include "qelJigSawGamePiece.h"
 #include "qelJigSawGameScrollBox.h"
 #include "qelKind.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
@@ -333,12 +335,17 @@ TEST_F(QelButtonDispatch, TheInGameMenuChoosesTheSceneGame) {
     }
 }
 
-// A lost puzzle is set up again once its dialog has faded out.
+// A lost puzzle is set up again once its dialog has faded out, its run-out clock from nothing.
 TEST_F(QelButtonDispatch, ALostFinalPuzzleRestartsWhenItsDialogHasFaded) {
+    ASSERT_NE(app.devicePanel(), nullptr);
+    qelClockInterface *clock = app.devicePanel()->clock();
+    ASSERT_NE(clock, nullptr);
     for (const char16_t *id : {u"finalPuzzleLostOkBtn", u"midwayFinalPuzzleLostOkBtn"}) {
+        clock->setElapsed(clock->limit() + 1.0f);
         app.buttonClicked(id);
         EXPECT_EQ(app.dialogTransition(), 3) << osToUtf8(id);
         EXPECT_EQ(app.dialogFade().callback(), &qelApplication::restartFinalPuzzle) << osToUtf8(id);
+        EXPECT_FLOAT_EQ(clock->elapsed(), 0.0f) << osToUtf8(id);
     }
 }
 

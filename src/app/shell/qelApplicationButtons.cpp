@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "qelApplication.h"
+#include "qelClockInterface.h"
 #include "qelDialogInterface.h"
 #include "qelFinalPuzzleInterface.h"
 #include "qelHighScoreTableInterface.h"
@@ -13,6 +14,7 @@
 #include "qelListBoxInterface.h"
 #include "qelMatchThreeGameInterface.h"
 #include "qelPanelSwitch.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "qelSpotDiffGameInterface.h"
@@ -44,6 +46,14 @@ void hide(qelApplication &app, int32_t slot, float seconds = 0.0f, qelFadeCallba
 void hideAndResume(qelApplication &app, int32_t slot, float seconds = kHideTime) {
     hide(app, slot, seconds);
     app.setGameActive(true);
+}
+
+// A final stage lost to its clock: set up again once its dialog has faded, the clock from
+// nothing (a stage whose start keeps the clock would otherwise replay with it run out).
+void playLostStageAgain(qelApplication &app, int32_t slot) {
+    hide(app, slot, kHideTime, &qelApplication::restartFinalPuzzle);
+    app.setGameActive(true);
+    if (qelClockInterface *clock = app.devicePanel() ? app.devicePanel()->clock() : nullptr) clock->setElapsed(0.0f);
 }
 
 // The game goes on and the dialog over it closes (the how-to-play pages over their short fade).
@@ -413,16 +423,9 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
         {u"spotDiffGameDoneOkBtn", [](qelApplication &) {}},
         // Setting the lost level up again comes with the level flow.
         {u"gameLostOkBtn", [](qelApplication &app) { hideAndResume(app, D::kGameLostDlg); }},
-        {u"finalPuzzleLostOkBtn",
-         [](qelApplication &app) {
-             hide(app, D::kFinalPuzzleLostDlg, kHideTime, &qelApplication::restartFinalPuzzle);
-             app.setGameActive(true);
-         }},
+        {u"finalPuzzleLostOkBtn", [](qelApplication &app) { playLostStageAgain(app, D::kFinalPuzzleLostDlg); }},
         {u"midwayFinalPuzzleLostOkBtn",
-         [](qelApplication &app) {
-             hide(app, D::kMidwayFinalLostPuzzleDlg, kHideTime, &qelApplication::restartFinalPuzzle);
-             app.setGameActive(true);
-         }},
+         [](qelApplication &app) { playLostStageAgain(app, D::kMidwayFinalLostPuzzleDlg); }},
         {u"timeWarningOkBtn", [](qelApplication &app) { hideAndResume(app, D::kTimeWarningDlg); }},
         {u"tileGameWonOkBtn", [](qelApplication &app) { app.showLevelSummary(); }},
         {u"nextLocationOkBtn",
