@@ -717,6 +717,17 @@ TEST_F(QelLevelFlow, TheClockResumesWhereTheLevelWas) {
     }
 }
 
+
+// The level's mini-game begins at the clock's level time, which the level's games carry on from.
+TEST_F(QelLevelFlow, TheMiniGameKeepsTheLevelTimeItBeganAt) {
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.miniGameStartTime = 700.0f;
+    app.loadLevels(false);
+    app.devicePanel()->clock()->setElapsed(123.0f);
+    app.startLevelMiniGame();
+    EXPECT_FLOAT_EQ(player.miniGameStartTime, 123.0f);
+    EXPECT_TRUE(player.isMiniGame);
+}
 }  // namespace
 
 namespace {

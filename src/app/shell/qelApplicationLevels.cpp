@@ -7,10 +7,12 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelBoardGameInterface.h"
+#include "qelClockInterface.h"
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMatchTwoBoardInterface.h"
 #include "qelMiniGameInterface.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "xmlStringParser.h"
@@ -181,9 +183,9 @@ void qelApplication::unloadFinalSilhouettePuzzle() {
 }
 
 void qelApplication::startLevelMiniGame() {
-    // The device panel's clock, and with it the level time at which the mini-game begins, comes
-    // with the device panel.
     if (m_profile) {
+        // The level time at which the mini-game begins: the level's games carry on from it.
+        if (qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr) m_profile->miniGameStartTime = clock->elapsed();
         m_profile->miniGameScore = 0;
         m_profile->isMiniGame = true;
     }
