@@ -28,6 +28,7 @@
 #include "SimonSaysBoard.h"
 #include "SpotDiffThing.h"
 #include "TileGrid.h"
+#include "TileRotationDeal.h"
 #include "WordSearchGrid.h"
 #include "osText.h"
 #include "qelBlockPuzzleGame.h"
@@ -133,8 +134,10 @@ private:
             const TileGrid grid = swap   ? TileGrid::swapBoard(file, location)
                                   : turn ? TileGrid::rotationBoard(file, location)
                                          : TileGrid::swapAndRotateBoard(file, location);
+            // The rotation puzzle's blind script grows fourfold with each row; its deal is known.
             grid.write(route, swap   ? grid.swapEverywhere()
-                              : turn ? grid.turnEveryColumn()
+                              : turn ? grid.turnEachUpright(TileRotationDeal::leftClicks(
+                                           osToUtf16(file), osToUtf16(location), kSeed))
                                      : grid.swapAndTurnEverywhere());
         } else if (kind == "m2g") {
             enter(flag(save, "isfirsttimematchtwogame"));

@@ -111,6 +111,13 @@ std::vector<TileGrid::Move> TileGrid::turnEveryColumn() const {
     return moves;
 }
 
+std::vector<TileGrid::Move> TileGrid::turnEachUpright(const std::vector<int> &leftClicks) const {
+    std::vector<Move> moves;
+    for (int cell = 0; cell < int(leftClicks.size()); ++cell)
+        for (int click = 0; click < leftClicks[size_t(cell)]; ++click) moves.push_back({cell, false, kTurnFrames});
+    return moves;
+}
+
 std::vector<TileGrid::Move> TileGrid::swapAndTurnEverywhere() const {
     std::vector<Move> moves;
     const auto turns = [&moves](int cell, int count) {

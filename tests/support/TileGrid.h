@@ -48,6 +48,9 @@ public:
     // at a time, so it locks; then every row but for its last tile is locked, and three turns
     // lock each tile of the last column.
     std::vector<Move> turnEveryColumn() const;
+    // The rotation puzzle when its deal is known (TileRotationDeal): each cell clicked as often
+    // as its tile needs to stand upright.
+    std::vector<Move> turnEachUpright(const std::vector<int> &leftClicks) const;
     // The swap-and-rotate puzzle, where a tile locks home and upright: each cell in turn tries
     // its tile's turns, then each later cell's tile in its place with every turn, the exchange
     // undone. A turn drops any selection, so a refused exchange leaves none behind.
