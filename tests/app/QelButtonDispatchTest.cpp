@@ -335,7 +335,8 @@ TEST_F(QelButtonDispatch, TheInGameMenuChoosesTheSceneGame) {
     }
 }
 
-// A lost puzzle is set up again once its dialog has faded out, its run-out clock from nothing.
+// A lost puzzle is set up again once its dialog has faded out, its run-out clock from nothing;
+// so is a lost level's clock.
 TEST_F(QelButtonDispatch, ALostFinalPuzzleRestartsWhenItsDialogHasFaded) {
     ASSERT_NE(app.devicePanel(), nullptr);
     qelClockInterface *clock = app.devicePanel()->clock();
@@ -347,6 +348,10 @@ TEST_F(QelButtonDispatch, ALostFinalPuzzleRestartsWhenItsDialogHasFaded) {
         EXPECT_EQ(app.dialogFade().callback(), &qelApplication::restartFinalPuzzle) << osToUtf8(id);
         EXPECT_FLOAT_EQ(clock->elapsed(), 0.0f) << osToUtf8(id);
     }
+    // A story level lost to its clock goes on with the clock from nothing.
+    clock->setElapsed(clock->limit() + 1.0f);
+    app.buttonClicked(u"gameLostOkBtn");
+    EXPECT_FLOAT_EQ(clock->elapsed(), 0.0f);
 }
 
 // The next-location button appears a moment after its dialog and is put away by its own click.

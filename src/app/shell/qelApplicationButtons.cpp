@@ -48,12 +48,17 @@ void hideAndResume(qelApplication &app, int32_t slot, float seconds = kHideTime)
     app.setGameActive(true);
 }
 
+// The level clock from nothing, after a loss to it.
+void restartClock(qelApplication &app) {
+    if (qelClockInterface *clock = app.devicePanel() ? app.devicePanel()->clock() : nullptr) clock->setElapsed(0.0f);
+}
+
 // A final stage lost to its clock: set up again once its dialog has faded, the clock from
 // nothing (a stage whose start keeps the clock would otherwise replay with it run out).
 void playLostStageAgain(qelApplication &app, int32_t slot) {
     hide(app, slot, kHideTime, &qelApplication::restartFinalPuzzle);
     app.setGameActive(true);
-    if (qelClockInterface *clock = app.devicePanel() ? app.devicePanel()->clock() : nullptr) clock->setElapsed(0.0f);
+    restartClock(app);
 }
 
 // The game goes on and the dialog over it closes (the how-to-play pages over their short fade).
@@ -421,8 +426,12 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
         {u"skipPuzzleNoBtn", [](qelApplication &app) { hideAndResume(app, D::kSkipPuzzleDlg, 0.0f); }},
         // The spot-the-difference game's closing dialog is not among the registered ones.
         {u"spotDiffGameDoneOkBtn", [](qelApplication &) {}},
-        // Setting the lost level up again comes with the level flow.
-        {u"gameLostOkBtn", [](qelApplication &app) { hideAndResume(app, D::kGameLostDlg); }},
+        // A level lost to its clock goes on where it stands, the clock from nothing.
+        {u"gameLostOkBtn",
+         [](qelApplication &app) {
+             hideAndResume(app, D::kGameLostDlg);
+             restartClock(app);
+         }},
         {u"finalPuzzleLostOkBtn", [](qelApplication &app) { playLostStageAgain(app, D::kFinalPuzzleLostDlg); }},
         {u"midwayFinalPuzzleLostOkBtn",
          [](qelApplication &app) { playLostStageAgain(app, D::kMidwayFinalLostPuzzleDlg); }},
