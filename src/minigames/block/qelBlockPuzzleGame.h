@@ -111,8 +111,6 @@ protected:
     // A left press on a block that may be taken: the click, the held look, the anchor at the
     // press; answers the block held, or null.
     qelBlockPuzzleGameBlock *pickUp(const xuiEvent &event);
-    // The board the game plays on (the final block puzzle switches boards by stage).
-    void useBoard(qelBlockPuzzleGameBoard *board) { m_board = board; }
     // An image of the board's by id, or null.
     xuiImage *boardImage(const char16_t *id) const;
     // The problem of a board for these rules, or empty.

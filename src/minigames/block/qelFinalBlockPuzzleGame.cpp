@@ -61,7 +61,8 @@ void qelFinalBlockPuzzleGame::selectStage(int32_t stage) {
         m_stageContainer = container;
         container->setFlag(kDrawn, true);
         if (auto *stageBoard = xuiCast<qelBlockPuzzleGameBoard>(qelFindNode(id, kKindBlockPuzzleGameBoard, this))) {
-            useBoard(stageBoard);
+            // A stage's board is refused as a level's is: a block off the board or on another's cell.
+            setLevelBoard(stageBoard);
             setupBlocks();
         }
     }

@@ -162,6 +162,17 @@ TEST_F(FinalBlockPuzzleTest, TheFourStagesArePlayedInOrderToTheEndOfTheGame) {
     EXPECT_EQ(m_score.score(), 5000) << "the finale's points, once";
 }
 
+// A stage whose block stands off its board is refused, as a level's board is: the puzzle starts
+// without a board to play and a press takes no block.
+TEST_F(FinalBlockPuzzleTest, AStageWithABlockOffItsBoardIsRefused) {
+    m_keys[0]->setLayout(0, 5, 0, 3, 1);
+    m_frame.start();
+    EXPECT_EQ(m_game->board(), nullptr);
+    m_frame.beginBlockPuzzle();
+    send(xuiEventMouseButtonDown, m_keys[0]->rect().x + 25, m_keys[0]->rect().y + 25);
+    EXPECT_EQ(m_game->heldBlock(), nullptr);
+}
+
 TEST_F(FinalBlockPuzzleTest, AFlickSetsTheSlideAsTheRulesAllow) {
     struct FlickCase {
         const char *name;
