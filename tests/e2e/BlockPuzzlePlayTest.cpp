@@ -100,8 +100,7 @@ TEST_F(BlockPuzzleInTheGame, TheKeyBlockDraggedOutWinsAndSpotTheDifferenceFollow
     EXPECT_GT(whole, 0) << "the picture revealed";
     const std::string file = save();
     EXPECT_EQ(attribute(file, "mission"), std::to_string(kMission));
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true") << "in spot the difference";
+    expectInSceneGame(file, "in spot the difference");
     EXPECT_EQ(attribute(file, "isfirsttimeblockpuzzlegame"), "false") << "its help seen";
 }
 

@@ -77,8 +77,7 @@ TEST_F(MahjongInTheGame, EveryPairTakenWinsTheLevelAndThePlaceGameFollows) {
     }
     const std::string file = save();
     EXPECT_EQ(attribute(file, "mission"), std::to_string(kMission));
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true") << "in the place game";
+    expectInSceneGame(file, "in the place game");
     EXPECT_GT(std::stoi(attribute(file, "minigamescore")), 0) << "the pairs scored";
 }
 

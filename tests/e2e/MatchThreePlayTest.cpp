@@ -54,8 +54,7 @@ TEST_F(MatchThreeInTheGame, TheSwapsOfTheSeedsDealWinTheLevelAndTheMissionGoesOn
     play("won", route);
     const std::string file = save();
     EXPECT_EQ(attribute(file, "mission"), std::to_string(kMission));
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true") << "in spot the difference";
+    expectInSceneGame(file, "in spot the difference");
     EXPECT_GT(std::stoi(attribute(file, "minigamescore")), 0) << "the runs scored";
 }
 

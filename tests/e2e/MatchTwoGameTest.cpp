@@ -49,8 +49,7 @@ TEST_F(MatchTwoGame, IsWonByScriptAndTheMissionGoesOn) {
     EXPECT_EQ(cards.backsShown(dealt), cards.cards()) << "every card dealt face down";
     EXPECT_EQ(cards.backsShown(won), 0) << "every card matched";
     const std::string file = save();
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true");
+    expectInSceneGame(file);
     EXPECT_GT(std::stoi(attribute(file, "minigamescore")), 0);
 }
 
@@ -63,8 +62,7 @@ TEST_F(MatchTwoGame, IsSkippedOnTheDevicePanel) {
     ASSERT_TRUE(skipped.loaded());
     EXPECT_EQ(cards.backsShown(skipped), 0) << "the cards taken off";
     const std::string file = save();
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true");
+    expectInSceneGame(file);
 }
 
 // Closing the window with some pairs matched keeps the player in the mini-game; the next start

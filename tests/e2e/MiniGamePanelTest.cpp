@@ -53,8 +53,7 @@ TEST_P(SkippedOnThePanel, EndsTheGameAndTheMissionGoesOn) {
     ASSERT_TRUE(playing.loaded());
     EXPECT_TRUE(showsFace(playing, panelButton("skipbutton"), "art/hud/skip_normal.png", 8)) << "skip offered";
     const std::string file = save();
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true");
+    expectInSceneGame(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SkippedOnThePanel, ::testing::ValuesIn(kSkippedGames),
@@ -87,8 +86,7 @@ TEST_F(PausedOnThePanel, TheTileSwapPausesResumesAndIsStillWon) {
     EXPECT_GT(changes(dealt, paused, board), board.w * board.h / 2) << "the puzzle darkened";
     EXPECT_EQ(changes(dealt, resumed, board), 0) << "the puzzle back as it was";
     const std::string file = save();
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true");
+    expectInSceneGame(file);
 }
 
 }  // namespace

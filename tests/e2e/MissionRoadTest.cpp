@@ -94,8 +94,7 @@ TEST_F(MissionRoad, TheFirstMissionsScenesAndTileSwapLeadToTheSpotTheDifference)
     const std::string file = save();
     EXPECT_EQ(attribute(file, "mission"), "1");
     EXPECT_EQ(attribute(file, "level"), "2");
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true");
+    expectInSceneGame(file);
     EXPECT_GT(std::stoi(attribute(file, "minigamescore")), 0);
     const std::vector<std::string> state = containerCaptions(file, "stdsouk");
     EXPECT_EQ(state.size(), 5u);

@@ -59,8 +59,7 @@ TEST_F(SimonSaysInTheGame, EveryRoundClickedBackWinsTheGameAndSpotTheDifferenceF
     }
     const std::string file = save();
     EXPECT_EQ(attribute(file, "mission"), std::to_string(kMission));
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true") << "in spot the difference";
+    expectInSceneGame(file, "in spot the difference");
 }
 
 }  // namespace

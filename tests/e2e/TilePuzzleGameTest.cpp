@@ -84,8 +84,7 @@ TEST_P(TilePuzzleGame, IsWonByScriptAndTheMissionGoesOn) {
     for (const std::string &frame : frames) whole += tiles.cellsHome(frameOf(frame)) == tiles.cells();
     EXPECT_GT(whole, 0) << "every tile home";
     const std::string file = save();
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true");
+    expectInSceneGame(file);
     EXPECT_GT(std::stoi(attribute(file, "minigamescore")), 0);
 }
 
@@ -100,8 +99,7 @@ TEST_P(TilePuzzleGame, IsSkippedOnTheDevicePanel) {
     ASSERT_TRUE(skipped.loaded());
     EXPECT_EQ(tiles.cellsHome(skipped), tiles.cells()) << "every tile shown home";
     const std::string file = save();
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true");
+    expectInSceneGame(file);
 }
 
 // Closing the window in the middle of the puzzle, with some tiles home, keeps the player in

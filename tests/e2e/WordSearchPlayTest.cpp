@@ -78,8 +78,7 @@ TEST_F(WordSearchInTheGame, EveryWordDraggedOverWinsTheGridAndSpotTheDifferenceF
     }
     const std::string file = save();
     EXPECT_EQ(attribute(file, "mission"), std::to_string(kMission));
-    EXPECT_EQ(attribute(file, "isminigame"), "false");
-    EXPECT_EQ(attribute(file, "isstdorpoggame"), "true") << "in spot the difference";
+    expectInSceneGame(file, "in spot the difference");
     EXPECT_GT(std::stoi(attribute(file, "minigamescore")), 0) << "the words scored";
 }
 

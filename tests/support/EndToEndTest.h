@@ -14,6 +14,7 @@
 
 #include "GeneratorRun.h"
 #include "RouteScript.h"
+#include "SaveFileText.h"
 #include "TempDir.h"
 
 class EndToEndTest : public ::testing::Test {
@@ -28,6 +29,12 @@ protected:
     // The path and the text of a file of the user's folder (the first player's save by default).
     std::string userFile(const std::string &name = "save0.kqe") const;
     std::string save(const std::string &name = "save0.kqe") const { return readWholeFile(userFile(name)); }
+
+    // The save's profile after a mission's mini-game: in its spot the difference or place game.
+    static void expectInSceneGame(const std::string &save, const char *where = "") {
+        EXPECT_EQ(attribute(save, "isminigame"), "false") << where;
+        EXPECT_EQ(attribute(save, "isstdorpoggame"), "true") << where;
+    }
 
     // The seed every game start takes in the runs that follow (XUI_RANDOM_SEED), so that a test
     // knows a random deal beforehand.
