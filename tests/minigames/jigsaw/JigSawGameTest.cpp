@@ -183,6 +183,18 @@ TEST_F(JigSawGameTest, ALevelOfFixedPiecesEndsWithoutAMove) {
     EXPECT_EQ(owner.completions, 1);
 }
 
+// The hand shows over an idle piece of the deal, not over one held or never built.
+TEST_F(JigSawGameTest, TheHandShowsOverAnIdlePieceThatTheGameBuilt) {
+    ASSERT_TRUE(start());
+    frames(1);
+    qelJigSawGamePiece *p = piece(0);
+    ASSERT_EQ(p->state(), qelJigSawGamePiece::kIdle);
+    EXPECT_TRUE(p->updateCursor(nullptr));
+    ASSERT_TRUE(game->handleEvent(press(paintOf(p))));
+    EXPECT_FALSE(p->updateCursor(nullptr)) << "held";
+    EXPECT_FALSE(qelJigSawGamePiece().updateCursor(nullptr)) << "no game built it";
+}
+
 // Each jigsaw class answers its own kind and its engine families, and no other jigsaw kind.
 TEST(JigSawKindsTest, EachClassAnswersItsOwnKind) {
     const qelJigSawGamePiece piece;
