@@ -191,7 +191,8 @@ TEST_F(JigSawGameTest, TheHandShowsOverAnIdlePieceThatTheGameBuilt) {
     ASSERT_EQ(p->state(), qelJigSawGamePiece::kIdle);
     EXPECT_TRUE(p->updateCursor(nullptr));
     ASSERT_TRUE(game->handleEvent(press(paintOf(p))));
-    EXPECT_FALSE(p->updateCursor(nullptr)) << "held";
+    ASSERT_NE(game->heldPiece(), nullptr);
+    EXPECT_FALSE(game->heldPiece()->updateCursor(nullptr)) << "held";
     EXPECT_FALSE(qelJigSawGamePiece().updateCursor(nullptr)) << "no game built it";
 }
 
