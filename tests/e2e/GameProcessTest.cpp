@@ -148,15 +148,22 @@ TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
         GameRun game(home, "game", folder + "/quenthira", c.permissions);
         game.script(home, "frame 3\nquit\n").start();
         const TestProcessResult result = game.process().wait(10s);
-        EXPECT_TRUE(result.exitedWith(0)) << c.what << ": code " << result.exitCode << " signal " << result.signal
-                                          << (result.timedOut ? " (timed out)" : "") << "\n"
-                                          << result.err;
         EXPECT_NE(result.err.find("Quenthira: cannot read the resource archive " + archive + ": " + c.problem + "\n"),
                   std::string::npos)
             << c.what << ": " << result.err;
-        // Without the splash screens in what could be read the start stops there; else it runs.
-        EXPECT_TRUE(game.frames() >= 3u || result.err.find("missing or bad splash screens file!") != std::string::npos)
-            << c.what << ": " << result.err;
+        // Without the splash screens in what could be read the start stops there, says which member it
+        // missed and fails; else the game runs and ends normally.
+        const bool stopped = result.err.find("missing or bad splash screens file!") != std::string::npos;
+        EXPECT_TRUE(stopped || game.frames() >= 3u) << c.what << ": " << result.err;
+        EXPECT_TRUE(result.exitedWith(stopped ? 1 : 0))
+            << c.what << ": code " << result.exitCode << " signal " << result.signal
+            << (result.timedOut ? " (timed out)" : "") << "\n"
+            << result.err;
+        if (stopped)
+            EXPECT_NE(result.err.find("Quenthira: cannot read 'splashscreens.xui' from the resource archive " + archive +
+                                      "\n"),
+                      std::string::npos)
+                << c.what << ": " << result.err;
     }
 }
 
@@ -280,7 +287,7 @@ TEST(GameProcess, WritesTheOptionsFileInTheUserFolder) {
     }
 }
 
-TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoad) {
+TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoadAndFails) {
     TempDir home;
     const std::string lonely = home.makeDir("lonely") + "/quenthira";
     std::filesystem::copy_file(kGame, lonely);
@@ -288,7 +295,7 @@ TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoad) {
     GameRun game(home, "game", lonely);
     game.start();
     const TestProcessResult result = game.process().wait();
-    EXPECT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << " signal " << result.signal;
+    EXPECT_TRUE(result.exitedWith(1)) << "code " << result.exitCode << " signal " << result.signal;
     EXPECT_TRUE(std::regex_search(result.err, std::regex("Exception : 'unable to load library' in zeb line [0-9]+\n$")))
         << result.err;
     EXPECT_FALSE(game.logExists());

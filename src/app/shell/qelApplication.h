@@ -210,12 +210,24 @@ public:
     void readOptions();
     // A data file's name: unchanged from the archive, else a full path in the executable's folder.
     std::u16string dataFilePath(const std::u16string &name, bool fromArchive) const;
+    // The game's resource archive, in the data folder.
+    static constexpr const char16_t *kArchiveFile = u"Quenthira5.z";
+    // Standard error names the archive and the member of it that could not be read, before the
+    // exception that this ends the game with.
+    void reportUnreadMember(const std::u16string &member) const;
     // Reads the section "main" of "strings.xml" into the string table of the game's documents,
     // then the main document; throws Exception "string parser error" when the file does not parse.
     bool loadStrings();
     const xmlStringTable &strings() const { return m_strings; }
     // Starts the game once the display and audio are up; false stops the start-up.
     bool start();
+    // The files of the user's folder besides the save files.
+    static constexpr const char16_t *kOptionsFile = u"options.kqo";
+    static constexpr const char16_t *kPlayerListFile = u"players.kqe";
+    static constexpr const char16_t *kHighScoreFile = u"highscore.kqe";
+    // Deletes what writes that never finished left in the user's folder: the temporary files
+    // beside the options, the player list, the high scores and the save files; nothing else.
+    void removeWriteLeftovers();
     // Loads a document through the common and the game's element factories, with the string
     // table; null when it cannot be read.
     xuiDocument *loadDocument(const std::u16string &name);
@@ -574,8 +586,11 @@ public:
     xuiDocument *loadUserDocument(const std::u16string &path);
     // A save file of the user's folder: only a name save<digits>.kqe is read, and the profile in
     // it takes that name as its file name whatever the file says. Null when the name is refused
-    // or the file does not load.
+    // or the file does not load (standard error then says why).
     xuiDocument *loadPlayerDocument(const std::u16string &fileName);
+    // The save file name of a new player: the next number's, past every name a player entry
+    // holds already (an entry can outlive its file when the game stopped while making it).
+    std::u16string newSaveFileName();
     // The spot-the-difference states of the save document into the profile, story or unlimited.
     void readStdLists(bool unlimited);
     // The find records of the save document replace the scene control's of that mode, when the
