@@ -287,6 +287,35 @@ TEST(GameProcess, WritesTheOptionsFileInTheUserFolder) {
     }
 }
 
+// One file of the user's folder in an encoding the reader does not know: the game starts and ends
+// normally, keeps the file aside (a save stays where it is) and says so.
+TEST(GameProcess, AUserFileInAnUnknownEncodingDoesNotStopTheStart) {
+    const std::string unknown = "<?xml version=\"1.0\" encoding=\"x-unknown\"?>\n<xui/>\n";
+    struct Case {
+        const char *file;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"options.kqo", "' is damaged; it is kept as '"},
+        {"players.kqe", "' is damaged; it is kept as '"},
+        {"highscore.kqe", "' is damaged; it is kept as '"},
+        {"save0.kqe", "' cannot be read (unknown encoding); the game goes on without a current player"},
+    };
+    for (const Case &c : cases) {
+        TempDir home;
+        home.write(kUserFolder + "players.kqe", playersFile({{"save0.kqe", "Ann", true}}));
+        home.write(kUserFolder + c.file, unknown);
+        GameRun game(home, "game");
+        game.script(home, "frame 200\nquit\n").start();
+        const TestProcessResult result = game.process().wait();
+        EXPECT_TRUE(result.exitedWith(0)) << c.file << ": code " << result.exitCode << "\n" << result.err;
+        EXPECT_GE(game.frames(), 200u) << c.file;
+        EXPECT_NE(result.err.find(home.file(kUserFolder + c.file) + c.said), std::string::npos)
+            << c.file << ": " << result.err;
+        EXPECT_EQ(result.err.find("Exception"), std::string::npos) << c.file << ": " << result.err;
+    }
+}
+
 TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoadAndFails) {
     TempDir home;
     const std::string lonely = home.makeDir("lonely") + "/quenthira";
