@@ -674,6 +674,8 @@ protected:
     void enterMode(int32_t mode, int32_t previous);
     // One update pass with the last frame time, after a mode switch and before its fade-in.
     void updatePass();
+    // The music theme of a move to the map.
+    int32_t mapMusicTheme() const;
     // Ends a screen or dialog fade still running, as if its time had run out.
     void finishRunningFade();
     // Ends the screen fade: the node back, input free, the screen told, then the callback.
@@ -728,6 +730,10 @@ protected:
     void resumeAdventure();
     // The pause button's and the unpause hot spot's frozen screen.
     void setPauseTargets(xuiNode *target);
+    // The pause button's pause screen shown or hidden.
+    void setPauseOverlayShown(bool shown);
+    // The scene's shown list entries hidden (a paused scene) or shown again.
+    void setSceneListHidden(bool hidden);
     // Once a mini-game's screen has faded in: the doors that its start closed open, and the
     // game's how-to-play dialog shows while the player has not seen it.
     void miniGameScreenShown();
