@@ -136,8 +136,8 @@ private:
                                          : TileGrid::swapAndRotateBoard(file, location);
             // The rotation puzzle's blind script grows fourfold with each row; its deal is known.
             grid.write(route, swap   ? grid.swapEverywhere()
-                              : turn ? grid.turnEachUpright(TileRotationDeal::leftClicks(
-                                           osToUtf16(file), osToUtf16(location), kSeed))
+                              : turn ? grid.turnEachUpright(
+                                           TileRotationDeal::leftClicks(osToUtf16(file), osToUtf16(location), kSeed))
                                      : grid.swapAndTurnEverywhere());
         } else if (kind == "m2g") {
             enter(flag(save, "isfirsttimematchtwogame"));
@@ -212,7 +212,8 @@ private:
         route.after(kSummaryFrames).dialogOk().after(kSummaryFrames).quit();
     }
 
-    // From the launch after the last mission: the final jigsaw solved, the final puzzle's help
+    // From the launch after the last mission: the final jigsaw's help closed and the jigsaw
+    // solved, the final puzzle's help
     // closed and its stages solved one after the other, the end-mission dialog's button; the
     // window closed over the main menu.
     static RouteScript finalStages() {
@@ -220,7 +221,7 @@ private:
             JigSawPieces::dealt<qelFinalJigSawGame>(u"jigsaw.fjs", u"finaljswgamepuzzle", {}, kSeed);
         const FinalPuzzleFlicks flicks = FinalPuzzleFlicks::ofLevel(u"finalpuzzle.kql");
         RouteScript route;
-        route.adventure().after(JigSawPieces::kFinalFrames);
+        route.adventure().after(JigSawPieces::kFinalFrames).dialogOk().after(1);
         JigSawPieces::place(route, jigsaw);
         route.after(JigSawPieces::kFinalEndFrames + FinalPuzzleFlicks::kIntroFrames).dialogOk();
         route.after(FinalPuzzleFlicks::kPlayFrames);

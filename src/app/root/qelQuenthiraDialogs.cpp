@@ -119,6 +119,7 @@ void qelQuenthira::showEndMission() {
 
 void qelQuenthira::showEndMissionAnimation() {
     if (!m_dialogs[D::kEndMissionDlg]) return;
+    playFinalPuzzleSound();
     if (auto *picture = xuiCast<xuiContainer>(overlayNode(D::kEndMissionDlg, u"mission", kKindContainer))) {
         picture->fadeTo(1.0f, kEndMissionPictureFade, kEndMissionPictureDelay);
         picture->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);

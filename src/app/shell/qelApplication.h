@@ -518,6 +518,12 @@ public:
     void collectSceneItems();
     void showHowToPlayEyeSpyOnce();
     void showHowToPlayMidwayFinalPuzzle();
+    // The final stages' how-to-play dialogs, shown every time: the final jigsaw's, and the final
+    // puzzle's of a stage (0 to 2; the last also changes the music).
+    void showHowToPlayFinalJigSaw();
+    void showHowToPlayFinalPuzzle(int32_t stage);
+    // The end of the story's sound, the final puzzle's.
+    void playFinalPuzzleSound();
     void showEyeSpyHintOnce();
     void showFindHiddenSpecialItems();
     // A restarted game begins again: the clock, the score and the player's progress back to 0.

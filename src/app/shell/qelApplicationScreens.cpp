@@ -4,6 +4,7 @@
 #include "qelApplication.h"
 #include "qelHintInterface.h"
 #include "qelMainMenuInterface.h"
+#include "qelMapInterface.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelProfileFold.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 // Fades that end one after the other when a new one starts (each end may start the next).
 constexpr int32_t kFadesEndedAtOnce = 4;
+// The map's sound that the title plays.
+constexpr int32_t kTitleSound = 0;
 // The scene's device panel bar rises this long after the scene has faded in.
 constexpr float kPanelDelay = 0.1f;
 constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
@@ -469,7 +472,7 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
             break;
         case kScreenTitles:
             if (!fadeIn) break;
-            // The map's sound comes with the map.
+            if (m_map) m_map->playSound(kTitleSound);
             m_previousScreen = kScreenTitles;
             m_delayTimer = 0.0f;
             m_currentScreen = kScreenTitle;
@@ -502,6 +505,14 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
                 showMissionSummary();
             else
                 enterAdventure();
+            break;
+        case kScreenFinalJigSaw:
+            m_delayTimer = 0.0f;
+            showHowToPlayFinalJigSaw();
+            break;
+        case kScreenFinalSilhouettePuzzle:
+            m_delayTimer = 0.0f;
+            showHowToPlayFinalPuzzle(0);
             break;
         case kScreenFinalPuzzle:
             m_delayTimer = 0.0f;
@@ -536,6 +547,7 @@ void qelApplication::showTitlePictures() {
         m_titleUses.push_back(use);
         use->invalidate(use->getRect(true));
     }
+    if (m_map) m_map->playSound(kTitleSound);
     m_delayTimer = 5.75f;
     fadeOutScreen(kScreenTitle, 3.75f);
 }
