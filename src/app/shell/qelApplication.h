@@ -95,7 +95,7 @@ public:
     virtual void unloadDocuments();
     // The level record of a scene; null in the base.
     virtual qelLevel *findLevelByScene(const std::u16string &scene);
-    // A findable object was placed: not built yet (needs the profile and the device panel).
+    // A findable object was placed: one object less, the panel's counts, the rank.
     virtual void objectPlaced();
     // Every object of the scene was picked: not built yet (needs the hidden-object scene).
     virtual void allObjectsPicked();
@@ -146,9 +146,10 @@ public:
     virtual void selectCurrentLevel(bool flag);
     // Not built yet (adventure flow): nothing without a profile.
     virtual void startBonusGame(bool flag);
-    // Not built yet: nothing without the levels document.
+    // The scene of the player's bonus level, in the list's play order, as the scene name.
     virtual void selectBonusGameLevel();
-    // Not built yet (game hooks): nothing without the dialog.
+    // The first look at the map's dialog, every time; the end of the story (the score to 0 at
+    // once, the end-mission dialog, then its animation).
     virtual void showHowToPlayGame();
     virtual void showEndMission();
     // First sight of the map: the how-to-play dialog on the first game, the current level's
@@ -198,6 +199,7 @@ public:
     virtual int32_t nextSplashScreen();
     // The end of a screen fade: what the current screen does next.
     virtual void screenFadeFinished(bool fadeIn);
+    // The next level's dialog, its line for the level or for the last one.
     virtual void showBeginLevel();
     virtual void showBonusLevelUnlocked();
 
@@ -656,6 +658,12 @@ public:
     xuiNode *matchTwoBoard() const { return m_matchTwoBoard; }
 
 protected:
+    // The end of the story: the score keeper's total to 0 (counted down or at once), the
+    // player's name, the end-mission dialog with its picture hidden until its animation, and
+    // the main document's mission dialog hidden with it when asked.
+    void openEndMission(bool countUp, bool missionDialogHidden);
+    // The player's story back to its first mission and level, the game counted as played.
+    void restartStory();
     // One id of the button dispatch and its action.
     struct ButtonAction {
         std::u16string_view id;
