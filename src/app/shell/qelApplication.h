@@ -175,6 +175,11 @@ public:
     virtual void bonusGameLevelWon();
     // The end of an unlimited run: its dialog over the inactive game; the run is to start again.
     void showFinishUnlimited();
+    // The map's highlight of the current level's location: its markers fade in and become
+    // clickable. Nothing without the map or a current level.
+    void highlightMap();
+    // The device panel's journal button shown when the journal is available, faded to full.
+    void bringJournalButtonBack();
     // Starts or resumes the adventure for the current player; without one, the new-player dialog.
     virtual void startAdventure();
     virtual void proceedAfterLevel();
