@@ -1,16 +1,20 @@
 // The frame, input, the cursor, pause and the window mode, and the music themes.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "qelApplication.h"
+#include "qelCursorChoiceInterface.h"
 #include "qelEditBoxInterface.h"
 #include "qelEyeSpyAreaInterface.h"
+#include "qelFrameTime.h"
 #include "qelKind.h"
 #include "qelPanelSwitch.h"
 #include "qelPauseTargetInterface.h"
-#include "qelFrameTime.h"
 #include "qelPdaInterface.h"
 #include "qelPickingTraversal.h"
 #include "qelScreens.h"
+#include "qelSimonSaysPadInterface.h"
 #include "xuiAudioLayer.h"
 #include "xuiAudioStream.h"
 #include "xuiButton.h"
@@ -37,6 +41,14 @@ constexpr int32_t kResumedButtons[] = {
     qelPdaInterface::kHintButton,    qelPdaInterface::kMenuButton,    qelPdaInterface::kPauseButton,
     qelPdaInterface::kMapButton,     qelPdaInterface::kSkipButton,    qelPdaInterface::kSolveButton,
     qelPdaInterface::kJournalButton, qelPdaInterface::kShuffleButton, qelPdaInterface::kSpareButton};
+
+// The name entry box, the final puzzles' objects, the block puzzle's blocks and the jigsaw's
+// pieces choose the shape over themselves; the final jigsaw's pieces do not.
+bool choosesCursor(const xuiNode *node) {
+    static constexpr int32_t kKinds[] = {kKindEditBox, kKindFinalPuzzleObject, kKindFinalSilhouettePuzzleObject,
+                                         kKindBlockPuzzleGameBlock, kKindJigSawGamePiece};
+    return node && std::any_of(std::begin(kKinds), std::end(kKinds), [node](int32_t k) { return node->isKindOf(k); });
+}
 
 // The track of each music theme from 1 to 8; theme 2 picks one of the two regions.
 const char16_t *themeTrack(int32_t theme) {
@@ -146,8 +158,12 @@ void qelApplication::updateCursor() {
         if (throughUse || button->hasFlags(xuiNode::kNodeFlagsAll)) {
             if (button->updateCursor(m_cursor)) return;
         }
-    } else if (auto *editBox = dynamic_cast<qelEditBoxInterface *>(node)) {
-        if (editBox->updateCursor(m_cursor)) return;
+    } else if (choosesCursor(node)) {
+        if (auto *chooser = dynamic_cast<qelCursorChoiceInterface *>(node); chooser && chooser->updateCursor(m_cursor))
+            return;
+    } else if (auto *pad = dynamic_cast<qelSimonSaysPadInterface *>(node);
+               pad && node->isKindOf(kKindSimonSaysGameObject)) {
+        if (pad->isIdle()) shape = u"hand";
     } else if (node && node == m_minimize) {
         shape = u"hand";
     }
