@@ -15,6 +15,7 @@
 #include "qelFinalJigSawGamePiece.h"
 #include "qelFinalPuzzle.h"
 #include "qelFinalPuzzleObject.h"
+#include "qelFinalSilhouettePuzzleObject.h"
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
 #include "qelKind.h"
@@ -140,6 +141,13 @@ protected:
         object->setTexture(holedTexture.get());
         object->setOwnerPuzzle(puzzle);
         puzzle->addChild(object);
+        // Picked as an image, but it chooses the cursor as the other final-puzzle objects do.
+        silhouette = new qelFinalSilhouettePuzzleObject();
+        silhouette->setRect(100, 0, 20, 20, false);
+        silhouette->setFlags(xuiNode::kNodeFlagsAll);
+        silhouette->setTexture(holedTexture.get());
+        silhouette->setOwnerPuzzle(puzzle);
+        puzzle->addChild(silhouette);
         add(block = new qelBlockPuzzleGameBlock(), 160);
         block->setLook(qelBlockPuzzleGameBlock::kNormal);
         block->setDirection(qelBlockPuzzleRules::kHorizontal);
@@ -154,6 +162,7 @@ protected:
     qelSimonSaysGameObject *pad = nullptr;
     qelFinalPuzzle *puzzle = nullptr;
     qelFinalPuzzleObject *object = nullptr;
+    qelFinalSilhouettePuzzleObject *silhouette = nullptr;
     qelBlockPuzzleGameBlock *block = nullptr;
 };
 
@@ -259,6 +268,9 @@ TEST_F(GamePiecesPickTest, TheHandShowsOverTheGamesNodesThatTakeThePointer) {
         {"the final jigsaw's piece", 42, [] {}, arrow},
         {"an idle pad", 82, [] {}, hand},
         {"a lit pad", 82, [&] { pad->setPadState(qelSimonSaysGameObject::kLit); }, arrow},
+        {"a carried silhouette object", 102, [] {}, hand},
+        {"a silhouette object laid out in its tray", 102, [&] { silhouette->setFlag(xuiNode::kNodeFlagEvents, false); },
+         arrow},
         {"a final-puzzle object", 122, [] {}, hand},
         {"a disabled object", 122, [&] { object->setDisabled(true); }, arrow},
         {"an object whose puzzle takes no events", 122,
