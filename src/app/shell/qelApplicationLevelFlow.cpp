@@ -313,6 +313,9 @@ void qelApplication::setPdaForGame(int32_t mode, bool flag) {
 
 void qelApplication::refreshPdaItems(int32_t mode) {
     if (!m_pda || !m_profile) return;
+    // The special-item icons of panel positions 2, 3 and 4 would follow whether the mode is the
+    // tile game; no panel operation shows such icons by position (2 holds no button, and the
+    // panel's two-argument hooks are empty), so there is nothing to set and no step here.
     const bool inGame = qelProfileFold::isMiniGameMode(mode);
     const bool allFound = allSpecialItemsCollected() && m_profile->areUnlimitedModesUnlocked() && !inGame;
     m_pda->showSpecialItemIcons(!inGame, allFound);
