@@ -58,6 +58,16 @@ bool found(const std::string &entry) { return entry.ends_with(",1"); }
 
 class MissionRoad : public EndToEndTest {
 protected:
+    // A first run from the player's save in the souk's spot the difference reads the
+    // differences its game deals ("obj_drum:left,0"), as a run that comes the same way meets them.
+    std::vector<std::string> dealtDifferences(const PlayerSave &player) {
+        player.writeTo(home);
+        RouteScript probe;
+        toTheSpotTheDifference(probe);
+        play("probe", probe.quit());
+        return containerCaptions(save(), "stdsouk");
+    }
+
     const TileSwapBoard board{"levels/tileswap1.tgl", "souk"};
     const std::vector<SpotDiffThing> differences = spotDiffThings("spot_souk.std");
     const RgbaPixels map = loadPng(kStage + "art/map/morocco.jpg");
@@ -111,11 +121,7 @@ TEST_F(MissionRoad, TheFirstMissionsScenesAndTileSwapLeadToTheSpotTheDifference)
 // OK leads to the second mission on the map, where the save keeps the player.
 TEST_F(MissionRoad, ASpotTheDifferenceLeftHalfPlayedIsResumedWithItsDifferences) {
     const PlayerSave player = PlayerSave().inSceneGame(1);
-    player.writeTo(home);
-    RouteScript probe;
-    toTheSpotTheDifference(probe);
-    play("probe", probe.quit());
-    const std::vector<std::string> chosen = containerCaptions(save(), "stdsouk");
+    const std::vector<std::string> chosen = dealtDifferences(player);
     ASSERT_EQ(chosen.size(), 5u);
 
     player.writeTo(home);
@@ -170,11 +176,7 @@ TEST_F(MissionRoad, ASpotTheDifferenceLeftHalfPlayedIsResumedWithItsDifferences)
 // once the score has counted up the device panel's score plate shows more than before.
 TEST_F(MissionRoad, AFindInTheSpotTheDifferenceMarksBothPicturesAndScores) {
     const PlayerSave player = PlayerSave().inSceneGame(1);
-    player.writeTo(home);
-    RouteScript probe;
-    toTheSpotTheDifference(probe);
-    play("probe", probe.quit());
-    const std::vector<std::string> chosen = containerCaptions(save(), "stdsouk");
+    const std::vector<std::string> chosen = dealtDifferences(player);
     ASSERT_FALSE(chosen.empty());
     const std::string id = chosen[0].substr(0, chosen[0].find(':'));
     const auto thing =
