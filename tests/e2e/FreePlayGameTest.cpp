@@ -75,7 +75,7 @@ TEST_F(FreePlayGame, SeekAndFindPlaysTheChaletOnTheFreePlayMapAndCountsItsSetsDo
 // of the run is shown once the map has faded in. The save no longer holds the run as finished,
 // but as one to start again.
 TEST_F(FreePlayGame, TheLastSetOfASeekAndFindRunEndsItOnTheMap) {
-    freePlayer().with("setsinlocations", "chalet:1,souk:0").writeTo(home);
+    freePlayer().withSetsInLocations("chalet:1,souk:0").writeTo(home);
     RouteScript route;
     route.seekAndFind().at(kMap).click(sceneButton("chalet"));
     findEverything(route.at(kScene + 40), sceneThings("chalet"));
