@@ -30,8 +30,6 @@ qelApplication::~qelApplication() {
 
 qelLevel *qelApplication::findLevelByScene(const std::u16string &) { return nullptr; }
 
-void qelApplication::objectPlaced() {}
-
 void qelApplication::allObjectsPicked() {}
 
 void qelApplication::spotOrPlaceGameCompleted() {
@@ -96,18 +94,6 @@ void qelApplication::selectCurrentLevel(bool) {}
 
 void qelApplication::startBonusGame(bool) {}
 
-void qelApplication::selectBonusGameLevel() {}
-
-void qelApplication::showHowToPlayGame() {}
-
-void qelApplication::showEndMission() {}
-
-// Needs a profile and the map.
-void qelApplication::showEndMissionAnimation() {}
-
-// Needs a profile.
-void qelApplication::restartGame() {}
-
 void qelApplication::bonusLevelUnlockedClosed(bool) {}
 
 void qelApplication::showAchievementUnlocked(bool) {}
@@ -126,16 +112,11 @@ void qelApplication::prepareMap() {}
 
 void qelApplication::prepareEyeSpyScene() {}
 
-// Without a current level the name is empty; level records come with the adventure.
-std::u16string qelApplication::getLocationName() { return {}; }
-
 void qelApplication::updateFrame() {}
 
 void qelApplication::findDialogs() {}
 
 void qelApplication::findJournal() {}
-
-void qelApplication::showBeginLevel() {}
 
 void qelApplication::showBonusLevelUnlocked() {}
 

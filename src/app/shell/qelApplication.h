@@ -95,7 +95,7 @@ public:
     virtual void unloadDocuments();
     // The level record of a scene; null in the base.
     virtual qelLevel *findLevelByScene(const std::u16string &scene);
-    // A findable object was placed: not built yet (needs the profile and the device panel).
+    // A findable object was placed: one object less, the panel's counts, the rank.
     virtual void objectPlaced();
     // Every object of the scene was picked: not built yet (needs the hidden-object scene).
     virtual void allObjectsPicked();
@@ -146,9 +146,10 @@ public:
     virtual void selectCurrentLevel(bool flag);
     // Not built yet (adventure flow): nothing without a profile.
     virtual void startBonusGame(bool flag);
-    // Not built yet: nothing without the levels document.
+    // The scene of the player's bonus level, in the list's play order, as the scene name.
     virtual void selectBonusGameLevel();
-    // Not built yet (game hooks): nothing without the dialog.
+    // The first look at the map's dialog, every time; the end of the story (the score to 0 at
+    // once, the end-mission dialog, then its animation).
     virtual void showHowToPlayGame();
     virtual void showEndMission();
     // First sight of the map: the how-to-play dialog on the first game, the current level's
@@ -175,6 +176,11 @@ public:
     virtual void bonusGameLevelWon();
     // The end of an unlimited run: its dialog over the inactive game; the run is to start again.
     void showFinishUnlimited();
+    // The map's highlight of the current level's location: its markers fade in and become
+    // clickable. Nothing without the map or a current level.
+    void highlightMap();
+    // The device panel's journal button shown when the journal is available, faded to full.
+    void bringJournalButtonBack();
     // Starts or resumes the adventure for the current player; without one, the new-player dialog.
     virtual void startAdventure();
     virtual void proceedAfterLevel();
@@ -198,6 +204,7 @@ public:
     virtual int32_t nextSplashScreen();
     // The end of a screen fade: what the current screen does next.
     virtual void screenFadeFinished(bool fadeIn);
+    // The next level's dialog, its line for the level or for the last one.
     virtual void showBeginLevel();
     virtual void showBonusLevelUnlocked();
 
@@ -530,6 +537,12 @@ public:
     void collectSceneItems();
     void showHowToPlayEyeSpyOnce();
     void showHowToPlayMidwayFinalPuzzle();
+    // The final stages' how-to-play dialogs, shown every time: the final jigsaw's, and the final
+    // puzzle's of a stage (0 to 2; the last also changes the music).
+    void showHowToPlayFinalJigSaw();
+    void showHowToPlayFinalPuzzle(int32_t stage);
+    // The end of the story's sound, the final puzzle's.
+    void playFinalPuzzleSound();
     void showEyeSpyHintOnce();
     void showFindHiddenSpecialItems();
     // A restarted game begins again: the clock, the score and the player's progress back to 0.
@@ -665,6 +678,12 @@ public:
     xuiNode *matchTwoBoard() const { return m_matchTwoBoard; }
 
 protected:
+    // The end of the story: the score keeper's total to 0 (counted down or at once), the
+    // player's name, the end-mission dialog with its picture hidden until its animation, and
+    // the main document's mission dialog hidden with it when asked.
+    void openEndMission(bool countUp, bool missionDialogHidden);
+    // The player's story back to its first mission and level, the game counted as played.
+    void restartStory();
     // One id of the button dispatch and its action.
     struct ButtonAction {
         std::u16string_view id;
@@ -689,6 +708,8 @@ protected:
     void enterMode(int32_t mode, int32_t previous);
     // One update pass with the last frame time, after a mode switch and before its fade-in.
     void updatePass();
+    // The music theme of a move to the map.
+    int32_t mapMusicTheme() const;
     // Ends a screen or dialog fade still running, as if its time had run out.
     void finishRunningFade();
     // Ends the screen fade: the node back, input free, the screen told, then the callback.
@@ -743,6 +764,10 @@ protected:
     void resumeAdventure();
     // The pause button's and the unpause hot spot's frozen screen.
     void setPauseTargets(xuiNode *target);
+    // The pause button's pause screen shown or hidden.
+    void setPauseOverlayShown(bool shown);
+    // The scene's shown list entries hidden (a paused scene) or shown again.
+    void setSceneListHidden(bool hidden);
     // Once a mini-game's screen has faded in: the doors that its start closed open, and the
     // game's how-to-play dialog shows while the player has not seen it.
     void miniGameScreenShown();

@@ -268,8 +268,14 @@ void qelApplication::startAdventure() {
         showRestartGameDialog();
         return;
     }
-    // The reset of a restarted game comes with the game hooks; until then a restarted profile
-    // keeps its progress rather than half of a reset.
+    // A story restarted after the final puzzle begins again from nothing: time, score, items, and
+    // the map's first visit.
+    if (m_profile->isGameRestarted) {
+        resetProgressForRestart();
+        m_profile->isGameRestarted = false;
+        m_profile->score = 0;
+        m_profile->levelScore = 0;
+    }
     m_profile->unlimited = false;
     if (!m_profile->isFinalJigSaw && !m_profile->isFinalPuzzle) loadLevels(true);
     resumeAdventure();
