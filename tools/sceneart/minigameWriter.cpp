@@ -256,7 +256,7 @@ std::string sizeName(Size size) { return std::to_string(size.w) + "x" + std::to_
 bool MinigameWriter::write(const std::string &artFolder) {
     const std::filesystem::path folder = std::filesystem::path(artFolder) / "minigame";
     if (!makeFolder(folder)) return false;
-    for (const SceneDefinition &scene : SceneCatalogue::places()) {
+    for (const SceneDefinition &scene : SceneCatalogue::all()) {
         const RgbaImage whole = finishedScene(scene);
         if (!shrink(whole, kPictureWidth, kPictureHeight)
                  .savePng((folder / ("minigame_" + scene.id + ".png")).string()))
