@@ -119,7 +119,9 @@ SceneDefinition SceneCatalogue::chalet() {
         chaletItems({420, 566}, {944, 150}, {520, 580},
                     {clutter(S::feather, 0x8a7a6a, 640, 560, 0.4f, 20), clutter(S::ring, 0xb09040, 930, 330, 0.26f),
                      clutter(S::scissors, 0x606870, 700, 470, 0.4f, -20),
-                     clutter(S::padlock, 0x8a7a50, 200, 104, 0.4f, 8)}));
+                     clutter(S::padlock, 0x8a7a50, 200, 104, 0.4f, 8), clutter(C::acorn, 0xa07040, 60, 186, 0.3f),
+                     clutter(C::snowflake, 0xdde8f0, 600, 90, 0.35f, 20),
+                     clutter(C::pineCone, 0x6a4a28, 980, 330, 0.36f, 60)}));
     return scene;
 }
 
@@ -148,7 +150,8 @@ SceneDefinition SceneCatalogue::chaletDusk() {
         },
         chaletItems({520, 560}, {60, 130}, {700, 580},
                     {clutter(S::key, 0xb89030, 660, 560, 0.4f, 28), clutter(S::spectacles, 0x9a8050, 860, 190, 0.4f),
-                     clutter(C::pocketWatch, 0xb89a48, 460, 540, 0.38f)}));
+                     clutter(C::pocketWatch, 0xb89a48, 460, 540, 0.38f), clutter(C::wreath, 0x3f6a3a, 200, 268, 0.7f),
+                     clutter(C::cowbell, 0xa8823a, 930, 322, 0.4f), clutter(C::pretzel, 0x9a5a2a, 780, 466, 0.42f)}));
     return scene;
 }
 
@@ -176,7 +179,9 @@ SceneDefinition SceneCatalogue::chaletNight() {
             {"obj_watch", C::pocketWatch, 0xd8b048, 950, 326, 0.42f, -8, "Pocket watch", C::mitten, 0x3a6aa8, 966, 326, 0.4f},
         },
         chaletItems({240, 520}, {660, 300}, {420, 290},
-                    {clutter(S::ring, 0xd0a040, 700, 186, 0.28f), clutter(S::star, 0xc8a040, 440, 120, 0.3f, 20)}));
+                    {clutter(S::ring, 0xd0a040, 700, 186, 0.28f), clutter(S::star, 0xc8a040, 440, 120, 0.3f, 20),
+                     clutter(C::cup, 0x2a5a90, 720, 186, 0.42f), clutter(C::lantern, 0x3a3a40, 520, 462, 0.45f),
+                     clutter(C::acorn, 0xb08040, 880, 186, 0.3f)}));
     return scene;
 }
 
@@ -204,8 +209,9 @@ SceneDefinition SceneCatalogue::souk() {
             {"obj_slipper", K::slipper, 0xe0b030, 660, 572, 0.5f, 6, "Slipper", V::basket, 0x9a6a3a, 682, 578, 0.42f},
         },
         soukItems({800, 530}, {986, 330}, {336, 150},
-                  {clutter(S::ring, 0xe0b040, 880, 540, 0.3f), clutter(S::key, 0xd8a840, 470, 560, 0.42f, 20),
-                   clutter(S::padlock, 0xc8943a, 600, 392, 0.34f, 10)}));
+                  {clutter(S::ring, 0xe0b040, 880, 540, 0.3f), clutter(S::star, 0xc89a30, 470, 560, 0.32f, 20),
+                   clutter(S::padlock, 0xc8943a, 600, 392, 0.34f, 10), clutter(K::comb, 0xd8ccb0, 880, 372, 0.42f),
+                   clutter(K::tassel, 0x7a2a5a, 600, 300, 0.4f), clutter(K::camel, 0x986a38, 240, 390, 0.4f)}));
     return scene;
 }
 
@@ -233,7 +239,9 @@ SceneDefinition SceneCatalogue::soukDusk() {
             {"obj_drum", K::drum, 0xb8703a, 470, 556, 0.5f, 0, "Drum", V::cloth, 0x7a2a5a, 492, 574, 0.45f},
         },
         soukItems({700, 580}, {340, 120}, {960, 300},
-                  {clutter(S::spectacles, 0x9a8050, 740, 380, 0.4f), clutter(V::jar, 0x8a5a3a, 200, 315, 0.4f)}));
+                  {clutter(S::spectacles, 0x9a8050, 740, 380, 0.4f), clutter(V::jar, 0x8a5a3a, 200, 315, 0.4f),
+                   clutter(K::hourglass, 0x7a4a24, 560, 236, 0.42f), clutter(K::pomegranate, 0x9a1a24, 600, 556, 0.36f),
+                   clutter(K::shell, 0xe0b898, 770, 376, 0.36f)}));
     return scene;
 }
 
@@ -261,7 +269,9 @@ SceneDefinition SceneCatalogue::soukNight() {
             {"obj_key", S::key, 0xb89030, 400, 560, 0.44f, -24, "Key", S::star, 0xe8c040, 422, 560, 0.36f},
         },
         soukItems({230, 440}, {620, 140}, {660, 200},
-                  {clutter(S::ring, 0xe0b040, 600, 250, 0.3f), clutter(K::coin, 0xc8a040, 560, 250, 0.36f)}));
+                  {clutter(S::ring, 0xe0b040, 600, 250, 0.3f), clutter(K::coin, 0xc8a040, 560, 250, 0.36f),
+                   clutter(K::drum, 0xa8602a, 140, 386, 0.42f), clutter(K::camel, 0x986a38, 560, 480, 0.42f),
+                   clutter(S::feather, 0x2a7a6a, 980, 372, 0.36f, -30)}));
     return scene;
 }
 

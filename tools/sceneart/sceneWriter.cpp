@@ -18,6 +18,34 @@ constexpr int kJpegQuality = 90;
 // Units a drawing may reach from its centre, turned any way.
 constexpr float kReach = 80;
 
+// The soft shadow a piece casts down and to the right, the light coming from the top left.
+SceneWriter::Placed shadowOf(const SceneWriter::Placed &piece) {
+    constexpr int kOffsetX = 4, kOffsetY = 5, kSoft = 2;
+    constexpr float kDarkness = 0.38f;
+    const RgbaImage &from = piece.picture;
+    const int w = from.width() + 2 * kSoft, h = from.height() + 2 * kSoft;
+    SceneWriter::Placed shadow{RgbaImage(w, h), piece.x + kOffsetX - kSoft, piece.y + kOffsetY - kSoft};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int dy = -kSoft; dy <= kSoft; ++dy)
+                for (int dx = -kSoft; dx <= kSoft; ++dx) {
+                    const int fx = x - kSoft + dx, fy = y - kSoft + dy;
+                    if (fx >= 0 && fy >= 0 && fx < from.width() && fy < from.height()) sum += from.pixel(fx, fy).a;
+                }
+            const float a = sum / ((2 * kSoft + 1) * (2 * kSoft + 1)) * kDarkness;
+            if (a > 0) shadow.picture.setPixel(x, y, Colour::hex(0x140a04, a));
+        }
+    return shadow;
+}
+
+// Draws the piece with its shadow under it.
+void drawWithShadow(RgbaImage &into, const SceneWriter::Placed &piece) {
+    const SceneWriter::Placed shadow = shadowOf(piece);
+    into.draw(shadow.picture, shadow.x, shadow.y);
+    into.draw(piece.picture, piece.x, piece.y);
+}
+
 // The scenery in front of the things, cut to its paint, as the table's row "scenery".
 bool writeScenery(const RgbaImage &scenery, const std::filesystem::path &folder, const std::string &base,
                   XmlTable &table) {
@@ -97,10 +125,7 @@ SceneWriter::Placed SceneWriter::lit(const Findable &thing, const SceneDefinitio
 RgbaImage SceneWriter::picture(const SceneDefinition &scene) {
     RgbaImage picture = scene.background();
     for (const Findable &thing : scene.things)
-        if (thing.role == Role::Clutter) {
-            const Placed placed = place(thing, scene.seed);
-            picture.draw(placed.picture, placed.x, placed.y);
-        }
+        if (thing.role == Role::Clutter) drawWithShadow(picture, place(thing, scene.seed));
     scene.light.apply(picture, 0, 0);
     return picture;
 }
@@ -155,7 +180,7 @@ bool SceneWriter::write(const SceneDefinition &scene, const std::string &artFold
         if (thing.role == Role::Clutter) continue;
         Placed placed = lit(thing, scene);
         if (thing.role == Role::Cover) {
-            scenery.draw(placed.picture, placed.x, placed.y);
+            drawWithShadow(scenery, placed);
             continue;
         }
         const Box box{static_cast<float>(placed.x), static_cast<float>(placed.y),
