@@ -135,19 +135,16 @@ protected:
         puzzle = new qelFinalPuzzle();
         puzzle->setFlags(xuiNode::kNodeFlagsAll);
         root->addChild(puzzle);
-        object = new qelFinalPuzzleObject();
-        object->setRect(120, 0, 20, 20, false);
-        object->setFlags(xuiNode::kNodeFlagsAll);
-        object->setTexture(holedTexture.get());
-        object->setOwnerPuzzle(puzzle);
-        puzzle->addChild(object);
+        const auto inPuzzle = [&](qelFinalPuzzleObject *made, int32_t x) {
+            made->setRect(x, 0, 20, 20, false);
+            made->setFlags(xuiNode::kNodeFlagsAll);
+            made->setTexture(holedTexture.get());
+            made->setOwnerPuzzle(puzzle);
+            puzzle->addChild(made);
+        };
+        inPuzzle(object = new qelFinalPuzzleObject(), 120);
         // Picked as an image, but it chooses the cursor as the other final-puzzle objects do.
-        silhouette = new qelFinalSilhouettePuzzleObject();
-        silhouette->setRect(100, 0, 20, 20, false);
-        silhouette->setFlags(xuiNode::kNodeFlagsAll);
-        silhouette->setTexture(holedTexture.get());
-        silhouette->setOwnerPuzzle(puzzle);
-        puzzle->addChild(silhouette);
+        inPuzzle(silhouette = new qelFinalSilhouettePuzzleObject(), 100);
         add(block = new qelBlockPuzzleGameBlock(), 160);
         block->setLook(qelBlockPuzzleGameBlock::kNormal);
         block->setDirection(qelBlockPuzzleRules::kHorizontal);
