@@ -106,9 +106,22 @@ private:
             route.after(kSceneHelpFrames).dialogOk().after(kAfterHelpFrames);
         else
             route.after(kSceneFrames);
-        findEverything(route, sceneThings(location));
+        const std::vector<SceneThing> things = sceneThings(location);
+        findEverything(route, things);
+        if (pointsAtHiddenItems(stage, save)) {
+            // The fifth set found on the first level opens the hidden items' notice, which holds
+            // the scene until its OK: the things clicked meanwhile are clicked once more.
+            route.after(kFoundFrames).dialogOk().after(kAfterHelpFrames);
+            findEverything(route, things);
+        }
         route.after(kFoundFrames).dialogOk().after(kLeaveFrames).quit();
         return route;
+    }
+    // Whether the scene's fifth set found tells the player of its hidden special items: the first
+    // level of the first mission, no special item found yet, the notice not yet given.
+    static bool pointsAtHiddenItems(const CampaignStage &stage, const std::string &save) {
+        const auto count = [&](const char *name) { return save.empty() ? 0 : std::stoi(attribute(save, name)); };
+        return stage.mission == 1 && stage.level == 1 && count("specialitem1") == 0 && count("gemhint") < 5;
     }
 
     // The mission's mini-game from the launch, its help closed when it opens, won by its player;

@@ -177,6 +177,11 @@ public:
     virtual void bonusGameLevelWon();
     // The end of an unlimited run: its dialog over the inactive game; the run is to start again.
     void showFinishUnlimited();
+    // The map's highlight of the current level's location: its markers fade in and become
+    // clickable. Nothing without the map or a current level.
+    void highlightMap();
+    // The device panel's journal button shown when the journal is available, faded to full.
+    void bringJournalButtonBack();
     // Starts or resumes the adventure for the current player; without one, the new-player dialog.
     virtual void startAdventure();
     virtual void proceedAfterLevel();
@@ -213,12 +218,24 @@ public:
     void readOptions();
     // A data file's name: unchanged from the archive, else a full path in the executable's folder.
     std::u16string dataFilePath(const std::u16string &name, bool fromArchive) const;
+    // The game's resource archive, in the data folder.
+    static constexpr const char16_t *kArchiveFile = u"Quenthira5.z";
+    // Standard error names the archive and the member of it that could not be read, before the
+    // exception that this ends the game with.
+    void reportUnreadMember(const std::u16string &member) const;
     // Reads the section "main" of "strings.xml" into the string table of the game's documents,
     // then the main document; throws Exception "string parser error" when the file does not parse.
     bool loadStrings();
     const xmlStringTable &strings() const { return m_strings; }
     // Starts the game once the display and audio are up; false stops the start-up.
     bool start();
+    // The files of the user's folder besides the save files.
+    static constexpr const char16_t *kOptionsFile = u"options.kqo";
+    static constexpr const char16_t *kPlayerListFile = u"players.kqe";
+    static constexpr const char16_t *kHighScoreFile = u"highscore.kqe";
+    // Deletes what writes that never finished left in the user's folder: the temporary files
+    // beside the options, the player list, the high scores and the save files; nothing else.
+    void removeWriteLeftovers();
     // Loads a document through the common and the game's element factories, with the string
     // table; null when it cannot be read.
     xuiDocument *loadDocument(const std::u16string &name);
@@ -583,8 +600,11 @@ public:
     xuiDocument *loadUserDocument(const std::u16string &path);
     // A save file of the user's folder: only a name save<digits>.kqe is read, and the profile in
     // it takes that name as its file name whatever the file says. Null when the name is refused
-    // or the file does not load.
+    // or the file does not load (standard error then says why).
     xuiDocument *loadPlayerDocument(const std::u16string &fileName);
+    // The save file name of a new player: the next number's, past every name a player entry
+    // holds already (an entry can outlive its file when the game stopped while making it).
+    std::u16string newSaveFileName();
     // The spot-the-difference states of the save document into the profile, story or unlimited.
     void readStdLists(bool unlimited);
     // The find records of the save document replace the scene control's of that mode, when the
@@ -689,6 +709,8 @@ protected:
     void enterMode(int32_t mode, int32_t previous);
     // One update pass with the last frame time, after a mode switch and before its fade-in.
     void updatePass();
+    // The music theme of a move to the map.
+    int32_t mapMusicTheme() const;
     // Ends a screen or dialog fade still running, as if its time had run out.
     void finishRunningFade();
     // Ends the screen fade: the node back, input free, the screen told, then the callback.
@@ -743,6 +765,10 @@ protected:
     void resumeAdventure();
     // The pause button's and the unpause hot spot's frozen screen.
     void setPauseTargets(xuiNode *target);
+    // The pause button's pause screen shown or hidden.
+    void setPauseOverlayShown(bool shown);
+    // The scene's shown list entries hidden (a paused scene) or shown again.
+    void setSceneListHidden(bool hidden);
     // Once a mini-game's screen has faded in: the doors that its start closed open, and the
     // game's how-to-play dialog shows while the player has not seen it.
     void miniGameScreenShown();

@@ -229,6 +229,7 @@ void qelApplication::resetProgressForRestart() {
     m_profile->time = 0.0f;
     m_profile->levelTime = 0.0f;
     m_profile->pickedObjectsLevels = 0;
+    m_profile->restartHook();
     m_profile->resetCollectedItems();
     m_profile->isFirstTimeMap = true;
 }

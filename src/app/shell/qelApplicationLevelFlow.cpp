@@ -101,10 +101,17 @@ void qelApplication::arriveOnMap() {
         const bool finished = m_profile->isUnlimitedSafFinish || m_profile->isUnlimitedBonusFinish;
         m_map->showCurrentLocation(finished ? kIntroduceFinishedSeconds : kIntroduceSeconds, true);
     }
-    if (m_pda) {
-        m_pda->setButtonVisible(qelPdaInterface::kJournalButton, m_journalAvailable);
-        m_pda->fadeJournalButton(1.0f);
-    }
+    bringJournalButtonBack();
+}
+
+void qelApplication::highlightMap() {
+    if (m_map && m_currentLevel) m_map->showLocation(m_currentLevel->backgroundNumber, kIntroduceSeconds, true);
+}
+
+void qelApplication::bringJournalButtonBack() {
+    if (!m_pda) return;
+    m_pda->setButtonVisible(qelPdaInterface::kJournalButton, m_journalAvailable);
+    m_pda->fadeJournalButton(1.0f);
 }
 
 void qelApplication::introduceMap() {
