@@ -337,7 +337,7 @@ std::vector<double> gameSeconds(const std::vector<uint32_t> &ticks) {
     return seconds;
 }
 
-// Pixels that differ between two frames over the "Start the adventure" button.
+// Pixels that differ between two frames over the "New journey" button.
 int startButtonChanges(const RgbaPixels &a, const RgbaPixels &b) {
     int changed = 0;
     for (int y = 228; y < 266; ++y)
@@ -357,7 +357,7 @@ TEST(GameProcess, AFirstStartShowsTheSplashScreensTitleAndMenuAndQuits) {
     std::string script;
     for (int frame = 10; frame <= kLast; frame += 10)
         script += "frame " + std::to_string(frame) + "\ncapture " + home.file(std::to_string(frame) + ".png") + "\n";
-    // Over "Start the adventure", then a click on "Quit".
+    // Over "New journey", then a click on "Quit".
     script += "move 420 246\nframe " + std::to_string(kLast + 10) + "\ncapture " + home.file("hover.png") +
               "\nclick 420 638\nframe 1000\n";
     game.script(home, script).start();
