@@ -1,6 +1,7 @@
 // The real game, headless, in its free-play modes, from a player who has unlocked both: seek and
-// find over the free-play map, the chalet played there with its sets counted down, and the bonus
-// game resumed at the player's saved level with the run's score and time.
+// find over the free-play map, the chalet played there with its sets counted down, a run played
+// to its last set ended on the map, and the bonus game resumed at the player's saved level with
+// the run's score and time.
 #include "EndToEndTest.h"
 #include "FrameChecks.h"
 #include "PlayerSave.h"
@@ -67,6 +68,29 @@ TEST_F(FreePlayGame, SeekAndFindPlaysTheChaletOnTheFreePlayMapAndCountsItsSetsDo
     EXPECT_LE(chaletLeft, 1) << "ten sets shown at once: at most the one waiting behind them is left";
     EXPECT_EQ(setsLeft(file, "souk"), 11);
     EXPECT_EQ(attribute(file, "pickedobjectsunlimited"), std::to_string(chaletLeft + 11));
+}
+
+// A seek-and-find run down to the chalet's last set, the souk's all found: the chalet played to
+// its end finishes the run; the OK of its last dialog leads to the free-play map, where the end
+// of the run is shown once the map has faded in. The save no longer holds the run as finished,
+// but as one to start again.
+TEST_F(FreePlayGame, TheLastSetOfASeekAndFindRunEndsItOnTheMap) {
+    freePlayer().with("setsinlocations", "chalet:1,souk:0").writeTo(home);
+    RouteScript route;
+    route.seekAndFind().at(kMap).click(sceneButton("chalet"));
+    findEverything(route.at(kScene + 40), sceneThings("chalet"));
+    route.after(200).capture(capture("picked.png")).dialogOk();
+    route.after(200).capture(capture("finish.png")).quit();
+    play("finish", route);
+
+    const RgbaPixels picked = frameOf("picked.png"), finish = frameOf("finish.png");
+    ASSERT_TRUE(picked.loaded() && finish.loaded());
+    EXPECT_TRUE(showsDialogFrame(picked)) << "the scene's last dialog";
+    EXPECT_TRUE(showsDialogFrame(finish)) << "the end of the run over the map";
+    const std::string file = save();
+    EXPECT_EQ(attribute(file, "pickedobjectsunlimited"), "0");
+    EXPECT_EQ(attribute(file, "isunlimitedsaffinish"), "false");
+    EXPECT_EQ(attribute(file, "isunlimitedsafrestarted"), "true");
 }
 
 // A bonus run saved at its second level with its score and time: the bonus game's button opens

@@ -1,5 +1,7 @@
 #include "qelApplication.h"
 
+#include <cstdio>
+
 #include "Exception.h"
 #include "osText.h"
 #include "qelSaveFile.h"
@@ -27,8 +29,6 @@ qelApplication::~qelApplication() {
 }
 
 qelLevel *qelApplication::findLevelByScene(const std::u16string &) { return nullptr; }
-
-void qelApplication::objectPlaced() {}
 
 void qelApplication::allObjectsPicked() {}
 
@@ -94,18 +94,6 @@ void qelApplication::selectCurrentLevel(bool) {}
 
 void qelApplication::startBonusGame(bool) {}
 
-void qelApplication::selectBonusGameLevel() {}
-
-void qelApplication::showHowToPlayGame() {}
-
-void qelApplication::showEndMission() {}
-
-// Needs a profile and the map.
-void qelApplication::showEndMissionAnimation() {}
-
-// Needs a profile.
-void qelApplication::restartGame() {}
-
 void qelApplication::bonusLevelUnlockedClosed(bool) {}
 
 void qelApplication::showAchievementUnlocked(bool) {}
@@ -124,16 +112,11 @@ void qelApplication::prepareMap() {}
 
 void qelApplication::prepareEyeSpyScene() {}
 
-// Without a current level the name is empty; level records come with the adventure.
-std::u16string qelApplication::getLocationName() { return {}; }
-
 void qelApplication::updateFrame() {}
 
 void qelApplication::findDialogs() {}
 
 void qelApplication::findJournal() {}
-
-void qelApplication::showBeginLevel() {}
 
 void qelApplication::showBonusLevelUnlocked() {}
 
@@ -147,7 +130,7 @@ void qelApplication::readConfig() {
 }
 
 void qelApplication::readOptions() {
-    const std::u16string path = wynJoin(m_options.defaultFolder(), u"options.kqo");
+    const std::u16string path = wynJoin(m_options.defaultFolder(), kOptionsFile);
     // The start-up writes the file again right away: a damaged one is kept aside first.
     if (!m_options.read(path, makeGameExtension())) qelSaveFile::keepDamaged(path);
 }
@@ -156,16 +139,24 @@ std::u16string qelApplication::dataFilePath(const std::u16string &name, bool fro
     return fromArchive ? name : wynJoin(m_executableFolder, name);
 }
 
+void qelApplication::reportUnreadMember(const std::u16string &member) const {
+    std::fprintf(stderr, "Quenthira: cannot read '%s' from the resource archive %s\n", osToUtf8(member).c_str(),
+                 osToUtf8(wynJoin(m_dataFolder, kArchiveFile)).c_str());
+}
+
 bool qelApplication::loadStrings() {
     xmlStringParser parser(m_strings);
-    if (!parser.load(u"main", dataFilePath(u"strings.xml", true)))
+    if (!parser.load(u"main", dataFilePath(u"strings.xml", true))) {
+        reportUnreadMember(u"strings.xml");
         throw Exception(u"qelApplication", 646, u"string parser error");
+    }
     loadMainDocument();
     if (m_scoreKeeper) m_scoreKeeper->loadScoring(dataFilePath(u"scoring.xml", true));
     return true;
 }
 
 bool qelApplication::start() {
+    removeWriteLeftovers();
     qelNextSaveNumber(m_options.defaultFolder(), m_nextSaveNumber);
     loadSplashScreens();
     m_screenFade.createLayers();

@@ -39,8 +39,11 @@ void qelPlaceGameObject::applyScale(float scale) {
     setRotation(0.0f);
 }
 
+// A piece caught while it glides back stops gliding and keeps the tray's scale it was gliding
+// to, not the glide's scale of the moment.
 void qelPlaceGameObject::beginDrag() {
-    m_endScale = scaleX();
+    if (!m_gliding) m_endScale = scaleX();
+    m_gliding = false;
     applyScale(1.0f);
     setRect(rect().x, rect().y, frameWidth(), frameHeight(), true);
     if (m_tray) m_tray->bringChildToFront(this);
