@@ -228,9 +228,11 @@ protected:
         std::printf("readability %s: %zu texts, least contrast %.2f:1, %d of %zu fit\n", nameOf(screen, screen).c_str(),
                     texts.size(), texts.empty() ? 0.0 : worst, fits, texts.size());
         if (!shot.empty()) {
-            // The picture shows one text of those the game shows in turn at one place.
+            // The picture shows one text of those the game shows in turn at one place: the one
+            // drawn last, over the others' faces.
             std::vector<xuiRect> places;
-            for (const Text &text : texts) {
+            for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+                const Text &text = *it;
                 const xuiRect place = text.node->rect();
                 const bool taken = std::any_of(places.begin(), places.end(), [&](const xuiRect &r) {
                     return r.x == place.x && r.y == place.y && r.w == place.w && r.h == place.h;

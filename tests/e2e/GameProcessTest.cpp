@@ -346,8 +346,10 @@ bool dark(const RgbaPixels &frame, int x, int y) {
 }
 
 Shown shown(const RgbaPixels &frame) {
-    const std::uint8_t *link = frame.at(850, 30);
-    if (link[0] > 120 && link[1] < 80 && link[2] < 80) return Shown::kMenu;
+    // The sky of the "More adventures" postcard, light blue in the menu's dark top right once
+    // the title's board has slid away.
+    const std::uint8_t *postcard = frame.at(840, 24);
+    if (postcard[2] > 170 && postcard[1] > 130 && postcard[0] < 150) return Shown::kMenu;
     if (!dark(frame, 512, 20) && bright(frame, 512, 640)) return Shown::kTitle;
     if (dark(frame, 10, 10) && bright(frame, 512, 330) && dark(frame, 300, 380)) return Shown::kDistributor;
     if (dark(frame, 10, 10) && bright(frame, 300, 380) && dark(frame, 512, 300)) return Shown::kPublisher;
