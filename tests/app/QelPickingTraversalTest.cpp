@@ -111,8 +111,9 @@ TEST_F(PickingTraversalTest, HiddenNodesStatesAndDepth) {
     EXPECT_EQ(pick(2, 2, 1), button);
 }
 
-// The game's pieces, each 20 x 20 with a clear pixel at (5, 5), over an opaque image 200 x 100: a jigsaw piece at x 0 that a game has built, a final jigsaw piece at 40, a simon-says
-// pad at 80, a final-puzzle object at 120 in its puzzle and a block at 160.
+// The game's pieces, each 20 x 20 with a clear pixel at (5, 5), over an opaque image 200 x 100:
+// a jigsaw piece at x 0 that a game has built, a final jigsaw piece at 40, a simon-says pad at
+// 80, a final-puzzle object at 120 in its puzzle and a block at 160.
 class GamePiecesPickTest : public PickingTraversalTest {
 protected:
     GamePiecesPickTest() : wide(200, 100, 0xff808080u), wideTexture(wide.get()) {
@@ -260,8 +261,7 @@ TEST_F(GamePiecesPickTest, TheHandShowsOverTheGamesNodesThatTakeThePointer) {
         {"a lit pad", 82, [&] { pad->setPadState(qelSimonSaysGameObject::kLit); }, arrow},
         {"a final-puzzle object", 122, [] {}, hand},
         {"a disabled object", 122, [&] { object->setDisabled(true); }, arrow},
-        {"an object whose puzzle takes no events",
-         122,
+        {"an object whose puzzle takes no events", 122,
          [&] {
              object->setDisabled(false);
              puzzle->setFlag(xuiNode::kNodeFlagEvents, false);

@@ -160,8 +160,8 @@ TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
             << (result.timedOut ? " (timed out)" : "") << "\n"
             << result.err;
         if (stopped)
-            EXPECT_NE(result.err.find("Quenthira: cannot read 'splashscreens.xui' from the resource archive " + archive +
-                                      "\n"),
+            EXPECT_NE(result.err.find("Quenthira: cannot read 'splashscreens.xui' from the resource archive " +
+                                      archive + "\n"),
                       std::string::npos)
                 << c.what << ": " << result.err;
     }

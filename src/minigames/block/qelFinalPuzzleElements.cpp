@@ -67,8 +67,8 @@ void qelFinalPuzzleElements::parseFinalPuzzleObject(xuiNode *, xuiNode *node, co
     Object::Authored &authored = object->authored();
     const auto readRect = [&](std::u16string_view x, std::u16string_view y, std::u16string_view w,
                               std::u16string_view h) {
-        return xuiRect(Readers::readInt(attributes, x), Readers::readInt(attributes, y), Readers::readInt(attributes, w),
-                       Readers::readInt(attributes, h));
+        return xuiRect(Readers::readInt(attributes, x), Readers::readInt(attributes, y),
+                       Readers::readInt(attributes, w), Readers::readInt(attributes, h));
     };
     for (const auto &[name, look] : kLooks)
         object->setLook(look, Readers::readReferenceAs<xuiTexture>(attributes, name, cache));

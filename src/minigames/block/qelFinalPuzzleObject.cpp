@@ -14,8 +14,8 @@ bool qelFinalPuzzleObject::handleEvent(const xuiEvent &event) {
 }
 
 bool qelFinalPuzzleObject::updateCursor(xuiCursor *cursor) {
-    return qelHandCursor(cursor, !m_disabled && hasFlags(kNodeFlagEvents) && m_ownerPuzzle &&
-                                     m_ownerPuzzle->hasFlags(kNodeFlagEvents));
+    return qelHandCursor(
+        cursor, !m_disabled && hasFlags(kNodeFlagEvents) && m_ownerPuzzle && m_ownerPuzzle->hasFlags(kNodeFlagEvents));
 }
 
 xuiRect qelFinalPuzzleObject::pickArea() const {

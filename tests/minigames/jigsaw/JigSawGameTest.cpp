@@ -213,8 +213,13 @@ TEST(JigSawKindsTest, EachClassAnswersItsOwnKind) {
         {&puzzle, {kKindJigSawGamePuzzle, kKindContainer, kKindControl}},
         {&info, {kKindJigSawImageInfo, kKindResource, kKindControl}},
     };
-    const int32_t jigsawKinds[] = {kKindFinalJigSawGamePiece, kKindJigSawGamePiece, kKindJigSawGamePieceGroup,
-                                   kKindJigSawGamePuzzle, kKindJigSawImageInfo, kKindContainer, kKindImage};
+    const int32_t jigsawKinds[] = {kKindFinalJigSawGamePiece,
+                                   kKindJigSawGamePiece,
+                                   kKindJigSawGamePieceGroup,
+                                   kKindJigSawGamePuzzle,
+                                   kKindJigSawImageInfo,
+                                   kKindContainer,
+                                   kKindImage};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.kinds.front());
         for (int32_t kind : row.kinds) EXPECT_TRUE(row.node->isKindOf(kind)) << kind;
