@@ -17,6 +17,7 @@
 #include "LabelFit.h"
 #include "MiniGameFixtures.h"
 #include "NewPlayerApplication.h"
+#include "PackedArchiveTest.h"
 #include "RecordingAudio.h"
 #include "osText.h"
 #include "qelDialogInterface.h"
@@ -29,7 +30,6 @@
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
 #include "zeb.h"
-#include "zebvfs.h"
 
 namespace {
 
@@ -106,17 +106,13 @@ struct Measure {
     int32_t room = 0;
 };
 
-class DemoReadabilityTest : public RealPlatformTest {
+class DemoReadabilityTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RealPlatformTest::SetUpTestSuite();
-        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
-        zebvfsSetDefaultMount(u"archive");
+        PackedArchive::mount();
+        zebStart();
     }
-    static void TearDownTestSuite() {
-        zebvfsUnmount(u"archive");
-        RealPlatformTest::TearDownTestSuite();
-    }
+    static void TearDownTestSuite() { PackedArchive::unmount(); }
     void SetUp() override {
         app.loadStrings();
         ASSERT_NE(app.mainDocumentRoot(), nullptr);
