@@ -154,17 +154,21 @@ protected:
         }
         ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder << " is missing: run tools/campaign-starts";
         const std::map<std::string, std::string> stored = filesIn(folder);
-        for (const auto &[name, text] : stored) EXPECT_TRUE(holds(userFile(name), text)) << "run tools/campaign-starts";
+        for (const auto &[name, text] : stored)
+            EXPECT_TRUE(holds(userFile(name), text)) << "when the change is meant, run tools/campaign-starts";
         for (const auto &[name, text] : left) EXPECT_TRUE(stored.count(name)) << name << " left but not stored";
     }
 };
 
-// The case's missions stage by stage, from its first mission's first level to the next case's,
+// The case's mission stage by stage, from its first level to the next case's first level,
 // or for the last case to the end of the game: the story started again after the final stages.
-TEST_P(WholeGame, ItsMissionsArePlayedStageByStageToWhereTheNextCaseStarts) {
-    ASSERT_EQ(int(missionLevels().size()), kMissions) << "the cases cover " << kMissions << " missions";
+TEST_P(WholeGame, ItsMissionIsPlayedStageByStageToWhereTheNextCaseStarts) {
+    ASSERT_EQ(int(missionLevels().size()), kMissions)
+        << "the cases cover " << kMissions << " missions: change kMissions, then run tools/campaign-starts";
     const int first = GetParam(), next = first + kMissionsPerCase;
-    if (first > 1) ASSERT_NO_FATAL_FAILURE(startFrom(startFolder(first)));
+    if (first > 1) {
+        ASSERT_NO_FATAL_FAILURE(startFrom(startFolder(first)));
+    }
     const CampaignPlayer player("Mira");
     std::string file = first > 1 ? save() : "";
     int played = 0;
