@@ -1,6 +1,7 @@
 #include "qelMap.h"
 
 #include "qelAllButton.h"
+#include "qelApplication.h"
 #include "qelDataFormat.h"
 #include "qelFormatNumber.h"
 #include "qelImage.h"
@@ -257,6 +258,11 @@ void qelMap::update(float dt) {
     for (qelAllButton *pageArrow : m_arrows) {
         if (pageArrow) pageArrow->setFlag(kNodeFlagEvents, unlimited);
     }
+    if (endsFreePlayRun() && owner()) owner()->showFinishUnlimited();
+}
+
+bool qelMap::endsFreePlayRun() const {
+    return m_profile && (m_profile->isUnlimitedSafFinish || m_profile->isUnlimitedBonusFinish);
 }
 
 void qelMap::showLocation(int32_t number, float seconds, bool fade) {

@@ -60,7 +60,8 @@ public:
     qelMap() : xuiContainer(kKindMap) {}
 
     bool isKindOf(int32_t kind) const override;
-    // States 1 and 3: once every marker is opaque, idle with the markers clickable.
+    // States 1 and 3: once every marker is opaque, idle with the markers clickable; then the end
+    // of a finished free-play run is shown.
     void update(float dt) override;
 
     // ---- The application's operations (qelMapInterface).
@@ -132,6 +133,9 @@ public:
 protected:
     // The profile's unlimited flag; false without a profile.
     bool profileUnlimited() const;
+    // Whether the idle map asks for the end of the free-play run: when the profile says a run
+    // (seek and find or the bonus game) is finished.
+    virtual bool endsFreePlayRun() const;
     // The container of the mode's scene buttons, searched under the map.
     xuiContainer *modeContainer(bool unlimited) const;
     xuiContainer *findContainer(const std::u16string &id) const;

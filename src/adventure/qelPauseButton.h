@@ -17,7 +17,7 @@ public:
     bool updateCursor(xuiCursor *cursor) override;
     void click() override;
 
-    xuiNode *overlay() const { return m_overlay; }
+    xuiNode *overlay() const override { return m_overlay; }
     void setOverlay(xuiNode *node) { m_overlay = node; }
     xuiNode *underlay() const { return m_underlay; }
     void setUnderlay(xuiNode *node) override { m_underlay = node; }

@@ -57,6 +57,8 @@ void qelQuenthiraMap::collectLocationSceneButtons(const std::u16string &location
     takeShownSceneButtons(locationPage(location), unlimited);
 }
 
+bool qelQuenthiraMap::endsFreePlayRun() const { return profileUnlimited() && qelMap::endsFreePlayRun(); }
+
 void qelQuenthiraMap::updatePageButtons(bool shown) {
     qelAllButton *left = arrow(kArrowLeft), *right = arrow(kArrowRight);
     if (!left || !right) return;

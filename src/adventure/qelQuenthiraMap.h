@@ -38,6 +38,10 @@ public:
     // enabled with its own count (locked at 0).
     void showLocationSceneButtons();
 
+protected:
+    // Only in free play.
+    bool endsFreePlayRun() const override;
+
 private:
     // The page of the location under "unlimited"; none when either is missing.
     xuiContainer *locationPage(const std::u16string &location) const;

@@ -20,7 +20,7 @@ public:
     void setUnderlay(xuiNode *node) override { m_underlay = node; }
     xuiNode *underlay() const { return m_underlay; }
     void setOverlay(xuiNode *node) { m_overlay = node; }
-    xuiNode *overlay() const { return m_overlay; }
+    xuiNode *overlay() const override { return m_overlay; }
 
 private:
     xuiNode *m_underlay = nullptr;  // not owned

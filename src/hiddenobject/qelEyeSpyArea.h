@@ -130,6 +130,7 @@ public:
     void useItem(qelInteractiveStartItem *item) override;
     // Pauses (or lets go again) the list and the scene's special and hidden items.
     void setItemsHidden(bool hidden) override;
+    void setListEntriesHidden(bool hidden) override;
     // A set finished its completion animation.
     void notifySetCompleted(qelEyeSpySet *set);
     // The list has faded in: the first-time how-to-play dialog.

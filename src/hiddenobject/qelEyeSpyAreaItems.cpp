@@ -113,8 +113,12 @@ void qelEyeSpyArea::useItem(qelInteractiveStartItem *item) {
     showNextStep(set);
 }
 
-void qelEyeSpyArea::setItemsHidden(bool hidden) {
+void qelEyeSpyArea::setListEntriesHidden(bool hidden) {
     if (m_playlist) m_playlist->setEntriesHidden(hidden);
+}
+
+void qelEyeSpyArea::setItemsHidden(bool hidden) {
+    setListEntriesHidden(hidden);
     std::vector<xuiNode *> items;
     for (const int32_t kind : kCollectableKinds) {
         qelFindAllNodes(kind, items, itemRoot());

@@ -8,13 +8,14 @@
 
 #include "GameFactoryTest.h"
 #include "qelAllButton.h"
+#include "qelApplication.h"
 #include "qelDataFormat.h"
 #include "qelFormatNumber.h"
 #include "qelImage.h"
 #include "qelLevel.h"
 #include "qelMission.h"
 #include "qelMissions.h"
-#include "qelPlayerProfile.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelQuenthiraMap.h"
 #include "qelQuenthiraSceneButton.h"
 #include "xuiImage.h"
@@ -77,8 +78,15 @@ protected:
         return frames;
     }
 
-    qelPlayerProfile profile;
+    qelQuenthiraPlayerProfile profile;
     qelQuenthiraMap *map = nullptr;
+};
+
+// The map's owner, playing the map's profile.
+class FinishApplication : public qelApplication {
+public:
+    explicit FinishApplication(qelQuenthiraPlayerProfile *player) { m_profile = player; }
+    ~FinishApplication() override { m_profile = nullptr; }
 };
 
 TEST_F(AdventureMapTest, TheElementReadsItsTextsArrowsSoundsAndHotSpots) {
@@ -146,6 +154,43 @@ TEST_F(AdventureMapTest, AMarkerHiddenDuringItsFadeDoesNotLockTheMap) {
     EXPECT_EQ(button(u"souk")->state(), xuiButton::kDisabled);
     map->update(0.0f);
     EXPECT_EQ(map->state(), qelMap::kStateIdle) << "markers that no longer update are not waited for";
+}
+
+// Once the markers are opaque, a finished free-play run (seek and find or the bonus game) is
+// ended by the owner, which clears the run's finish flag and marks it for a restart; in story
+// mode a finish flag left in the profile asks for nothing.
+TEST_F(AdventureMapTest, TheIdleMapEndsAFinishedFreePlayRunOnlyInFreePlay) {
+    struct Case {
+        const char *name;
+        bool unlimited;
+        int32_t mode;
+        bool finishedLeft;
+        bool restarted;
+    };
+    const Case cases[] = {
+        {"seek and find", true, 0, false, true},
+        {"bonus game", true, 1, false, true},
+        {"story mode", false, 0, true, false},
+    };
+    FinishApplication owner(&profile);
+    map->setOwner(&owner);
+    for (const Case &c : cases) {
+        profile.unlimited = c.unlimited;
+        profile.unlimitedMode = c.mode;
+        bool &finished = c.mode == 0 ? profile.isUnlimitedSafFinish : profile.isUnlimitedBonusFinish;
+        bool &restarted = c.mode == 0 ? profile.isUnlimitedSafRestarted : profile.isUnlimitedBonusRestarted;
+        finished = true;
+        restarted = false;
+        map->selectLocation(c.unlimited ? u"alps" : u"chalet", c.unlimited);
+        map->fadeInPathMarkers(0.0f);
+        map->update(0.0f);
+        EXPECT_TRUE(finished) << c.name << ": not before the markers are opaque";
+        framesUntilIdle(100);
+        EXPECT_EQ(finished, c.finishedLeft) << c.name;
+        EXPECT_EQ(restarted, c.restarted) << c.name;
+        finished = false;
+    }
+    map->setOwner(nullptr);
 }
 
 TEST_F(AdventureMapTest, CountsComeFromTheProfileAndZeroLocks) {

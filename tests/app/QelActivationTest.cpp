@@ -11,6 +11,7 @@
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelKind.h"
+#include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
@@ -55,7 +56,8 @@ protected:
               <button id="mapbutton"/><button id="skip"/><button id="pause"/>
             </qz:pda>
             <container id="eyespytext"><label id="pdaeyespytext"/></container>
-            <qz:map id="map"/></xui>)");
+            <qz:map id="map"/>
+            <qz:pausebutton id="pausebutton" overlay="pauseoverlay"/><container id="pauseoverlay"/></xui>)");
         app.setupMainDocument(osToUtf16(path));
         pda = app.devicePanel();
         ASSERT_TRUE(pda);
@@ -175,6 +177,35 @@ TEST_F(QelActivation, APauseTakesThePanelAndTheResumeGivesItBack) {
     app.resumeGame();
     EXPECT_EQ(states(), "eeedeee");
     EXPECT_TRUE(clockRunning());
+}
+
+// The pause screen covers every game screen however the pause came, and goes with the resume;
+// the clock stops in every game but on the map and starts again with the game (the mission
+// summary's stays stopped), and the main menu only counts as paused.
+TEST_F(QelActivation, APauseCoversEachGameScreenUntilTheResume) {
+    struct Case {
+        int32_t mode;
+        bool covered, clockStopped;
+    };
+    const Case cases[] = {
+        {kModeMainMenu, false, false}, {kModeMap, true, false},       {kModeMissionSummary, true, true},
+        {kModeEyeSpy, true, true},     {kModeTileGame, true, true},   {kModeMatchOne, true, true},
+        {kModeFinalPuzzle, true, true},
+    };
+    xuiNode *overlay = node(u"pauseoverlay");
+    for (const Case &c : cases) {
+        app.setMode(c.mode);
+        qelPanelSwitch::hide(overlay);
+        pda->setClockPaused(false);
+        app.pauseGame();
+        EXPECT_TRUE(app.paused()) << c.mode;
+        EXPECT_EQ(overlay->hasFlags(qelPanelSwitch::kShown), c.covered) << c.mode;
+        EXPECT_EQ(clockRunning(), !c.clockStopped) << c.mode;
+        app.pauseGame();  // the window deactivated over the paused game
+        app.resumeGame();
+        EXPECT_FALSE(overlay->hasFlags(xuiNode::kNodeFlagRender)) << c.mode;
+        EXPECT_EQ(clockRunning(), c.mode != kModeMissionSummary) << c.mode;
+    }
 }
 
 TEST_F(QelActivation, SolvingIsAllowedOnceNoObjectIsLeft) {

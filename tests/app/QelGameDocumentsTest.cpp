@@ -76,6 +76,7 @@ public:
     }
     void restoreImages() override { calls.push_back(u"restore"); }
     void setItemsHidden(bool) override {}
+    void setListEntriesHidden(bool) override {}
     // What a scene's start and the level flow ask; not asked by the loaders.
     void setHintButton(qelHintInterface *) override {}
     const std::u16string &name() const override { return scene; }

@@ -1,7 +1,8 @@
 // The game hooks on the demo dialogs: the first-time warnings and how-to-play dialog shown once
 // and only for the player they concern, the clock's warnings, the level lost, a perfect search
 // counted with its dialog and achievement, the rank that never falls, and the midway final
-// puzzle's end with its panel.
+// puzzle's end with its panel, the final stages' how-to-play dialogs at the end of their fades,
+// the match-three help balloon's fade-in, and the sounds of the title and of the story's end.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,13 +11,18 @@
 #include "DemoArchiveTest.h"
 #include "RecordingAudio.h"
 #include "RecordingPlatform.h"
+#include "qelClockInterface.h"
 #include "qelDialogInterface.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
+#include "xuiLabel.h"
+#include "xuiSFX.h"
 
 namespace {
 
@@ -28,6 +34,10 @@ public:
     void unlockAchievement(int32_t number) override { achievements.push_back(number); }
     void setPlayer(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
     void setPlayMode(int32_t mode) { m_playMode = mode; }
+    using qelApplication::modeDocument;
+    using qelApplication::screenNode;
+    void setCurrentScreen(int32_t screen) { m_currentScreen = screen; }
+    void setDelay(float seconds) { m_delayTimer = seconds; }
     std::vector<int32_t> achievements;
 };
 
@@ -161,6 +171,95 @@ TEST_F(QelGameHooks, TheMidwayPuzzleSolvedShowsItsPanelAndIsNoLongerTheStage) {
     EXPECT_TRUE(panel->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
     EXPECT_EQ(panel->getAlpha(), 0.0f) << "it fades in";
     EXPECT_FALSE(player.isMidwayFinalPuzzle);
+}
+
+// The final jigsaw and the final silhouette puzzle explain themselves at the end of either fade
+// of their screen, the game stopped under the dialog: the clock, and the silhouette puzzle's
+// node (the final jigsaw's comes with its level file).
+TEST_F(QelGameHooks, TheFinalStagesShowTheirHowToPlayWhenTheirScreenHasFaded) {
+    struct Case {
+        int32_t screen, mode, dialog;
+        bool fadeIn;
+    };
+    const Case cases[] = {
+        {kScreenFinalJigSaw, kModeFinalJigSaw, D::kHowToPlayFinalJigSawDlg, true},
+        {kScreenFinalJigSaw, kModeFinalJigSaw, D::kHowToPlayFinalJigSawDlg, false},
+        {kScreenFinalSilhouettePuzzle, kModeFinalSilhouettePuzzle, D::kHowToPlayFinalPuzzleDlg1, true},
+        {kScreenFinalSilhouettePuzzle, kModeFinalSilhouettePuzzle, D::kHowToPlayFinalPuzzleDlg1, false},
+    };
+    qelPdaInterface *pda = app.devicePanel();
+    auto *clock = dynamic_cast<xuiNode *>(pda ? pda->clock() : nullptr);
+    ASSERT_TRUE(clock && app.modeDocument(kModeFinalSilhouettePuzzle));
+    constexpr int32_t kUpdateEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents;
+    for (const Case &c : cases) {
+        const std::string name = "screen " + std::to_string(c.screen) + (c.fadeIn ? " in" : " out");
+        app.hideDialog(app.dialog(c.dialog), 0.0f);
+        app.setPlayMode(c.mode);
+        app.setCurrentScreen(c.screen);
+        app.setGameActive(true);
+        app.setDelay(1.0f);
+        app.screenFadeFinished(c.fadeIn);
+        EXPECT_TRUE(isOpen(c.dialog)) << name;
+        EXPECT_EQ(app.delayTimer(), 0.0f) << name;
+        EXPECT_FALSE(clock->hasFlags(kUpdateEvents)) << name << ": the clock waits";
+        if (xuiNode *game = app.modeDocument(c.mode))
+            EXPECT_FALSE(game->hasFlags(kUpdateEvents)) << name << ": the game waits";
+    }
+}
+
+// The help balloon's text and button fade in with its arrow; under the arrow up they sit 10
+// pixels lower than where they were.
+TEST_F(QelGameHooks, TheMatchThreeHelpFadesInItsTextAndButtonBelowTheArrow) {
+    xuiNode *game = app.screenNode(kScreenMatchThree);
+    auto *first = xuiCast<xuiLabel>(qelFindNode(u"match3_help_label1", kKindLabel, game));
+    auto *second = xuiCast<xuiLabel>(qelFindNode(u"match3_help_label2", kKindLabel, game));
+    auto *button = xuiCast<xuiButton>(qelFindNode(u"match3_help_button", kKindAllButton, game));
+    ASSERT_TRUE(first && second && button);
+    struct Case {
+        int32_t y;
+        bool secondBalloon;
+        int32_t offset;
+    };
+    const Case cases[] = {{400, false, 0}, {100, false, 10}, {261, true, 0}, {260, true, 10}};
+    for (const Case &c : cases) {
+        const int32_t firstY = first->rect().y, secondY = second->rect().y, buttonY = button->rect().y;
+        for (xuiLabel *label : {first, second}) label->setTextAlpha(1.0f);
+        button->setAlpha(1.0f);
+        app.showMatchThreeHelp(true, 500, c.y, c.secondBalloon);
+        EXPECT_EQ(first->rect().y, firstY + c.offset) << c.y;
+        EXPECT_EQ(second->rect().y, secondY + c.offset) << c.y;
+        EXPECT_EQ(button->rect().y, buttonY + c.offset) << c.y;
+        for (xuiLabel *label : {first, second}) {
+            EXPECT_EQ(label->textAlpha(), 0.0f) << c.y;
+            EXPECT_EQ(label->fadeTarget(), 1.0f) << c.y;
+        }
+        EXPECT_EQ(button->alpha(), 0.0f) << c.y;
+        button->update(0.3f);
+        EXPECT_EQ(button->alpha(), 1.0f) << c.y << ": the button has faded in after 0.3 s";
+    }
+}
+
+// The sound's sample asked for a new channel, which then plays from its start: the only calls.
+void expectPlayedAlone(RecordingAudio &audio, const xuiSFX *sound, const char *what) {
+    ASSERT_TRUE(sound && sound->sample()) << what;
+    const std::vector<std::string> calls = audio.takeCalls();
+    ASSERT_EQ(calls.size(), 2u) << what;
+    EXPECT_EQ(calls[0], "SampleGetChannel " + std::to_string(sound->sample()) + " any") << what;
+    EXPECT_EQ(calls[1].rfind("Play ", 0), 0u) << what;
+    EXPECT_NE(calls[1].find(" restart"), std::string::npos) << what;
+}
+
+// The end of the story's animation plays the final puzzle's completion sound, and the title's
+// fade-in the map's title sound (the demo gives both the same chime).
+TEST_F(QelGameHooks, TheEndOfTheStoryAndTheTitlePlayTheirSounds) {
+    ASSERT_TRUE(app.screenNode(kScreenFinalPuzzle) && app.map());
+    const auto *chime = xuiCast<xuiSFX>(qelFindNode(u"sfx_chime", kKindSFX, app.mainDocumentRoot()));
+    audio.takeCalls();
+    app.showEndMissionAnimation();
+    expectPlayedAlone(audio, chime, "the end of the story");
+    app.setCurrentScreen(kScreenTitle);
+    app.screenFadeFinished(true);
+    expectPlayedAlone(audio, chime, "the title faded in");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "qelClockInterface.h"
 #include "qelDialogInterface.h"
 #include "qelEyeSpyArea.h"
+#include "qelEyeSpyImage.h"
+#include "qelEyeSpyPlaylist.h"
 #include "qelEyeSpySet.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
@@ -57,6 +59,9 @@ constexpr const char *kMain =
     "<label id=\"bonusgameleveltext\" caption=\"Level %d of %d\"/><label id=\"bonusgamelevellabel\"/>"
     "</container></qz:leavedialog>"
     "<qz:leavedialog id=\"finishBonusGameDlg\" overlay=\"fb\"><container id=\"fb\"/></qz:leavedialog>"
+    "<qz:leavedialog id=\"rankUpDlg\" overlay=\"ru\"><container id=\"ru\"><label id=\"lblrank1\"/></container>"
+    "</qz:leavedialog>"
+    "<qz:leavedialog id=\"findHiddenSpecialItemsDlg\" overlay=\"fh\"><container id=\"fh\"/></qz:leavedialog>"
     "<qz:leavedialog id=\"mainOptionsDlg\" overlay=\"op\"><container id=\"op\"><checkbox id=\"checkboxhints\"/>"
     "</container></qz:leavedialog>"
     "</xui>";
@@ -64,8 +69,8 @@ constexpr const char *kMain =
 // Two missions: the first ends with its final level, the second's final level stands first.
 constexpr const char *kLevels =
     "<xui><qz:missions mode=\"seekfind\">"
-    "<qz:mission><qz:level location=\"chalet\" time=\"600\" objects=\"10\"/>"
-    "<qz:level location=\"souk\" time=\"500\" objects=\"8\" isfinallevel=\"true\" std=\"soukdiff\""
+    "<qz:mission><qz:level location=\"chalet\" time=\"600\" objects=\"10\" map=\"switzerland\"/>"
+    "<qz:level location=\"souk\" time=\"500\" objects=\"8\" isfinallevel=\"true\" std=\"soukdiff\" map=\"morocco\""
     " minigame=\"souk.tgl\" journalobject=\"3\"/></qz:mission>"
     "<qz:mission><qz:level location=\"harbour\" time=\"400\" objects=\"6\" isfinallevel=\"true\""
     " pog=\"harbourplace\"/><qz:level location=\"dock\" time=\"300\"/></qz:mission>"
@@ -403,6 +408,137 @@ TEST_F(QelLevelFlow, AFoundSetCountsOnce) {
     }
     app.objectPlaced();
     EXPECT_EQ(app.profile()->objects, -1);
+}
+
+// What the scene reports raises the rank as it goes: a found set and a placed object in the
+// story, a special item in every mode, each opening the rank-up dialog when the total reaches a
+// new rank; an unlimited run keeps the rank where it is.
+TEST_F(QelLevelFlow, TheSceneRaisesTheRankAsThePlayerFinds) {
+    qelSpecialItem1 item;
+    qelEyeSpySet set;
+    struct Row {
+        const char *name;
+        void (*report)(FlowApplication &, qelEyeSpySet &, qelSpecialItem1 &);
+        bool unlimited;
+        int32_t rankAfter;
+    };
+    const Row rows[] = {
+        {"a set found", [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); }, false,
+         1},
+        {"an object placed", [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &) { a.objectPlaced(); }, false,
+         1},
+        {"a special item", [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &i) { a.specialItem1Found(false, &i); },
+         false, 1},
+        {"a set found, unlimited",
+         [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); }, true, 0},
+        {"a special item, unlimited",
+         [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &i) { a.specialItem1Found(false, &i); }, true, 0},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.rankThresholds = {0,     1000,  5000,  10000, 20000,  30000,  40000, 50000,
+                                 60000, 70000, 80000, 90000, 100000, 110000, 120000};
+        player.unlimited = row.unlimited;
+        app.hideDialog(app.dialog(D::kRankUpDlg), 0.0f);
+        app.score.setScore(1500, false);
+        row.report(app, set, item);
+        EXPECT_EQ(player.rank, row.rankAfter) << row.name;
+        EXPECT_EQ(isOpen(D::kRankUpDlg), row.rankAfter == 1) << row.name;
+    }
+}
+
+// The fifth hint gem of the very first level tells the player to look for the hidden special
+// items, unless one was found already or the list is complete; at no other gem, level or mission,
+// and never in an unlimited run.
+TEST_F(QelLevelFlow, TheFifthGemOfTheFirstLevelPointsAtTheHiddenSpecialItems) {
+    // A list of one set, not found yet.
+    xuiContainer images;
+    auto *image = new qelEyeSpyImage;
+    images.addChild(image);
+    qelEyeSpyPlaylist playlist;
+    auto *listed = new qelEyeSpySet;
+    listed->addImage(image);
+    image->setSet(listed);
+    playlist.addChild(listed);
+    app.area.setPlaylist(&playlist);
+    playlist.fillEntries(false);
+    struct Row {
+        const char *name;
+        int32_t gems, items, mission, levels, level;
+        bool unlimited, listComplete;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"the fifth gem", 4, 0, 1, 1, 1, false, false, true},
+        {"the fourth gem", 3, 0, 1, 1, 1, false, false, false},
+        {"the sixth gem", 5, 0, 1, 1, 1, false, false, false},
+        {"an item found already", 4, 1, 1, 1, 1, false, false, false},
+        {"the second level", 4, 0, 1, 1, 2, false, false, false},
+        {"the second mission", 4, 0, 2, 1, 1, false, false, false},
+        {"the levels counter on", 4, 0, 1, 2, 1, false, false, false},
+        {"unlimited", 4, 0, 1, 1, 1, true, false, false},
+        {"the list complete", 4, 0, 1, 1, 1, false, true, false},
+    };
+    qelEyeSpySet found;
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.hintGemCounter = row.gems;
+        player.specialItem1Count = row.items;
+        player.mission = row.mission;
+        player.levels = row.levels;
+        player.level = row.level;
+        player.unlimited = row.unlimited;
+        image->setFound(row.listComplete);
+        app.hideDialog(app.dialog(D::kFindHiddenSpecialItemsDlg), 0.0f);
+        app.eyeSpySetFound(&found);
+        EXPECT_EQ(isOpen(D::kFindHiddenSpecialItemsDlg), row.shown) << row.name;
+    }
+    app.area.setPlaylist(nullptr);
+}
+
+// Entering the scene, the spot-the-difference or the place game saves an unlimited run with its
+// running score and time; a story's save leaves the level's score to its level.
+TEST_F(QelLevelFlow, EnteringASceneGameSavesAnUnlimitedRunWithItsScore) {
+    for (int32_t mode : {kModeEyeSpy, kModeSpotDifference, kModePlaceGame}) {
+        for (bool unlimited : {false, true}) {
+            qelQuenthiraPlayerProfile &player = app.newPlayer();
+            player.unlimited = unlimited;
+            app.setPlayMode(kModeMap);
+            app.score.setScore(700, false);
+            app.devicePanel()->clock()->setElapsed(42.0f);
+            app.setMode(mode);
+            EXPECT_EQ(player.unlimitedScores[0], unlimited ? 700 : 0) << mode << " " << unlimited;
+            EXPECT_EQ(player.unlimitedTimes[0], unlimited ? 42.0f : 0.0f) << mode << " " << unlimited;
+            EXPECT_EQ(player.levelScore, 0) << mode << " " << unlimited;
+        }
+    }
+}
+
+// The map plays the music of the story level's region; a level of no known region, or an
+// unlimited run, plays either region's.
+TEST_F(QelLevelFlow, TheMapPlaysTheMusicOfTheLevelsRegion) {
+    struct Row {
+        const char *name;
+        int32_t mission, level;
+        bool unlimited;
+        int32_t theme;
+    };
+    const Row rows[] = {
+        {"a Swiss level", 1, 1, false, 8},
+        {"a Moroccan level", 1, 2, false, 7},
+        {"a level of no region", 2, 1, false, 2},
+        {"a Moroccan level, unlimited", 1, 2, true, 2},
+    };
+    for (const Row &row : rows) {
+        qelQuenthiraPlayerProfile &player = app.newPlayer();
+        player.mission = row.mission;
+        player.level = row.level;
+        app.loadLevels(false);
+        player.unlimited = row.unlimited;
+        app.resetScreens();
+        app.setScreen(kScreenMap, true);
+        EXPECT_EQ(app.musicTheme(), row.theme) << row.name;
+    }
 }
 
 // The whole list found: the dialog of the level's kind, and the end of an unlimited run.

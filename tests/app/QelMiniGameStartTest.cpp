@@ -325,11 +325,13 @@ TEST_F(QelMiniGameStart, TheHowToPlayDialogFollowsTheScreensFadeIn) {
         EXPECT_EQ(app.modeDocumentShown(), c.gameActive) << label;
         app.hideDialog(app.dialog(c.dialog), 0.0f);
     }
-    // The spot-the-difference dialog's button: the game goes on with its hint and skip.
+    // The spot-the-difference dialog's button: the game goes on with its hint and skip. (This
+    // game has no level, so nothing to find: solved at its first frame, it has turned the panel
+    // off; the journal stays off.)
     app.screenShown(kScreenMainMenu);
     app.screenShown(kScreenSpotDifference);
     app.buttonClicked(u"howToPlaySTDGameOkBtn");
-    EXPECT_EQ(buttons().substr(0, 7), "eeeddee");
+    EXPECT_EQ(buttons().substr(0, 7), "eedddee");
     EXPECT_TRUE(clockRunning());
 }
 

@@ -1,16 +1,30 @@
 // The cursor's pick: images, checkboxes and sliders by their opaque pixels, buttons by their
-// rectangle, the eye-spy playlist and hidden nodes never.
+// rectangle, the eye-spy playlist and hidden nodes never; jigsaw pieces only while they can be
+// taken up, simon-says pads by their look, final-puzzle objects on their hit rectangle; and the
+// shape the application chooses over each of the game's nodes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "RecordingPlatform.h"
 #include "TestImage.h"
+#include "qelApplication.h"
+#include "qelBlockPuzzleGameBlock.h"
+#include "qelFinalJigSawGamePiece.h"
+#include "qelFinalPuzzle.h"
+#include "qelFinalPuzzleObject.h"
+#include "qelFinalSilhouettePuzzleObject.h"
+#include "qelJigSawGame.h"
+#include "qelJigSawGamePiece.h"
 #include "qelKind.h"
 #include "qelPickingTraversal.h"
+#include "qelSimonSaysGameObject.h"
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
 #include "xuiContainer.h"
+#include "xuiCursor.h"
 #include "xuiImage.h"
 #include "xuiSlider.h"
 #include "xuiTexture.h"
@@ -96,6 +110,201 @@ TEST_F(PickingTraversalTest, HiddenNodesStatesAndDepth) {
     // The root's children stand at depth 0: a limit of 0 reaches none of them.
     EXPECT_EQ(pick(2, 2, 0), nullptr);
     EXPECT_EQ(pick(2, 2, 1), button);
+}
+
+// The game's pieces, each 20 x 20 with a clear pixel at (5, 5), over an opaque image 200 x 100:
+// a jigsaw piece at x 0 that a game has built, a final jigsaw piece at 40, a simon-says pad at
+// 80, a final-puzzle object at 120 in its puzzle and a block at 160.
+class GamePiecesPickTest : public PickingTraversalTest {
+protected:
+    GamePiecesPickTest() : wide(200, 100, 0xff808080u), wideTexture(wide.get()) {
+        holder.removeChild(root);
+        delete root;
+        holder.addChild(root = new xuiContainer());
+        add(under = new xuiImage(), 0);
+        under->setRect(0, 0, 200, 100, false);
+        under->setTexture(&wideTexture);
+        for (qelJigSawGamePiece *p : {piece = new qelJigSawGamePiece(), finalPiece = new qelFinalJigSawGamePiece()}) {
+            add(p, p == piece ? 0 : 40);
+            p->setTexture(holedTexture.get());
+            p->setGame(&jigsaw);
+        }
+        add(pad = new qelSimonSaysGameObject(), 80);
+        pad->setLooks(holedTexture.get(), holedTexture.get(), holedTexture.get());
+        pad->setPadState(qelSimonSaysGameObject::kActive);
+        puzzle = new qelFinalPuzzle();
+        puzzle->setFlags(xuiNode::kNodeFlagsAll);
+        root->addChild(puzzle);
+        const auto inPuzzle = [&](qelFinalPuzzleObject *made, int32_t x) {
+            made->setRect(x, 0, 20, 20, false);
+            made->setFlags(xuiNode::kNodeFlagsAll);
+            made->setTexture(holedTexture.get());
+            made->setOwnerPuzzle(puzzle);
+            puzzle->addChild(made);
+        };
+        inPuzzle(object = new qelFinalPuzzleObject(), 120);
+        // Picked as an image, but it chooses the cursor as the other final-puzzle objects do.
+        inPuzzle(silhouette = new qelFinalSilhouettePuzzleObject(), 100);
+        add(block = new qelBlockPuzzleGameBlock(), 160);
+        block->setLook(qelBlockPuzzleGameBlock::kNormal);
+        block->setDirection(qelBlockPuzzleRules::kHorizontal);
+    }
+
+    TestImage wide;
+    xuiTexture wideTexture;
+    qelJigSawGame jigsaw;
+    xuiImage *under = nullptr;
+    qelJigSawGamePiece *piece = nullptr;
+    qelJigSawGamePiece *finalPiece = nullptr;
+    qelSimonSaysGameObject *pad = nullptr;
+    qelFinalPuzzle *puzzle = nullptr;
+    qelFinalPuzzleObject *object = nullptr;
+    qelFinalSilhouettePuzzleObject *silhouette = nullptr;
+    qelBlockPuzzleGameBlock *block = nullptr;
+};
+
+TEST_F(GamePiecesPickTest, AJigsawPieceIsPickedOnlyWhileItCanBeTakenUp) {
+    const struct {
+        const char *name;
+        int32_t state;
+        bool built;
+        int32_t x;
+        bool picked;
+    } rows[] = {
+        {"idle, opaque", qelJigSawGamePiece::kIdle, true, 2, true},
+        {"idle, on its clear pixel", qelJigSawGamePiece::kIdle, true, 5, false},
+        {"flying back", qelJigSawGamePiece::kFlyingBack, true, 2, true},
+        {"growing out of the tray", qelJigSawGamePiece::kGrowingHeld, true, 2, true},
+        {"held", qelJigSawGamePiece::kHeld, true, 2, false},
+        {"turning", qelJigSawGamePiece::kRotating, true, 2, false},
+        {"state 3", 3, true, 2, false},
+        {"placed", qelJigSawGamePiece::kPlaced, true, 2, false},
+        {"never built by a game", qelJigSawGamePiece::kIdle, false, 2, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        piece->setState(row.state);
+        piece->setGame(row.built ? &jigsaw : nullptr);
+        EXPECT_EQ(pick(row.x, 5), row.picked ? static_cast<xuiNode *>(piece) : under);
+    }
+    EXPECT_EQ(pick(42, 2), finalPiece) << "the final jigsaw's piece is tested as an image";
+    EXPECT_EQ(pick(45, 5), under);
+}
+
+TEST_F(GamePiecesPickTest, ASimonSaysPadIsPickedWhereItsLookIsOpaque) {
+    EXPECT_EQ(pick(82, 2), pad);
+    EXPECT_EQ(pick(85, 5), under);
+}
+
+// A final-puzzle object with a hit rectangle of 40 x 40 at (10, 10) in its 80 x 80 rectangle at
+// the origin, its texture clear only at (5, 5).
+TEST_F(GamePiecesPickTest, AFinalPuzzleObjectIsPickedOnItsHitRectangle) {
+    TestImage big(80, 80, 0xff808080u), clearBig(80, 80, 0);
+    big.setPixel(5, 5, 0);
+    xuiTexture bigTexture(big.get()), clearTexture80(clearBig.get());
+    for (xuiNode *aside : std::initializer_list<xuiNode *>{piece, finalPiece, pad})
+        aside->setFlag(xuiNode::kNodeFlagRender, false);
+    object->setRect(0, 0, 80, 80, false);
+    object->setLook(qelFinalPuzzleObject::kAlphaLook, &clearTexture80);
+    const struct {
+        const char *name;
+        xuiRect hit;
+        int32_t state;
+        bool item, textured;
+        int32_t x, y;
+        bool picked;
+    } rows[] = {
+        {"inside the hit rectangle, opaque at (5, 5) from its corner", {10, 10, 40, 40}, 3, false, true, 16, 16, true},
+        {"the texture clear at (5, 5) from the hit corner", {10, 10, 40, 40}, 3, false, true, 15, 15, false},
+        {"outside the hit rectangle", {10, 10, 40, 40}, 3, false, true, 60, 60, false},
+        {"a hit rectangle of no width: its own rectangle", {10, 10, 0, 40}, 3, false, true, 60, 60, true},
+        {"an item: its own rectangle", {10, 10, 40, 40}, 3, true, true, 60, 60, true},
+        {"clickable: its own rectangle", {10, 10, 40, 40}, qelFinalPuzzleObject::kClickable, false, true, 60, 60, true},
+        {"a button on its clear hit mask", {10, 10, 40, 40}, qelFinalPuzzleObject::kButton, false, true, 16, 16, false},
+        {"without a texture the whole area", {10, 10, 40, 40}, 3, false, false, 15, 15, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        object->setHitRect(row.hit);
+        object->setState(row.state);
+        object->setItem(row.item);
+        object->setTexture(row.textured ? &bigTexture : nullptr);
+        EXPECT_EQ(pick(row.x, row.y), row.picked ? static_cast<xuiNode *>(object) : under);
+    }
+}
+
+// The application picks under the pointer each frame and lets the game's nodes choose.
+class CursorApplication : public qelApplication {
+public:
+    void setCursor(xuiCursor *cursor) { m_cursor = cursor; }
+};
+
+TEST_F(GamePiecesPickTest, TheHandShowsOverTheGamesNodesThatTakeThePointer) {
+    xuiCursor cursor;
+    zebCursor *hand = cursor.handCursor(), *arrow = cursor.arrowCursor();
+    ASSERT_NE(hand, arrow);
+    CursorApplication app;
+    app.setCursor(&cursor);
+    holder.removeChild(root);
+    app.rootDocument().addChild(root);
+    const auto shapeAt = [&](int32_t x) {
+        platform.mouseX = x;
+        platform.mouseY = 2;
+        platform.cursorsSet.clear();
+        app.updateCursor();
+        return platform.cursorsSet.empty() ? nullptr : platform.cursorsSet.back();
+    };
+    const struct {
+        const char *name;
+        int32_t x;
+        std::function<void()> change;
+        zebCursor *shape;
+    } rows[] = {
+        {"an idle jigsaw piece", 2, [] {}, hand},
+        {"a jigsaw piece flying back", 2, [&] { piece->setState(qelJigSawGamePiece::kFlyingBack); }, arrow},
+        {"the final jigsaw's piece", 42, [] {}, arrow},
+        {"an idle pad", 82, [] {}, hand},
+        {"a lit pad", 82, [&] { pad->setPadState(qelSimonSaysGameObject::kLit); }, arrow},
+        {"a carried silhouette object", 102, [] {}, hand},
+        {"a silhouette object laid out in its tray", 102, [&] { silhouette->setFlag(xuiNode::kNodeFlagEvents, false); },
+         arrow},
+        {"a final-puzzle object", 122, [] {}, hand},
+        {"a disabled object", 122, [&] { object->setDisabled(true); }, arrow},
+        {"an object whose puzzle takes no events", 122,
+         [&] {
+             object->setDisabled(false);
+             puzzle->setFlag(xuiNode::kNodeFlagEvents, false);
+         },
+         arrow},
+        {"a block that moves", 162, [] {}, hand},
+        {"a fixed block", 162, [&] { block->setDirection(qelBlockPuzzleRules::kFixed); }, arrow},
+        {"the picture under them", 190, [] {}, arrow},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        EXPECT_EQ(shapeAt(row.x), row.shape);
+    }
+    app.rootDocument().removeChild(root);
+    holder.addChild(root);
+    app.setCursor(nullptr);
+}
+
+TEST(FinalPuzzleObjectTest, ActivatedItIsShownCarriedAndOpaque) {
+    RecordingPlatform platform;
+    TestImage drag(30, 20, 0xff808080u);
+    xuiTexture dragTexture(drag.get());
+    qelFinalPuzzleObject object;
+    object.setLook(qelFinalPuzzleObject::kDragLook, &dragTexture);
+    object.setFlags(0);
+    object.setAlpha(0.25f);
+    object.activate();
+    EXPECT_EQ(object.shownImage(), qelFinalPuzzleObject::kDragLook);
+    EXPECT_EQ(object.texture(), &dragTexture);
+    EXPECT_EQ(object.rect().w, 30);
+    EXPECT_TRUE(object.hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
+    EXPECT_EQ(object.state(), qelFinalPuzzleObject::kCarried);
+    EXPECT_FLOAT_EQ(object.alpha(), 1.0f);
 }
 
 }  // namespace

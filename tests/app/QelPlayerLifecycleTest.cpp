@@ -1,7 +1,7 @@
 // The player lifecycle on the application with stand-ins for its widgets: players made from the
 // typed name, the list read at start with its default player, selection, deletion (also of a
 // player whose file is gone, and after earlier deletions), and files from the list that are not
-// save files of the user's folder.
+// save files of the user's folder, and the adventure started again after a restart.
 #include "ArchiveFixture.h"
 #include "PlayersApplication.h"
 #include "TempDir.h"
@@ -204,8 +204,24 @@ TEST_F(QelPlayerLifecycle, TheAdventureWithoutAPlayerAsksForOneAndARestartAsksFi
     app.startAdventure();
     EXPECT_FALSE(app.profile()->isFirstTimeRestartGame);
     EXPECT_TRUE(app.profile()->isGameRestarted);
+    // Once the restart is confirmed, the story begins again from nothing, and only once.
+    qelQuenthiraPlayerProfile &player = *app.profile();
+    player.score = 4000;
+    player.levelScore = 300;
+    player.time = 900.0f;
+    player.isFirstTimeMap = false;
+    player.specialItem1Count = 7;
     app.startAdventure();
-    EXPECT_FALSE(app.profile()->unlimited);
+    EXPECT_FALSE(player.unlimited);
+    EXPECT_FALSE(player.isGameRestarted);
+    EXPECT_EQ(player.score, 0);
+    EXPECT_EQ(player.levelScore, 0);
+    EXPECT_EQ(player.time, 0.0f);
+    EXPECT_EQ(player.specialItem1Count, 0);
+    EXPECT_TRUE(player.isFirstTimeMap);
+    player.score = 50;
+    app.startAdventure();
+    EXPECT_EQ(player.score, 50) << "a later start resumes the restarted story";
 }
 
 }  // namespace

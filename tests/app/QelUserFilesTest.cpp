@@ -222,18 +222,20 @@ TEST(QelUserFiles, EveryWriterKeepsThePreviousFileWhenAWriteFails) {
             EXPECT_EQ(read, std::vector<qelPlayerEntry>{ann});
         });
 
+    // The list's players hold save0.kqe and save1.kqe.
     app.createPlayer();
     ASSERT_NE(app.profile(), nullptr);
+    ASSERT_EQ(app.currentFile(), u"save2.kqe");
     const auto writeSave = [&app](int32_t score) {
         app.profile()->score = score;
         app.savePlayer(false);
         const std::string marker = " score=\"" + std::to_string(score) + "\"";
-        return readWholeFile(app.file("save0.kqe")).find(marker) != std::string::npos;
+        return readWholeFile(app.file("save2.kqe")).find(marker) != std::string::npos;
     };
     expectEveryFaultKeepsThePreviousFile(
-        app.file("save0.kqe"), [&] { return writeSave(1); }, [&] { return writeSave(2); },
+        app.file("save2.kqe"), [&] { return writeSave(1); }, [&] { return writeSave(2); },
         [&] {
-            const std::unique_ptr<xuiDocument> document(app.loadPlayerDocument(u"save0.kqe"));
+            const std::unique_ptr<xuiDocument> document(app.loadPlayerDocument(u"save2.kqe"));
             const auto *profile = xuiCast<qelPlayerProfile>(qelFindFirstNode(kKindPlayerProfile, document.get()));
             ASSERT_NE(profile, nullptr);
             EXPECT_EQ(profile->score, 1);

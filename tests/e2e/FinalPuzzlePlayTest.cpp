@@ -1,7 +1,7 @@
 // The final stages in the real game, headless, from a save after the last mission: the final
-// jigsaw solved, then the final puzzle's block puzzle behind its doors, its knights and help, its
-// four stages each solved by flicks, the end-mission dialog and from its button the main menu,
-// with the story restarted in the save. And the final puzzle left in the middle: the next start
+// jigsaw's help, shown every time with the clock waiting, and the jigsaw solved, then the final puzzle's block puzzle
+// behind its doors, its knights and help, its four stages each solved by flicks, the end-mission dialog and from its
+// button the main menu, with the story restarted in the save. And the final puzzle left in the middle: the next start
 // goes back to the final jigsaw, and once that is solved the final puzzle starts again at its
 // first stage. The jigsaw's deal is known beforehand (the runs fix the seed); the stages have no
 // deal and are laid out here by the game's own nodes from the game's archive.
@@ -26,6 +26,9 @@ constexpr uint32_t kSeed = 20261219;
 constexpr int kMenuFrames = 120;
 // The final puzzle's board.
 const ScreenRect kBoard{287, 159, 450, 450};
+// The device panel's clock, and a wait of more than a second of it.
+const ScreenRect kClock{852, 692, 140, 48};
+constexpr int kHelpWaitFrames = 45;
 
 class FinalStagesInTheGame : public MiniGameEndToEndTest {
 protected:
@@ -38,11 +41,14 @@ protected:
         PlayerSave().atFinalStage(PlayerSave::FinalStage::kPuzzle).firstTimeFlagsCleared().writeTo(home);
     }
 
-    // From the launch: the adventure button, the final jigsaw's first frame captured, the jigsaw
-    // solved, and the final puzzle's help closed.
+    // From the launch: the adventure button, the final jigsaw's help captured twice a while apart
+    // and closed, the jigsaw's first frame captured, the jigsaw solved, and the final puzzle's
+    // help closed.
     RouteScript toFinalPuzzle(const std::string &jigsawFrame) const {
         RouteScript route;
-        route.adventure().after(JigSawPieces::kFinalFrames).move(kAwayX, kAwayY).after(1).capture(jigsawFrame);
+        route.adventure().after(JigSawPieces::kFinalFrames).capture(capture("jigsawhelp.png"));
+        route.after(kHelpWaitFrames).capture(capture("jigsawhelplater.png")).dialogOk();
+        route.after(1).move(kAwayX, kAwayY).after(1).capture(jigsawFrame);
         JigSawPieces::place(route, jigsaw);
         route.after(JigSawPieces::kFinalEndFrames + FinalPuzzleFlicks::kIntroFrames)
             .capture(capture("help.png"))
@@ -74,6 +80,11 @@ TEST_F(FinalStagesInTheGame, FourStagesSolvedEndTheGameAndRestartTheStory) {
     route.capture(capture("end.png")).dialogOk().after(kMenuFrames).capture(capture("menu.png")).quit();
     play("end", route);
 
+    const RgbaPixels jigsawHelp = frameOf("jigsawhelp.png"), jigsawHelpLater = frameOf("jigsawhelplater.png");
+    ASSERT_TRUE(jigsawHelp.loaded() && jigsawHelpLater.loaded());
+    EXPECT_TRUE(showsDialogFrame(jigsawHelp)) << "the final jigsaw's help";
+    EXPECT_EQ(changes(jigsawHelp, jigsawHelpLater, kClock), 0) << "the clock waits while the help is up";
+    EXPECT_FALSE(showsDialogFrame(frameOf("jigsaw.png"))) << "the final jigsaw's help closed";
     EXPECT_TRUE(showsDialogFrame(frameOf("help.png"))) << "the final puzzle's help";
     for (size_t n = 0; n < stages.size(); ++n) {
         const RgbaPixels shown = frameOf(stages[n]);

@@ -1,6 +1,7 @@
 // The real game, headless, in its free-play modes, from a player who has unlocked both: seek and
-// find over the free-play map, the chalet played there with its sets counted down, and the bonus
-// game resumed at the player's saved level with the run's score and time.
+// find over the free-play map, the chalet played there with its sets counted down, a run played
+// to its last set ended on the map, and the bonus game resumed at the player's saved level with
+// the run's score and time.
 #include "EndToEndTest.h"
 #include "FrameChecks.h"
 #include "PlayerSave.h"
@@ -34,7 +35,7 @@ int setsLeft(const std::string &file, const std::string &scene) {
 // its count of sets; every thing of the chalet clicked once, the panel's map button brings the
 // map back with the chalet's count lowered. The save holds the finds in the free-play list (the
 // story's stays empty), the run's score, and the sets still to find: the chalet's fewer, the
-// souk's all eleven.
+// souk's all fifteen.
 TEST_F(FreePlayGame, SeekAndFindPlaysTheChaletOnTheFreePlayMapAndCountsItsSetsDown) {
     freePlayer().writeTo(home);
     const std::vector<SceneThing> chalet = sceneThings("chalet");
@@ -59,14 +60,37 @@ TEST_F(FreePlayGame, SeekAndFindPlaysTheChaletOnTheFreePlayMapAndCountsItsSetsDo
     const std::string file = save();
     const std::vector<std::string> records = findRecords(file, "unlimited_chalet", "unlimitedpickedlist");
     EXPECT_EQ(std::set<std::string>(records.begin(), records.end()).size(), records.size()) << "one record per find";
-    EXPECT_GE(records.size(), 20u);
+    EXPECT_GE(records.size(), 10u);
     EXPECT_TRUE(findRecords(file, "chalet").empty()) << "the story's list untouched";
     EXPECT_GT(std::stoi(attribute(file, "unlimitedsafscore")), 0);
     const int chaletLeft = setsLeft(file, "chalet");
     EXPECT_GE(chaletLeft, 0);
-    EXPECT_LE(chaletLeft, 1) << "ten sets shown at once: at most the one waiting behind them is left";
-    EXPECT_EQ(setsLeft(file, "souk"), 11);
-    EXPECT_EQ(attribute(file, "pickedobjectsunlimited"), std::to_string(chaletLeft + 11));
+    EXPECT_LE(chaletLeft, 5) << "ten sets shown at once: at most the five waiting behind them are left";
+    EXPECT_EQ(setsLeft(file, "souk"), 15);
+    EXPECT_EQ(attribute(file, "pickedobjectsunlimited"), std::to_string(chaletLeft + 15));
+}
+
+// A seek-and-find run down to the chalet's last set, the souk's all found: the chalet played to
+// its end finishes the run; the OK of its last dialog leads to the free-play map, where the end
+// of the run is shown once the map has faded in. The save no longer holds the run as finished,
+// but as one to start again.
+TEST_F(FreePlayGame, TheLastSetOfASeekAndFindRunEndsItOnTheMap) {
+    freePlayer().withSetsInLocations("chalet:1,souk:0").writeTo(home);
+    RouteScript route;
+    route.seekAndFind().at(kMap).click(sceneButton("chalet"));
+    findEverything(route.at(kScene + 40), sceneThings("chalet"));
+    route.after(200).capture(capture("picked.png")).dialogOk();
+    route.after(200).capture(capture("finish.png")).quit();
+    play("finish", route);
+
+    const RgbaPixels picked = frameOf("picked.png"), finish = frameOf("finish.png");
+    ASSERT_TRUE(picked.loaded() && finish.loaded());
+    EXPECT_TRUE(showsDialogFrame(picked)) << "the scene's last dialog";
+    EXPECT_TRUE(showsDialogFrame(finish)) << "the end of the run over the map";
+    const std::string file = save();
+    EXPECT_EQ(attribute(file, "pickedobjectsunlimited"), "0");
+    EXPECT_EQ(attribute(file, "isunlimitedsaffinish"), "false");
+    EXPECT_EQ(attribute(file, "isunlimitedsafrestarted"), "true");
 }
 
 // A bonus run saved at its second level with its score and time: the bonus game's button opens

@@ -148,15 +148,22 @@ TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
         GameRun game(home, "game", folder + "/quenthira", c.permissions);
         game.script(home, "frame 3\nquit\n").start();
         const TestProcessResult result = game.process().wait(10s);
-        EXPECT_TRUE(result.exitedWith(0)) << c.what << ": code " << result.exitCode << " signal " << result.signal
-                                          << (result.timedOut ? " (timed out)" : "") << "\n"
-                                          << result.err;
         EXPECT_NE(result.err.find("Quenthira: cannot read the resource archive " + archive + ": " + c.problem + "\n"),
                   std::string::npos)
             << c.what << ": " << result.err;
-        // Without the splash screens in what could be read the start stops there; else it runs.
-        EXPECT_TRUE(game.frames() >= 3u || result.err.find("missing or bad splash screens file!") != std::string::npos)
-            << c.what << ": " << result.err;
+        // Without the splash screens in what could be read the start stops there, says which member it
+        // missed and fails; else the game runs and ends normally.
+        const bool stopped = result.err.find("missing or bad splash screens file!") != std::string::npos;
+        EXPECT_TRUE(stopped || game.frames() >= 3u) << c.what << ": " << result.err;
+        EXPECT_TRUE(result.exitedWith(stopped ? 1 : 0))
+            << c.what << ": code " << result.exitCode << " signal " << result.signal
+            << (result.timedOut ? " (timed out)" : "") << "\n"
+            << result.err;
+        if (stopped)
+            EXPECT_NE(result.err.find("Quenthira: cannot read 'splashscreens.xui' from the resource archive " +
+                                      archive + "\n"),
+                      std::string::npos)
+                << c.what << ": " << result.err;
     }
 }
 
@@ -280,7 +287,36 @@ TEST(GameProcess, WritesTheOptionsFileInTheUserFolder) {
     }
 }
 
-TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoad) {
+// One file of the user's folder in an encoding the reader does not know: the game starts and ends
+// normally, keeps the file aside (a save stays where it is) and says so.
+TEST(GameProcess, AUserFileInAnUnknownEncodingDoesNotStopTheStart) {
+    const std::string unknown = "<?xml version=\"1.0\" encoding=\"x-unknown\"?>\n<xui/>\n";
+    struct Case {
+        const char *file;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"options.kqo", "' is damaged; it is kept as '"},
+        {"players.kqe", "' is damaged; it is kept as '"},
+        {"highscore.kqe", "' is damaged; it is kept as '"},
+        {"save0.kqe", "' cannot be read (unknown encoding); the game goes on without a current player"},
+    };
+    for (const Case &c : cases) {
+        TempDir home;
+        home.write(kUserFolder + "players.kqe", playersFile({{"save0.kqe", "Ann", true}}));
+        home.write(kUserFolder + c.file, unknown);
+        GameRun game(home, "game");
+        game.script(home, "frame 200\nquit\n").start();
+        const TestProcessResult result = game.process().wait();
+        EXPECT_TRUE(result.exitedWith(0)) << c.file << ": code " << result.exitCode << "\n" << result.err;
+        EXPECT_GE(game.frames(), 200u) << c.file;
+        EXPECT_NE(result.err.find(home.file(kUserFolder + c.file) + c.said), std::string::npos)
+            << c.file << ": " << result.err;
+        EXPECT_EQ(result.err.find("Exception"), std::string::npos) << c.file << ": " << result.err;
+    }
+}
+
+TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoadAndFails) {
     TempDir home;
     const std::string lonely = home.makeDir("lonely") + "/quenthira";
     std::filesystem::copy_file(kGame, lonely);
@@ -288,7 +324,7 @@ TEST(GameProcess, WithoutThePlatformLibraryItReportsTheFailedLoad) {
     GameRun game(home, "game", lonely);
     game.start();
     const TestProcessResult result = game.process().wait();
-    EXPECT_TRUE(result.exitedWith(0)) << "code " << result.exitCode << " signal " << result.signal;
+    EXPECT_TRUE(result.exitedWith(1)) << "code " << result.exitCode << " signal " << result.signal;
     EXPECT_TRUE(std::regex_search(result.err, std::regex("Exception : 'unable to load library' in zeb line [0-9]+\n$")))
         << result.err;
     EXPECT_FALSE(game.logExists());

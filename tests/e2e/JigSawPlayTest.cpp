@@ -95,14 +95,26 @@ TEST_F(JigSawInTheGame, TheFinalJigSawLeftHalfwayStartsAgainAndSolvedHandsOverTo
     const std::vector<Move> half(moves.begin(), moves.begin() + long(moves.size() / 2));
 
     RouteScript left;
-    left.adventure().after(JigSawPieces::kFinalFrames).move(kAwayX, kAwayY).after(1).capture(capture("start.png"));
+    left.adventure()
+        .after(JigSawPieces::kFinalFrames)
+        .dialogOk()
+        .after(1)
+        .move(kAwayX, kAwayY)
+        .after(1)
+        .capture(capture("start.png"));
     JigSawPieces::place(left, half);
     left.move(kAwayX, kAwayY).after(1).capture(capture("left.png")).quit();
     play("left", left);
     const std::string leftSave = save();
 
     RouteScript again;
-    again.adventure().after(JigSawPieces::kFinalFrames).move(kAwayX, kAwayY).after(1).capture(capture("again.png"));
+    again.adventure()
+        .after(JigSawPieces::kFinalFrames)
+        .dialogOk()
+        .after(1)
+        .move(kAwayX, kAwayY)
+        .after(1)
+        .capture(capture("again.png"));
     JigSawPieces::place(again, moves);
     again.move(kAwayX, kAwayY).after(1).capture(capture("solved.png"));
     again.after(JigSawPieces::kFinalEndFrames).quit();
@@ -140,15 +152,25 @@ TEST_F(JigSawInTheGame, TheFinalJigSawLostToItsClockStartsAgainWithThePlacedPiec
     PlayerSave().atFinalStage(PlayerSave::FinalStage::kJigsaw).firstTimeFlagsCleared().writeTo(home);
 
     RouteScript route;
-    route.adventure().after(JigSawPieces::kFinalFrames).move(kAwayX, kAwayY).after(1).capture(capture("start.png"));
+    route.adventure()
+        .after(JigSawPieces::kFinalFrames)
+        .dialogOk()
+        .after(1)
+        .move(kAwayX, kAwayY)
+        .after(1)
+        .capture(capture("start.png"));
     JigSawPieces::place(route, first);
     route.move(kAwayX, kAwayY).after(1).capture(capture("placed.png"));
-    route.at(RouteScript::kMenuFrame + clockFrames(kClockSeconds - kWarningSeconds) + kOpenFrames)
+    // The clock waits under the final jigsaw's help until its OK.
+    route
+        .at(RouteScript::kMenuFrame + JigSawPieces::kFinalFrames + clockFrames(kClockSeconds - kWarningSeconds) +
+            kOpenFrames)
         .capture(capture("warning.png"))
         .dialogOk();
     route.after(clockFrames(kWarningSeconds) - kOpenFrames).capture(capture("running.png"));
     route.after(2 * kOpenFrames).capture(capture("lost.png")).dialogOk();
-    route.after(kRestartFrames).move(kAwayX, kAwayY).after(1).capture(capture("restarted.png"));
+    route.after(kRestartFrames).capture(capture("restarthelp.png")).dialogOk();
+    route.after(1).move(kAwayX, kAwayY).after(1).capture(capture("restarted.png"));
     JigSawPieces::place(route, carried);
     route.move(kAwayX, kAwayY).after(1).capture(capture("carried.png")).quit();
     play("lost", route);
@@ -161,6 +183,7 @@ TEST_F(JigSawInTheGame, TheFinalJigSawLostToItsClockStartsAgainWithThePlacedPiec
     EXPECT_TRUE(showsDialogFrame(warning)) << "the clock's warning";
     EXPECT_FALSE(showsDialogFrame(running)) << "the clock still running a second before its end";
     EXPECT_TRUE(showsDialogFrame(lost)) << "the jigsaw lost at the clock's end";
+    EXPECT_TRUE(showsDialogFrame(frameOf("restarthelp.png"))) << "the final jigsaw's help again";
     EXPECT_FALSE(showsDialogFrame(restarted)) << "the loss dialog closed";
     for (const Move &move : first)
         EXPECT_TRUE(changedAround(start, restarted, move.home.x, move.home.y) &&

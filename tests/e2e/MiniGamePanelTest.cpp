@@ -1,7 +1,8 @@
 // The device panel over the mini-games in the real game, headless, entered from a save that
 // stands in a mission's mini-game: its skip ends word search, jigsaw, simon says and mahjong as
 // won and the mission goes on to its scene game; its pause button lays the pause screen over the
-// tile swap, a click brings the puzzle back, and the puzzle is still won.
+// tile swap, a click brings the puzzle back, and the puzzle is still won; a focus lost and
+// regained over the pause keeps the clock still until the game resumes.
 #include "EndToEndTest.h"
 #include "FrameChecks.h"
 #include "PlayerSave.h"
@@ -87,6 +88,26 @@ TEST_F(PausedOnThePanel, TheTileSwapPausesResumesAndIsStillWon) {
     EXPECT_EQ(changes(dealt, resumed, board), 0) << "the puzzle back as it was";
     const std::string file = save();
     expectInSceneGame(file);
+}
+
+// The window losing the focus over the paused puzzle leaves it paused: its clock stands still
+// under the pause screen. The focus coming back resumes the game as the pause screen's click
+// does: the screen goes, and the clock runs on.
+TEST_F(PausedOnThePanel, TheClockStandsStillUnderThePauseScreenThroughAFocusLoss) {
+    RouteScript route;
+    route.adventure().at(kPlay).pause().after(20).capture(capture("paused.png")).focus(false);
+    route.after(60).capture(capture("unfocused.png")).focus(true);
+    route.after(20).capture(capture("back.png")).after(60).capture(capture("later.png")).quit();
+    play("focus", route);
+    const RgbaPixels paused = frameOf("paused.png"), unfocused = frameOf("unfocused.png");
+    const RgbaPixels back = frameOf("back.png"), later = frameOf("later.png");
+    ASSERT_TRUE(paused.loaded() && unfocused.loaded() && back.loaded() && later.loaded());
+    const ScreenRect clock = documentImage("pdaclockplate");
+    const std::string clockPicture = documentPicture("pdaclockplate");
+    EXPECT_FALSE(showsFaceAt(unfocused, clock, clockPicture, 8, clock.h / 2, 8)) << "the pause screen stays";
+    EXPECT_EQ(changes(paused, unfocused, clock), 0) << "two seconds without the focus, the clock unchanged";
+    EXPECT_TRUE(showsFaceAt(back, clock, clockPicture, 8, clock.h / 2, 8)) << "the pause screen gone";
+    EXPECT_GT(changes(back, later, clock), 0) << "the clock runs again";
 }
 
 }  // namespace

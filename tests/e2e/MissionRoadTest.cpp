@@ -2,9 +2,9 @@
 // the map, the tile swap puzzle that ends the souk solved by script, the souk's spot the
 // difference entered; and the spot the difference left half played, resumed with its saved
 // differences and finished, the journal opening on the mission's clue, its Continue leading to
-// the mission summary and on to the second mission's map. The game deals from its
-// clock, which follows the frames in test runs, so a run that comes the same way meets the same
-// deal: a first run reads it, the next plays it.
+// the mission summary and on to the second mission's map; and a find in it marked on both
+// pictures and scored. The game deals from its clock, which follows the frames in test runs, so
+// a run that comes the same way meets the same deal: a first run reads it, the next plays it.
 #include "EndToEndTest.h"
 #include "FrameChecks.h"
 #include "PlayerSave.h"
@@ -50,11 +50,24 @@ std::vector<int> homeCells(int count) {
     return cells;
 }
 
+// The device panel's score plate.
+constexpr ScreenRect kScorePlate{852, 614, 140, 64};
+
 // Whether a saved difference is marked found ("obj_drum:left,1").
 bool found(const std::string &entry) { return entry.ends_with(",1"); }
 
 class MissionRoad : public EndToEndTest {
 protected:
+    // A first run from the player's save in the souk's spot the difference reads the
+    // differences its game deals ("obj_drum:left,0"), as a run that comes the same way meets them.
+    std::vector<std::string> dealtDifferences(const PlayerSave &player) {
+        player.writeTo(home);
+        RouteScript probe;
+        toTheSpotTheDifference(probe);
+        play("probe", probe.quit());
+        return containerCaptions(save(), "stdsouk");
+    }
+
     const TileSwapBoard board{"levels/tileswap1.tgl", "souk"};
     const std::vector<SpotDiffThing> differences = spotDiffThings("spot_souk.std");
     const RgbaPixels map = loadPng(kStage + "art/map/morocco.jpg");
@@ -108,11 +121,7 @@ TEST_F(MissionRoad, TheFirstMissionsScenesAndTileSwapLeadToTheSpotTheDifference)
 // OK leads to the second mission on the map, where the save keeps the player.
 TEST_F(MissionRoad, ASpotTheDifferenceLeftHalfPlayedIsResumedWithItsDifferences) {
     const PlayerSave player = PlayerSave().inSceneGame(1);
-    player.writeTo(home);
-    RouteScript probe;
-    toTheSpotTheDifference(probe);
-    play("probe", probe.quit());
-    const std::vector<std::string> chosen = containerCaptions(save(), "stdsouk");
+    const std::vector<std::string> chosen = dealtDifferences(player);
     ASSERT_EQ(chosen.size(), 5u);
 
     player.writeTo(home);
@@ -160,6 +169,33 @@ TEST_F(MissionRoad, ASpotTheDifferenceLeftHalfPlayedIsResumedWithItsDifferences)
     EXPECT_EQ(attribute(file, "level"), "1");
     EXPECT_EQ(attribute(file, "isstdorpoggame"), "false");
     EXPECT_EQ(attribute(file, "ismissionsummary"), "false");
+}
+
+// A first run reads the deal from the save; the second, which comes the same way, clicks its
+// first difference: a moment later the success mark stands over the spot on both pictures, and
+// once the score has counted up the device panel's score plate shows more than before.
+TEST_F(MissionRoad, AFindInTheSpotTheDifferenceMarksBothPicturesAndScores) {
+    const PlayerSave player = PlayerSave().inSceneGame(1);
+    const std::vector<std::string> chosen = dealtDifferences(player);
+    ASSERT_FALSE(chosen.empty());
+    const std::string id = chosen[0].substr(0, chosen[0].find(':'));
+    const auto thing =
+        std::find_if(differences.begin(), differences.end(), [&](const SpotDiffThing &t) { return t.id == id; });
+    ASSERT_NE(thing, differences.end()) << id;
+
+    player.writeTo(home);
+    RouteScript route;
+    toTheSpotTheDifference(route);
+    route.capture(capture("before.png"));
+    findDifferences(route, differences, {chosen[0]}, 4);
+    route.capture(capture("mark.png")).after(80).capture(capture("scored.png")).quit();
+    play("find", route);
+    const RgbaPixels before = frameOf("before.png"), mark = frameOf("mark.png"), scored = frameOf("scored.png");
+    ASSERT_TRUE(before.loaded() && mark.loaded() && scored.loaded());
+    for (const int x : {thing->clickX, thing->clickX + 512})
+        EXPECT_GT(changes(before, mark, {x - 30, thing->clickY - 30, 60, 60}), 400) << "the mark at " << x;
+    EXPECT_GT(changes(before, scored, kScorePlate), 50) << "the score plate";
+    EXPECT_TRUE(found(containerCaptions(save(), "stdsouk")[0]));
 }
 
 }  // namespace

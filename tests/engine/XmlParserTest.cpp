@@ -5,6 +5,7 @@
 
 #include "ArgumentException.h"
 #include "DataFolderTest.h"
+#include "EncodingException.h"
 #include "Exception.h"
 #include "osText.h"
 #include "xmlParser.h"
@@ -106,7 +107,7 @@ TEST_F(XmlParserTest, UnknownEncodingThrows) {
     try {
         parser.parseFile(osToUtf16(path), false);
         FAIL() << "no exception";
-    } catch (const Exception &e) {
+    } catch (const EncodingException &e) {
         EXPECT_EQ(e.message, u"unknown encoding");
         EXPECT_EQ(std::u16string(e.sourceFile), u"xmlParser");
     }

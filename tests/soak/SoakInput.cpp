@@ -27,10 +27,14 @@ std::vector<ScreenRect> SoakInput::dataButtons() {
 
 int SoakInput::below(int limit) { return std::uniform_int_distribution<int>(0, limit - 1)(m_random); }
 
-void SoakInput::write(RouteScript &route, int until) {
+void SoakInput::write(RouteScript &route, int until, int every,
+                      const std::function<void(RouteScript &, int multiple)> &mark) {
+    int nextMark = every > 0 ? (route.frame() / every + 1) * every : 0;
     while (route.frame() < until) {
         // Mostly a few frames between two actions, now and then a quiet spell of up to eight seconds.
-        route.after(below(10) == 0 ? 30 + below(210) : 1 + below(20));
+        const int next = route.frame() + (below(10) == 0 ? 30 + below(210) : 1 + below(20));
+        for (; every > 0 && nextMark <= next; nextMark += every) mark(route.at(nextMark), nextMark);
+        route.at(next);
         act(route);
     }
 }

@@ -3,6 +3,7 @@
 // and quiet spells in which animations, dialogs and timers run their course.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -19,8 +20,12 @@ public:
     // buttons, the map's scene buttons and the dialogs' OK button.
     static std::vector<ScreenRect> dataButtons();
 
-    // Random input from the route's last wait up to the frame `until`.
-    void write(RouteScript &route, int until);
+    // Random input from the route's last wait up to the frame `until`. With `every` above 0,
+    // `mark` adds its lines at each multiple of `every` frames on the way (given that multiple),
+    // between two actions so that the input stays what the seed gives: after an action that
+    // outlasts a multiple, at once.
+    void write(RouteScript &route, int until, int every = 0,
+               const std::function<void(RouteScript &, int multiple)> &mark = {});
 
 private:
     void act(RouteScript &route);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <regex>
 #include <sstream>
 
@@ -43,6 +44,42 @@ TEST(SoakInput, WritesAScriptTheGameTakesWhole) {
 TEST(SoakInput, FollowsItsSeed) {
     EXPECT_EQ(randomInput(3, 3000), randomInput(3, 3000));
     EXPECT_NE(randomInput(3, 3000), randomInput(4, 3000));
+}
+
+// Each frame's events, as bytes, in order.
+std::vector<std::pair<uint64_t, std::string>> eventsOf(const std::string &text) {
+    std::vector<std::string> problems;
+    std::vector<std::pair<uint64_t, std::string>> events;
+    const zebInputScript script = zebInputScript::parse(text, problems);
+    for (const zebInputScript::Step &step : script.steps())
+        for (const zebEvent &event : step.events)
+            events.emplace_back(step.frame, std::string(reinterpret_cast<const char *>(&event), sizeof event));
+    return events;
+}
+
+// Marks every so many frames (the soak's screen captures) leave the input as the seed gives it.
+TEST(SoakInput, MarksOnTheWayKeepTheInput) {
+    RouteScript plain, marked;
+    SoakInput(5, SoakInput::dataButtons()).write(plain, 6000);
+    std::vector<int> marks;
+    SoakInput(5, SoakInput::dataButtons()).write(marked, 6000, 600, [&](RouteScript &route, int frame) {
+        marks.push_back(frame);
+        route.capture("/screen-" + std::to_string(frame) + ".png");
+    });
+    EXPECT_EQ(eventsOf(marked.text()), eventsOf(plain.text()));
+    EXPECT_EQ(marks, (std::vector<int>{600, 1200, 1800, 2400, 3000, 3600, 4200, 4800, 5400, 6000}));
+    std::vector<std::string> problems;
+    size_t captures = 0;
+    const zebInputScript script = zebInputScript::parse(marked.text(), problems);
+    for (const zebInputScript::Step &step : script.steps())
+        if (!step.capture.empty()) {
+            ++captures;
+            // At its frame, or at once after an action that outlasted it.
+            const int frame = std::stoi(step.capture.substr(8));
+            EXPECT_GE(step.frame, uint64_t(frame)) << step.capture;
+            EXPECT_LT(step.frame, uint64_t(frame + 20)) << step.capture;
+        }
+    EXPECT_EQ(captures, marks.size());
 }
 
 // The data's buttons are among the places clicked: the main document's buttons and the map's.

@@ -1,8 +1,10 @@
 // The soak: the real game, built with the sanitizers, played by random input for a given time, one
 // game process after another, each from the next start of the list for a number of frames (by
 // default 18000, ten minutes of the game's time); the last one is cut short when the time is up. A run fails on a
-// crash, a sanitizer's report (a leak at exit among them), a hang, a failed exit or memory that keeps growing once the
-// game has warmed up. Run r of seed s is fed the same input as run 0 of seed s + r.
+// crash, a sanitizer's report (a leak at exit among them), a hang, a game still running some frames after its script
+// closed its window, a failed exit or memory that keeps growing once the game has warmed up; a stretch in which no
+// pixel of the screen changed while input arrived is reported as a possible soft lock. Run r of seed s is fed the
+// same input as run 0 of seed s + r.
 //
 //     quenthira_soak [--seconds TOTAL] [--run-frames EACH] [--seed S]
 #include <chrono>
@@ -51,6 +53,7 @@ bool report(int run, const SoakStart &start, uint32_t seed, const SoakRunResult 
         std::printf("rise %+.1f MB (%+.2f MB/min)", trend.rise(), trend.risePerMinute());
     else
         std::printf("too short for a trend");
+    if (const std::string softLock = result.softLock(); !softLock.empty()) std::printf("; %s", softLock.c_str());
     std::printf("%s%s\n", fault.empty() ? "" : ": FAILED, ", fault.c_str());
     if (!fault.empty()) std::fprintf(stderr, "%s\n", result.process.err.c_str());
     std::fflush(stdout);

@@ -106,9 +106,22 @@ private:
             route.after(kSceneHelpFrames).dialogOk().after(kAfterHelpFrames);
         else
             route.after(kSceneFrames);
-        findEverything(route, sceneThings(location));
+        const std::vector<SceneThing> things = sceneThings(location);
+        findEverything(route, things);
+        if (pointsAtHiddenItems(stage, save)) {
+            // The fifth set found on the first level opens the hidden items' notice, which holds
+            // the scene until its OK: the things clicked meanwhile are clicked once more.
+            route.after(kFoundFrames).dialogOk().after(kAfterHelpFrames);
+            findEverything(route, things);
+        }
         route.after(kFoundFrames).dialogOk().after(kLeaveFrames).quit();
         return route;
+    }
+    // Whether the scene's fifth set found tells the player of its hidden special items: the first
+    // level of the first mission, no special item found yet, the notice not yet given.
+    static bool pointsAtHiddenItems(const CampaignStage &stage, const std::string &save) {
+        const auto count = [&](const char *name) { return save.empty() ? 0 : std::stoi(attribute(save, name)); };
+        return stage.mission == 1 && stage.level == 1 && count("specialitem1") == 0 && count("gemhint") < 5;
     }
 
     // The mission's mini-game from the launch, its help closed when it opens, won by its player;
@@ -136,8 +149,8 @@ private:
                                          : TileGrid::swapAndRotateBoard(file, location);
             // The rotation puzzle's blind script grows fourfold with each row; its deal is known.
             grid.write(route, swap   ? grid.swapEverywhere()
-                              : turn ? grid.turnEachUpright(TileRotationDeal::leftClicks(
-                                           osToUtf16(file), osToUtf16(location), kSeed))
+                              : turn ? grid.turnEachUpright(
+                                           TileRotationDeal::leftClicks(osToUtf16(file), osToUtf16(location), kSeed))
                                      : grid.swapAndTurnEverywhere());
         } else if (kind == "m2g") {
             enter(flag(save, "isfirsttimematchtwogame"));
@@ -212,7 +225,8 @@ private:
         route.after(kSummaryFrames).dialogOk().after(kSummaryFrames).quit();
     }
 
-    // From the launch after the last mission: the final jigsaw solved, the final puzzle's help
+    // From the launch after the last mission: the final jigsaw's help closed and the jigsaw
+    // solved, the final puzzle's help
     // closed and its stages solved one after the other, the end-mission dialog's button; the
     // window closed over the main menu.
     static RouteScript finalStages() {
@@ -220,7 +234,8 @@ private:
             JigSawPieces::dealt<qelFinalJigSawGame>(u"jigsaw.fjs", u"finaljswgamepuzzle", {}, kSeed);
         const FinalPuzzleFlicks flicks = FinalPuzzleFlicks::ofLevel(u"finalpuzzle.kql");
         RouteScript route;
-        route.adventure().after(JigSawPieces::kFinalFrames);
+        // The help's instant fade-out ends a frame after its OK: the pieces take input after it.
+        route.adventure().after(JigSawPieces::kFinalFrames).dialogOk().after(2);
         JigSawPieces::place(route, jigsaw);
         route.after(JigSawPieces::kFinalEndFrames + FinalPuzzleFlicks::kIntroFrames).dialogOk();
         route.after(FinalPuzzleFlicks::kPlayFrames);

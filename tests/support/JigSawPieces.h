@@ -27,8 +27,8 @@ public:
     };
 
     // From the adventure button to the mission jigsaw's help dialog over its faded-in screen, and
-    // from its OK to the doors open; from the adventure button to the final jigsaw faded in (it
-    // has no help).
+    // from its OK to the doors open; from the adventure button to the final jigsaw faded in with
+    // its help, shown every time (the final jigsaw has no doors).
     static constexpr int kHelpFrames = 150;
     static constexpr int kDoorsFrames = 60;
     static constexpr int kFinalFrames = 120;

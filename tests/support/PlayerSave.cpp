@@ -78,6 +78,12 @@ PlayerSave &PlayerSave::with(const std::string &name, const std::string &value) 
     return *this;
 }
 
+PlayerSave &PlayerSave::withSetsInLocations(const std::string &sets) {
+    const std::string after = " totalscenescompleted=\"" + attribute(m_text, "totalscenescompleted") + "\"";
+    m_text.insert(m_text.find(after) + after.size(), " setsinlocations=\"" + sets + "\"");
+    return *this;
+}
+
 void PlayerSave::writeTo(const TempDir &home) const {
     home.write(kUserFolder + "players.kqe", playersFile({{m_file.c_str(), m_name.c_str(), true}}));
     home.write(kUserFolder + m_file, m_text);

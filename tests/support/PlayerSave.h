@@ -31,6 +31,9 @@ public:
     PlayerSave &firstTimeFlagsCleared();
     // Any attribute of the profile; one the save file does not have is an error (a typo).
     PlayerSave &with(const std::string &name, const std::string &value);
+    // The free-play run's sets left per location ("chalet:1,souk:0"), which the game saves only
+    // once a run has them.
+    PlayerSave &withSetsInLocations(const std::string &sets);
 
     const std::string &text() const { return m_text; }
     // Writes the player list, this player its default, and the save file into the home's user

@@ -83,6 +83,11 @@ RouteScript &RouteScript::quit() {
     return *this;
 }
 
+RouteScript &RouteScript::focus(bool active) {
+    m_text += active ? "focus 1\n" : "focus 0\n";
+    return *this;
+}
+
 RouteScript &RouteScript::adventure() { return at(kMenuFrame).click(kAdventureX, kAdventureY); }
 RouteScript &RouteScript::seekAndFind() { return at(kMenuFrame).click(kAdventureX, kSeekAndFindY); }
 RouteScript &RouteScript::bonusGame() { return at(kMenuFrame).click(kAdventureX, kBonusGameY); }

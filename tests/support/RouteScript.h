@@ -46,6 +46,8 @@ public:
     RouteScript &capture(const std::string &path);
     // The window closed: the game saves and ends.
     RouteScript &quit();
+    // The window losing (false) or regaining (true) the focus.
+    RouteScript &focus(bool active);
 
     // From the launch: the main menu's adventure button at the menu frame (a new player's name
     // dialog follows, or the adventure of the chosen player); toMap then waits until the map (or

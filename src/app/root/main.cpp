@@ -4,8 +4,9 @@
 #include "qelStartup.h"
 
 int main() {
+    int status = kFailedRun;
     try {
-        qelRun();
+        status = qelRun();
     } catch (...) {
         // Anything other than the game's own Exception, which qelRun shows itself.
         osMessageBox(u"Exception", qelExceptionCodeName(0));
@@ -14,5 +15,5 @@ int main() {
     // the audio layer build on first use come later and would be destroyed before it runs. So it
     // runs here, while they still stand; on the exit list it then finds nothing left to do.
     qelShutdown();
-    return 0;
+    return status;
 }

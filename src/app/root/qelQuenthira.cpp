@@ -106,7 +106,10 @@ void qelQuenthira::setJournalEnabled(bool blocked) {
 
 void qelQuenthira::loadSplashScreens() {
     m_splashDocument = loadDocument(u"splashscreens.xui");
-    if (!m_splashDocument) throw ArgumentNullException(u"qelQuenthira", 1904, u"missing or bad splash screens file!");
+    if (!m_splashDocument) {
+        reportUnreadMember(u"splashscreens.xui");
+        throw ArgumentNullException(u"qelQuenthira", 1904, u"missing or bad splash screens file!");
+    }
     bindProductSplashScreens();
 }
 

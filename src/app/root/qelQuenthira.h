@@ -89,8 +89,6 @@ public:
     // The bonus game: the level list in a new order and the click-two board of the player's
     // level; the run's time and score carried on, or from 0 when restarting.
     void startBonusGame(bool restart) override;
-    // The scene of the player's bonus level, in the list's play order, as the scene name.
-    void selectBonusGameLevel() override;
     // The next bonus level (up to the last), saved and started.
     void startNextBonusGameLevel() override;
 

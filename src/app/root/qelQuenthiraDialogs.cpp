@@ -27,8 +27,6 @@ constexpr float kBeginLevelDelay = 0.5f;
 constexpr float kBeginLevelFade = 0.2f;
 constexpr float kHowToPlayDelay = 0.5f;
 constexpr float kShowLocationTime = 0.5f;
-constexpr float kEndMissionDelay = 1.0f;
-constexpr float kEndMissionFade = 0.75f;
 // The end of the story: the mission picture fades in after the dialog has stood a while.
 constexpr float kEndMissionPictureDelay = 3.0f;
 constexpr float kEndMissionPictureFade = 2.0f;
@@ -100,25 +98,11 @@ void qelQuenthira::introduceMap() {
     if (profile()) profile()->isFirstTimeMap = false;
 }
 
-void qelQuenthira::showEndMission() {
-    if (m_scoreKeeper) m_scoreKeeper->setScore(0, true);
-    if (profile())
-        setCaption(qelFindNode(u"endmissionplayername", kKindLabel, mainDocumentRoot()), profile()->userName);
-    setGameActive(false);
-    m_delayTimer = kEndMissionDelay;
-    if (!m_dialogs[D::kEndMissionDlg]) return;
-    if (auto *picture = xuiCast<xuiContainer>(overlayNode(D::kEndMissionDlg, u"mission", kKindContainer))) {
-        picture->setAlpha(0.0f);
-        qelPanelSwitch::hide(picture);
-    }
-    if (auto *puzzle = xuiCast<xuiControl>(qelFindFirstNode(kKindFinalPuzzle, mainDocumentRoot())))
-        puzzle->invalidate();
-    qelPanelSwitch::hide(qelFindNode(u"endmissiondlg", kKindMissionDialog, mainDocumentRoot()));
-    showDialog(m_dialogs[D::kEndMissionDlg], 2, kEndMissionFade, &qelApplication::showEndMissionAnimation);
-}
+void qelQuenthira::showEndMission() { openEndMission(true, true); }
 
 void qelQuenthira::showEndMissionAnimation() {
     if (!m_dialogs[D::kEndMissionDlg]) return;
+    playFinalPuzzleSound();
     if (auto *picture = xuiCast<xuiContainer>(overlayNode(D::kEndMissionDlg, u"mission", kKindContainer))) {
         picture->fadeTo(1.0f, kEndMissionPictureFade, kEndMissionPictureDelay);
         picture->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);

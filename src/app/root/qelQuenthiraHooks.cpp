@@ -39,16 +39,21 @@ void qelQuenthira::eyeSpySetFound(qelEyeSpySet *set) {
         refreshPdaLabels({P::kItemsData, P::kTotalItems});
         return;
     }
+    updateRank();
     player->pickedObjectsLevels += 1;
     player->objects = std::max(player->objects - 1, 0);
     refreshPdaLabels({P::kItemsData});
     if (player->hintGemCounter + 1 <= kGemHintLimit) player->hintGemCounter += 1;
+    if (player->hintGemCounter == kGemHintWarning && player->specialItem1Count == 0 && player->mission == 1 &&
+        player->levels == 1 && player->level == 1)
+        showFindHiddenSpecialItems();
 }
 
 void qelQuenthira::objectPlaced() {
     if (!profile()) return;
     profile()->objects -= 1;
     refreshPdaLabels({P::kItemsData});
+    updateRank();
 }
 
 void qelQuenthira::refreshPdaLabels(std::initializer_list<int32_t> labels) {
@@ -76,6 +81,7 @@ void qelQuenthira::specialItem1Found(bool announce, qelSpecialItem1 *item) {
         player->isUnlimitedSafUnlocked = player->isUnlimitedBonusUnlocked = true;
         addUnlockBonus();
     }
+    updateRank();
 }
 
 void qelQuenthira::specialItem1Picked(int32_t x, int32_t y, qelSpecialItem1 *item) {

@@ -24,22 +24,7 @@ void qelQuenthira::restartGame() {
         submitScore();
         m_scoreKeeper->setScore(0, true);
     }
-    player->isFirstTimeRestartGame = player->gamesPlayed == 0;
-    player->isGameRestarted = true;
-    player->isFinalPuzzle = false;
-    player->isFinalJigSaw = false;
-    player->finalPuzzleStage = 0;
-    player->level = 1;
-    player->levelScore = 0;
-    player->score = 0;
-    player->rank = 0;
-    // A finished story opens both unlimited modes.
-    player->isUnlimitedSafUnlocked = true;
-    player->isUnlimitedBonusUnlocked = true;
-    player->mission = 1;
-    player->missions = 1;
-    player->levels = 1;
-    player->gamesPlayed += 1;
+    restartStory();
 }
 
 void qelQuenthira::restartFinalPuzzle() {

@@ -88,11 +88,6 @@ void qelQuenthira::startBonusGame(bool restart) {
     m_pda->setItemShown(P::kSceneItemsLabel, false);
 }
 
-void qelQuenthira::selectBonusGameLevel() {
-    if (!m_levelList || !profile()) return;
-    m_levelList->levelIdInOrder(uint32_t(profile()->bonusGameLevel - 1), m_sceneName);
-}
-
 void qelQuenthira::startNextBonusGameLevel() {
     qelQuenthiraPlayerProfile *player = profile();
     if (!player) return;

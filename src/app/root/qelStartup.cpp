@@ -37,8 +37,6 @@ void shutdownStep(Step step) noexcept {
 
 void atExitShutdown() { qelShutdown(); }
 
-constexpr const char16_t *kArchiveName = u"Quenthira5.z";
-
 // The game goes on with an empty table, so nothing would show why the screen stays blank.
 void reportUnreadableArchive(const std::u16string &path) {
     const std::string &problem = zebvfsFindMount(u"archive")->problem();
@@ -66,16 +64,17 @@ int qelRun() {
     try {
         osInstallCrashReport(qelExceptionCodeName);
         zebBind();
-        if (!qelInitPaths()) return 0;
+        if (!qelInitPaths()) return kFailedRun;
         theApplication.readConfig();
         theApplication.readOptions();
-        if (!qelInitDisplay()) return 0;
-        if (!qelInitAudio()) return 0;
-        if (!theApplication.start()) return 0;
+        if (!qelInitDisplay()) return kFailedRun;
+        if (!qelInitAudio()) return kFailedRun;
+        if (!theApplication.start()) return kFailedRun;
         theTickTimer = zebStartTickTimer();
         qelMainLoop(theApplication);
     } catch (const Exception &exception) {
         osMessageBox(u"Exception", exception.toString());
+        return kFailedRun;
     }
     return 0;
 }
@@ -88,9 +87,9 @@ bool qelInitPaths() {
     theApplication.setFolders(executableFolder, dataFolder);
     wynSetCurrentDirectory(dataFolder);
     zebvfsAddMount(zebvfsCreateDirectoryMount(u"std"));
-    zebvfsMountArchive(u"archive", kArchiveName);
+    zebvfsMountArchive(u"archive", qelApplication::kArchiveFile);
     zebvfsSetDefaultMount(u"archive");
-    reportUnreadableArchive(wynJoin(dataFolder, kArchiveName));
+    reportUnreadableArchive(wynJoin(dataFolder, qelApplication::kArchiveFile));
     // The build's version stands for both the file and the product version.
     const std::u16string version = osVersionText(osProgramVersion());
     theApplication.setFileVersion(version);

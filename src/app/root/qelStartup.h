@@ -4,8 +4,11 @@
 #pragma once
 #include "zebPlatform.h"
 
-// The real main: always answers 0. An Exception that escapes the start-up or the loop is shown
-// in the "Exception" message box.
+// The exit status of a start that failed or a game that an exception ended.
+constexpr int kFailedRun = 1;
+// The real main: answers 0 when the game ends normally (the window closed, Quit, a quit signal)
+// or another copy already runs, kFailedRun when a start-up step fails. An Exception that escapes
+// the start-up or the loop is shown in the "Exception" message box and answers kFailedRun.
 int qelRun();
 // The executable and data folders, the current directory, the "std" and "archive" mounts and
 // the version texts. False when the executable's path cannot be read.

@@ -1,5 +1,7 @@
 #include "qelApplication.h"
 
+#include <cstdio>
+
 #include "Exception.h"
 #include "osText.h"
 #include "qelSaveFile.h"
@@ -28,10 +30,6 @@ qelApplication::~qelApplication() {
 
 qelLevel *qelApplication::findLevelByScene(const std::u16string &) { return nullptr; }
 
-void qelApplication::objectPlaced() {}
-
-void qelApplication::allObjectsPicked() {}
-
 void qelApplication::spotOrPlaceGameCompleted() {
     m_delayTimer = 1.0f;
     if (m_playMode != kModeSpotDifference && m_playMode != kModePlaceGame) miniGameCompleted();
@@ -54,9 +52,6 @@ void qelApplication::unlockAchievement(int32_t) {}
 void qelApplication::spareHookA() {}
 
 void qelApplication::finishScene() {}
-
-// Needs a profile and a current level, which come with the adventure.
-void qelApplication::miniGameCompleted() {}
 
 void qelApplication::showNextLocation() {}
 
@@ -94,18 +89,6 @@ void qelApplication::selectCurrentLevel(bool) {}
 
 void qelApplication::startBonusGame(bool) {}
 
-void qelApplication::selectBonusGameLevel() {}
-
-void qelApplication::showHowToPlayGame() {}
-
-void qelApplication::showEndMission() {}
-
-// Needs a profile and the map.
-void qelApplication::showEndMissionAnimation() {}
-
-// Needs a profile.
-void qelApplication::restartGame() {}
-
 void qelApplication::bonusLevelUnlockedClosed(bool) {}
 
 void qelApplication::showAchievementUnlocked(bool) {}
@@ -124,16 +107,11 @@ void qelApplication::prepareMap() {}
 
 void qelApplication::prepareEyeSpyScene() {}
 
-// Without a current level the name is empty; level records come with the adventure.
-std::u16string qelApplication::getLocationName() { return {}; }
-
 void qelApplication::updateFrame() {}
 
 void qelApplication::findDialogs() {}
 
 void qelApplication::findJournal() {}
-
-void qelApplication::showBeginLevel() {}
 
 void qelApplication::showBonusLevelUnlocked() {}
 
@@ -147,7 +125,7 @@ void qelApplication::readConfig() {
 }
 
 void qelApplication::readOptions() {
-    const std::u16string path = wynJoin(m_options.defaultFolder(), u"options.kqo");
+    const std::u16string path = wynJoin(m_options.defaultFolder(), kOptionsFile);
     // The start-up writes the file again right away: a damaged one is kept aside first.
     if (!m_options.read(path, makeGameExtension())) qelSaveFile::keepDamaged(path);
 }
@@ -156,16 +134,24 @@ std::u16string qelApplication::dataFilePath(const std::u16string &name, bool fro
     return fromArchive ? name : wynJoin(m_executableFolder, name);
 }
 
+void qelApplication::reportUnreadMember(const std::u16string &member) const {
+    std::fprintf(stderr, "Quenthira: cannot read '%s' from the resource archive %s\n", osToUtf8(member).c_str(),
+                 osToUtf8(wynJoin(m_dataFolder, kArchiveFile)).c_str());
+}
+
 bool qelApplication::loadStrings() {
     xmlStringParser parser(m_strings);
-    if (!parser.load(u"main", dataFilePath(u"strings.xml", true)))
+    if (!parser.load(u"main", dataFilePath(u"strings.xml", true))) {
+        reportUnreadMember(u"strings.xml");
         throw Exception(u"qelApplication", 646, u"string parser error");
+    }
     loadMainDocument();
     if (m_scoreKeeper) m_scoreKeeper->loadScoring(dataFilePath(u"scoring.xml", true));
     return true;
 }
 
 bool qelApplication::start() {
+    removeWriteLeftovers();
     qelNextSaveNumber(m_options.defaultFolder(), m_nextSaveNumber);
     loadSplashScreens();
     m_screenFade.createLayers();

@@ -95,9 +95,9 @@ public:
     virtual void unloadDocuments();
     // The level record of a scene; null in the base.
     virtual qelLevel *findLevelByScene(const std::u16string &scene);
-    // A findable object was placed: not built yet (needs the profile and the device panel).
+    // A findable object was placed: one object less, the panel's counts, the rank.
     virtual void objectPlaced();
-    // Every object of the scene was picked: not built yet (needs the hidden-object scene).
+    // Every object of the scene was picked: its dialog, by the run and the sets found.
     virtual void allObjectsPicked();
     // A spot-the-difference or place game ended: a 1 s delay, then, unless in those two modes,
     // miniGameCompleted.
@@ -112,7 +112,8 @@ public:
     virtual void spareHookA();
     // The scene is done: not built yet (adventure flow).
     virtual void finishScene();
-    // The unlimited-run step to the next level; nothing without a profile and a current level.
+    // A level's mini-game won: the next level of the list (or the final stages), the clue
+    // dialog; nothing without a profile and a current level.
     virtual void miniGameCompleted();
     // Not built yet (level flow): nothing without the scene's games.
     virtual void resetSceneGames();
@@ -146,9 +147,10 @@ public:
     virtual void selectCurrentLevel(bool flag);
     // Not built yet (adventure flow): nothing without a profile.
     virtual void startBonusGame(bool flag);
-    // Not built yet: nothing without the levels document.
+    // The scene of the player's bonus level, in the list's play order, as the scene name.
     virtual void selectBonusGameLevel();
-    // Not built yet (game hooks): nothing without the dialog.
+    // The first look at the map's dialog, every time; the end of the story (the score to 0 at
+    // once, the end-mission dialog, then its animation).
     virtual void showHowToPlayGame();
     virtual void showEndMission();
     // First sight of the map: the how-to-play dialog on the first game, the current level's
@@ -175,6 +177,11 @@ public:
     virtual void bonusGameLevelWon();
     // The end of an unlimited run: its dialog over the inactive game; the run is to start again.
     void showFinishUnlimited();
+    // The map's highlight of the current level's location: its markers fade in and become
+    // clickable. Nothing without the map or a current level.
+    void highlightMap();
+    // The device panel's journal button shown when the journal is available, faded to full.
+    void bringJournalButtonBack();
     // Starts or resumes the adventure for the current player; without one, the new-player dialog.
     virtual void startAdventure();
     virtual void proceedAfterLevel();
@@ -198,6 +205,7 @@ public:
     virtual int32_t nextSplashScreen();
     // The end of a screen fade: what the current screen does next.
     virtual void screenFadeFinished(bool fadeIn);
+    // The next level's dialog, its line for the level or for the last one.
     virtual void showBeginLevel();
     virtual void showBonusLevelUnlocked();
 
@@ -210,12 +218,24 @@ public:
     void readOptions();
     // A data file's name: unchanged from the archive, else a full path in the executable's folder.
     std::u16string dataFilePath(const std::u16string &name, bool fromArchive) const;
+    // The game's resource archive, in the data folder.
+    static constexpr const char16_t *kArchiveFile = u"Quenthira5.z";
+    // Standard error names the archive and the member of it that could not be read, before the
+    // exception that this ends the game with.
+    void reportUnreadMember(const std::u16string &member) const;
     // Reads the section "main" of "strings.xml" into the string table of the game's documents,
     // then the main document; throws Exception "string parser error" when the file does not parse.
     bool loadStrings();
     const xmlStringTable &strings() const { return m_strings; }
     // Starts the game once the display and audio are up; false stops the start-up.
     bool start();
+    // The files of the user's folder besides the save files.
+    static constexpr const char16_t *kOptionsFile = u"options.kqo";
+    static constexpr const char16_t *kPlayerListFile = u"players.kqe";
+    static constexpr const char16_t *kHighScoreFile = u"highscore.kqe";
+    // Deletes what writes that never finished left in the user's folder: the temporary files
+    // beside the options, the player list, the high scores and the save files; nothing else.
+    void removeWriteLeftovers();
     // Loads a document through the common and the game's element factories, with the string
     // table; null when it cannot be read.
     xuiDocument *loadDocument(const std::u16string &name);
@@ -518,6 +538,12 @@ public:
     void collectSceneItems();
     void showHowToPlayEyeSpyOnce();
     void showHowToPlayMidwayFinalPuzzle();
+    // The final stages' how-to-play dialogs, shown every time: the final jigsaw's, and the final
+    // puzzle's of a stage (0 to 2; the last also changes the music).
+    void showHowToPlayFinalJigSaw();
+    void showHowToPlayFinalPuzzle(int32_t stage);
+    // The end of the story's sound, the final puzzle's.
+    void playFinalPuzzleSound();
     void showEyeSpyHintOnce();
     void showFindHiddenSpecialItems();
     // A restarted game begins again: the clock, the score and the player's progress back to 0.
@@ -574,8 +600,11 @@ public:
     xuiDocument *loadUserDocument(const std::u16string &path);
     // A save file of the user's folder: only a name save<digits>.kqe is read, and the profile in
     // it takes that name as its file name whatever the file says. Null when the name is refused
-    // or the file does not load.
+    // or the file does not load (standard error then says why).
     xuiDocument *loadPlayerDocument(const std::u16string &fileName);
+    // The save file name of a new player: the next number's, past every name a player entry
+    // holds already (an entry can outlive its file when the game stopped while making it).
+    std::u16string newSaveFileName();
     // The spot-the-difference states of the save document into the profile, story or unlimited.
     void readStdLists(bool unlimited);
     // The find records of the save document replace the scene control's of that mode, when the
@@ -650,6 +679,12 @@ public:
     xuiNode *matchTwoBoard() const { return m_matchTwoBoard; }
 
 protected:
+    // The end of the story: the score keeper's total to 0 (counted down or at once), the
+    // player's name, the end-mission dialog with its picture hidden until its animation, and
+    // the main document's mission dialog hidden with it when asked.
+    void openEndMission(bool countUp, bool missionDialogHidden);
+    // The player's story back to its first mission and level, the game counted as played.
+    void restartStory();
     // One id of the button dispatch and its action.
     struct ButtonAction {
         std::u16string_view id;
@@ -674,6 +709,8 @@ protected:
     void enterMode(int32_t mode, int32_t previous);
     // One update pass with the last frame time, after a mode switch and before its fade-in.
     void updatePass();
+    // The music theme of a move to the map.
+    int32_t mapMusicTheme() const;
     // Ends a screen or dialog fade still running, as if its time had run out.
     void finishRunningFade();
     // Ends the screen fade: the node back, input free, the screen told, then the callback.
@@ -728,6 +765,10 @@ protected:
     void resumeAdventure();
     // The pause button's and the unpause hot spot's frozen screen.
     void setPauseTargets(xuiNode *target);
+    // The pause button's pause screen shown or hidden.
+    void setPauseOverlayShown(bool shown);
+    // The scene's shown list entries hidden (a paused scene) or shown again.
+    void setSceneListHidden(bool hidden);
     // Once a mini-game's screen has faded in: the doors that its start closed open, and the
     // game's how-to-play dialog shows while the player has not seen it.
     void miniGameScreenShown();

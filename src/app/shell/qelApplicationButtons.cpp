@@ -75,13 +75,22 @@ void takeImmediateExit(qelApplication &app) {
     if (box && app.profile()) app.profile()->isImmediateExit = box->isOn();
 }
 
+// The map given back after a dialog that stood over it on arrival: the current location's
+// markers fade in (the only way to leave the map for a scene) and the journal button returns.
+void backToMap(qelApplication &app) {
+    app.highlightMap();
+    app.bringJournalButtonBack();
+}
+
 // After a bonus-level or achievement notice: the next mission's first level opens with its
-// dialog. The map's highlight and the journal button come back with the map and the panel.
+// dialog, or the map is given back.
 void newMissionStep(qelApplication &app) {
     qelPlayerProfile *profile = app.profile();
     if (profile && profile->isNewMissionLevel && profile->level > 1) {
         profile->isNewMissionLevel = false;
         app.showBeginLevel();
+    } else {
+        backToMap(app);
     }
 }
 
@@ -640,8 +649,18 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
              // its scenes' lists emptied and its first level current.
              app.startNextMission();
          }},
-        {u"beginLevelOkBtn", [](qelApplication &app) { resume(app, D::kBeginLevelDlg, 0.0f); }},
-        {u"beginMissionOkBtn", [](qelApplication &app) { resume(app, D::kBeginMissionDlg, 0.0f); }},
+        {u"beginLevelOkBtn",
+         [](qelApplication &app) {
+             resume(app, D::kBeginLevelDlg, 0.0f);
+             backToMap(app);
+         }},
+        {u"beginMissionOkBtn",
+         [](qelApplication &app) {
+             resume(app, D::kBeginMissionDlg, 0.0f);
+             app.highlightMap();
+             if (app.devicePanel()) app.devicePanel()->openPage(qelPdaInterface::kMapPage);
+             app.bringJournalButtonBack();
+         }},
         {u"highScoreCloseBtn", [](qelApplication &app) { hide(app, D::kHighScoreDlg, kHideTime); }},
         {u"highScoreArrowUpBtn",
          [](qelApplication &app) {

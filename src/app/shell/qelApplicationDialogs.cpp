@@ -48,11 +48,18 @@ constexpr int kTimeWarningSound = 5;  // "specialsfx4"
 constexpr float kFinishFadeTime = 0.05f;
 // The next bonus level's line, with its end.
 constexpr size_t kBonusLevelLineLimit = 80;
+// The match-three help balloon's arrow, text and button fade in over this.
+constexpr float kHelpFadeSeconds = 0.3f;
 
 // A control of a dialog's overlay by id and kind; none without the dialog or its overlay.
 template <class T>
 T *overlayControl(qelDialogInterface *dialog, const std::u16string &id, int32_t kind) {
     return dialog ? xuiCast<T>(qelFindNode(id, kind, dialog->overlay())) : nullptr;
+}
+
+void moveDown(xuiControl *control, int32_t offset) {
+    const xuiRect &place = control->rect();
+    control->setPosition(place.x, place.y + offset);
 }
 
 qelDialogInterface *panelOf(xuiDialog *dialog) { return dynamic_cast<qelDialogInterface *>(dialog); }
@@ -359,7 +366,21 @@ void qelApplication::showMatchThreeHelp(bool show, int32_t x, int32_t y, bool se
     if (shown) {
         shown->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
         shown->setAlpha(0.0f);
-        shown->fadeTo(1.0f, 0.3f, 0.0f);
+        shown->fadeTo(1.0f, kHelpFadeSeconds, 0.0f);
+    }
+    // Under the arrow up the balloon's text and button sit lower, and all of it fades in.
+    const int32_t offset = below ? 0 : 10;
+    for (const char16_t *id : {u"match3_help_label1", u"match3_help_label2"}) {
+        auto *label = xuiCast<xuiLabel>(qelFindNode(id, kKindLabel, game));
+        if (!label) continue;
+        label->setTextAlpha(0.0f);
+        label->fadeText(1.0f, kHelpFadeSeconds, 0.0f);
+        moveDown(label, offset);
+    }
+    if (auto *button = xuiCast<xuiButton>(qelFindNode(u"match3_help_button", kKindAllButton, game))) {
+        button->setAlpha(0.0f);
+        button->fadeTo(1.0f, kHelpFadeSeconds, 0.0f);
+        moveDown(button, offset);
     }
     balloon->setPosition(left, below ? y - 200 : y - 6);
     balloon->invalidate();

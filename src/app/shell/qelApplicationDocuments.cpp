@@ -342,7 +342,10 @@ void qelApplication::unloadDocuments() {
 
 void qelApplication::loadSplashScreens() {
     m_splashDocument = loadDocument(u"splashscreens.xui");
-    if (!m_splashDocument) throw ArgumentNullException(u"qelApplication", 7451, u"missing or bad splash screens file!");
+    if (!m_splashDocument) {
+        reportUnreadMember(u"splashscreens.xui");
+        throw ArgumentNullException(u"qelApplication", 7451, u"missing or bad splash screens file!");
+    }
     m_publisherSplash = qelFindNode(u"publisher", kKindImage, m_splashDocument);
     m_distributorSplash = qelFindNode(u"distributor", kKindImage, m_splashDocument);
     xuiRandomReseed();

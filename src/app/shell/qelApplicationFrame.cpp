@@ -1,12 +1,20 @@
 // The frame, input, the cursor, pause and the window mode, and the music themes.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "qelApplication.h"
+#include "qelCursorChoiceInterface.h"
 #include "qelEditBoxInterface.h"
+#include "qelEyeSpyAreaInterface.h"
 #include "qelFrameTime.h"
+#include "qelKind.h"
+#include "qelPanelSwitch.h"
+#include "qelPauseTargetInterface.h"
 #include "qelPdaInterface.h"
 #include "qelPickingTraversal.h"
 #include "qelScreens.h"
+#include "qelSimonSaysPadInterface.h"
 #include "xuiAudioLayer.h"
 #include "xuiAudioStream.h"
 #include "xuiButton.h"
@@ -33,6 +41,14 @@ constexpr int32_t kResumedButtons[] = {
     qelPdaInterface::kHintButton,    qelPdaInterface::kMenuButton,    qelPdaInterface::kPauseButton,
     qelPdaInterface::kMapButton,     qelPdaInterface::kSkipButton,    qelPdaInterface::kSolveButton,
     qelPdaInterface::kJournalButton, qelPdaInterface::kShuffleButton, qelPdaInterface::kSpareButton};
+
+// The name entry box, the final puzzles' objects, the block puzzle's blocks and the jigsaw's
+// pieces choose the shape over themselves; the final jigsaw's pieces do not.
+bool choosesCursor(const xuiNode *node) {
+    static constexpr int32_t kKinds[] = {kKindEditBox, kKindFinalPuzzleObject, kKindFinalSilhouettePuzzleObject,
+                                         kKindBlockPuzzleGameBlock, kKindJigSawGamePiece};
+    return node && std::any_of(std::begin(kKinds), std::end(kKinds), [node](int32_t k) { return node->isKindOf(k); });
+}
 
 // The track of each music theme from 1 to 8; theme 2 picks one of the two regions.
 const char16_t *themeTrack(int32_t theme) {
@@ -142,8 +158,12 @@ void qelApplication::updateCursor() {
         if (throughUse || button->hasFlags(xuiNode::kNodeFlagsAll)) {
             if (button->updateCursor(m_cursor)) return;
         }
-    } else if (auto *editBox = dynamic_cast<qelEditBoxInterface *>(node)) {
-        if (editBox->updateCursor(m_cursor)) return;
+    } else if (choosesCursor(node)) {
+        if (auto *chooser = dynamic_cast<qelCursorChoiceInterface *>(node); chooser && chooser->updateCursor(m_cursor))
+            return;
+    } else if (auto *pad = dynamic_cast<qelSimonSaysPadInterface *>(node);
+               pad && node->isKindOf(kKindSimonSaysGameObject)) {
+        if (pad->isIdle()) shape = u"hand";
     } else if (node && node == m_minimize) {
         shape = u"hand";
     }
@@ -153,7 +173,9 @@ void qelApplication::updateCursor() {
 void qelApplication::pauseGame() {
     if (m_musicPlayer) m_musicPlayer->fadeOutCurrent();
     if (m_inputBlocked || m_pendingDeactivation) {
+        // Held until the fade is over; the music's fade starts over meanwhile.
         m_pendingDeactivation = true;
+        if (m_musicPlayer) m_musicPlayer->fadeOutCurrent();
         return;
     }
     if (m_dialogTransition != 0) return;
@@ -161,11 +183,14 @@ void qelApplication::pauseGame() {
         setScorePopupsHidden(true, true);
         setPdaButtonsEnabled(false, true, true);
     }
-    // The pause overlay comes with the pause button's games.
     if (m_playMode == kModeNone || m_playMode == 12) return;
     m_paused = true;
     if (m_playMode == kModeMainMenu) return;
+    // Every game screen is covered by the pause screen, whether the pause came from its button
+    // or from the window. The map has nothing of its own to pause.
+    setPauseOverlayShown(true);
     if (m_pda && m_playMode != kModeMap) m_pda->setClockPaused(true);
+    if (m_playMode == kModeEyeSpy) setSceneListHidden(true);
     setCurrentGamePaused(true);
     if (xuiNode *document = modeDocument(m_playMode)) document->setFlag(kUpdateEvents, false);
     if (m_playMode == kModeMap) setJournalEnabled(true);
@@ -179,12 +204,23 @@ void qelApplication::resumeGame() {
     setScorePopupsHidden(false, true);
     if (m_pda)
         for (int32_t position : kResumedButtons) m_pda->setButtonEnabled(position, m_pda->wasEnabled(position));
+    setPauseOverlayShown(false);
     if (m_playMode == kModeNone || m_playMode == kModeMainMenu || m_playMode == 12) return;
+    if (m_playMode == kModeEyeSpy) setSceneListHidden(false);
     setCurrentGamePaused(false);
     if (xuiNode *document = modeDocument(m_playMode)) document->setFlag(kUpdateEvents, true);
     if (m_playMode == kModeMap) setJournalEnabled(false);
     if (m_playMode == kModeMap || m_playMode == kModeMissionSummary) return;
     if (m_pda) m_pda->setClockPaused(isJournalOpen());
+}
+
+void qelApplication::setPauseOverlayShown(bool shown) {
+    const auto *button = dynamic_cast<const qelPauseTargetInterface *>(qelFindFirstNode(kKindPauseButton, m_mainDocument));
+    if (xuiNode *overlay = button ? button->overlay() : nullptr) qelPanelSwitch::setFlags(overlay, qelPanelSwitch::kShown, shown);
+}
+
+void qelApplication::setSceneListHidden(bool hidden) {
+    if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy])) area->setListEntriesHidden(hidden);
 }
 
 void qelApplication::setMinimizeShown(bool shown) {

@@ -9,6 +9,7 @@
 #include "qelDataFormat.h"
 #include "qelDialogInterface.h"
 #include "qelEyeSpyAreaInterface.h"
+#include "qelFinalPuzzleInterface.h"
 #include "qelFormatNumber.h"
 #include "qelKind.h"
 #include "qelMahjongGameInterface.h"
@@ -35,6 +36,11 @@ constexpr int32_t kFadeResult = 2;
 constexpr int kOneMinuteSound = 2;   // "specialsfx1"
 constexpr int kTwoMinutesSound = 3;  // "specialsfx2"
 constexpr int kTenSecondsSound = 5;  // "specialsfx4"
+// The final puzzle's first how-to-play dialog comes in quicker than the others.
+constexpr float kFinalPuzzleFirstShowTime = 0.1f;
+// The final puzzle's two music themes, swapped for its last stage.
+constexpr int32_t kFinalPuzzleTheme = 5;
+constexpr int32_t kFinalPuzzleOtherTheme = 6;
 // Perfect searches in all that earn their achievement, and the achievements of the hooks.
 constexpr int32_t kPerfectSearchesForAchievement = 15;
 constexpr int32_t kPerfectSearchAchievement = 5;
@@ -63,6 +69,43 @@ void qelApplication::showHowToPlayEyeSpyOnce() {
 void qelApplication::showHowToPlayMidwayFinalPuzzle() {
     setGameActive(false);
     showDialog(m_dialogs[D::kHowToPlayMidwayFinalPuzzleDlg], kFadeDialog, kShowTime);
+}
+
+void qelApplication::showHowToPlayFinalJigSaw() {
+    xuiDialog *dialog = m_dialogs[D::kHowToPlayFinalJigSawDlg];
+    if (!dialog) return;
+    setGameActive(false);
+    showDialog(dialog, kFadeDialog, kShowTime);
+}
+
+void qelApplication::showHowToPlayFinalPuzzle(int32_t stage) {
+    switch (stage) {
+        case 0:
+            if (m_pda) {
+                m_pda->setItemShown(qelPdaInterface::kMatchesLeftLabel, false);
+                m_pda->setItemShown(qelPdaInterface::kItemsData, false);
+            }
+            setGameActive(false);
+            showDialog(m_dialogs[D::kHowToPlayFinalPuzzleDlg1], kFadeDialog, kFinalPuzzleFirstShowTime);
+            break;
+        case 1:
+            setGameActive(false);
+            showDialog(m_dialogs[D::kHowToPlayFinalPuzzleDlg2], kFadeDialog, kShowTime);
+            break;
+        case 2:
+            setGameActive(false);
+            fadeOutMusic();
+            setMusicTheme(m_musicTheme == kFinalPuzzleTheme ? kFinalPuzzleOtherTheme : kFinalPuzzleTheme);
+            showDialog(m_dialogs[D::kHowToPlayFinalPuzzleDlg3], kFadeDialog, kShowTime);
+            break;
+        default:
+            break;
+    }
+}
+
+void qelApplication::playFinalPuzzleSound() {
+    if (auto *puzzle = dynamic_cast<qelFinalPuzzleInterface *>(screenNode(kScreenFinalPuzzle)))
+        puzzle->playCompletedSound();
 }
 
 // The opening the puzzle revealed leads on: its container fades in with the button to the map.
@@ -186,6 +229,7 @@ void qelApplication::resetProgressForRestart() {
     m_profile->time = 0.0f;
     m_profile->levelTime = 0.0f;
     m_profile->pickedObjectsLevels = 0;
+    m_profile->restartHook();
     m_profile->resetCollectedItems();
     m_profile->isFirstTimeMap = true;
 }

@@ -101,10 +101,17 @@ void qelApplication::arriveOnMap() {
         const bool finished = m_profile->isUnlimitedSafFinish || m_profile->isUnlimitedBonusFinish;
         m_map->showCurrentLocation(finished ? kIntroduceFinishedSeconds : kIntroduceSeconds, true);
     }
-    if (m_pda) {
-        m_pda->setButtonVisible(qelPdaInterface::kJournalButton, m_journalAvailable);
-        m_pda->fadeJournalButton(1.0f);
-    }
+    bringJournalButtonBack();
+}
+
+void qelApplication::highlightMap() {
+    if (m_map && m_currentLevel) m_map->showLocation(m_currentLevel->backgroundNumber, kIntroduceSeconds, true);
+}
+
+void qelApplication::bringJournalButtonBack() {
+    if (!m_pda) return;
+    m_pda->setButtonVisible(qelPdaInterface::kJournalButton, m_journalAvailable);
+    m_pda->fadeJournalButton(1.0f);
 }
 
 void qelApplication::introduceMap() {
@@ -306,6 +313,9 @@ void qelApplication::setPdaForGame(int32_t mode, bool flag) {
 
 void qelApplication::refreshPdaItems(int32_t mode) {
     if (!m_pda || !m_profile) return;
+    // The special-item icons of panel positions 2, 3 and 4 would follow whether the mode is the
+    // tile game; no panel operation shows such icons by position (2 holds no button, and the
+    // panel's two-argument hooks are empty), so there is nothing to set and no step here.
     const bool inGame = qelProfileFold::isMiniGameMode(mode);
     const bool allFound = allSpecialItemsCollected() && m_profile->areUnlimitedModesUnlocked() && !inGame;
     m_pda->showSpecialItemIcons(!inGame, allFound);

@@ -66,8 +66,10 @@ void qelApplication::loadLevelInto(qelLevelRecord &level, const qelLevelBoard &b
     if (board.strings == qelLevelStrings::kMain) strings = &m_strings;
     if (board.strings == qelLevelStrings::kWordSearch) {
         xmlStringParser parser(wordSearch);
-        if (!parser.load(u"wordsearch", dataFilePath(u"strings.xml", true)))
+        if (!parser.load(u"wordsearch", dataFilePath(u"strings.xml", true))) {
+            reportUnreadMember(u"strings.xml");
             throw Exception(u"qelApplication", 13230, u"string parser error");
+        }
         strings = &wordSearch;
     }
     level.levelDocument = parseDocument(path, strings);

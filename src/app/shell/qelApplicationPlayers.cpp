@@ -1,4 +1,5 @@
 // The players: the player list file, the high-score file, and the player lifecycle.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -36,8 +37,6 @@
 
 namespace {
 
-constexpr const char16_t *kPlayerListFile = u"players.kqe";
-constexpr const char16_t *kHighScoreFile = u"highscore.kqe";
 // The clock's limit after a mission summary when the next mission has no level to give it.
 constexpr int32_t kSummaryLevelSeconds = 900;
 // Every row read from the file is shown against this many items.
@@ -52,8 +51,11 @@ void qelApplication::readPlayerList() {
     const std::u16string &folder = m_options.knownFolder();
     if (folder.empty()) return;
     const std::u16string path = wynJoin(folder, kPlayerListFile);
-    if (qelPlayerList::read(path, theXMLExtensionName, m_playerEntries) == qelUserFileReader::Result::Damaged)
-        qelSaveFile::keepDamaged(path);
+    const qelUserFileReader::Result result = qelPlayerList::read(path, theXMLExtensionName, m_playerEntries);
+    if (result == qelUserFileReader::Result::Damaged) qelSaveFile::keepDamaged(path);
+    // Something other than a file in its place stays there; the list is then empty.
+    if (result == qelUserFileReader::Result::Absent)
+        qelSaveFile::reportUnread(path, "not a player list", "no player is listed", false);
     int32_t defaultIndex = -1;
     for (size_t i = 0; i < m_playerEntries.size(); ++i) {
         const qelPlayerEntry &entry = m_playerEntries[i];
@@ -106,9 +108,7 @@ void qelApplication::createPlayer() {
     m_profile = profile.get();
     m_saveDocument = std::move(profile);
     m_profile->userName = name;
-    // The counter stops at the largest number: the folder then names the lowest free one.
-    if (m_nextSaveNumber == INT_MAX) qelNextSaveNumber(m_options.knownFolder(), m_nextSaveNumber);
-    m_profile->fileName = qelSaveFileName(m_nextSaveNumber);
+    m_profile->fileName = newSaveFileName();
     activateProfile();
     if (m_scoreKeeper) m_scoreKeeper->resetHistory();
     // The bonus game plays the click-two game's own levels, no more.
@@ -137,6 +137,20 @@ void qelApplication::createPlayer() {
     savePlayer(true);
     m_creatingPlayer = false;
     updatePlayerButtons();
+}
+
+std::u16string qelApplication::newSaveFileName() {
+    const auto listed = [this](const std::u16string &file) {
+        return std::any_of(m_playerEntries.begin(), m_playerEntries.end(),
+                           [&file](const qelPlayerEntry &entry) { return entry.file == file; });
+    };
+    std::u16string file;
+    do {
+        // The counter stops at the largest number: the folder then names the lowest free one.
+        if (m_nextSaveNumber == INT_MAX) qelNextSaveNumber(m_options.knownFolder(), m_nextSaveNumber);
+        file = qelSaveFileName(m_nextSaveNumber);
+    } while (listed(file));
+    return file;
 }
 
 void qelApplication::loadPlayer(const std::u16string &fileName) {
@@ -254,8 +268,14 @@ void qelApplication::startAdventure() {
         showRestartGameDialog();
         return;
     }
-    // The reset of a restarted game comes with the game hooks; until then a restarted profile
-    // keeps its progress rather than half of a reset.
+    // A story restarted after the final puzzle begins again from nothing: time, score, items, and
+    // the map's first visit.
+    if (m_profile->isGameRestarted) {
+        resetProgressForRestart();
+        m_profile->isGameRestarted = false;
+        m_profile->score = 0;
+        m_profile->levelScore = 0;
+    }
     m_profile->unlimited = false;
     if (!m_profile->isFinalJigSaw && !m_profile->isFinalPuzzle) loadLevels(true);
     resumeAdventure();

@@ -1,7 +1,10 @@
 // The player's save file: writing it with the running level folded in, reading files of the
 // user's folder.
 #include <cstdio>
+#include <string_view>
 
+#include "EncodingException.h"
+#include "osFiles.h"
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelClockInterface.h"
@@ -66,10 +69,36 @@ xuiDocument *qelApplication::loadPlayerDocument(const std::u16string &fileName) 
     }
     const std::u16string &folder = m_options.knownFolder();
     if (folder.empty()) return nullptr;
-    xuiDocument *document = loadUserDocument(wynJoin(folder, fileName));
-    if (auto *profile = xuiCast<qelPlayerProfile>(qelFindFirstNode(kKindPlayerProfile, document)))
-        profile->fileName = fileName;
+    const std::u16string path = wynJoin(folder, fileName);
+    // A save that does not load is left as it is; the player is not loaded, and the line says why.
+    constexpr std::string_view kInstead = "the game goes on without a current player";
+    xuiDocument *document = nullptr;
+    try {
+        document = loadUserDocument(path);
+    } catch (const EncodingException &) {
+        qelSaveFile::reportUnread(path, "unknown encoding", kInstead, true);
+        return nullptr;
+    }
+    auto *profile = xuiCast<qelPlayerProfile>(qelFindFirstNode(kKindPlayerProfile, document));
+    if (!document || !profile)
+        qelSaveFile::reportUnread(path, document ? "no player profile in it" : "damaged: not a whole save file",
+                                  kInstead, true);
+    if (profile) profile->fileName = fileName;
     return document;
+}
+
+void qelApplication::removeWriteLeftovers() {
+    const std::u16string &folder = m_options.knownFolder();
+    if (folder.empty()) return;
+    const auto isUserFile = [](std::u16string_view name) {
+        return name == kOptionsFile || name == kPlayerListFile || name == kHighScoreFile || qelIsSaveFileName(name);
+    };
+    for (const std::string &name : osFolderNames(osToUtf8(folder))) {
+        const std::string_view file = osReplacedFileOf(name);
+        if (file.empty() || !isUserFile(osToUtf16(file))) continue;
+        const std::string path = osToUtf8(wynJoin(folder, osToUtf16(name)));
+        if (osIsFile(path)) osRemoveFile(path);
+    }
 }
 
 void qelApplication::readStdLists(bool unlimited) {

@@ -47,8 +47,10 @@ void qelApplication::loadSceneDocument(const std::u16string &name, const std::u1
     const xmlStringTable *strings = nullptr;
     if (const std::u16string table = qelNamedFile(u"scene_", name, u".xml"); !table.empty()) {
         xmlStringParser parser(sceneStrings);
-        if (!parser.load(u"scene_" + name, dataFilePath(table, true)))
+        if (!parser.load(u"scene_" + name, dataFilePath(table, true))) {
+            reportUnreadMember(table);
             throw Exception(u"qelApplication", 13955, u"string parser error");
+        }
         strings = &sceneStrings;
     }
     m_scene.document = parseDocument(path, strings);

@@ -3,7 +3,9 @@
 
 #include "qelApplication.h"
 #include "qelHintInterface.h"
+#include "qelLevel.h"
 #include "qelMainMenuInterface.h"
+#include "qelMapInterface.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelProfileFold.h"
@@ -27,10 +29,16 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 // Fades that end one after the other when a new one starts (each end may start the next).
 constexpr int32_t kFadesEndedAtOnce = 4;
+// The map's sound that the title plays.
+constexpr int32_t kTitleSound = 0;
 // The scene's device panel bar rises this long after the scene has faded in.
 constexpr float kPanelDelay = 0.1f;
 constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 const xuiRect kScreenRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
+// The map's music themes: either region's track at random, or the region of the story's level.
+constexpr int32_t kEitherRegionTheme = 2;
+constexpr int32_t kMoroccoMapTheme = 7;
+constexpr int32_t kSwitzerlandMapTheme = 8;
 
 int32_t alphaByte(float value) { return std::clamp(static_cast<int32_t>(value * 255.0f), 0, 255); }
 
@@ -105,8 +113,7 @@ void qelApplication::setScreen(int32_t screen, bool captureMode) {
             fadeOutScreen(m_currentScreen, 0.5f);
             return;
         case kScreenMap:
-            // The map's music by region comes with the map; until then the map plays theme 2.
-            setMusicTheme(2);
+            setMusicTheme(mapMusicTheme());
             if (m_currentScreen == kScreenMissionSummary && m_mapAfterSummary) {
                 fadeOutScreen(kScreenMissionSummary, 0.5f);
                 return;
@@ -131,6 +138,14 @@ void qelApplication::setScreen(int32_t screen, bool captureMode) {
     const float milliseconds = 1000.0f;
     if (xuiNode *node = screenNode(screen))
         startScreenFade(0.0f, 1.0f, milliseconds, node, qelFadeEvent::kFadeIn, capture);
+}
+
+int32_t qelApplication::mapMusicTheme() const {
+    // A story level plays the music of its region; anything else either region's at random.
+    const bool story = m_profile && !m_profile->unlimited;
+    if (story && m_currentLevel && m_currentLevel->map == u"morocco") return kMoroccoMapTheme;
+    if (story && m_currentLevel && m_currentLevel->map == u"switzerland") return kSwitzerlandMapTheme;
+    return kEitherRegionTheme;
 }
 
 void qelApplication::updatePass() { xuiUpdateTraversal(m_frameTime).apply(&m_rootDocument); }
@@ -200,9 +215,9 @@ void qelApplication::enterMode(int32_t mode, int32_t previous) {
         case qelModeSave::kFalse:
             savePlayer(false);
             break;
-        // Without a profile the unlimited flag is clear.
+        // An unlimited run keeps its running score and time; without a profile nothing is saved.
         case qelModeSave::kUnlimitedFlag:
-            savePlayer(false);
+            savePlayer(m_profile && m_profile->unlimited);
             break;
     }
     if (entry.unloads != qelModeUnloads::kNothing) unloadOtherModeDocuments(mode);
@@ -469,7 +484,7 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
             break;
         case kScreenTitles:
             if (!fadeIn) break;
-            // The map's sound comes with the map.
+            if (m_map) m_map->playSound(kTitleSound);
             m_previousScreen = kScreenTitles;
             m_delayTimer = 0.0f;
             m_currentScreen = kScreenTitle;
@@ -502,6 +517,14 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
                 showMissionSummary();
             else
                 enterAdventure();
+            break;
+        case kScreenFinalJigSaw:
+            m_delayTimer = 0.0f;
+            showHowToPlayFinalJigSaw();
+            break;
+        case kScreenFinalSilhouettePuzzle:
+            m_delayTimer = 0.0f;
+            showHowToPlayFinalPuzzle(0);
             break;
         case kScreenFinalPuzzle:
             m_delayTimer = 0.0f;
@@ -536,6 +559,7 @@ void qelApplication::showTitlePictures() {
         m_titleUses.push_back(use);
         use->invalidate(use->getRect(true));
     }
+    if (m_map) m_map->playSound(kTitleSound);
     m_delayTimer = 5.75f;
     fadeOutScreen(kScreenTitle, 3.75f);
 }

@@ -3,15 +3,12 @@
 #pragma once
 #include <string>
 
-class xuiCursor;
+#include "qelCursorChoiceInterface.h"
 
-class qelEditBoxInterface {
+// The pointer over the box sets its shape itself and answers true.
+class qelEditBoxInterface : public qelCursorChoiceInterface {
 public:
-    virtual ~qelEditBoxInterface() = default;
-
     virtual const std::u16string &text() const = 0;
     // Replaces the text (the application empties it when it opens the new-player dialog).
     virtual void setText(const std::u16string &text) = 0;
-    // The pointer over the box: sets its shape and answers true.
-    virtual bool updateCursor(xuiCursor *cursor) = 0;
 };

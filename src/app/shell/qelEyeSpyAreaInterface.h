@@ -34,6 +34,8 @@ public:
     // True takes the list and the scene's special and hidden items out of play (they stay
     // drawn); false gives them back.
     virtual void setItemsHidden(bool hidden) = 0;
+    // True hides the shown list's entries (a paused game); false shows them again.
+    virtual void setListEntriesHidden(bool hidden) = 0;
 
     // ---- Starting or resuming a scene.
 

@@ -81,6 +81,7 @@ inline constexpr int32_t kKindFinalJigSawGamePiece = 179;          // finaljswga
 inline constexpr int32_t kKindJigSawGame = 180;                    // jswgame
 inline constexpr int32_t kKindJigSawGameScrollBox = 181;           // jswgamescrollbox
 inline constexpr int32_t kKindJigSawGamePiece = 182;               // jswgamepiece
+inline constexpr int32_t kKindJigSawGamePieceGroup = 183;          // (no element)
 inline constexpr int32_t kKindJigSawGamePuzzle = 184;              // jswgamepuzzle
 inline constexpr int32_t kKindJigSawImageInfo = 185;               // jswimageinfo
 inline constexpr int32_t kKindJournal = 186;                       // journal
@@ -192,6 +193,7 @@ inline constexpr int32_t kGameKinds[] = {
     kKindJigSawGame,
     kKindJigSawGameScrollBox,
     kKindJigSawGamePiece,
+    kKindJigSawGamePieceGroup,
     kKindJigSawGamePuzzle,
     kKindJigSawImageInfo,
     kKindJournal,

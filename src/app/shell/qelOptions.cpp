@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "EncodingException.h"
 #include "Exception.h"
 #include "IOException.h"
 #include "osFiles.h"
@@ -71,7 +72,12 @@ bool qelOptions::read(const std::u16string &path, xuiXMLExtension *gameExtension
     parser.addExtension(new xuicmnXMLExtension);
     if (gameExtension) parser.addExtension(gameExtension);
     parser.setExternalEntitiesRefused(true);
-    const std::unique_ptr<xuiDocument> root(parser.load(path));
+    std::unique_ptr<xuiDocument> root;
+    try {
+        root.reset(parser.load(path));
+    } catch (const EncodingException &) {
+        return false;
+    }
     if (!root) return !qelSaveFile::exists(path);
     if (const xuiLabel *label = findLabel(u"soundmusic", root.get())) soundMusic = xmlParseInt(label->caption());
     if (const xuiLabel *label = findLabel(u"soundvolume", root.get())) soundVolume = xmlParseInt(label->caption());

@@ -29,7 +29,8 @@ public:
     // captions as numbers or exactly "true". A missing or broken file, or a label that is absent,
     // leaves the settings as they were. Read with the common elements and the game's element
     // factory when one is given (the reader's parser owns it). Answers false when a file stands at
-    // the path but is no options document (damaged), else true.
+    // the path but is no options document (damaged, or in an encoding the reader does not know),
+    // else true.
     bool read(const std::u16string &path, xuiXMLExtension *gameExtension = nullptr);
     // The file's text for the current settings ('\n' line ends; see qelSaveFile for the bytes).
     std::u16string fileText() const;

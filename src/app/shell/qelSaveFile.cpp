@@ -43,3 +43,13 @@ void qelSaveFile::keepDamaged(std::u16string_view path) {
     std::fprintf(stderr, "'%s' is damaged; it is kept as '%s' and a new file replaces it\n", diskPath.c_str(),
                  kept.c_str());
 }
+
+void qelSaveFile::reportUnread(std::u16string_view path, std::string_view reason, std::string_view instead,
+                               bool absenceIsFault) {
+    const std::string diskPath = osToUtf8(path);
+    const int error = osFileReadError(diskPath);
+    if (error == ENOENT && !absenceIsFault) return;
+    const std::string why = error != 0 ? osToUtf8(osErrorText(error)) : std::string(reason);
+    std::fprintf(stderr, "'%s' cannot be read (%s); %.*s\n", diskPath.c_str(), why.c_str(), int(instead.size()),
+                 instead.data());
+}

@@ -22,4 +22,9 @@ public:
     // holds (path + ".damaged", ".damaged2", ...) and standard error says so, before the game
     // writes a fresh file in its place: the player can still recover what it held.
     static void keepDamaged(std::u16string_view path);
+    // A file that did not load and stays as it is: standard error names it, says what is wrong
+    // with it (the system's reason when it cannot be opened, else the reason given) and what the
+    // game does instead. Nothing is said when nothing stands at the path and absence is no fault.
+    static void reportUnread(std::u16string_view path, std::string_view reason, std::string_view instead,
+                             bool absenceIsFault);
 };

@@ -1,11 +1,16 @@
 #include "qelUserFileReader.h"
 
+#include "EncodingException.h"
 #include "qelSaveFile.h"
 
 qelUserFileReader::Result qelUserFileReader::read(const std::u16string &path) {
     m_depth = 0;
     m_rootIsDocument = false;
-    if (parseFile(path, false) && m_rootIsDocument) return Result::Read;
+    try {
+        if (parseFile(path, false) && m_rootIsDocument) return Result::Read;
+    } catch (const EncodingException &) {
+        // An encoding the reader does not know makes the file as unreadable as broken XML does.
+    }
     // An archive name that does not parse counts as absent: nothing of the user's is at stake.
     return isDiskPath(path) && qelSaveFile::exists(path) ? Result::Damaged : Result::Absent;
 }

@@ -16,7 +16,7 @@ public:
 
     // Read: the file parsed and its root is "xui". Absent: nothing stands at a disk path, or no
     // archive entry has the name. Damaged: something is there but it is no such document (what
-    // was read from it must be thrown away).
+    // was read from it must be thrown away); an unknown encoding is damage too.
     Result read(const std::u16string &path);
 
     // The records made (Record::fromAttributes) from every element of that full name, in document

@@ -6,7 +6,7 @@
 
 #include <expat.h>
 
-#include "Exception.h"
+#include "EncodingException.h"
 #include "osText.h"
 #include "zebvfs.h"
 
@@ -130,8 +130,7 @@ struct xmlParser::Callbacks {
 
     static int XMLCALL unknownEncoding(void *user, const XML_Char *, XML_Encoding *) {
         auto *self = static_cast<xmlParser *>(user);
-        if (!self->m_pending)
-            self->m_pending = std::make_exception_ptr(Exception(u"xmlParser", __LINE__, u"unknown encoding"));
+        if (!self->m_pending) self->m_pending = std::make_exception_ptr(EncodingException(u"xmlParser", __LINE__));
         return XML_STATUS_ERROR;
     }
 };

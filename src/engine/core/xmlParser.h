@@ -29,7 +29,8 @@ public:
 
     // Parses the file; false for an empty path, a missing, unreadable or empty file, or malformed
     // XML (elements delivered before the error stay delivered). Exceptions thrown by the virtual
-    // operations pass out of it, and so does Exception "unknown encoding" (source "xmlParser").
+    // operations pass out of it, and so does EncodingException "unknown encoding" (source
+    // "xmlParser") for a document whose declared encoding is not known.
     bool parseFile(std::u16string_view path, bool withCharacters);
 
     // The table that "@key" attribute values are looked up in (not owned; null for none).

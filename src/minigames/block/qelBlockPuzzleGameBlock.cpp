@@ -155,7 +155,7 @@ bool qelBlockPuzzleGameBlock::hitTest(int32_t x, int32_t y) const {
     return texture->getPixel(x - r.x, y - r.y) == 255;
 }
 
-bool qelBlockPuzzleGameBlock::updateCursor(xuiCursor *cursor) const {
+bool qelBlockPuzzleGameBlock::updateCursor(xuiCursor *cursor) {
     if (!cursor || !hasFlags(kNodeFlagEvents) || m_look == kHidden || m_direction == qelBlockPuzzleRules::kFixed)
         return false;
     cursor->setShape(u"hand");

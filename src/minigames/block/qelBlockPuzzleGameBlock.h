@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "qelBlockPuzzleRules.h"
+#include "qelCursorChoiceInterface.h"
 #include "qelKind.h"
 #include "xuiControl.h"
 
@@ -15,7 +16,7 @@ class xuiCursor;
 class xuiImage;
 class xuiTexture;
 
-class qelBlockPuzzleGameBlock : public xuiControl {
+class qelBlockPuzzleGameBlock : public xuiControl, public qelCursorChoiceInterface {
 public:
     static constexpr int32_t kKind = kKindBlockPuzzleGameBlock;
     // Motion states.
@@ -64,7 +65,7 @@ public:
     // The pointer on an opaque pixel of the face (the shadow's while hidden).
     bool hitTest(int32_t x, int32_t y) const;
     // The hand over a block that can be taken; false (the cursor untouched) otherwise.
-    bool updateCursor(xuiCursor *cursor) const;
+    bool updateCursor(xuiCursor *cursor) override;
 
     // The block as the rules see it, under the number the game gave it.
     qelBlockPuzzleRules::Piece piece() const;

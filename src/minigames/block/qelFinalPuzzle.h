@@ -45,6 +45,7 @@ public:
     // The application's start: at the player's stage.
     void startGame(const Start &start) override { startAtStage(start.stage); }
     void beginBlockPuzzle() override;
+    void playCompletedSound() override { playSound(kCompletedSound); }
 
     void playSound(int32_t index);
     // True while the knight's sound plays, and when there is none, so that it never overlaps

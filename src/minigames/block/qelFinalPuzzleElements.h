@@ -24,6 +24,9 @@ public:
                                    const xuiXMLNodeCache &cache);
     void parseFinalPuzzleObject(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                 const xuiXMLNodeCache &cache);
+    // Every attribute of the plain object, then its item parts.
+    void parseFinalSilhouettePuzzleObject(xuiNode *parent, xuiNode *node, const xmlAttributes &attributes,
+                                          const xuiXMLNodeCache &cache);
     void parseFinalPuzzleScrollItemBox(xuiNode *, xuiNode *node, const xmlAttributes &attributes,
                                        const xuiXMLNodeCache &cache);
 };

@@ -1,5 +1,7 @@
 #include "qelFinalPuzzleObject.h"
 
+#include "qelFinalPuzzle.h"
+#include "qelHandCursor.h"
 #include "xuiSFX.h"
 #include "xuiTexture.h"
 
@@ -9,6 +11,27 @@ bool qelFinalPuzzleObject::isKindOf(int32_t kind) const {
 
 bool qelFinalPuzzleObject::handleEvent(const xuiEvent &event) {
     return m_state == kCarried && handleCarriedEvent(event);
+}
+
+bool qelFinalPuzzleObject::updateCursor(xuiCursor *cursor) {
+    return qelHandCursor(
+        cursor, !m_disabled && hasFlags(kNodeFlagEvents) && m_ownerPuzzle && m_ownerPuzzle->hasFlags(kNodeFlagEvents));
+}
+
+xuiRect qelFinalPuzzleObject::pickArea() const {
+    const bool whole = m_item || m_state == kClickable || m_hitRect.w <= 0 || m_hitRect.h <= 0;
+    return whole ? rect() : m_hitRect;
+}
+
+const xuiTexture *qelFinalPuzzleObject::pickTexture() const {
+    return m_state == kButton ? m_looks[size_t(kAlphaLook)] : texture();
+}
+
+void qelFinalPuzzleObject::activate() {
+    setImage(kDragLook);
+    setFlag(kNodeFlagUpdate | kNodeFlagRender | kNodeFlagEvents, true);
+    m_state = kCarried;
+    setAlpha(1.0f);
 }
 
 void qelFinalPuzzleObject::setImage(int32_t look) {

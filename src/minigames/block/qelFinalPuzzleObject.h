@@ -6,7 +6,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "qelFinalPuzzleObjectInterface.h"
 #include "qelKind.h"
 #include "xuiImage.h"
 #include "xuiPoint.h"
@@ -16,7 +18,7 @@ class xuiContainer;
 class xuiSFX;
 class xuiTexture;
 
-class qelFinalPuzzleObject : public xuiImage {
+class qelFinalPuzzleObject : public xuiImage, public qelFinalPuzzleObjectInterface {
 public:
     static constexpr int32_t kKind = kKindFinalPuzzleObject;
     // Looks.
@@ -45,8 +47,18 @@ public:
     // Carried: handleCarriedEvent; nothing is consumed in any other state.
     bool handleEvent(const xuiEvent &event) override;
 
+    // The hand while the object is enabled and both it and its puzzle take events.
+    bool updateCursor(xuiCursor *cursor) override;
+    // An item, a clickable object and one without a hit rectangle are tested on their own
+    // rectangle, the others on the hit rectangle; a button on its hit mask, the others on their
+    // texture.
+    xuiRect pickArea() const override;
+    const xuiTexture *pickTexture() const override;
+
     // Called by a tray right after the object was taken out of it.
     virtual void onTaken() {}
+    // Shown in its carried look, opaque, and carried.
+    virtual void activate();
     // Centred on the point by its frame size.
     virtual void centreOn(int32_t x, int32_t y);
     virtual bool handleCarriedEvent(const xuiEvent &) { return false; }
@@ -72,6 +84,22 @@ public:
     void setDisabled(bool disabled) { m_disabled = disabled; }
     bool isPlaced() const { return m_placed; }
     void setPlaced(bool placed) { m_placed = placed; }
+    const xuiRect &hitRect() const { return m_hitRect; }
+    void setHitRect(const xuiRect &rect) { m_hitRect = rect; }
+
+    // What the element gives that no behaviour reads.
+    struct Authored {
+        xuiSFX *selectedSound = nullptr;
+        float value = 0.0f;
+        std::u16string valueText;
+        xuiPoint position;
+        xuiRect dropRect;
+        xuiPoint sizeValues;
+        bool animatedDrag = false;
+        bool jigsaw = false;
+        bool placeable = false;
+    };
+    Authored &authored() { return m_authored; }
 
     // Where a tray keeps the object: its home before the tray adopted it, its slot (in the
     // tray's parent space), its place among the tray's children when it was taken out.
@@ -95,6 +123,8 @@ private:
     xuiImage *m_placeImage = nullptr;
     xuiSFX *m_placedSound = nullptr;
     TrayPlace m_trayPlace;
+    xuiRect m_hitRect;
+    Authored m_authored;
     int32_t m_state = kIdle;
     int32_t m_shown = kNormalLook;
     bool m_draggable = false;

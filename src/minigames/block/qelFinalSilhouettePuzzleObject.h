@@ -2,6 +2,8 @@
 // carried look at full size; a press inside its silhouette places it, any other press is a miss.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "qelFinalPuzzleObject.h"
 
@@ -18,6 +20,12 @@ public:
     void centreOn(int32_t x, int32_t y) override;
     bool handleCarriedEvent(const xuiEvent &event) override;
 
+    // Stored from the element; nothing reads it.
+    const std::u16string &itemParts() const { return m_itemParts; }
+    void setItemParts(std::u16string parts) { m_itemParts = std::move(parts); }
+
 private:
     bool insidePlace(int32_t x, int32_t y);
+
+    std::u16string m_itemParts;
 };

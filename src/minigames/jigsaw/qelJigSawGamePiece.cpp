@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qelHandCursor.h"
 #include "qelJigSawGame.h"
 #include "qelJigSawImageInfo.h"
 #include "qelJigSawRules.h"
@@ -312,4 +313,8 @@ void qelJigSawGamePiece::returnToPieces() {
     takeOut(m_shadowImage, from);
     putBack(m_shadowImage, pieces, m_sourceShadowIndex);
     putBack(this, pieces, m_sourceIndex);
+}
+
+bool qelJigSawGamePiece::updateCursor(xuiCursor *cursor) {
+    return qelHandCursor(cursor, m_state == kIdle && isGrabbable());
 }

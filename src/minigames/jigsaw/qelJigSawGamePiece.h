@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "qelJigSawPieceInterface.h"
 #include "qelKind.h"
 #include "xuiImage.h"
 #include "xuiTimedChange.h"
@@ -17,7 +18,7 @@ class qelJigSawImageInfo;
 class xuiContainer;
 class xuiTexture;
 
-class qelJigSawGamePiece : public xuiImage {
+class qelJigSawGamePiece : public xuiImage, public qelJigSawPieceInterface {
 public:
     static constexpr int32_t kKind = kKindJigSawGamePiece;
     static constexpr int32_t kIdle = 0;
@@ -73,7 +74,12 @@ public:
     // Put back among the loose pieces at the positions it last left them, unturned and idle.
     void returnToPieces();
 
-    int32_t state() const { return m_state; }
+    // Only the pieces a game has built can be taken up.
+    bool isGrabbable() const override { return m_game != nullptr; }
+    // The hand over an idle piece that can be taken up.
+    bool updateCursor(xuiCursor *cursor) override;
+
+    int32_t state() const override { return m_state; }
     void setState(int32_t state) { m_state = state; }
     xuiPoint home() const { return m_home; }
     void setHome(xuiPoint home) { m_home = home; }

@@ -26,7 +26,7 @@ public:
     // The glide back to the tray.
     void update(float dt) override;
 
-    // Picked up: full size at its place, in front of the tray's other pieces.
+    // Picked up: full size at its place, in front of the tray's other pieces; a glide back ends.
     void beginDrag();
     // Glides back to its tray slot.
     void returnToTray();

@@ -8,13 +8,14 @@
 #include <cstdint>
 
 #include "qelKind.h"
+#include "qelSimonSaysPadInterface.h"
 #include "xuiImage.h"
 
 class qelSimonSaysGame;
 class xuiSFX;
 class xuiTexture;
 
-class qelSimonSaysGameObject : public xuiImage {
+class qelSimonSaysGameObject : public xuiImage, public qelSimonSaysPadInterface {
 public:
     static constexpr int32_t kKind = kKindSimonSaysGameObject;
     static constexpr int32_t kNormal = 0;
@@ -41,7 +42,8 @@ public:
     // Lights the pad (its overlay's cycle) or puts it out at once.
     void light(bool on);
     // On the pad's rectangle (its parent's space) where its look is not transparent.
-    bool hitTest(int32_t x, int32_t y) const;
+    bool hitTest(int32_t x, int32_t y) const override;
+    bool isIdle() const override { return m_padState == kActive; }
     bool isOutside(int32_t x, int32_t y) const { return !hitTest(x, y); }
     // 0 the rollover sound, 1 the press sound.
     void playSound(int32_t index) const;

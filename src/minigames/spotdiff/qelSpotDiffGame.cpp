@@ -163,7 +163,12 @@ void qelSpotDiffGame::update(float dt) {
 }
 
 void qelSpotDiffGame::checkCompletion() {
-    if (remainingCount() == 0) m_finishing = true;
+    if (remainingCount() == 0 && !m_finishing) {
+        // Solved: the panel goes off at once, so no hint or skip is taken while the last
+        // animations play.
+        if (owner()) owner()->setPdaButtonsEnabled(false, false, false);
+        m_finishing = true;
+    }
     if (!m_animations.collectEnded() || !m_finishing) return;
     m_finishing = false;
     finish();

@@ -5,7 +5,9 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -14,10 +16,16 @@ namespace {
 
 std::array<int, 5> theFailingSteps{};
 
+// mkstemp puts six letters or digits in place of the X's.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+std::array<int, 5> theKillCounts{};
+
 // Runs a step and answers its error number, or the one a test asked the step to fail with, in
-// which case the step does not run.
+// which case the step does not run; a test's kill point stops the process before the step.
 template <typename Step>
 int runStep(osReplaceStep step, Step run) {
+    if (int &kill = theKillCounts[static_cast<size_t>(step)]; kill > 0 && --kill == 0) raise(SIGKILL);
     const int injected = theFailingSteps[static_cast<size_t>(step)];
     return injected != 0 ? injected : run();
 }
@@ -82,7 +90,7 @@ int osMakeFolders(const std::string &path) {
 }
 
 int osReplaceFile(const std::string &path, std::string_view bytes) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(kTemporarySuffix);
     int fd = -1;
     if (const int error = runStep(osReplaceStep::Create,
                                   [&] {
@@ -102,6 +110,17 @@ int osReplaceFile(const std::string &path, std::string_view bytes) {
         return error;
     }
     return runStep(osReplaceStep::SyncFolder, [&] { return syncFolder(folderOf(path)); });
+}
+
+void osKillAtReplaceStep(osReplaceStep step, int count) { theKillCounts[static_cast<size_t>(step)] = count; }
+
+std::string_view osReplacedFileOf(std::string_view name) {
+    if (name.size() <= kTemporarySuffix.size()) return {};
+    const std::string_view suffix = name.substr(name.size() - kTemporarySuffix.size());
+    if (suffix.front() != '.' || !std::all_of(suffix.begin() + 1, suffix.end(),
+                                              [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return {};
+    return name.substr(0, name.size() - suffix.size());
 }
 
 void osFailReplaceStep(osReplaceStep step, int error) { theFailingSteps[static_cast<size_t>(step)] = error; }
@@ -126,6 +145,17 @@ int osRemoveFile(const std::string &path) { return unlink(path.c_str()) == 0 ? 0
 bool osIsFile(const std::string &path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int osFileReadError(const std::string &path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return errno;
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (!S_ISREG(info.st_mode)) return EINVAL;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    close(fd);
+    return 0;
 }
 
 std::vector<std::string> osFolderNames(const std::string &folder) {

@@ -4,6 +4,7 @@
 // the eight items carried onto their silhouettes to the stage's end, and the reset; the objects'
 // behaviour flags as the factory reads them.
 #include <gtest/gtest.h>
+#include <cstdint>
 
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "xuiEvent.h"
 #include "xuiEventTraversal.h"
 #include "xuiRandom.h"
+#include "xuiSFX.h"
 #include "xuiUpdateTraversal.h"
 #include "zeb.h"
 
@@ -293,6 +295,38 @@ TEST_F(FinalPuzzleObjectReaderTest, TheLastBehaviourFlagSetWins) {
         EXPECT_TRUE(find<Object>(u"o")->isItem());
         EXPECT_EQ(find<Object>(u"o")->placeImage(), find<xuiImage>(u"sil"));
     }
+}
+
+// Every stored attribute is kept, on the plain object and on the silhouette object, which also
+// keeps its item parts; bad numbers read 0.
+TEST_F(FinalPuzzleObjectReaderTest, KeepsTheHitRectangleAndEveryStoredAttribute) {
+    load(R"(<sfx id="pick"/><qz:finalpuzzleobject id="o" onselectedsfx="pick" value="2.5" x="7" y="8"
+              dx="1" dy="2" dw="3" dh="4" hx="10" hy="11" hw="40" hh="41" fw="50" fh="51" isanimdrag="true"
+              isjigsaw="true" isplaceable="true"/>
+            <qz:finalsilhouettepuzzleobject id="s" value="lamp" hx="x" hw="99999999999" itemparts="a,b"
+              onselectedsfx="o"/>)");
+    Object *object = find<Object>(u"o");
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->hitRect(), xuiRect(10, 11, 40, 41));
+    const Object::Authored &read = object->authored();
+    EXPECT_EQ(read.selectedSound, find<xuiSFX>(u"pick"));
+    EXPECT_FLOAT_EQ(read.value, 2.5f);
+    EXPECT_EQ(read.valueText, u"2.5");
+    EXPECT_EQ(read.position, xuiPoint(7, 8));
+    EXPECT_EQ(read.dropRect, xuiRect(1, 2, 3, 4));
+    EXPECT_EQ(read.sizeValues, xuiPoint(50, 51));
+    EXPECT_TRUE(read.animatedDrag);
+    EXPECT_TRUE(read.jigsaw);
+    EXPECT_TRUE(read.placeable);
+    Item *item = find<Item>(u"s");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->itemParts(), u"a,b");
+    EXPECT_EQ(item->hitRect().x, 0) << "not a number";
+    EXPECT_EQ(item->hitRect().w, INT32_MAX) << "held at the largest";
+    EXPECT_EQ(item->authored().selectedSound, nullptr) << "not a sound";
+    EXPECT_FLOAT_EQ(item->authored().value, 0.0f);
+    EXPECT_EQ(item->authored().valueText, u"lamp");
+    EXPECT_FALSE(item->authored().jigsaw);
 }
 
 }  // namespace

@@ -3,8 +3,15 @@
 // release keeping the stacking, and levels whose pieces cannot all be placed refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "JigSawFixture.h"
 #include "ScriptedRandom.h"
+#include "qelFinalJigSawGamePiece.h"
+#include "qelJigSawGamePieceGroup.h"
+#include "qelJigSawGamePuzzle.h"
+#include "qelJigSawImageInfo.h"
 #include "qelJigSawRules.h"
 
 namespace {
@@ -174,6 +181,54 @@ TEST_F(JigSawGameTest, ALevelOfFixedPiecesEndsWithoutAMove) {
     ASSERT_TRUE(start());
     playOut(5.0f);
     EXPECT_EQ(owner.completions, 1);
+}
+
+// The hand shows over an idle piece of the deal, not over one held or never built.
+TEST_F(JigSawGameTest, TheHandShowsOverAnIdlePieceThatTheGameBuilt) {
+    ASSERT_TRUE(start());
+    frames(1);
+    qelJigSawGamePiece *p = piece(0);
+    ASSERT_EQ(p->state(), qelJigSawGamePiece::kIdle);
+    EXPECT_TRUE(p->updateCursor(nullptr));
+    ASSERT_TRUE(game->handleEvent(press(paintOf(p))));
+    ASSERT_NE(game->heldPiece(), nullptr);
+    EXPECT_FALSE(game->heldPiece()->updateCursor(nullptr)) << "held";
+    EXPECT_FALSE(qelJigSawGamePiece().updateCursor(nullptr)) << "no game built it";
+}
+
+// Each jigsaw class answers its own kind and its engine families, and no other jigsaw kind.
+TEST(JigSawKindsTest, EachClassAnswersItsOwnKind) {
+    const qelJigSawGamePiece piece;
+    const qelFinalJigSawGamePiece finalPiece;
+    const qelJigSawGamePieceGroup group;
+    const qelJigSawGamePuzzle puzzle;
+    const qelJigSawImageInfo info;
+    const struct {
+        const xuiNode *node;
+        std::vector<int32_t> kinds;
+    } rows[] = {
+        {&piece, {kKindJigSawGamePiece, kKindImage, kKindControl}},
+        {&finalPiece, {kKindFinalJigSawGamePiece, kKindImage, kKindControl}},
+        {&group, {kKindJigSawGamePieceGroup, kKindContainer, kKindControl}},
+        {&puzzle, {kKindJigSawGamePuzzle, kKindContainer, kKindControl}},
+        {&info, {kKindJigSawImageInfo, kKindResource, kKindControl}},
+    };
+    const int32_t jigsawKinds[] = {kKindFinalJigSawGamePiece,
+                                   kKindJigSawGamePiece,
+                                   kKindJigSawGamePieceGroup,
+                                   kKindJigSawGamePuzzle,
+                                   kKindJigSawImageInfo,
+                                   kKindContainer,
+                                   kKindImage};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.kinds.front());
+        for (int32_t kind : row.kinds) EXPECT_TRUE(row.node->isKindOf(kind)) << kind;
+        for (int32_t kind : jigsawKinds) {
+            if (std::find(row.kinds.begin(), row.kinds.end(), kind) == row.kinds.end()) {
+                EXPECT_FALSE(row.node->isKindOf(kind)) << kind;
+            }
+        }
+    }
 }
 
 }  // namespace

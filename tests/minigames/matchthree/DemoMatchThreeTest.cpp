@@ -212,4 +212,60 @@ TEST_F(DemoMatchThreeTest, OverManySeedsSwapsResolveOrUndoAndEveryCascadeEnds) {
     }
 }
 
+// A both-ways bomb near the top left corner goes off in a run of three along the top row while a
+// column of four beside it makes a new power-up on the top row, at the end of one of the bomb's
+// sweeps: the short one to the left, or the long one to the right edge. That cell waits for the
+// blast and is made a bomb in the same resolution, so the clearing does not wait for it; the
+// blast still reaches it while cells nearer the bomb on the same sweep (or the runs' own cells)
+// are scaling out, so it is cleared and removed with them, and the board comes back to rest with
+// an item in every cell.
+TEST_F(DemoMatchThreeTest, ANewPowerUpInABlastsPathIsClearedWithTheRest) {
+    struct Case {
+        const char *name;
+        int32_t column;  // of the column of four, rows 0 to 3
+    };
+    for (const Case &c : {Case{"end of the short sweep", 0}, Case{"end of the long sweep", 7}}) {
+        SCOPED_TRACE(c.name);
+        LevelScreen screen;
+        ASSERT_TRUE(screen.open(u"levels/matchthree2.mtg"));
+        qelMatchThreeGameBoard *board = screen.board;
+        ASSERT_EQ(board->rows(), 6);
+        ASSERT_EQ(board->cols(), 8);
+        xuiRandomSeed(3);
+        screen.game->start(u"chalet", false);
+        int32_t refillRuns = 0;
+        ASSERT_TRUE(screen.settle(refillRuns));
+        const auto item = [&](int32_t row, int32_t col) {
+            return static_cast<qelMatchThreeGameItem *>(board->cellAt(col, row)->item());
+        };
+        // Types that stand in no run: along a row two alternate, down a column all four differ.
+        for (int32_t row = 0; row < 6; ++row)
+            for (int32_t col = 0; col < 8; ++col) item(row, col)->setTypeNumber((row + 2 * col) % 4 + 1);
+        ASSERT_TRUE(board->rules().runCells().empty());
+        auto *bomb = static_cast<qelMatchThreeGameTile *>(board->cellAt(1, 0));
+        for (int32_t col = 1; col <= 3; ++col) item(0, col)->setTypeNumber(5);
+        bomb->setPowerUp(board->normalTexture(), qelMatchThreeRules::kBothWays);
+        item(0, 1)->makeBomb();
+        for (int32_t row = 0; row <= 3; ++row) item(row, c.column)->setTypeNumber(6);
+
+        board->resolveMatches();
+        auto *target = static_cast<qelMatchThreeGameTile *>(board->cellAt(c.column, 0));
+        ASSERT_EQ(target->animation(), qelMatchThreeGameTile::kWaitingForBlast) << "in the blast's path";
+        ASSERT_NE(target->powerUp(), qelMatchThreeRules::kNoPowerUp) << "a new power-up";
+        ASSERT_TRUE(item(0, c.column)->isBomb()) << "made a bomb while it waits";
+        const qelMatchThreeGameItem *waiting = item(0, c.column);
+
+        bool gone = false;
+        for (int n = 0; n < 600 && !screen.settled(); ++n) {
+            screen.step();
+            gone = gone || board->cellAt(c.column, 0)->item() != waiting;
+        }
+        EXPECT_TRUE(gone) << "the waiting cell's item is cleared";
+        EXPECT_TRUE(screen.settled()) << "board state " << board->state();
+        EXPECT_TRUE(board->allItemsSettled());
+        EXPECT_EQ(int32_t(board->items().size()), board->grid().cellCount()) << "an item in every cell";
+        screen.game->levelUnloading();
+    }
+}
+
 }  // namespace

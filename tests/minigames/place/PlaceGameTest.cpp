@@ -157,6 +157,36 @@ TEST_F(PlaceGameTest, AWrongDropGlidesBackWithoutPenalty) {
     EXPECT_FALSE(copy->placed());
 }
 
+// In a tray 30 high the 40-high pieces lie at scale 0.75. A piece caught again while it glides
+// back after a wrong drop stops gliding at full size, and its next glide ends at the tray's scale.
+TEST_F(PlaceGameTest, APieceCaughtWhileItGlidesBackIsCarriedAndReturnsAtTheTraysScale) {
+    PlaceScreen screen;
+    screen.game.setTray({100, 640, 880, 30});
+    screen.dealInOrder({false});
+    qelPlaceGameObject *copy = screen.game.tray()[0];
+    ASSERT_FLOAT_EQ(copy->scaleX(), 0.75f);
+    const xuiPoint slot = copy->trayPosition();
+    screen.carry(0, 400, 500);
+    ASSERT_TRUE(copy->gliding());
+    screen.frames(15);  // near the end of its glide, inside the tray again
+    ASSERT_TRUE(copy->gliding());
+    const xuiPoint at = centre(copy);
+    ASSERT_TRUE(screen.game.handleEvent(click(at.x, at.y)));
+    EXPECT_EQ(screen.game.carried(), copy);
+    EXPECT_FALSE(copy->gliding());
+    EXPECT_FLOAT_EQ(copy->scaleX(), 1.0f);
+    const xuiRect carried = copy->rect();
+    screen.frames(5);
+    EXPECT_EQ(copy->rect(), carried) << "it no longer glides under the pointer";
+    EXPECT_TRUE(screen.game.handleEvent(mouseEvent(xuiEventMouseMotion, 400, 500)));
+    EXPECT_TRUE(screen.game.handleEvent(click(400, 500)));
+    screen.frames(20);
+    EXPECT_FALSE(copy->gliding());
+    EXPECT_FLOAT_EQ(copy->scaleX(), 0.75f);
+    EXPECT_EQ(xuiPoint(copy->rect().x, copy->rect().y), slot);
+    EXPECT_EQ(xuiPoint(copy->textureWidth(), copy->textureHeight()), xuiPoint(30, 30));
+}
+
 TEST_F(PlaceGameTest, OnlyAClickOnATrayPiecePicksUp) {
     PlaceScreen screen;
     screen.dealInOrder({false});

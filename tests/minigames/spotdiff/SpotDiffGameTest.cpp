@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MiniGameFixtures.h"
+#include "RecordingPda.h"
 #include "RecordingScore.h"
 #include "ScriptedRandom.h"
 #include "qelJournalInterface.h"
@@ -31,6 +32,14 @@ class Journal : public xuiControl, public qelJournalInterface {
 public:
     void detachFromParent() override { ++detached; }
     int32_t detached = 0;
+};
+
+// The game's owner with a device panel.
+class PanelOwner : public GameOwner {
+public:
+    PanelOwner() { m_pda = &panel; }
+    ~PanelOwner() override { m_pda = nullptr; }
+    RecordingPda panel;
 };
 
 // The screen's game with its templates and doors, and a board of four twin pairs.
@@ -111,7 +120,7 @@ struct SpotDiffScreen {
     std::vector<xuiImage *> doors;
     xuiImage *crosshairs;
     xuiContainer *journalContainer;
-    GameOwner owner;
+    PanelOwner owner;
     RecordingScore score;
     ScriptedRandom random{{0}};
 };
@@ -234,6 +243,28 @@ TEST_F(SpotDiffGameTest, TheGameEndsOnceEveryFindAndAnimationHasEnded) {
     EXPECT_EQ(screen.crosshairs->alpha(), 0.0f);
     screen.frames(10);
     EXPECT_EQ(screen.owner.completed, 1) << "reported once";
+}
+
+// The panel goes off as soon as the last difference is done with, not when the success
+// animations on both pictures have ended: no hint or skip is taken on a solved game.
+TEST_F(SpotDiffGameTest, ThePanelGoesOffOnceTheLastDifferenceIsFound) {
+    // Success animations of twenty frames, 1.8 s: longer than the found object's pulses and fade.
+    const std::unique_ptr<xuiTexture> strip = squareTexture(200, 10, {0, 0, 200, 10}, 0xffffff);
+    SpotDiffScreen screen;
+    xuiNodeSearchTraversal::findById<qelEyeSpyAnimation>(&screen.game, u"eyespyanimsucess")->setTexture(strip.get());
+    screen.startInOrder({false, true});
+    ASSERT_TRUE(screen.game.handleEvent(click(70, 220)));
+    for (int32_t frame = 0; frame < 100 && screen.game.remainingCount() == 2; ++frame) screen.frames(1);
+    EXPECT_TRUE(screen.owner.panel.anyEnabled()) << "one difference left";
+    ASSERT_TRUE(screen.game.handleEvent(click(170, 220)));
+    for (int32_t frame = 0; frame < 100 && screen.game.remainingCount() == 1; ++frame) {
+        EXPECT_TRUE(screen.owner.panel.anyEnabled());
+        screen.frames(1);
+    }
+    screen.frames(1);  // the game's own update comes before its objects' in a frame
+    ASSERT_GT(screen.game.animations().liveCount(), 0u) << "the success animations still play";
+    EXPECT_FALSE(screen.owner.panel.anyEnabled()) << "every button off";
+    EXPECT_EQ(screen.owner.completed, 0);
 }
 
 TEST_F(SpotDiffGameTest, AHintPointsAtAnOpenDifferenceAndIsChargedOnlyThen) {

@@ -18,6 +18,10 @@ int osMakeFolders(const std::string &path);
 // failure to flush the folder is answered too, with the new file already in place.
 int osReplaceFile(const std::string &path, std::string_view bytes);
 
+// The name of the file whose replacement the folder entry `name` is the temporary file of (its
+// name without the "." and six letters or digits osReplaceFile adds), or empty when it is none.
+std::string_view osReplacedFileOf(std::string_view name);
+
 // Makes a write past the process's file size limit fail with EFBIG, as a full disk does, so that
 // the save fails and is said instead of the system ending the game by its signal.
 void osFailWritesPastTheSizeLimit();
@@ -26,6 +30,9 @@ void osFailWritesPastTheSizeLimit();
 enum class osReplaceStep { Create, Write, Sync, Rename, SyncFolder };
 // From now on the step fails with the error number (0 lets it run again).
 void osFailReplaceStep(osReplaceStep step, int error);
+// The count-th time from now on that the step is reached, the process is killed there (SIGKILL),
+// as a crash or a power cut would stop it; 0 takes the kill point away.
+void osKillAtReplaceStep(osReplaceStep step, int count);
 
 // Renames a file to path + ".damaged", or ".damaged2", ".damaged3" ... when that name is taken,
 // never replacing an existing file. Answers 0 and the new path, or the error number.
@@ -34,5 +41,9 @@ int osKeepAside(const std::string &path, std::string &keptPath);
 int osRemoveFile(const std::string &path);
 // Whether a regular file stands at the path (a link is followed).
 bool osIsFile(const std::string &path);
+// 0 when a regular file stands at the path and opens for reading, else why not: the error number
+// of the look or the opening (ENOENT when nothing is there), EISDIR for a folder, EINVAL for any
+// other kind of file.
+int osFileReadError(const std::string &path);
 // The names in a folder, without "." and ".."; empty when it cannot be read.
 std::vector<std::string> osFolderNames(const std::string &folder);
