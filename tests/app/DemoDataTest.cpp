@@ -6,6 +6,7 @@
 #include <set>
 
 #include "DocumentElements.h"
+#include "LabelFit.h"
 #include "MainDocument.h"
 #include "PackedArchiveTest.h"
 
@@ -312,36 +313,6 @@ TEST_F(DemoDataTest, TheMiniGameDoorsCoverThePictureAndOpen) {
     EXPECT_TRUE(doors->isOpen());
     EXPECT_LT(elapsed, 1.0f);
     EXPECT_FALSE(doors->hasFlags(xuiNode::kNodeFlagRender));
-}
-
-// Where the cell of a label's last line ends: the first line stands at the label's top, middle or
-// bottom, and each line break goes three quarters of the font's height down.
-int64_t lastLineBottom(const xuiLabel &label, size_t lines) {
-    const xuiRect r = label.rect();
-    const int64_t height = label.font()->height(), below = int64_t(lines - 1) * (height * 3 / 4);
-    switch (label.vAlign()) {
-        case xuiLabel::kAlignMiddle:
-            return r.y + r.h / 2 - 1 + height - height / 2 + below;
-        case xuiLabel::kAlignBottom:
-            return r.bottom() - 1 + below;
-        default:
-            return r.y + height + below;
-    }
-}
-
-// Whether the label shows the text whole: each of its lines is as wide as the label at most (a
-// longer line is cut at both ends of a centred label), and the lines after the first end inside
-// the label, which cuts what passes its bottom.
-void expectFits(const xuiLabel &label, const std::u16string &text) {
-    xuiDrawContext context(nullptr);
-    context.setFont(label.font());
-    int32_t glyphHeight = 0;
-    const std::vector<int32_t> widths = context.lineWidths(text, glyphHeight);
-    for (const int32_t width : widths)
-        EXPECT_LE(width, label.rect().w) << osToUtf8(label.id()) << ": " << osToUtf8(text);
-    if (widths.size() > 1)
-        EXPECT_LE(lastLineBottom(label, widths.size()), label.rect().bottom())
-            << osToUtf8(label.id()) << ": " << osToUtf8(text);
 }
 
 // Every label of the main document that has a text as loaded (a dialog's how-to-play text, a

@@ -50,8 +50,8 @@ TEST_F(HiddenObjectGame, AReturningPlayersAdventureButtonOpensTheMap) {
 }
 
 // A new player typed in after the adventure button: the mission dialog opens in its frame over
-// the map; a click on it opens the journey's dialog, which points to the chalet and leaves its
-// button to the player; the chalet's button opens the scene under its first help, whose OK leaves
+// the map; a click on it opens the journey's dialog, which points to the chalet and, standing
+// clear of the chalet's medallion, leaves its button to the player; the chalet's button opens the scene under its first help, whose OK leaves
 // the scene to play. The player is in no mini-game and has seen the map and the first help.
 TEST_F(HiddenObjectGame, ANewPlayerComesThroughTheMissionAndJourneyDialogsToTheChalet) {
     RouteScript route;
@@ -65,7 +65,10 @@ TEST_F(HiddenObjectGame, ANewPlayerComesThroughTheMissionAndJourneyDialogsToTheC
                      scene = frameOf("scene.png");
     ASSERT_TRUE(mission.loaded() && journey.loaded() && help.loaded() && scene.loaded());
     EXPECT_TRUE(showsDialogFrame(mission)) << "the mission dialog's frame";
-    EXPECT_TRUE(showsDialogFrame(journey)) << "the journey's dialog";
+    const ScreenRect journeyPanel = documentPlace("howtoplaygamedlgpanel");
+    EXPECT_TRUE(showsDialogFrame(journey, journeyPanel)) << "the journey's dialog";
+    const ScreenRect chalet = sceneButton("chalet");
+    EXPECT_FALSE(journeyPanel.contains(chalet.centreX(), chalet.y + chalet.h - 1)) << "the chalet's medallion in sight";
     EXPECT_GT(changes(mission, journey, kDialog), 1000) << "another dialog's text";
     EXPECT_TRUE(showsDialogFrame(help)) << "the scene's first help";
     EXPECT_FALSE(showsDialogFrame(scene)) << "the help closed";
