@@ -51,7 +51,8 @@ quenthira_bake_font(sans18 ${QUENTHIRA_FONT_SANS} 18 brown 4a2a10)
 quenthira_bake_font(sans14 ${QUENTHIRA_FONT_SANS} 14 brown 4a2a10)
 quenthira_bake_font(sans24 ${QUENTHIRA_FONT_SANS} 24)
 quenthira_bake_font(bold24 ${QUENTHIRA_FONT_BOLD} 24)
-quenthira_bake_font(bold36 ${QUENTHIRA_FONT_BOLD} 36)
+# The dialogs' titles: a dark gold that reads on the dialogs' parchment.
+quenthira_bake_font(bold36 ${QUENTHIRA_FONT_BOLD} 36 ${font_colours} title 7a4a0c:4e2c06)
 # The floating score pop-ups: gold for points won, red for points lost.
 quenthira_bake_font(popup30 ${QUENTHIRA_FONT_BOLD} 30 gold fff2b0:e09a20 red ffb0a0:c8281c white ffffff)
 

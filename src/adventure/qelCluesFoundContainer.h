@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "qelCluesFoundContainerInterface.h"
 #include "qelKind.h"
 #include "xuiContainer.h"
 
@@ -12,7 +13,7 @@ class xuiImage;
 class xuiLabel;
 class xuiSFX;
 
-class qelCluesFoundContainer : public xuiContainer {
+class qelCluesFoundContainer : public xuiContainer, public qelCluesFoundContainerInterface {
 public:
     static constexpr int32_t kKind = kKindCluesFoundContainer;
     // States: filled (hidden); shown, the reveal starts; pictures fading in; all revealed.
@@ -29,9 +30,9 @@ public:
     void update(float dt) override;
 
     // Prepares the panel hidden for the clue of that name ("clue" + name).
-    void fillClueDialog(const std::u16string &name);
+    void fillClueDialog(const std::u16string &name) override;
     // Shows the panel, which starts the reveal.
-    void show();
+    void show() override;
 
     void setSound(xuiSFX *sound) { m_sound = sound; }
     int32_t state() const { return m_state; }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "DocumentElements.h"
+#include "LabelFit.h"
 #include "MainDocument.h"
 #include "PackedArchiveTest.h"
 
@@ -43,7 +44,7 @@ namespace {
 const char16_t *const kDocuments[] = {u"splashscreens.xui", u"envs.kqe"};
 
 // The tables the art generators write beside the hidden-object scenes, the device panel and the map.
-const char16_t *const kScenes[] = {u"chalet", u"souk"};
+const char16_t *const kScenes[] = {u"chalet", u"souk", u"chaletdusk", u"soukdusk", u"chaletnight", u"souknight"};
 const char16_t *const kLayouts[] = {u"art/hud/layout.xml", u"art/map/layout.xml"};
 
 struct Rect {
@@ -100,8 +101,8 @@ TEST_F(DemoDataTest, DocumentsNameOnlyFilesOfTheArchive) {
 }
 
 // Each scene's object table: its picture and every thing's picture are in the archive at the
-// table's size; at least 20 objects to find, an interactive item with its target, a special and a
-// hidden item; the ids the find records keep begin with "obj", are unique and keep a record short.
+// table's size; more objects to find than the list shows, an interactive item with its target, a
+// special and a hidden item, and the scenery that stands in front of them; the ids the find records keep begin with "obj", are unique and keep a record short.
 TEST_F(DemoDataTest, SceneTablesNameTheirThingsAtTheirSizes) {
     for (const char16_t *scene : kScenes) {
         SCOPED_TRACE(osToUtf8(scene));
@@ -116,7 +117,8 @@ TEST_F(DemoDataTest, SceneTablesNameTheirThingsAtTheirSizes) {
         std::set<std::u16string> ids;
         for (size_t i = 1; i < elements.size(); ++i) {
             const auto row = attributesOf(elements[i]);
-            const std::u16string &id = row.at(u"id"), &role = row.at(u"role");
+            const std::u16string role = elements[i].name == u"scenery" ? u"scenery" : row.at(u"role");
+            const std::u16string &id = row.at(u"id");
             SCOPED_TRACE(osToUtf8(id));
             EXPECT_TRUE(ids.insert(id).second);
             ++roles[role];
@@ -132,7 +134,8 @@ TEST_F(DemoDataTest, SceneTablesNameTheirThingsAtTheirSizes) {
             EXPECT_EQ(texture.width(), number(row, u"w"));
             EXPECT_EQ(texture.height(), number(row, u"h"));
         }
-        EXPECT_GE(roles[u"eyespyimage"], 20);
+        EXPECT_GT(roles[u"eyespyimage"], 10);
+        EXPECT_EQ(roles[u"scenery"], 1);
         EXPECT_EQ(roles[u"interactivestart"], 1);
         EXPECT_EQ(roles[u"interactiveend"], 1);
         EXPECT_GE(roles[u"specialitem1"], 1);
@@ -141,8 +144,9 @@ TEST_F(DemoDataTest, SceneTablesNameTheirThingsAtTheirSizes) {
     }
 }
 
-// The things stand where the device panel leaves the picture free, and the objects to find have
-// outlines and holes the alpha test sees: a click beside the paint or in a hole must miss.
+// The things stand where the device panel leaves the picture free, and the objects to find carry
+// paint inside their outlines, the picture behind a ring's hole painted in: a click in the middle
+// of a wreath or a padlock's keyhole meets the object as the alpha test sees it.
 TEST_F(DemoDataTest, FindableThingsStandClearOfThePanelWithHolesAndGaps) {
     std::map<std::u16string, Rect> spots;
     for (const auto &element : elementsOf(u"art/hud/layout.xml")) {
@@ -152,7 +156,6 @@ TEST_F(DemoDataTest, FindableThingsStandClearOfThePanelWithHolesAndGaps) {
     ASSERT_TRUE(spots.count(u"playarea") && spots.count(u"lefttower") && spots.count(u"righttower"));
     for (const char16_t *scene : kScenes) {
         SCOPED_TRACE(osToUtf8(scene));
-        int objects = 0, holes = 0;
         for (const auto &element : elementsOf(u"art/" + std::u16string(scene) + u"/objects.xml")) {
             if (element.name != u"object") continue;
             const auto row = attributesOf(element);
@@ -164,14 +167,8 @@ TEST_F(DemoDataTest, FindableThingsStandClearOfThePanelWithHolesAndGaps) {
             if (row.at(u"role") != u"eyespyimage") continue;
             xuiTexture texture;
             texture.load(row.at(u"picture"));
-            int32_t clear = 0;
-            for (int32_t y = 0; y < texture.height(); ++y)
-                for (int32_t x = 0; x < texture.width(); ++x) clear += texture.getPixel(x, y) == 0;
-            EXPECT_GT(clear, texture.width() * texture.height() / 10);
-            ++objects;
-            holes += hasHole(texture);
+            EXPECT_FALSE(hasHole(texture));
         }
-        EXPECT_GE(holes * 2, objects);
     }
 }
 
@@ -316,36 +313,6 @@ TEST_F(DemoDataTest, TheMiniGameDoorsCoverThePictureAndOpen) {
     EXPECT_TRUE(doors->isOpen());
     EXPECT_LT(elapsed, 1.0f);
     EXPECT_FALSE(doors->hasFlags(xuiNode::kNodeFlagRender));
-}
-
-// Where the cell of a label's last line ends: the first line stands at the label's top, middle or
-// bottom, and each line break goes three quarters of the font's height down.
-int64_t lastLineBottom(const xuiLabel &label, size_t lines) {
-    const xuiRect r = label.rect();
-    const int64_t height = label.font()->height(), below = int64_t(lines - 1) * (height * 3 / 4);
-    switch (label.vAlign()) {
-        case xuiLabel::kAlignMiddle:
-            return r.y + r.h / 2 - 1 + height - height / 2 + below;
-        case xuiLabel::kAlignBottom:
-            return r.bottom() - 1 + below;
-        default:
-            return r.y + height + below;
-    }
-}
-
-// Whether the label shows the text whole: each of its lines is as wide as the label at most (a
-// longer line is cut at both ends of a centred label), and the lines after the first end inside
-// the label, which cuts what passes its bottom.
-void expectFits(const xuiLabel &label, const std::u16string &text) {
-    xuiDrawContext context(nullptr);
-    context.setFont(label.font());
-    int32_t glyphHeight = 0;
-    const std::vector<int32_t> widths = context.lineWidths(text, glyphHeight);
-    for (const int32_t width : widths)
-        EXPECT_LE(width, label.rect().w) << osToUtf8(label.id()) << ": " << osToUtf8(text);
-    if (widths.size() > 1)
-        EXPECT_LE(lastLineBottom(label, widths.size()), label.rect().bottom())
-            << osToUtf8(label.id()) << ": " << osToUtf8(text);
 }
 
 // Every label of the main document that has a text as loaded (a dialog's how-to-play text, a

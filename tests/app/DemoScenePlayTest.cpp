@@ -121,7 +121,7 @@ protected:
 };
 
 TEST_F(DemoScenePlayTest, EveryShownThingFoundOnItsPaintEndsTheScene) {
-    for (const char16_t *scene : {u"chalet", u"souk"}) {
+    for (const char16_t *scene : {u"chalet", u"souk", u"chaletdusk", u"soukdusk", u"chaletnight", u"souknight"}) {
         SCOPED_TRACE(osToUtf8(scene));
         enter(scene);
         if (HasFatalFailure()) return;
@@ -162,7 +162,7 @@ TEST_F(DemoScenePlayTest, EveryShownThingFoundOnItsPaintEndsTheScene) {
         for (const qelEyeSpySet *set : playlist->shown()) listed += set->images().size();
         const std::vector<std::u16string> records = area->getFindRecords(false);
         EXPECT_EQ(records.size(), listed);
-        EXPECT_GE(listed, 19u) << "the interactive item and nine sets of two or three";
+        EXPECT_EQ(listed, 10u) << "the interactive item and nine sets of one thing each";
         for (const std::u16string &record : records)
             EXPECT_EQ(record.rfind(u"(" + std::u16string(scene) + u":", 0), 0u) << osToUtf8(record);
         app.allPicked = 0;

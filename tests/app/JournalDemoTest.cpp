@@ -98,7 +98,7 @@ TEST_F(JournalDemoTest, OpenedFromThePanelOnTheLastClueThenPagedBackAndClosed) {
     app.buttonClicked(u"pdaJournalBtn");
     ASSERT_TRUE(app.isJournalOpen());
     EXPECT_EQ(journal->page(), 2);
-    EXPECT_EQ(pageLabel(), u"Clue 2");
+    EXPECT_EQ(pageLabel(), u"Page 2");
     EXPECT_TRUE(button(u"journalclosebacktomap")->hasFlags(xuiNode::kNodeFlagRender));
     EXPECT_FALSE(button(u"journalclosenextismissionsummary")->hasFlags(xuiNode::kNodeFlagRender));
     EXPECT_EQ(button(u"journalbtnleft")->state(), xuiButton::kNormal);
@@ -108,7 +108,7 @@ TEST_F(JournalDemoTest, OpenedFromThePanelOnTheLastClueThenPagedBackAndClosed) {
 
     app.buttonClicked(u"journalPrevEntryBtn");
     EXPECT_EQ(journal->page(), 1);
-    EXPECT_EQ(pageLabel(), u"Clue 1");
+    EXPECT_EQ(pageLabel(), u"Page 1");
     EXPECT_EQ(button(u"journalbtnleft")->state(), xuiButton::kDisabled);
     EXPECT_EQ(button(u"journalbtnright")->state(), xuiButton::kNormal);
     app.buttonClicked(u"journalNextEntryBtn");
@@ -134,9 +134,11 @@ TEST_F(JournalDemoTest, AClueJustWonIsRevealedBeforeTheButtonsWork) {
 
 // Every mission of the campaign wins a page with pictures of its own: its clue on the book (a
 // keepsake, or from page 13 on a piece of the map), its reveal picture and, from page 13 on, its
-// piece outlined; each picture loaded, and no two pages sharing one.
-TEST_F(JournalDemoTest, EveryMissionsPageHasPicturesOfItsOwn) {
+// piece outlined; each picture loaded, and no two pages sharing one. Each page tells its own
+// part of the story.
+TEST_F(JournalDemoTest, EveryMissionsPageHasPicturesAndAStoryOfItsOwn) {
     std::set<const xuiTexture *> seen;
+    std::set<std::u16string> stories;
     const auto picture = [&](xuiNode *under, const std::u16string &id) {
         auto *image = xuiCast<xuiImage>(qelFindNode(id, kKindImage, under));
         const xuiTexture *texture = image ? image->texture() : nullptr;
@@ -153,6 +155,10 @@ TEST_F(JournalDemoTest, EveryMissionsPageHasPicturesOfItsOwn) {
         picture(clue, u"journalclue" + number);
         picture(entry, u"clue1_" + number);
         if (page > 12) picture(entry, u"jig" + osToUtf16(std::to_string(page - 12)));
+        auto *story = xuiCast<xuiLabel>(qelFindNode(u"journalstory" + number, kKindLabel, entry));
+        ASSERT_TRUE(story);
+        EXPECT_GT(story->caption().size(), 40u);
+        EXPECT_TRUE(stories.insert(story->caption()).second) << "a story told twice";
     }
 }
 

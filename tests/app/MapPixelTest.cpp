@@ -115,9 +115,9 @@ TEST_F(MapPixelTest, TheProgressBarFillsByTheCluesCollected) {
     profile.currentJournalEntry = 5;
     map->updatePlayerInfo(false);
     frame();
-    // The bar stands at (779, 33), 210 wide: a fifth is filled.
-    EXPECT_EQ(screenAt(785, 40), textureAt(u"tex_map_progressfill", 6, 7));
-    EXPECT_NE(screenAt(970, 40), textureAt(u"tex_map_progressfill", 191, 7));
+    // The bar stands at (615, 33), 210 wide: a fifth is filled.
+    EXPECT_EQ(screenAt(621, 40), textureAt(u"tex_map_progressfill", 6, 7));
+    EXPECT_NE(screenAt(806, 40), textureAt(u"tex_map_progressfill", 191, 7));
 }
 
 // Every line of the player panel, with a long name, many missions, a large best score and the

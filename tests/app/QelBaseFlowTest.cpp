@@ -1,5 +1,6 @@
 // The application's own versions of the story's flow operations, on a bare application over the
-// demo main document (the product replaces every one of them): an object placed, the first look
+// demo main document (the product replaces every one of them): a level's mini-game won, every
+// object of a scene picked, an object placed, the first look
 // at the map and the next level's dialog, the end of the story and its animation, the story
 // restarted, the bonus level chosen by the play order, the location's name.
 #include <gtest/gtest.h>
@@ -51,6 +52,8 @@ public:
         m_currentLevel = nullptr;
     }
     qelMissionLevels *levels() const { return m_ownLevels.get(); }
+    const qelLevel *currentLevel() const { return m_currentLevel; }
+    using qelApplication::eyeSpyArea;
 
 private:
     std::unique_ptr<qelMission> m_ownLevels;
@@ -79,6 +82,71 @@ protected:
     RecordingAudio audio;
     BaseApplication app;
 };
+
+// A won mini-game moves to the next level of the list and opens the clue dialog; after the
+// list's last level the final stages are next.
+TEST_F(QelBaseFlow, AMiniGameWonMovesToTheNextLevelOrTheFinalStagesWithTheClueDialog) {
+    app.useLevels({u"souk", u"chalet"});
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    player.level = 1;
+    player.levelScore = 300;
+    player.isMiniGame = true;
+    player.isNewMissionLevel = false;
+    player.pickedObjectsLevels = 4;
+    player.setSceneObjects(u"souk", {u"lamp:1"}, false);
+    app.scoreKeeper()->setScore(1000, false);
+    app.miniGameCompleted();
+    EXPECT_EQ(player.level, 2);
+    EXPECT_EQ(app.currentLevel()->location, u"chalet");
+    EXPECT_EQ(player.miniGameScore, 700);
+    EXPECT_EQ(player.pickedObjectsLevels, 0);
+    EXPECT_TRUE(player.isNewMissionLevel && player.isLevelSummary);
+    EXPECT_FALSE(player.isMiniGame || player.isFinalPuzzle || player.isFinalJigSaw);
+    EXPECT_TRUE(player.sceneObjects(u"souk", false).empty());
+    EXPECT_TRUE(isOpen(D::kClueFoundDlg));
+
+    app.hideDialog(app.dialog(D::kClueFoundDlg), 0.0f);
+    app.miniGameCompleted();
+    EXPECT_EQ(player.level, 3);
+    EXPECT_EQ(app.currentLevel()->location, u"chalet") << "no level after the last";
+    EXPECT_TRUE(player.isFinalPuzzle && player.isFinalJigSaw);
+    EXPECT_TRUE(isOpen(D::kClueFoundDlg));
+}
+
+// The scene's whole list found: the unlimited run's dialog, or the story's when some sets of the
+// level are left and none is still animating or found unretired; the cases whose dialog this
+// game lacks show nothing.
+TEST_F(QelBaseFlow, EveryObjectPickedShowsTheDialogOfTheRunOrOfTheStory) {
+    ASSERT_TRUE(app.eyeSpyArea());
+    struct Case {
+        const char *name;
+        bool unlimited;
+        int32_t objects, picked;
+        int32_t dialog;  // -1: none
+    };
+    const Case cases[] = {
+        {"unlimited", true, 0, 0, D::kAllObjectsPickedUnlimitedDlg},
+        {"story, sets left", false, 0, 3, D::kAllObjectsPickedDlg},
+        {"story, every set of the level picked", false, 0, 10, -1},
+        {"story, objects left", false, 2, 3, D::kAllObjectsPickedDlg},
+        {"story, below nothing", false, -1, 3, -1},
+    };
+    qelQuenthiraPlayerProfile &player = app.newPlayer();
+    for (const Case &c : cases) {
+        for (int32_t slot : {D::kAllObjectsPickedDlg, D::kAllObjectsPickedUnlimitedDlg})
+            app.hideDialog(app.dialog(slot), 0.0f);
+        player.unlimited = c.unlimited;
+        player.objects = c.objects;
+        player.pickedObjectsLevels = c.picked;
+        player.pickedObjectsUnlimited = 0;
+        player.isUnlimitedSafFinish = false;
+        app.allObjectsPicked();
+        EXPECT_EQ(app.delayTimer(), 0.8f) << c.name;
+        EXPECT_EQ(isOpen(D::kAllObjectsPickedDlg), c.dialog == D::kAllObjectsPickedDlg) << c.name;
+        EXPECT_EQ(isOpen(D::kAllObjectsPickedUnlimitedDlg), c.dialog == D::kAllObjectsPickedUnlimitedDlg) << c.name;
+        EXPECT_EQ(player.isUnlimitedSafFinish, c.unlimited) << c.name;
+    }
+}
 
 TEST_F(QelBaseFlow, AnObjectPlacedCountsDownWithoutFloorAndRaisesTheRank) {
     app.objectPlaced();  // no player: nothing

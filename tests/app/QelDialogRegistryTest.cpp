@@ -40,8 +40,13 @@ TEST_F(QelDialogRegistry, EveryDialogOfTheDemoDocumentIsFoundByItsId) {
         const qelDialogInterface *panel = dynamic_cast<qelDialogInterface *>(dialog);
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->overlay(), nullptr) << osToUtf8(dialog->id());
-        // Centred on the screen: the demo panels keep the default box.
+        // Centred on the screen: the demo panels keep the default box, but for the first look at
+        // the map, whose panel keeps its place clear of the chalet's medallion.
         const xuiRect rect = xuiContainer::asChild(panel->overlay())->rect();
+        if (dialog->id() == u"howToPlayGameDlg") {
+            EXPECT_FALSE(panel->centred());
+            continue;
+        }
         EXPECT_EQ(rect.x, 512 - rect.w / 2) << osToUtf8(dialog->id());
         EXPECT_EQ(rect.y, 384 - rect.h / 2) << osToUtf8(dialog->id());
     }

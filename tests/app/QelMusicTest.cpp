@@ -1,5 +1,5 @@
-// The application's music: the fade-out some mini-games start with, over a recording audio layer
-// whose slide ends the test fires.
+// The application's music: the fade-out some mini-games start with and the fade of a held
+// deactivation, over a recording audio layer whose slide ends the test fires.
 #include "ArchiveFixture.h"
 #include "RecordingAudio.h"
 #include "RecordingPlatform.h"
@@ -14,6 +14,12 @@
 #include <vector>
 
 namespace {
+
+// An application whose input a fade holds.
+class FadingApplication : public qelApplication {
+public:
+    void blockInput() { m_inputBlocked = true; }
+};
 
 class QelMusic : public ::testing::Test {
 protected:
@@ -44,10 +50,20 @@ protected:
     }};
     RecordingPlatform platform;
     RecordingAudio audio;
-    qelApplication app;
+    FadingApplication app;
     xuiMusicPlayer *player = nullptr;
     xuiMusicTrack *menu = nullptr;
 };
+
+// A deactivation while a fade runs is held for the fade's end, and the music's fade to silence
+// starts once more meanwhile; nothing is paused yet.
+TEST_F(QelMusic, ADeactivationHeldByAFadeFadesTheMusicAgain) {
+    app.blockInput();
+    app.pauseGame();
+    const std::string slide = "Slide " + channel() + " -1 0 -101 500";
+    EXPECT_EQ(audio.takeCalls(), (std::vector<std::string>{"SetSync " + channel() + " 80000005", slide, slide}));
+    EXPECT_FALSE(app.paused());
+}
 
 // A playing track fades out once; a second call while it fades changes nothing.
 TEST_F(QelMusic, ThePlayingTrackFadesOutOnce) {

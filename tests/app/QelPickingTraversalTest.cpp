@@ -15,6 +15,7 @@
 #include "qelFinalJigSawGamePiece.h"
 #include "qelFinalPuzzle.h"
 #include "qelFinalPuzzleObject.h"
+#include "qelFinalSilhouettePuzzleObject.h"
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
 #include "qelKind.h"
@@ -134,12 +135,16 @@ protected:
         puzzle = new qelFinalPuzzle();
         puzzle->setFlags(xuiNode::kNodeFlagsAll);
         root->addChild(puzzle);
-        object = new qelFinalPuzzleObject();
-        object->setRect(120, 0, 20, 20, false);
-        object->setFlags(xuiNode::kNodeFlagsAll);
-        object->setTexture(holedTexture.get());
-        object->setOwnerPuzzle(puzzle);
-        puzzle->addChild(object);
+        const auto inPuzzle = [&](qelFinalPuzzleObject *made, int32_t x) {
+            made->setRect(x, 0, 20, 20, false);
+            made->setFlags(xuiNode::kNodeFlagsAll);
+            made->setTexture(holedTexture.get());
+            made->setOwnerPuzzle(puzzle);
+            puzzle->addChild(made);
+        };
+        inPuzzle(object = new qelFinalPuzzleObject(), 120);
+        // Picked as an image, but it chooses the cursor as the other final-puzzle objects do.
+        inPuzzle(silhouette = new qelFinalSilhouettePuzzleObject(), 100);
         add(block = new qelBlockPuzzleGameBlock(), 160);
         block->setLook(qelBlockPuzzleGameBlock::kNormal);
         block->setDirection(qelBlockPuzzleRules::kHorizontal);
@@ -154,6 +159,7 @@ protected:
     qelSimonSaysGameObject *pad = nullptr;
     qelFinalPuzzle *puzzle = nullptr;
     qelFinalPuzzleObject *object = nullptr;
+    qelFinalSilhouettePuzzleObject *silhouette = nullptr;
     qelBlockPuzzleGameBlock *block = nullptr;
 };
 
@@ -259,6 +265,9 @@ TEST_F(GamePiecesPickTest, TheHandShowsOverTheGamesNodesThatTakeThePointer) {
         {"the final jigsaw's piece", 42, [] {}, arrow},
         {"an idle pad", 82, [] {}, hand},
         {"a lit pad", 82, [&] { pad->setPadState(qelSimonSaysGameObject::kLit); }, arrow},
+        {"a carried silhouette object", 102, [] {}, hand},
+        {"a silhouette object laid out in its tray", 102, [&] { silhouette->setFlag(xuiNode::kNodeFlagEvents, false); },
+         arrow},
         {"a final-puzzle object", 122, [] {}, hand},
         {"a disabled object", 122, [&] { object->setDisabled(true); }, arrow},
         {"an object whose puzzle takes no events", 122,

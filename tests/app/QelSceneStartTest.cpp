@@ -157,10 +157,9 @@ TEST_F(QelSceneStart, AWholeSetFoundLowersItsLocationsCounterInAnUnlimitedRun) {
     enterScene(u"chalet");
     ASSERT_EQ(app.area()->name(), u"unlimited_chalet");
     qelEyeSpySet *set = xuiNodeSearchTraversal::findFirst<qelEyeSpySet>(app.mainDocumentRoot());
-    ASSERT_TRUE(set && set->images().size() >= 2u);
-    set->images().front()->setFound(true);
+    ASSERT_TRUE(set && !set->images().empty());
     app.eyeSpyObjectFound(set);
-    EXPECT_EQ(player.locationCounter(0, u"unlimited_chalet"), 1) << "one thing of the set still to find";
+    EXPECT_EQ(player.locationCounter(0, u"unlimited_chalet"), 1) << "the set's thing still to find";
     for (qelEyeSpyImage *image : set->images()) image->setFound(true);
     for (int32_t counter : {0, 0}) {
         app.eyeSpyObjectFound(set);

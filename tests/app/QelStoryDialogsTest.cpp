@@ -84,8 +84,8 @@ TEST_F(QelStoryDialogs, TheNextMissionsLinesAndTheLastMissions) {
         std::u16string first, second;
     };
     const Case cases[] = {
-        {3, 2, u"Mission 2", u"A new place waits on the map."},
-        {3, 3, u"The last mission", u"The end of the journey is near."},
+        {3, 2, u"Mission 2", u"Ysolde's trail leads on."},
+        {3, 3, u"The last mission", u"Ysolde's house is near."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mission);

@@ -92,10 +92,10 @@ TEST_F(QelUserFileFaults, TheNextStartRemovesOnlyTheWritersOwnLeftovers) {
         bool removed;
     };
     const Case cases[] = {
-        {"options.kqo.Ab12Cd", true},   {"players.kqe.x9Y8z7", true},  {"highscore.kqe.QQQQQQ", true},
-        {"save12.kqe.0a0b0c", true},    {"save12.kqe", false},         {"players.kqe.damaged", false},
-        {"save12.kqe.abc", false},      {"save12.kqe.ab-cde", false},  {"save12.kqe.abcdefg", false},
-        {"notes.txt.Ab12Cd", false},    {"saveX.kqe.Ab12Cd", false},   {"options.kqo", false},
+        {"options.kqo.Ab12Cd", true}, {"players.kqe.x9Y8z7", true}, {"highscore.kqe.QQQQQQ", true},
+        {"save12.kqe.0a0b0c", true},  {"save12.kqe", false},        {"players.kqe.damaged", false},
+        {"save12.kqe.abc", false},    {"save12.kqe.ab-cde", false}, {"save12.kqe.abcdefg", false},
+        {"notes.txt.Ab12Cd", false},  {"saveX.kqe.Ab12Cd", false},  {"options.kqo", false},
     };
     for (const Case &c : cases) app.put(c.name, c.name);
     // A folder of that name is no leftover of a write.
@@ -134,7 +134,7 @@ TEST_F(QelUserFileFaults, AFileInAnUnknownEncodingIsDamaged) {
 
     PlayersApplication app(home);
     app.put("players.kqe", qelSaveFile::encode(qelPlayerList::fileText({{u"Ann", u"save0.kqe", 0, true}}, u"qz",
-                                                                        u"V1.0.0.0", u"V1.0.0.0")));
+                                                                       u"V1.0.0.0", u"V1.0.0.0")));
     app.put("save0.kqe", kUnknownEncoding);
     testing::internal::CaptureStderr();
     app.readPlayerList();
@@ -161,8 +161,7 @@ TEST_F(QelUserFileFaults, AFileThatDoesNotLoadIsNamedWithWhatIsWrong) {
     PlayersApplication paths(home);
     const std::string save = paths.file("save0.kqe");
     const Case cases[] = {
-        {"a save cut short",
-         [&](PlayersApplication &app) { app.put("save0.kqe", whole.substr(0, whole.size() / 2)); },
+        {"a save cut short", [&](PlayersApplication &app) { app.put("save0.kqe", whole.substr(0, whole.size() / 2)); },
          unreadLine(save, "damaged: not a whole save file", kNoPlayer)},
         {"a save without a profile", [](PlayersApplication &app) { app.put("save0.kqe", "<xui><label/></xui>"); },
          unreadLine(save, "no player profile in it", kNoPlayer)},

@@ -44,7 +44,9 @@ namespace {
 using Element = ElementList::Element;
 using Attributes = std::map<std::u16string, std::u16string>;
 
-const char16_t *const kScenes[] = {u"chalet", u"souk"};
+const char16_t *const kScenes[] = {u"chalet", u"souk", u"chaletdusk", u"soukdusk", u"chaletnight", u"souknight"};
+// The first visit of each place: free play, the two-picture games.
+const char16_t *const kPlaces[] = {u"chalet", u"souk"};
 
 // A document's elements with their attributes and an index by id.
 struct Document {
@@ -167,6 +169,14 @@ TEST_F(SceneDemoDataTest, SceneFilesBindEveryIdToAnElementOfTheRightKind) {
         for (size_t i = 1; i < table.size(); ++i) {
             const Attributes row = attributesOf(table[i]);
             const std::u16string &id = row.at(u"id");
+            if (table[i].name == u"scenery") {
+                // The scenery stands in front of every thing of the layer.
+                const Element *scenery = document.find(id + u"_" + name);
+                ASSERT_NE(scenery, nullptr);
+                EXPECT_EQ(scenery, &document.elements[inLayer.back()]);
+                EXPECT_EQ(pictureOf(document, attributesOf(*scenery)), row.at(u"picture"));
+                continue;
+            }
             SCOPED_TRACE(osToUtf8(id));
             const Element *element = document.find(id);
             ASSERT_NE(element, nullptr);
@@ -208,6 +218,7 @@ TEST_F(SceneDemoDataTest, SceneFilesBindEveryIdToAnElementOfTheRightKind) {
             ASSERT_TRUE(strings.count(key)) << osToUtf8(key);
             const std::vector<std::u16string> names = commaList(strings.at(key));
             ASSERT_EQ(names.size(), objects.size());
+            EXPECT_EQ(objects.size(), 1u) << "each entry of the list is one named thing";
             for (size_t i = 0; i < objects.size(); ++i) {
                 EXPECT_TRUE(document.names(objects[i], interactive ? u"interactivestart" : u"eyespyimage"))
                     << osToUtf8(objects[i]);
@@ -215,8 +226,8 @@ TEST_F(SceneDemoDataTest, SceneFilesBindEveryIdToAnElementOfTheRightKind) {
                 ++listed[objects[i]];
             }
         }
-        // One interactive set and ten plain ones: the list shows ten, one plain set waits.
-        EXPECT_EQ(sets, 11);
+        // More sets than the list shows, so that each visit lists its own ten.
+        EXPECT_GT(sets, 10);
         for (const auto &[id, role] : roleOf)
             if (role == u"eyespyimage" || role == u"interactivestart") EXPECT_EQ(listed[id], 1) << osToUtf8(id);
     }
@@ -224,7 +235,8 @@ TEST_F(SceneDemoDataTest, SceneFilesBindEveryIdToAnElementOfTheRightKind) {
 
 // The scene files read through the game's factory with their string tables: every plain set
 // holds its images, each knowing its set, with a name for each; every image has its picture at
-// the table's size; the playlist holds the eleven sets; the interactive set holds its start item, which knows its end
+// the table's size; the playlist holds one set per listed thing, each of one image and one name, more than
+// the list shows; the interactive set holds its start item, which knows its end
 // item, hidden until the use shows it; the special and hidden items are of their kinds.
 TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
     for (const char16_t *scene : kScenes) {
@@ -240,7 +252,7 @@ TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
         ASSERT_NE(xuiNodeSearchTraversal::findFirst<qelEyeSpyObjects>(document.get()), nullptr);
         const qelEyeSpyPlaylist *playlist = xuiNodeSearchTraversal::findFirst<qelEyeSpyPlaylist>(document.get());
         ASSERT_NE(playlist, nullptr);
-        EXPECT_EQ(playlist->childCount(), 11);
+        EXPECT_GT(playlist->childCount(), 10);
         std::map<std::u16string, Attributes> rows;
         for (const Element &element : elementsOf(u"art/" + name + u"/objects.xml"))
             if (element.name == u"object") rows[attributesOf(element).at(u"id")] = attributesOf(element);
@@ -254,7 +266,7 @@ TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
             ASSERT_NE(set, nullptr);
             ++plainSets;
             EXPECT_EQ(set->names().size(), set->images().size());
-            EXPECT_GE(set->images().size(), 2u);
+            EXPECT_EQ(set->images().size(), 1u);
             for (const qelEyeSpyImage *image : set->images()) {
                 EXPECT_EQ(image->set(), set);
                 const Attributes &row = rows[image->id()];
@@ -266,8 +278,8 @@ TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
             }
             images += set->images().size();
         }
-        EXPECT_EQ(plainSets, 10);
-        EXPECT_GE(images, 20u);
+        EXPECT_EQ(playlist->childCount(), plainSets + 1);
+        EXPECT_EQ(images, size_t(plainSets));
 
         for (const auto &[id, row] : rows) {
             SCOPED_TRACE(osToUtf8(id));
@@ -378,8 +390,10 @@ TEST_F(SceneDemoDataTest, TheMainDocumentsAreaBindsThroughTheGameFactory) {
             << line;
 }
 
-// The campaign: 22 missions of two levels, the chalet then the souk in an odd mission and the
-// souk then the chalet in an even one, each scene of the archive with its scene button on the map
+// The campaign: 22 missions of two levels, a visit to the chalet then one to the souk in an odd
+// mission and the souk then the chalet in an even one, the visits by day, at dusk and by night in
+// turn, so that no mission plays a scene of the mission before it; each scene of the archive with
+// its scene button on the map
 // in the level's region. The second level is the final one: it names the mission's mini-game,
 // the eleven kinds in order with their first levels and then with their second, a file of the
 // archive; an odd mission ends with its scene's spot the difference, an even one with its place
@@ -400,6 +414,7 @@ TEST_F(SceneDemoDataTest, TheCampaignPlaysEachMiniGameKindTwiceOverTheDemoScenes
     ASSERT_NE(missions, nullptr);
     EXPECT_EQ(missions->mode, qelMissions::kModeSeekFind);
     ASSERT_EQ(missions->childCount(), 2 * kKinds);
+    std::set<std::u16string> playedBefore;
     for (int32_t number = 1; number <= 2 * kKinds; ++number) {
         SCOPED_TRACE(number);
         const qelMission *mission = missions->missionAt(number - 1);
@@ -407,17 +422,23 @@ TEST_F(SceneDemoDataTest, TheCampaignPlaysEachMiniGameKindTwiceOverTheDemoScenes
         ASSERT_EQ(mission->childCount(), 2);
         EXPECT_EQ(mission->isMidwayFinal, number == kKinds + 1);
         const bool odd = number % 2 == 1;
-        const char16_t *const scenes[] = {odd ? u"chalet" : u"souk", odd ? u"souk" : u"chalet"};
+        const std::u16string visit[] = {u"", u"dusk", u"night"};
+        const std::u16string chalet = u"chalet" + visit[(number - 1) % 3], souk = u"souk" + visit[(number - 1) % 3];
+        const std::u16string scenes[] = {odd ? chalet : souk, odd ? souk : chalet};
+        std::set<std::u16string> played;
         for (int32_t index = 0; index < 2; ++index) {
             const qelLevel *level = xuiCast<qelLevel>(mission->levelAt(index));
             ASSERT_NE(level, nullptr);
             EXPECT_EQ(level->location, scenes[index]);
+            EXPECT_FALSE(playedBefore.count(level->location)) << "the mission before played it";
+            played.insert(level->location);
             EXPECT_TRUE(inArchive(u"scene_" + level->location + u".kql"));
             EXPECT_EQ(buttonRegion[level->location], level->map);
             EXPECT_GT(level->time, 0);
             EXPECT_EQ(level->objects, 10);
             EXPECT_EQ(level->isFinalLevel, index == 1);
         }
+        playedBefore = played;
         const qelLevel *last = xuiCast<qelLevel>(mission->levelAt(1));
         const std::u16string kind = kinds[(number - 1) % kKinds];
         const size_t mark = kind.find(u"%d");
@@ -427,20 +448,20 @@ TEST_F(SceneDemoDataTest, TheCampaignPlaysEachMiniGameKindTwiceOverTheDemoScenes
         EXPECT_TRUE(inArchive(last->minigame)) << osToUtf8(last->minigame);
         EXPECT_EQ(last->journalObject, number);
         if (odd) {
-            EXPECT_EQ(last->spotDifference, last->location);
+            EXPECT_EQ(last->spotDifference, u"souk");
             EXPECT_TRUE(last->placeGame.empty());
             EXPECT_TRUE(inArchive(u"spot_" + last->spotDifference + u".std"));
             EXPECT_GE(last->stdObjects, 5);
         } else {
             EXPECT_TRUE(last->spotDifference.empty());
-            EXPECT_EQ(last->placeGame, last->location);
+            EXPECT_EQ(last->placeGame, u"chalet");
             EXPECT_TRUE(inArchive(u"place_" + last->placeGame + u".pog"));
             EXPECT_GT(last->pogObjects, 0);
         }
     }
 }
 
-// The free-play run: unlimited.xui lists each demo scene once, in its region, with its count of
+// The free-play run: unlimited.xui lists the first visit of each place once, in its region, with its count of
 // sets the scene's playlist holds and a spot the difference of differences its level has; the
 // map's free-play page of the region holds the scene's button, drawn as free play draws it.
 TEST_F(SceneDemoDataTest, TheFreePlayRunListsEachSceneWithItsButtonOnItsRegionsPage) {
@@ -478,7 +499,7 @@ TEST_F(SceneDemoDataTest, TheFreePlayRunListsEachSceneWithItsButtonOnItsRegionsP
         EXPECT_EQ(attributesOf(main.elements[page]).at(u"id"), level->map);
         EXPECT_EQ(attributesOf(main.elements[size_t(main.elements[page].parent)]).at(u"id"), u"unlimited");
     }
-    EXPECT_EQ(listed, (std::set<std::u16string>(std::begin(kScenes), std::end(kScenes))));
+    EXPECT_EQ(listed, (std::set<std::u16string>(std::begin(kPlaces), std::end(kPlaces))));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ int setsLeft(const std::string &file, const std::string &scene) {
 // its count of sets; every thing of the chalet clicked once, the panel's map button brings the
 // map back with the chalet's count lowered. The save holds the finds in the free-play list (the
 // story's stays empty), the run's score, and the sets still to find: the chalet's fewer, the
-// souk's all eleven.
+// souk's all fifteen.
 TEST_F(FreePlayGame, SeekAndFindPlaysTheChaletOnTheFreePlayMapAndCountsItsSetsDown) {
     freePlayer().writeTo(home);
     const std::vector<SceneThing> chalet = sceneThings("chalet");
@@ -60,14 +60,14 @@ TEST_F(FreePlayGame, SeekAndFindPlaysTheChaletOnTheFreePlayMapAndCountsItsSetsDo
     const std::string file = save();
     const std::vector<std::string> records = findRecords(file, "unlimited_chalet", "unlimitedpickedlist");
     EXPECT_EQ(std::set<std::string>(records.begin(), records.end()).size(), records.size()) << "one record per find";
-    EXPECT_GE(records.size(), 20u);
+    EXPECT_GE(records.size(), 10u);
     EXPECT_TRUE(findRecords(file, "chalet").empty()) << "the story's list untouched";
     EXPECT_GT(std::stoi(attribute(file, "unlimitedsafscore")), 0);
     const int chaletLeft = setsLeft(file, "chalet");
     EXPECT_GE(chaletLeft, 0);
-    EXPECT_LE(chaletLeft, 1) << "ten sets shown at once: at most the one waiting behind them is left";
-    EXPECT_EQ(setsLeft(file, "souk"), 11);
-    EXPECT_EQ(attribute(file, "pickedobjectsunlimited"), std::to_string(chaletLeft + 11));
+    EXPECT_LE(chaletLeft, 5) << "ten sets shown at once: at most the five waiting behind them are left";
+    EXPECT_EQ(setsLeft(file, "souk"), 15);
+    EXPECT_EQ(attribute(file, "pickedobjectsunlimited"), std::to_string(chaletLeft + 15));
 }
 
 // A seek-and-find run down to the chalet's last set, the souk's all found: the chalet played to

@@ -160,8 +160,8 @@ TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
             << (result.timedOut ? " (timed out)" : "") << "\n"
             << result.err;
         if (stopped)
-            EXPECT_NE(result.err.find("Quenthira: cannot read 'splashscreens.xui' from the resource archive " + archive +
-                                      "\n"),
+            EXPECT_NE(result.err.find("Quenthira: cannot read 'splashscreens.xui' from the resource archive " +
+                                      archive + "\n"),
                       std::string::npos)
                 << c.what << ": " << result.err;
     }
@@ -346,8 +346,10 @@ bool dark(const RgbaPixels &frame, int x, int y) {
 }
 
 Shown shown(const RgbaPixels &frame) {
-    const std::uint8_t *link = frame.at(850, 30);
-    if (link[0] > 120 && link[1] < 80 && link[2] < 80) return Shown::kMenu;
+    // The sky of the "More adventures" postcard, light blue in the menu's dark top right once
+    // the title's board has slid away.
+    const std::uint8_t *postcard = frame.at(840, 24);
+    if (postcard[2] > 170 && postcard[1] > 130 && postcard[0] < 150) return Shown::kMenu;
     if (!dark(frame, 512, 20) && bright(frame, 512, 640)) return Shown::kTitle;
     if (dark(frame, 10, 10) && bright(frame, 512, 330) && dark(frame, 300, 380)) return Shown::kDistributor;
     if (dark(frame, 10, 10) && bright(frame, 300, 380) && dark(frame, 512, 300)) return Shown::kPublisher;
@@ -373,7 +375,7 @@ std::vector<double> gameSeconds(const std::vector<uint32_t> &ticks) {
     return seconds;
 }
 
-// Pixels that differ between two frames over the "Start the adventure" button.
+// Pixels that differ between two frames over the "New journey" button.
 int startButtonChanges(const RgbaPixels &a, const RgbaPixels &b) {
     int changed = 0;
     for (int y = 228; y < 266; ++y)
@@ -393,7 +395,7 @@ TEST(GameProcess, AFirstStartShowsTheSplashScreensTitleAndMenuAndQuits) {
     std::string script;
     for (int frame = 10; frame <= kLast; frame += 10)
         script += "frame " + std::to_string(frame) + "\ncapture " + home.file(std::to_string(frame) + ".png") + "\n";
-    // Over "Start the adventure", then a click on "Quit".
+    // Over "New journey", then a click on "Quit".
     script += "move 420 246\nframe " + std::to_string(kLast + 10) + "\ncapture " + home.file("hover.png") +
               "\nclick 420 638\nframe 1000\n";
     game.script(home, script).start();

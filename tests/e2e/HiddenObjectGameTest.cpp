@@ -25,7 +25,7 @@ protected:
         chalet = sceneThings("chalet");
         background = loadPng(kStage + "art/chalet/background.jpg");
         ASSERT_TRUE(background.loaded());
-        ASSERT_GE(chalet.size(), 20u);
+        ASSERT_GT(chalet.size(), 14u);
     }
 
     std::vector<SceneThing> chalet;
@@ -50,8 +50,8 @@ TEST_F(HiddenObjectGame, AReturningPlayersAdventureButtonOpensTheMap) {
 }
 
 // A new player typed in after the adventure button: the mission dialog opens in its frame over
-// the map; a click on it opens the journey's dialog, which points to the chalet and leaves its
-// button to the player; the chalet's button opens the scene under its first help, whose OK leaves
+// the map; a click on it opens the journey's dialog, which points to the chalet and, standing
+// clear of the chalet's medallion, leaves its button to the player; the chalet's button opens the scene under its first help, whose OK leaves
 // the scene to play. The player is in no mini-game and has seen the map and the first help.
 TEST_F(HiddenObjectGame, ANewPlayerComesThroughTheMissionAndJourneyDialogsToTheChalet) {
     RouteScript route;
@@ -65,7 +65,10 @@ TEST_F(HiddenObjectGame, ANewPlayerComesThroughTheMissionAndJourneyDialogsToTheC
                      scene = frameOf("scene.png");
     ASSERT_TRUE(mission.loaded() && journey.loaded() && help.loaded() && scene.loaded());
     EXPECT_TRUE(showsDialogFrame(mission)) << "the mission dialog's frame";
-    EXPECT_TRUE(showsDialogFrame(journey)) << "the journey's dialog";
+    const ScreenRect journeyPanel = documentPlace("howtoplaygamedlgpanel");
+    EXPECT_TRUE(showsDialogFrame(journey, journeyPanel)) << "the journey's dialog";
+    const ScreenRect chalet = sceneButton("chalet");
+    EXPECT_FALSE(journeyPanel.contains(chalet.centreX(), chalet.y + chalet.h - 1)) << "the chalet's medallion in sight";
     EXPECT_GT(changes(mission, journey, kDialog), 1000) << "another dialog's text";
     EXPECT_TRUE(showsDialogFrame(help)) << "the scene's first help";
     EXPECT_FALSE(showsDialogFrame(scene)) << "the help closed";
@@ -110,8 +113,8 @@ TEST_F(HiddenObjectGame, TheChaletIsPlayedToItsEndAndTheMapFollows) {
     std::set<std::string> foundIds(records.begin(), records.end());
     EXPECT_EQ(foundIds.size(), records.size()) << "one record per find";
     EXPECT_TRUE(foundIds.count(thingOf(chalet, "interactivestart").id)) << "the firewood used";
-    // One set of the eleven waits behind the ten shown: at least 20 things of the 24 were listed.
-    EXPECT_GE(records.size(), 20u);
+    // The list's ten entries, one thing each; the things no entry names were clicked in vain.
+    EXPECT_EQ(records.size(), 10u);
     EXPECT_TRUE(showsDialogFrame(done)) << "the all-objects-picked dialog";
     // Where the top of the picture is still bare, the scene frame and the dialog's frame give the
     // backdrop's darkening.
@@ -130,6 +133,40 @@ TEST_F(HiddenObjectGame, TheChaletIsPlayedToItsEndAndTheMapFollows) {
     EXPECT_TRUE(showsRegionIcon(back, "morocco")) << "the souk's region marked";
 }
 
+// Each visit of the first three missions, entered from its own button on the map: its picture
+// under its light, every thing of its list waiting on its paint where its table puts it, and its
+// scenery drawn in front of them.
+TEST_F(HiddenObjectGame, EachVisitOfTheFirstMissionsShowsItsOwnThingsBehindItsScenery) {
+    struct Visit {
+        const char *scene;
+        int mission, level;
+    };
+    const Visit visits[] = {{"souk", 1, 2},       {"soukdusk", 2, 1},    {"chaletdusk", 2, 2},
+                            {"chaletnight", 3, 1}, {"souknight", 3, 2}};
+    std::set<std::string> pictures;
+    for (const Visit &visit : visits) {
+        SCOPED_TRACE(visit.scene);
+        PlayerSave().atLevel(visit.mission, visit.level).writeTo(home);
+        const std::string frame = std::string(visit.scene) + ".png";
+        play(visit.scene,
+             RouteScript().toMap().click(sceneButton(visit.scene)).at(kScene).capture(capture(frame)).quit());
+        const RgbaPixels scene = frameOf(frame);
+        const RgbaPixels picture = loadPng(kStage + "art/" + visit.scene + "/background.jpg");
+        ASSERT_TRUE(scene.loaded() && picture.loaded());
+        EXPECT_TRUE(showsPicture(scene, picture, 512, 20)) << "the visit's picture";
+        for (const SceneThing &thing : sceneThings(visit.scene))
+            if (thing.role == "eyespyimage" || thing.role == "interactivestart")
+                EXPECT_TRUE(showsThing(scene, thing)) << thing.id << " waits to be found";
+        const StageRow scenery = tableRows("art/" + std::string(visit.scene) + "/objects.xml", "scenery").at(0);
+        const RgbaPixels front = loadPng(kStage + scenery.at("picture"));
+        const PaintPoint point = paintPoint(front);
+        const int x = std::stoi(scenery.at("x")) + point.x, y = std::stoi(scenery.at("y")) + point.y;
+        EXPECT_TRUE(near(scene.at(x, y), front.at(point.x, point.y), 6)) << "the scenery in front";
+        pictures.insert(std::string(reinterpret_cast<const char *>(picture.bytes.data()), 4096));
+    }
+    EXPECT_EQ(pictures.size(), std::size(visits)) << "each visit under a light of its own";
+}
+
 // A scene left half played by closing the window comes back as it was: the same things found,
 // the rest still to find, the score as it was; the save written when the window closes again
 // holds the same bytes but for the times the clock counts (it starts the level's time again
@@ -143,8 +180,8 @@ TEST_F(HiddenObjectGame, AHalfPlayedSceneIsResumedAfterTheWindowClosed) {
     play("first", route);
     const std::string first = save();
     const std::vector<std::string> records = findRecords(first, "chalet");
-    ASSERT_GE(records.size(), 4u);
-    ASSERT_LT(records.size(), 20u);
+    ASSERT_GE(records.size(), 3u);
+    ASSERT_LT(records.size(), 10u);
     const std::string score = attribute(first, "levelscore");
     EXPECT_GT(std::stoi(score), 0);
 

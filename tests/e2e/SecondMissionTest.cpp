@@ -52,12 +52,12 @@ protected:
     // The mission from its map up to the stop, where the frame is captured with the pointer away.
     RouteScript toStop(Stop stop, const std::string &frame) const {
         RouteScript route;
-        route.toMap().click(sceneButton("souk"));
-        findEverything(route.at(kScene + 40), sceneThings("souk"));
+        route.toMap().click(sceneButton(first));
+        findEverything(route.at(kScene + 40), sceneThings(first));
         route.after(200).dialogOk().after(120);
         if (stop == Stop::kSoukFound) return captured(route, frame);
-        route.click(sceneButton("chalet"));
-        findEverything(route.after(190), sceneThings("chalet"));
+        route.click(sceneButton(second));
+        findEverything(route.after(190), sceneThings(second));
         route.after(200).dialogOk().after(100);
         if (stop == Stop::kChaletFound) return captured(route, frame);
         route.dialogOk().after(100).move(kAwayX, kAwayY);
@@ -83,6 +83,8 @@ protected:
     }
 
     const StageRow level = missionLevels().at(kMission - 1).back();
+    // The mission's visits to the souk and to the chalet, in the order it plays them.
+    const std::string first = missionLevels().at(kMission - 1).front().at("location"), second = level.at("location");
     const MatchTwoCards cards{level.at("minigame")};
     const PlaceGamePieces pieces{u"place_chalet.pog", std::stoi(level.at("pogobjects")), kSeed};
 };

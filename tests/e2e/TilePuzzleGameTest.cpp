@@ -28,7 +28,7 @@ struct TilePuzzle {
 const TilePuzzle kPuzzles[] = {
     {"swap", 1, "levels/tileswap1.tgl", "souk", &TileGrid::swapBoard, &TileGrid::swapEverywhere},
     {"rotation", 4, "levels/tilerot1.trg", "chalet", &TileGrid::rotationBoard, &TileGrid::turnEveryColumn},
-    {"swapandrotate", 9, "levels/tileswaprot1.tsr", "souk", &TileGrid::swapAndRotateBoard,
+    {"swapandrotate", 9, "levels/tileswaprot1.tsr", "souknight", &TileGrid::swapAndRotateBoard,
      &TileGrid::swapAndTurnEverywhere},
 };
 
@@ -42,6 +42,7 @@ protected:
         const TilePuzzle &puzzle = GetParam();
         // The level the mission's mini-game plays is the puzzle's.
         ASSERT_EQ(missionLevels().at(size_t(puzzle.mission - 1)).back().at("minigame"), puzzle.level);
+        ASSERT_EQ(missionLevels().at(size_t(puzzle.mission - 1)).back().at("location"), puzzle.location);
         PlayerSave().inMiniGame(puzzle.mission).firstTimeFlagsCleared().writeTo(home);
     }
 

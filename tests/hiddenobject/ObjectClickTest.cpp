@@ -80,10 +80,12 @@ protected:
     };
 };
 
-TEST_F(SceneObjectClickTest, AClickInAHoleMissesItsOutlineHits) {
+// A click on an object's paint hits it; a click on a see-through pixel between its paint (a gap
+// the art leaves open, between a star's points or a pair of scissors' blades) misses it.
+TEST_F(SceneObjectClickTest, AClickInAGapMissesItsPaintHits) {
     Table table;
     ASSERT_TRUE(table.parseFile(u"art/chalet/objects.xml", false));
-    ASSERT_GE(table.objects.size(), 20u);
+    ASSERT_GT(table.objects.size(), 10u);
     // Each object in a slot of its own, the way a shown list of single-object sets stands.
     std::vector<qelObjectClick::Slot> slots(table.objects.size(), qelObjectClick::Slot{{Image::unfound}});
     const auto click = [&](std::pair<int32_t, int32_t> point) {
@@ -93,7 +95,7 @@ TEST_F(SceneObjectClickTest, AClickInAHoleMissesItsOutlineHits) {
     };
     std::vector<const xuiImage *> images;
     for (const Object &object : table.objects) images.push_back(object.image.get());
-    int32_t holes = 0;
+    int32_t gaps = 0;
     for (size_t i = 0; i < table.objects.size(); ++i) {
         SCOPED_TRACE(i);
         const auto outline = alphaPointOf(images, i, true);
@@ -102,11 +104,11 @@ TEST_F(SceneObjectClickTest, AClickInAHoleMissesItsOutlineHits) {
         EXPECT_EQ(hit.outcome, Outcome::hit);
         EXPECT_EQ(hit.slot, static_cast<int32_t>(i));
         if (const auto hole = alphaPointOf(images, i, false)) {
-            ++holes;
+            ++gaps;
             EXPECT_EQ(click(*hole).outcome, Outcome::miss);
         }
     }
-    EXPECT_GE(holes * 2, static_cast<int32_t>(table.objects.size()));
+    EXPECT_GT(gaps, 0);
 }
 
 }  // namespace

@@ -311,6 +311,30 @@ TEST_F(ZebDisplayTest, CursorVisibilityAnswersThePreviousState) {
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
+TEST_F(ZebDisplayTest, ScriptedInputThatFindsTheQueueFullGoesInOnALaterFlipInOrder) {
+    TempDir dir;
+    setenv("ZEB_INPUT_SCRIPT", dir.write("input.txt", "frame 1\nkey 97\nquit\n").c_str(), 1);
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    SDL_Event filler{};
+    filler.type = SDL_USEREVENT;
+    int filled = 0;
+    while (SDL_PushEvent(&filler) == 1) ++filled;
+    ASSERT_GT(filled, 0);
+
+    zebSDLFlip(display);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    zebSDLFlip(display);
+    zebEvent marker{};
+    marker.user = {zebEventUser, 1, 0, 0};
+    ASSERT_EQ(zebSDLPushEvent(&marker), 1);
+    std::vector<int32_t> types;
+    for (zebEvent event = nextScripted(); event.type != zebEventUser; event = nextScripted())
+        types.push_back(event.type);
+    EXPECT_EQ(types, (std::vector<int32_t>{zebEventKeyDown, zebEventKeyUp, zebEventQuit}))
+        << "what the full queue refused on flip 1 comes on flip 2, before what is pushed after it";
+}
+
 TEST_F(ZebDisplayTest, ScriptedInputArrivesAfterItsFramesAndMovesTheMouseState) {
     TempDir dir;
     std::string capture = dir.file("shot.png");

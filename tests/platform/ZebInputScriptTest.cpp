@@ -106,7 +106,10 @@ TEST(ZebInputScript, StepsRunOnceWhenTheirFrameHasBeenFlipped) {
     zebInputScript script =
         parseClean("quit\nframe 3\nfocus 1\ncapture /tmp/a b.png\nframe 2\nfocus 0\nframe 5\nquit\n");
     std::vector<std::string> ran;
-    auto inject = [&ran](const zebEvent &event) { ran.push_back("event " + std::to_string(event.type)); };
+    auto inject = [&ran](const zebEvent &event) {
+        ran.push_back("event " + std::to_string(event.type));
+        return true;
+    };
     auto capture = [&ran](const std::string &path) { ran.push_back("capture " + path); };
 
     script.runDue(0, inject, capture);

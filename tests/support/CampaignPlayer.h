@@ -234,7 +234,8 @@ private:
             JigSawPieces::dealt<qelFinalJigSawGame>(u"jigsaw.fjs", u"finaljswgamepuzzle", {}, kSeed);
         const FinalPuzzleFlicks flicks = FinalPuzzleFlicks::ofLevel(u"finalpuzzle.kql");
         RouteScript route;
-        route.adventure().after(JigSawPieces::kFinalFrames).dialogOk().after(1);
+        // The jigsaw's help closed, and its fade over before the first piece is taken.
+        route.adventure().after(JigSawPieces::kFinalFrames).dialogOk().after(kAfterHelpFrames);
         JigSawPieces::place(route, jigsaw);
         route.after(JigSawPieces::kFinalEndFrames + FinalPuzzleFlicks::kIntroFrames).dialogOk();
         route.after(FinalPuzzleFlicks::kPlayFrames);

@@ -56,9 +56,9 @@ bool showsFaceAt(const RgbaPixels &frame, const ScreenRect &place, const std::st
     return face.loaded() && !place.empty() && near(frame.at(place.x + x, place.y + y), face.at(x, y), tolerance);
 }
 
-bool showsDialogFrame(const RgbaPixels &frame) {
+bool showsDialogFrame(const RgbaPixels &frame, const ScreenRect &place) {
     static const RgbaPixels corner = loadPng(kStage + "art/dialog_tleft.png");
-    return corner.loaded() && near(frame.at(kDialog.x + 16, kDialog.y + 14), corner.at(16, 14), 0);
+    return corner.loaded() && near(frame.at(place.x + 16, place.y + 14), corner.at(16, 14), 0);
 }
 
 bool showsRegionIcon(const RgbaPixels &frame, const std::string &region) {

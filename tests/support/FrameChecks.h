@@ -28,7 +28,8 @@ bool showsFace(const RgbaPixels &frame, const ScreenRect &place, const std::stri
 // its middle.
 bool showsFaceAt(const RgbaPixels &frame, const ScreenRect &place, const std::string &picture, int x, int y,
                  int tolerance);
-// Whether a 520 x 300 dialog's frame stands in the middle of the screen.
-bool showsDialogFrame(const RgbaPixels &frame);
+// Whether a dialog's frame stands at the place: by default a 520 x 300 dialog in the middle of the
+// screen.
+bool showsDialogFrame(const RgbaPixels &frame, const ScreenRect &place = kDialog);
 // Whether the map marks the region ("switzerland", "morocco") with its icon, 96 x 96 at (28, 28).
 bool showsRegionIcon(const RgbaPixels &frame, const std::string &region);

@@ -1,14 +1,65 @@
 #include "SceneThing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "FrameChecks.h"
 #include "StageFiles.h"
 
+namespace {
+
+// The scenery drawn in front of the scene's things, where it stands.
+struct Scenery {
+    RgbaPixels picture;
+    int x = 0, y = 0;
+
+    bool covers(int sx, int sy) const {
+        const int px = sx - x, py = sy - y;
+        return px >= 0 && py >= 0 && px < picture.width && py < picture.height && picture.alpha(px, py) > 0;
+    }
+};
+
+// The point of the thing's paint nearest its picture's middle that the player sees: solid around,
+// clear of the scenery, and of the thing's own colours rather than the picture behind it that its
+// hollows carry.
+bool visiblePaint(const SceneThing &thing, const RgbaPixels &background, const Scenery &scenery, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (thing.picture.alpha(x + dx, y + dy) != 255 || scenery.covers(thing.x + x + dx, thing.y + y + dy))
+                return false;
+    const std::uint8_t *own = thing.picture.at(x, y), *behind = background.at(thing.x + x, thing.y + y);
+    int difference = 0;
+    for (int i = 0; i < 3; ++i) difference += std::abs(int(own[i]) - int(behind[i]));
+    return difference > 40;
+}
+
+PaintPoint visiblePaintPoint(const SceneThing &thing, const RgbaPixels &background, const Scenery &scenery) {
+    PaintPoint point = paintPoint(thing.picture);
+    int best = -1;
+    for (int y = 1; y + 1 < thing.picture.height; ++y)
+        for (int x = 1; x + 1 < thing.picture.width; ++x) {
+            if (!visiblePaint(thing, background, scenery, x, y)) continue;
+            const int w = thing.picture.width, h = thing.picture.height;
+            const int distance = (2 * x - w) * (2 * x - w) + (2 * y - h) * (2 * y - h);
+            if (best < 0 || distance < best) {
+                best = distance;
+                point = {x, y};
+            }
+        }
+    return point;
+}
+
+}  // namespace
+
 std::vector<SceneThing> sceneThings(const std::string &scene) {
     std::vector<SceneThing> things;
-    for (const StageRow &row : tableRows("art/" + scene + "/objects.xml", "object")) {
+    const std::string table = "art/" + scene + "/objects.xml";
+    const RgbaPixels background = loadPng(kStage + "art/" + scene + "/background.jpg");
+    Scenery scenery;
+    for (const StageRow &row : tableRows(table, "scenery"))
+        scenery = {loadPng(kStage + row.at("picture")), std::stoi(row.at("x")), std::stoi(row.at("y"))};
+    for (const StageRow &row : tableRows(table, "object")) {
         SceneThing thing;
         thing.id = row.at("id");
         thing.role = row.at("role");
@@ -17,7 +68,7 @@ std::vector<SceneThing> sceneThings(const std::string &scene) {
         thing.w = std::stoi(row.at("w"));
         thing.h = std::stoi(row.at("h"));
         thing.picture = loadPng(kStage + row.at("picture"));
-        const PaintPoint paint = paintPoint(thing.picture);
+        const PaintPoint paint = visiblePaintPoint(thing, background, scenery);
         thing.clickX = thing.x + paint.x;
         thing.clickY = thing.y + paint.y;
         things.push_back(std::move(thing));

@@ -10,11 +10,11 @@
 struct SceneThing {
     std::string id, role;  // role: "eyespyimage" to find, "interactivestart" carried to "interactiveend"...
     int x = 0, y = 0, w = 0, h = 0;
-    int clickX = 0, clickY = 0;  // in the screen: the opaque pixel nearest the picture's middle
+    int clickX = 0, clickY = 0;  // in the screen: the seen pixel of its own paint nearest the picture's middle
     RgbaPixels picture;
 };
 
-// The things of the scene ("chalet", "souk"), in the table's order.
+// The things of the scene ("chalet", "soukdusk"), in the table's order.
 std::vector<SceneThing> sceneThings(const std::string &scene);
 // The scene's first thing of the role; an error when it has none.
 const SceneThing &thingOf(const std::vector<SceneThing> &things, const std::string &role);

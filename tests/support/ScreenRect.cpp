@@ -40,6 +40,13 @@ ScreenRect documentImage(const std::string &id) { return placeWithPicture(id, "t
 
 std::string documentPicture(const std::string &id) { return pictureOf(elementById(kMainDocument, id), "tex"); }
 
+ScreenRect documentPlace(const std::string &id) {
+    const StageRow element = elementById(kMainDocument, id);
+    for (const char *side : {"x", "y", "w", "h"})
+        if (!element.count(side)) return {};
+    return {std::stoi(element.at("x")), std::stoi(element.at("y")), std::stoi(element.at("w")), std::stoi(element.at("h"))};
+}
+
 ScreenRect panelButton(const std::string &attribute) {
     const StageRow panel = elementById(kMainDocument, "pda");
     const auto id = panel.find(attribute);

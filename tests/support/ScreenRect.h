@@ -30,6 +30,9 @@ ScreenRect documentButton(const std::string &id);
 // staged file of that picture; empty when there is none.
 ScreenRect documentImage(const std::string &id);
 std::string documentPicture(const std::string &id);
+// The element of the main document with the id at its own x, y, w and h ("howtoplaygamedlgpanel",
+// a dialog's panel at the screen's origin); empty when there is none.
+ScreenRect documentPlace(const std::string &id);
 // The device panel's button that the panel's attribute names ("hintbutton", "menubutton",
 // "mapbutton", "skipbutton", "pausebutton", ...), as large as its normal picture; empty when the
 // panel has no such button.

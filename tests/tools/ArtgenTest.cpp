@@ -86,7 +86,7 @@ TEST_F(ArtgenTest, EveryPieceHasItsSizeAndClearCorners) {
         {"minimize_hover.png", 32, 32, 16, 16},
         {"splash_distributor.png", 640, 300, 320, 100},
         {"splash_publisher.png", 640, 240, 110, 118},
-        {"mm_link.png", 240, 44, 20, 10},
+        {"mm_link.png", 200, 72, 20, 10},
     };
     for (const Piece &piece : pieces) {
         SCOPED_TRACE(piece.name);

@@ -133,11 +133,17 @@ RgbaImage SplashArt::board() const {
 }
 
 RgbaImage SplashArt::linkBadge() const {
-    RgbaImage image(240, 44);
+    // A postcard in a wooden frame: snowy peaks beside the dunes, the caption on its margin. It is
+    // a picture, with nothing of a button's face.
+    RgbaImage image(200, 72);
     ShapePainter painter(image);
-    painter.fillPolygon({{0, 4}, {240, 4}, {226, 22}, {240, 40}, {0, 40}, {14, 22}},
-                        verticalGradient(Colour::hex(0xb8322a), Colour::hex(0x7a1a16), 4, 40));
-    const TextPainter text(fonts_.bold, 20, u"More adventures");
-    text.drawCentred(image, 120, 30, solid(Colour::hex(0xfff4d8)));
+    painter.fillRoundedRect({0, 0, 200, 72}, 6, solid(Colour::hex(0x6b4a22)));
+    painter.fillRoundedRect({4, 4, 192, 64}, 2, verticalGradient(Colour::hex(0x7fb4dc), Colour::hex(0xf2d9a8), 4, 52));
+    painter.fillPolygon({{10, 52}, {50, 14}, {90, 52}}, solid(Colour::hex(0x8a93a6)));
+    painter.fillPolygon({{40, 24}, {50, 14}, {60, 24}, {54, 28}, {48, 23}, {43, 28}}, solid(Colour::hex(0xffffff)));
+    painter.fillPolygon({{84, 54}, {140, 32}, {196, 48}, {196, 68}, {84, 68}}, solid(Colour::hex(0xd8a860)));
+    painter.fillRoundedRect({4, 50, 192, 18}, 0, solid(Colour::hex(0xf6ecd2)));
+    const TextPainter text(fonts_.bold, 14, u"More adventures");
+    text.drawCentred(image, 100, 64, solid(Colour::hex(0x3a2410)));
     return image;
 }

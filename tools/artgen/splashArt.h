@@ -28,7 +28,7 @@ public:
     RgbaImage smallLogo() const;
     // Planks of wood with the name carved in: it covers the menu and slides away.
     RgbaImage board() const;
-    // A small ribbon reading "More adventures".
+    // A small framed postcard captioned "More adventures".
     RgbaImage linkBadge() const;
 
 private:

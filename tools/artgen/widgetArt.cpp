@@ -12,6 +12,7 @@ struct Scheme {
     Colour border;
 };
 
+// The faces stay dark enough that the white caption reads on them at 4.5:1 or more.
 Scheme buttonScheme(Look look) {
     switch (look) {
         case Look::Hover:
@@ -19,11 +20,11 @@ Scheme buttonScheme(Look look) {
         case Look::Pushed:
             return {Colour::hex(0x1c3f5a), Colour::hex(0x3a6f96), Colour::hex(0xb8963f)};
         case Look::Disabled:
-            return {Colour::hex(0x8a9096), Colour::hex(0x5d6369), Colour::hex(0xa3a3a3)};
+            return {Colour::hex(0x6a7076), Colour::hex(0x4a5056), Colour::hex(0xa3a3a3)};
         case Look::Normal:
             break;
     }
-    return {Colour::hex(0x4f86ad), Colour::hex(0x1f4766), Colour::hex(0xd8b45a)};
+    return {Colour::hex(0x3a6f96), Colour::hex(0x1f4766), Colour::hex(0xd8b45a)};
 }
 
 Scheme knobScheme(Look look) {

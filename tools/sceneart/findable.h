@@ -8,7 +8,9 @@
 using Drawing = void (*)(ObjectCanvas &, const Colour &);
 
 // What the scene makes of the picture.
-enum class Role { Object, InteractiveStart, InteractiveEnd, SpecialItem1, HiddenItem };
+// Clutter is painted into the scene's picture, under everything; a cover into the
+// scenery layer that stands in front of the things to find. Neither is findable.
+enum class Role { Object, InteractiveStart, InteractiveEnd, SpecialItem1, HiddenItem, Clutter, Cover };
 
 struct Findable {
     std::string id;  // also the picture's file name; listed objects and start items begin with "obj"

@@ -212,7 +212,7 @@ bool writeFinal(const std::filesystem::path &stage) {
     const std::filesystem::path folder = stage / "art" / "minigame" / kFinal.name;
     if (!makeFolder(folder)) return false;
     const std::string art = std::string("art/minigame/") + kFinal.name + "/";
-    const RgbaImage picture = SceneCatalogue::all().back().background().shrunk(kFinal.width, kFinal.height);
+    const RgbaImage picture = SceneCatalogue::souk().background().shrunk(kFinal.width, kFinal.height);
     RgbaImage faint = picture;
     faint.scaleAlpha(0.3f);
     if (!picture.savePng((folder / "whole.png").string()) || !faint.savePng((folder / "back.png").string()))

@@ -33,6 +33,21 @@ constexpr Look kLooks[] = {{ButtonLook::Normal, "normal"},
 
 Point where(const std::string &location) { return location == "morocco" ? MapArt::kMorocco : MapArt::kSwitzerland; }
 
+// Where the medallion of a location's scene stands: its first visit on the location, the others
+// beside it.
+Point medallion(const SceneDefinition &scene) {
+    const Point centre = where(scene.location);
+    const float side = scene.location == "morocco" ? -1.0f : 1.0f;
+    switch (scene.mapPlace) {
+        case 1:
+            return {centre.x - side * 170, centre.y + side * 60};
+        case 2:
+            return {centre.x + side * 170, centre.y + side * 60};
+        default:
+            return centre;
+    }
+}
+
 }  // namespace
 
 bool MapWriter::write(const std::string &artFolder, const std::string &prefix) {
@@ -63,7 +78,7 @@ bool MapWriter::write(const std::string &artFolder, const std::string &prefix) {
             if (!save(MapArt::sceneButton(picture, look.look), file)) return false;
             row.emplace_back(look.name, base + file);
         }
-        const Point centre = where(scene.location);
+        const Point centre = medallion(scene);
         const float x = centre.x - MapArt::kButtonWidth / 2.0f;
         const float y = centre.y - (MapArt::kMedallion.y + MapArt::kMedallion.h / 2);
         const Box m = MapArt::kMedallion, c = MapArt::kCaption, n = MapArt::kCount;

@@ -51,10 +51,10 @@ RgbaImage shrink(const RgbaImage &source, int width, int height) {
 
 // The scene as the player found it: the picture with every thing drawn in place.
 RgbaImage finishedScene(const SceneDefinition &scene) {
-    RgbaImage picture = scene.background();
+    RgbaImage picture = SceneWriter::picture(scene);
     for (const Findable &thing : scene.things) {
-        if (thing.role == Role::InteractiveEnd) continue;
-        const SceneWriter::Placed placed = SceneWriter::place(thing, scene.seed);
+        if (thing.role == Role::InteractiveEnd || thing.role == Role::Clutter) continue;
+        const SceneWriter::Placed placed = SceneWriter::lit(thing, scene);
         picture.draw(placed.picture, placed.x, placed.y);
     }
     return picture;
@@ -168,7 +168,7 @@ RgbaImage cardShadow() {
 bool writeCards(const std::filesystem::path &folder) {
     constexpr size_t kThingsPerScene = 8;
     int number = 0;
-    for (const SceneDefinition &scene : SceneCatalogue::all()) {
+    for (const SceneDefinition &scene : SceneCatalogue::places()) {
         size_t taken = 0;
         for (const Findable &thing : scene.things) {
             if (thing.role != Role::Object || taken == kThingsPerScene) continue;
@@ -233,7 +233,7 @@ RgbaImage wildcardStar() {
 
 bool writeMatchOne(const std::filesystem::path &folder) {
     int number = 0;
-    for (const SceneDefinition &scene : SceneCatalogue::all())
+    for (const SceneDefinition &scene : SceneCatalogue::places())
         for (const Findable &thing : scene.things) {
             if (thing.role != Role::Object || number == kMatchOneItems) continue;
             ++number;

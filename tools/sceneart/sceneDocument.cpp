@@ -43,25 +43,17 @@ SceneDocument::SceneDocument(const XmlTable &objects) {
         if (name == "id") id_ = value;
         if (name == "background") background_ = value;
     }
-    std::vector<const XmlTable::Row *> plain;
+    std::vector<Set> plain;
     for (const XmlTable::Row &row : objects.rows()) {
+        if (row.element == "scenery") scenery_.push_back(row);
         if (row.element != "object") continue;
         things_.push_back(row);
         const std::string role = row.value("role");
-        if (role == "interactivestart")
-            sets_.push_back({setId(row.value("id")), "interactiveset", {row.value("id")}, {row.value("name")}});
-        else if (role == "eyespyimage")
-            plain.push_back(&row);
+        const Set set{setId(row.value("id")), "", {row.value("id")}, {row.value("name")}};
+        if (role == "interactivestart") sets_.push_back({set.id, "interactiveset", set.objects, set.names});
+        if (role == "eyespyimage") plain.push_back({set.id, "eyespyset", set.objects, set.names});
     }
-    const size_t count = plain.size(), base = count / kPlainSets, larger = count % kPlainSets;
-    for (size_t set = 0, next = 0; set < kPlainSets && next < count; ++set) {
-        Set entry{setId(plain[next]->value("id")), "eyespyset", {}, {}};
-        for (size_t i = 0; i < base + (set < larger ? 1 : 0); ++i, ++next) {
-            entry.objects.push_back(plain[next]->value("id"));
-            entry.names.push_back(plain[next]->value("name"));
-        }
-        sets_.push_back(entry);
-    }
+    sets_.insert(sets_.end(), plain.begin(), plain.end());
 }
 
 std::string SceneDocument::sceneText() const {
@@ -74,6 +66,9 @@ std::string SceneDocument::sceneText() const {
     for (const XmlTable::Row &thing : things_)
         text += "  <texture" + attribute("id", "tex_" + thing.value("id")) + attribute("uri", thing.value("picture")) +
                 "/>\n";
+    for (const XmlTable::Row &piece : scenery_)
+        text += "  <texture" + attribute("id", "tex_" + piece.value("id")) + attribute("uri", piece.value("picture")) +
+                "/>\n";
     text += "  <qz:eyespyobjects" + attribute("id", "objects_" + id_) + ">\n";
     text += "    <image" + attribute("id", "background_" + id_) + attribute("tex", "tex_background") + "/>\n";
     // The end items' used looks lie under the things that stand in front of them.
@@ -81,6 +76,11 @@ std::string SceneDocument::sceneText() const {
         if (thing.value("role") == "interactiveend") text += thingElement(thing);
     for (const XmlTable::Row &thing : things_)
         if (thing.value("role") != "interactiveend") text += thingElement(thing);
+    // The scenery stands in front of everything and takes no clicks.
+    for (const XmlTable::Row &piece : scenery_)
+        text += "    <image" + attribute("id", piece.value("id") + "_" + id_) + attribute("tex", "tex_" + piece.value("id")) +
+                attribute("x", piece.value("x")) + attribute("y", piece.value("y")) + attribute("flags", "traverse render") +
+                "/>\n";
     text += "  </qz:eyespyobjects>\n";
     const Box cell = HudLayout::cell(0);
     text += "  <qz:eyespyplaylist" + attribute("id", "playlist_" + id_) +

@@ -11,10 +11,6 @@
 
 class SceneDocument {
 public:
-    // The plain objects are dealt into this many sets, so that with the
-    // interactive set in front one set waits behind the ten the list shows.
-    static constexpr int kPlainSets = 10;
-
     struct Set {
         std::string id;
         std::string element;  // "eyespyset" or "interactiveset"
@@ -24,8 +20,8 @@ public:
 
     explicit SceneDocument(const XmlTable &objects);
 
-    // The interactive sets first, then the plain sets, each with its objects
-    // in the table's order.
+    // The interactive sets first, then one plain set per object, in the table's
+    // order: each entry of the list is one named thing.
     const std::vector<Set> &sets() const { return sets_; }
     std::string sceneText() const;
     std::string stringsText() const;
@@ -39,5 +35,6 @@ private:
     std::string id_;
     std::string background_;
     std::vector<XmlTable::Row> things_;
+    std::vector<XmlTable::Row> scenery_;  // drawn in front of the things
     std::vector<Set> sets_;
 };

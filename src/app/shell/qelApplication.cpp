@@ -30,8 +30,6 @@ qelApplication::~qelApplication() {
 
 qelLevel *qelApplication::findLevelByScene(const std::u16string &) { return nullptr; }
 
-void qelApplication::allObjectsPicked() {}
-
 void qelApplication::spotOrPlaceGameCompleted() {
     m_delayTimer = 1.0f;
     if (m_playMode != kModeSpotDifference && m_playMode != kModePlaceGame) miniGameCompleted();
@@ -54,9 +52,6 @@ void qelApplication::unlockAchievement(int32_t) {}
 void qelApplication::spareHookA() {}
 
 void qelApplication::finishScene() {}
-
-// Needs a profile and a current level, which come with the adventure.
-void qelApplication::miniGameCompleted() {}
 
 void qelApplication::showNextLocation() {}
 

@@ -97,7 +97,7 @@ public:
     virtual qelLevel *findLevelByScene(const std::u16string &scene);
     // A findable object was placed: one object less, the panel's counts, the rank.
     virtual void objectPlaced();
-    // Every object of the scene was picked: not built yet (needs the hidden-object scene).
+    // Every object of the scene was picked: its dialog, by the run and the sets found.
     virtual void allObjectsPicked();
     // A spot-the-difference or place game ended: a 1 s delay, then, unless in those two modes,
     // miniGameCompleted.
@@ -112,7 +112,8 @@ public:
     virtual void spareHookA();
     // The scene is done: not built yet (adventure flow).
     virtual void finishScene();
-    // The unlimited-run step to the next level; nothing without a profile and a current level.
+    // A level's mini-game won: the next level of the list (or the final stages), the clue
+    // dialog; nothing without a profile and a current level.
     virtual void miniGameCompleted();
     // Not built yet (level flow): nothing without the scene's games.
     virtual void resetSceneGames();

@@ -1,9 +1,15 @@
 // The application's own versions of the story's flow operations that the product replaces with
-// its own: an object placed, the first look at the map, the start of a level, the end of the
+// its own: a level's mini-game won, an object placed, every object picked, the first look at the
+// map, the start of a level, the end of the
 // story and its animation, the story restarted, the bonus level chosen, the location's name.
 #include "qelApplication.h"
+#include "qelClockInterface.h"
+#include "qelCluesFoundContainerInterface.h"
+#include "qelDialogInterface.h"
+#include "qelEyeSpyAreaInterface.h"
 #include "qelKind.h"
 #include "qelLevel.h"
+#include "qelMapInterface.h"
 #include "qelMissionLevels.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
@@ -23,8 +29,52 @@ constexpr float kBeginLevelFade = 0.5f;
 constexpr float kEndMissionDelay = 1.0f;
 constexpr float kEndMissionFade = 0.75f;
 constexpr float kEndMissionPictureFade = 0.5f;
+constexpr float kAllPickedDelay = 0.8f;
+constexpr float kAllPickedFade = 0.2f;
+// A story level's sets of objects.
+constexpr int32_t kLevelSets = 10;
 
 }  // namespace
+
+void qelApplication::miniGameCompleted() {
+    if (!m_profile || !m_currentLevel) return;
+    if (m_pda) m_pda->setClockPaused(true);
+    if (m_scoreKeeper) m_profile->miniGameScore = m_scoreKeeper->score() - m_profile->levelScore;
+    m_solveAllowed = false;
+    if (m_pda) {
+        m_pda->setButtonVisible(P::kSolveButton, false);
+        m_pda->setButtonEnabled(P::kSolveButton, false);
+    }
+    m_profile->pickedObjectsLevels = 0;
+    m_profile->isNewMissionLevel = true;
+    m_profile->isMiniGame = false;
+    const std::u16string location = getLocationName();
+    m_profile->level += 1;
+    if (auto *next = xuiCast<qelLevel>(m_levelList ? m_levelList->levelAt(m_profile->level - 1) : nullptr)) {
+        m_currentLevel = next;
+        if (m_map) {
+            m_map->disableAllModeSceneButtons();
+            m_map->enableLevelSceneButton(next, false, true);
+        }
+    } else {
+        // The last level of the list: the final stages come next.
+        m_profile->clearSpotDiffStates();
+        m_profile->isFinalPuzzle = true;
+        m_profile->isFinalJigSaw = true;
+    }
+    m_profile->clearSceneObjects(false);
+    m_profile->clearStartedScenes(false);
+    m_profile->isLevelSummary = true;
+    m_delayTimer = 0.0f;
+    qelDialogInterface *clue = m_dialogs.panel(D::kClueFoundDlg);
+    xuiNode *overlay = clue ? clue->overlay() : nullptr;
+    if (!overlay) return;
+    auto *clues = dynamic_cast<qelCluesFoundContainerInterface *>(qelFindFirstNode(kKindCluesFoundContainer, overlay));
+    if (clues) clues->fillClueDialog(location);
+    setGameActive(false);
+    showDialog(m_dialogs[D::kClueFoundDlg], 1, 0.0f);
+    if (clues) clues->show();
+}
 
 void qelApplication::objectPlaced() {
     if (!m_profile) return;
@@ -32,6 +82,28 @@ void qelApplication::objectPlaced() {
     if (m_pda)
         for (int32_t label : {P::kItemsLeftLabel, P::kSceneItemsLabel}) m_pda->refreshLabel(label);
     updateRank();
+}
+
+// The items-picked and perfect-investigation dialogs of some cases have no dialog in this game:
+// those cases show nothing.
+void qelApplication::allObjectsPicked() {
+    qelEyeSpyAreaInterface *area = eyeSpyArea();
+    if (!m_profile || !area) return;
+    if (m_profile->unlimited && m_profile->pickedObjectsUnlimited == 0) m_profile->isUnlimitedSafFinish = true;
+    m_delayTimer = kAllPickedDelay;
+    bool shown = m_profile->unlimited;
+    if (!m_profile->unlimited) {
+        const bool noneAnimating = area->countOpenListEntries() == 0;
+        if (m_profile->objects == 0)
+            shown = kLevelSets - m_profile->pickedObjectsLevels - area->countFoundListEntries() != 0 && noneAnimating;
+        else if (m_profile->objects > 0)
+            shown = !area->anyListEntryFound() && noneAnimating;
+    }
+    if (!shown) return;
+    closeOpenResultDialogs();
+    setGameActive(false);
+    showDialog(m_dialogs[m_profile->unlimited ? D::kAllObjectsPickedUnlimitedDlg : D::kAllObjectsPickedDlg], 2,
+               kAllPickedFade);
 }
 
 void qelApplication::showHowToPlayGame() {

@@ -130,8 +130,7 @@ struct xmlParser::Callbacks {
 
     static int XMLCALL unknownEncoding(void *user, const XML_Char *, XML_Encoding *) {
         auto *self = static_cast<xmlParser *>(user);
-        if (!self->m_pending)
-            self->m_pending = std::make_exception_ptr(EncodingException(u"xmlParser", __LINE__));
+        if (!self->m_pending) self->m_pending = std::make_exception_ptr(EncodingException(u"xmlParser", __LINE__));
         return XML_STATUS_ERROR;
     }
 };

@@ -39,8 +39,9 @@ void qelPlaceGameObject::applyScale(float scale) {
     setRotation(0.0f);
 }
 
-// A piece caught while it glides back stops gliding and keeps the tray's scale it was gliding
-// to, not the glide's scale of the moment.
+// A piece caught while it glides back stops gliding, or the glide would go on pulling it away
+// from the pointer; it keeps the tray's scale it was gliding to, as the glide's scale of the
+// moment would send it back to the tray larger than the tray makes its pieces.
 void qelPlaceGameObject::beginDrag() {
     if (!m_gliding) m_endScale = scaleX();
     m_gliding = false;

@@ -117,8 +117,8 @@ void osKillAtReplaceStep(osReplaceStep step, int count) { theKillCounts[static_c
 std::string_view osReplacedFileOf(std::string_view name) {
     if (name.size() <= kTemporarySuffix.size()) return {};
     const std::string_view suffix = name.substr(name.size() - kTemporarySuffix.size());
-    if (suffix.front() != '.' ||
-        !std::all_of(suffix.begin() + 1, suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+    if (suffix.front() != '.' || !std::all_of(suffix.begin() + 1, suffix.end(),
+                                              [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
         return {};
     return name.substr(0, name.size() - suffix.size());
 }

@@ -151,7 +151,9 @@ void zebDisplay::flip() {
 void zebDisplay::runScript() {
     script_.runDue(
         frames_,
-        [](const zebEvent &event) { zebSystem::instance().events().push(event, zebEventQueue::Origin::Injected); },
+        [](const zebEvent &event) {
+            return zebSystem::instance().events().push(event, zebEventQueue::Origin::Injected);
+        },
         [](const std::string &path) {
             if (!zebImageSavePng(zebRendererScreen(), path.c_str()))
                 std::fprintf(stderr, "ZEB_INPUT_SCRIPT: cannot save the screen as %s\n", path.c_str());

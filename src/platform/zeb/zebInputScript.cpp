@@ -234,10 +234,12 @@ zebInputScript zebInputScript::fromEnvironment() {
     return script;
 }
 
-void zebInputScript::runDue(uint64_t frame, const std::function<void(const zebEvent &)> &inject,
+void zebInputScript::runDue(uint64_t frame, const std::function<bool(const zebEvent &)> &inject,
                             const std::function<void(const std::string &)> &capture) {
-    for (; next_ < steps_.size() && steps_[next_].frame <= frame; ++next_) {
-        for (const zebEvent &event : steps_[next_].events) inject(event);
-        if (!steps_[next_].capture.empty()) capture(steps_[next_].capture);
+    for (; next_ < steps_.size() && steps_[next_].frame <= frame; ++next_, nextEvent_ = 0) {
+        const Step &step = steps_[next_];
+        for (; nextEvent_ < step.events.size(); ++nextEvent_)
+            if (!inject(step.events[nextEvent_])) return;
+        if (!step.capture.empty()) capture(step.capture);
     }
 }

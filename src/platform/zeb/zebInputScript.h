@@ -26,7 +26,8 @@
 
    down, up and click move the pointer there first when it is elsewhere.
    Scripted events go into the same queue as real ones, and the mouse and
-   keyboard state follow them. */
+   keyboard state follow them. An event the queue cannot take (SDL's queue is
+   full) waits, with everything after it, for the next flip: none is lost. */
 #ifndef ZEB_INPUT_SCRIPT_H
 #define ZEB_INPUT_SCRIPT_H
 
@@ -54,8 +55,10 @@ public:
        standard error. */
     static zebInputScript fromEnvironment();
 
-    /* Runs, in order, the steps due once `frame` frames have been flipped. */
-    void runDue(uint64_t frame, const std::function<void(const zebEvent &)> &inject,
+    /* Runs, in order, the steps due once `frame` frames have been flipped.
+       An event that `inject` refuses (a full queue) stops the run there: it
+       and everything after it are tried again on the next call. */
+    void runDue(uint64_t frame, const std::function<bool(const zebEvent &)> &inject,
                 const std::function<void(const std::string &)> &capture);
 
     const std::vector<Step> &steps() const { return steps_; }
@@ -64,6 +67,7 @@ private:
     class Parser;
     std::vector<Step> steps_;
     size_t next_ = 0;
+    size_t nextEvent_ = 0; /* of steps_[next_]: those before it went in */
 };
 
 #endif

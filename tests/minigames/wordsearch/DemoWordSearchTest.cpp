@@ -1,8 +1,10 @@
 // The word search as the game's archive holds it: each demo level's grid, read with the
 // "wordsearch" texts, takes the place of the screen's placeholder grid, is generated with its
-// words listed beside it, and a player who drags over every listed word wins it.
+// words listed beside it, and a player who drags over every listed word wins it. Every listed
+// word fits its grid and reads inside no other listed word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "CountingApplication.h"
@@ -14,6 +16,9 @@
 #include "qelWordSearchGame.h"
 #include "qelWordSearchGameTile.h"
 #include "qelWordSearchGameTiles.h"
+#include "qelWordSearchRules.h"
+#include "osText.h"
+#include "xuiNodeSearchTraversal.h"
 #include "xmlStringParser.h"
 #include "xuiEvent.h"
 #include "xuiLabel.h"
@@ -68,6 +73,31 @@ TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
         for (int frame = 0; frame < 200 && owner.completions == 0; ++frame) screen.frames(1, 0.033f);
         EXPECT_EQ(owner.completions, 1);
         game->reset();
+    }
+}
+
+// A word the grid hides may also be read inside a longer one, forwards or backwards (PINE in
+// ALPINE), and a word as long as the grid's longer side is never hidden.
+TEST_F(DemoWordSearchTest, EveryListedWordFitsItsGridAndReadsInsideNoOther) {
+    xmlStringTable strings;
+    ASSERT_TRUE(xmlStringParser(strings).load(u"wordsearch", u"strings.xml"));
+    for (const char16_t *file : {u"levels/wordsearch1.wsg", u"levels/wordsearch2.wsg"}) {
+        SCOPED_TRACE(osToUtf8(file));
+        const std::unique_ptr<xuiDocument> level = DemoLevelScreen<qelWordSearchGame>::load(file, &strings);
+        ASSERT_TRUE(level);
+        const auto *grid = xuiNodeSearchTraversal::findFirst<qelWordSearchGameTiles>(level.get());
+        ASSERT_TRUE(grid);
+        const std::vector<std::u16string> words = qelWordSearchRules::candidates(grid->text);
+        ASSERT_GE(words.size(), size_t(qelWordSearchRules::kMaxWords));
+        for (const std::u16string &word : words) {
+            EXPECT_LT(word.size(), size_t(std::max(grid->rows, grid->columns))) << osToUtf8(word) << " never fits";
+            std::u16string backwards(word.rbegin(), word.rend());
+            for (const std::u16string &other : words)
+                if (&other != &word)
+                    EXPECT_TRUE(other.find(word) == std::u16string::npos &&
+                                other.find(backwards) == std::u16string::npos)
+                        << osToUtf8(word) << " reads inside " << osToUtf8(other);
+        }
     }
 }
 

@@ -1,0 +1,275 @@
+// Every text of the demo's main document reads: each screen (the main menu, the map, the device
+// panel, the journal and every dialog) drawn alone through the real platform library, each of its
+// texts fits its box with its longest text, and its glyphs stand out from the pixels drawn behind
+// them by a contrast of at least 4.5:1 (relative luminance). A failure names the node. The frames
+// of a few screens are written beside the build (screens/) for the README's pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LabelFit.h"
+#include "MiniGameFixtures.h"
+#include "NewPlayerApplication.h"
+#include "PackedArchiveTest.h"
+#include "RecordingAudio.h"
+#include "osText.h"
+#include "qelDialogInterface.h"
+#include "qelKind.h"
+#include "qelQuenthira.h"
+#include "xuiButton.h"
+#include "xuiContainer.h"
+#include "xuiDeleteLater.h"
+#include "xuiLabel.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiTexture.h"
+#include "zeb.h"
+
+namespace {
+
+constexpr double kLeastContrast = 4.5;
+// The share of a text's glyph pixels that may stand on a weaker background (a stray pixel of a
+// busy picture does not fail a text; a tenth of its glyphs does).
+constexpr double kWorstShare = 0.1;
+// A button's caption keeps this far from either side of the button.
+constexpr int32_t kButtonMargin = 8;
+
+// The texts the game writes at run time, at their longest: a twelve-letter name (the most the
+// name box takes), a score of 999,999, the longest rank, level time and place.
+const std::map<std::u16string, std::u16string> kLongestTexts = {
+    {u"mm_playername", u"Welcome, WWWWWWWWWWWW!"},
+    {u"mapplayerinfo_playername", u"WWWWWWWWWWWW"},
+    {u"mapplayerinfo_playermissions", u"Missions completed: 22"},
+    {u"mapplayerinfo_playerbestscore", u"Best score: 999,999"},
+    {u"mapplayerinfo_playerrank", u"Cartographer"},
+    {u"endmissionplayername", u"WWWWWWWWWWWW"},
+    {u"deletedialogplayername", u"WWWWWWWWWWWW"},
+    {u"lbl_location", u"Travel to Chalet"},
+    {u"lbl_nextlocation", u"Chalet"},
+    {u"lbl_beginmission1", u"Mission 22"},
+    {u"lbl_missionstartlocation", u"Begin in Chalet"},
+    {u"levelscore", u"999,999"},
+    {u"timebonus", u"999,999"},
+    {u"perfectwin", u"999,999"},
+    {u"totallevelscore", u"999,999"},
+    {u"totalscore", u"999,999"},
+    {u"leveltime", u"00:15:00"},
+};
+
+double channel(uint32_t value) {
+    const double c = double(value & 0xffu) / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(uint32_t rgb) {
+    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+}
+
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int32_t difference(uint32_t a, uint32_t b) {
+    int32_t sum = 0;
+    for (int shift : {0, 8, 16}) sum += std::abs(int32_t((a >> shift) & 0xffu) - int32_t((b >> shift) & 0xffu));
+    return sum;
+}
+
+using Pixels = std::vector<uint32_t>;
+
+// One text node: a label or a button's caption.
+struct Text {
+    xuiControl *node = nullptr;
+    xuiLabel *label = nullptr;
+    xuiButton *button = nullptr;
+    std::u16string caption() const { return label ? label->caption() : button->caption(); }
+    xuiFont *font() const { return label ? label->font() : button->font(); }
+    void show(bool shown) const {
+        if (label) label->setTextAlpha(shown ? 1.0f : 0.0f);
+        if (button) button->setCaptionAlpha(shown ? 1.0f : 0.0f);
+    }
+};
+
+// What one text measured: its contrast over the pixels behind it (the worst tenth), and whether
+// it fits.
+struct Measure {
+    double contrast = 0;
+    int32_t glyphs = 0;
+    int32_t width = 0;
+    int32_t room = 0;
+};
+
+class DemoReadabilityTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        PackedArchive::mount();
+        zebStart();
+    }
+    static void TearDownTestSuite() { PackedArchive::unmount(); }
+    void SetUp() override {
+        app.loadStrings();
+        ASSERT_NE(app.mainDocumentRoot(), nullptr);
+    }
+    void TearDown() override {
+        app.unloadDocuments();
+        xuiDeleteDeferred();
+    }
+
+    Pixels frame() {
+        std::unique_ptr<xuiTexture> screen = drawScreen(app.rootDocument());
+        zebImage *image = screen->image();
+        zebSetRenderTarget(zebSetRenderTarget(image));
+        Pixels pixels(size_t(image->w) * size_t(image->h));
+        for (int y = 0; y < image->h; ++y)
+            for (int x = 0; x < image->w; ++x)
+                pixels[size_t(y * image->w + x)] =
+                    static_cast<const uint32_t *>(image->pixels)[y * image->pitch / 4 + x] & 0xffffffu;
+        if (!m_shot.empty()) {
+            std::filesystem::create_directories(std::string(QUENTHIRA_BIN_DIR) + "/screens");
+            zebSaveTexture(image, osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/screens/" + m_shot + ".png").c_str());
+            m_shot.clear();
+        }
+        return pixels;
+    }
+
+    // Only the screen and the nodes above it are drawn: every node beside them is hidden.
+    void showAlone(xuiNode *screen) {
+        for (xuiNode *node = screen; node && node->parent(); node = node->parent()) {
+            node->setFlag(xuiNode::kNodeFlagRender, true);
+            auto *parent = xuiCast<xuiContainer>(node->parent());
+            for (int i = 0; parent && i < parent->childCount(); ++i)
+                if (parent->childAt(i) != node) parent->childAt(i)->setFlag(xuiNode::kNodeFlagRender, false);
+        }
+    }
+
+    // The texts of a screen, each shown with its ancestors up to the screen (a text the game
+    // shows in one state only is measured too); run-time texts get their longest.
+    std::vector<Text> textsOf(xuiNode *screen) {
+        std::vector<Text> texts;
+        for (xuiNode *node : xuiNodeSearchTraversal::findAll(screen, kKindControl)) {
+            Text text;
+            text.node = xuiCast<xuiControl>(node);
+            text.label = node->isKindOf(kKindLabel) ? xuiCast<xuiLabel>(node) : nullptr;
+            text.button = node->isKindOf(kKindButton) ? xuiCast<xuiButton>(node) : nullptr;
+            if (!text.label && !text.button) continue;
+            if (text.label && text.label->caption().empty())
+                if (auto longest = kLongestTexts.find(node->id()); longest != kLongestTexts.end())
+                    text.label->setCaption(longest->second);
+            if (text.caption().empty() || !text.font()) continue;
+            for (xuiNode *up = node; up && up != screen->parent(); up = up->parent()) {
+                up->setFlag(xuiNode::kNodeFlagRender, true);
+                if (auto *container = xuiCast<xuiContainer>(up); container && up != node) container->setAlpha(1.0f);
+            }
+            if (text.button) text.button->setAlpha(1.0f);
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
+    Measure measure(const Text &text, const Pixels &behind) {
+        Measure m;
+        text.show(true);
+        const Pixels shown = frame();
+        text.show(false);
+        int32_t strongest = 0;
+        for (size_t i = 0; i < shown.size(); ++i) strongest = std::max(strongest, difference(shown[i], behind[i]));
+        std::vector<double> ratios;
+        // The glyphs' cores: the pixels the text changes most, where its colour is nearly whole.
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (strongest > 0 && difference(shown[i], behind[i]) * 4 >= strongest * 3)
+                ratios.push_back(contrast(shown[i], behind[i]));
+        std::sort(ratios.begin(), ratios.end());
+        m.glyphs = int32_t(ratios.size());
+        m.contrast = ratios.empty() ? 0.0 : ratios[size_t(double(ratios.size()) * kWorstShare)];
+        m.width = widestLine(text.font(), text.caption());
+        m.room = text.label ? text.label->rect().w : text.button->rect().w - 2 * kButtonMargin;
+        return m;
+    }
+
+    // The path of ids from the screen down to the node, for a failure's message.
+    static std::string nameOf(const xuiNode *node, const xuiNode *screen) {
+        std::string name;
+        for (const xuiNode *up = node; up && up != screen->parent(); up = up->parent())
+            name = (up->id().empty() ? std::string("?") : osToUtf8(up->id())) + (name.empty() ? "" : "/") + name;
+        return name;
+    }
+
+    // Measures every text of the screen and writes one line of figures per screen.
+    void check(xuiNode *screen, const std::string &shot = {}) {
+        ASSERT_NE(screen, nullptr);
+        showAlone(screen);
+        const std::vector<Text> texts = textsOf(screen);
+        for (const Text &text : texts) text.show(false);
+        const Pixels behind = frame();
+        double worst = 1e9;
+        int32_t fits = 0;
+        for (const Text &text : texts) {
+            const Measure m = measure(text, behind);
+            const std::string name = nameOf(text.node, screen);
+            if (m.glyphs > 0) {
+                EXPECT_GE(m.contrast, kLeastContrast) << name << " \"" << osToUtf8(text.caption()) << "\"";
+                worst = std::min(worst, m.contrast);
+            }
+            EXPECT_LE(m.width, m.room) << name << " \"" << osToUtf8(text.caption()) << "\" is cut";
+            if (text.label) expectFits(*text.label, text.caption());
+            fits += m.width <= m.room;
+        }
+        std::printf("readability %s: %zu texts, least contrast %.2f:1, %d of %zu fit\n", nameOf(screen, screen).c_str(),
+                    texts.size(), texts.empty() ? 0.0 : worst, fits, texts.size());
+        if (!shot.empty()) {
+            // The picture shows one text of those the game shows in turn at one place: the one
+            // drawn last, over the others' faces.
+            std::vector<xuiRect> places;
+            for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+                const Text &text = *it;
+                const xuiRect place = text.node->rect();
+                const bool taken = std::any_of(places.begin(), places.end(), [&](const xuiRect &r) {
+                    return r.x == place.x && r.y == place.y && r.w == place.w && r.h == place.h;
+                });
+                text.show(!taken);
+                places.push_back(place);
+            }
+            m_shot = shot;
+            frame();
+        }
+        screen->setFlag(xuiNode::kNodeFlagRender, false);
+    }
+
+    RecordingAudio audio;
+    NewPlayerApplication<qelQuenthira> app;
+    std::string m_shot;
+};
+
+TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
+    xuiNode *root = app.mainDocumentRoot();
+    // The main menu once its board has slid away.
+    qelFindNode(u"mm_surfboard", kKindImage, root)->setFlag(xuiNode::kNodeFlagRender, false);
+    check(qelFindFirstNode(kKindMainMenu, root), "mainmenu");
+    // The map with the picture of its first place.
+    auto *backgrounds = xuiCast<xuiContainer>(qelFindNode(u"mapbackgrounds", kKindContainer, root));
+    ASSERT_TRUE(backgrounds && backgrounds->childCount() > 0);
+    backgrounds->childAt(0)->setFlag(xuiNode::kNodeFlagRender, true);
+    check(qelFindFirstNode(kKindMap, root));
+    check(qelFindFirstNode(kKindPda, root));
+    check(qelFindFirstNode(kKindJournal, root));
+}
+
+TEST_F(DemoReadabilityTest, EveryDialogReads) {
+    const std::vector<xuiNode *> dialogs = xuiNodeSearchTraversal::findAll(app.mainDocumentRoot(), kKindDialog);
+    EXPECT_GT(dialogs.size(), 50u);
+    for (xuiNode *dialog : dialogs) {
+        SCOPED_TRACE(osToUtf8(dialog->id()));
+        auto *panel = dynamic_cast<qelDialogInterface *>(dialog);
+        ASSERT_TRUE(panel && panel->overlay());
+        check(panel->overlay(), dialog->id() == u"missionSummaryDlg" ? "missionsummary" : "");
+    }
+}
+
+}  // namespace
