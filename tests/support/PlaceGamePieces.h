@@ -63,9 +63,10 @@ public:
                 differing += !near(frame.at(x, y), frame.at(x + shift, y), 24);
         return differing * kGapShareOf > piece.gap.w * piece.gap.h * kGapShare;
     }
-    int gapsShown(const RgbaPixels &frame) const {
+    // How many of the first `count` pieces show their gap.
+    int gapsShown(const RgbaPixels &frame, size_t count = SIZE_MAX) const {
         int shown = 0;
-        for (const Piece &piece : m_pieces) shown += showsGap(frame, piece);
+        for (size_t i = 0; i < m_pieces.size() && i < count; ++i) shown += showsGap(frame, m_pieces[i]);
         return shown;
     }
 
