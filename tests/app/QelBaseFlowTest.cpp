@@ -17,6 +17,7 @@
 #include "qelDialogInterface.h"
 #include "qelKind.h"
 #include "qelLevel.h"
+#include "qelPda.h"
 #include "qelMission.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
@@ -179,6 +180,13 @@ TEST_F(QelBaseFlow, TheMapsHowToPlayShowsEveryTimeAndTheNextLevelsDialogNamesThe
         lines[i]->setId(ids[i]);
         panel->addChild(lines[i]);
     }
+    // The line of the next level takes the panel's level text (the demo's panel binds none).
+    auto *pda = dynamic_cast<qelPda *>(app.devicePanel());
+    ASSERT_TRUE(pda);
+    auto *levelText = new xuiLabel;
+    levelText->setCaption(u"Mission 1 - Level 2");
+    pda->addChild(levelText);
+    pda->setLabel(qelPdaInterface::kLevelLabel, levelText);
     app.useLevels({u"souk", u"chalet", u"harbour"});
     struct Case {
         int32_t level;
@@ -192,6 +200,7 @@ TEST_F(QelBaseFlow, TheMapsHowToPlayShowsEveryTimeAndTheNextLevelsDialogNamesThe
         EXPECT_EQ(app.delayTimer(), 0.0f);
         EXPECT_EQ(lines[0]->hasFlags(xuiNode::kNodeFlagRender), c.another) << c.level;
         EXPECT_EQ(lines[1]->hasFlags(xuiNode::kNodeFlagRender), !c.another) << c.level;
+        if (c.another) EXPECT_EQ(lines[0]->caption(), levelText->caption()) << c.level;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "RecordingPlatform.h"
 #include "qelClockInterface.h"
 #include "qelDialogInterface.h"
+#include "qelPda.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -191,6 +192,16 @@ TEST_F(QelGameHooks, TheFinalStagesShowTheirHowToPlayWhenTheirScreenHasFaded) {
     auto *clock = dynamic_cast<xuiNode *>(pda ? pda->clock() : nullptr);
     ASSERT_TRUE(clock && app.modeDocument(kModeFinalSilhouettePuzzle));
     constexpr int32_t kUpdateEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents;
+    // The silhouette puzzle's help hides the panel's matches-left label and its items count; the
+    // demo's panel binds neither, so the test gives it both.
+    const int32_t kFinalPuzzleHidden[] = {qelPdaInterface::kMatchesLeftLabel, qelPdaInterface::kItemsData};
+    auto *panel = dynamic_cast<qelPda *>(pda);
+    ASSERT_TRUE(panel);
+    for (int32_t item : kFinalPuzzleHidden) {
+        auto *label = new xuiLabel;
+        panel->addChild(label);
+        panel->setLabel(item, label);
+    }
     for (const Case &c : cases) {
         const std::string name = "screen " + std::to_string(c.screen) + (c.fadeIn ? " in" : " out");
         app.hideDialog(app.dialog(c.dialog), 0.0f);
@@ -198,8 +209,12 @@ TEST_F(QelGameHooks, TheFinalStagesShowTheirHowToPlayWhenTheirScreenHasFaded) {
         app.setCurrentScreen(c.screen);
         app.setGameActive(true);
         app.setDelay(1.0f);
+        for (int32_t item : kFinalPuzzleHidden) pda->setItemShown(item, true);
         app.screenFadeFinished(c.fadeIn);
         EXPECT_TRUE(isOpen(c.dialog)) << name;
+        for (int32_t item : kFinalPuzzleHidden)
+            EXPECT_NE(pda->label(item)->hasFlags(xuiNode::kNodeFlagRender), c.mode == kModeFinalSilhouettePuzzle)
+                << name << ": panel item " << item;
         EXPECT_EQ(app.delayTimer(), 0.0f) << name;
         EXPECT_FALSE(clock->hasFlags(kUpdateEvents)) << name << ": the clock waits";
         if (xuiNode *game = app.modeDocument(c.mode))
