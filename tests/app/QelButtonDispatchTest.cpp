@@ -9,6 +9,7 @@
 
 #include "DemoArchiveTest.h"
 #include "PlayerWidgetFakes.h"
+#include "RecordingPda.h"
 #include "RecordingPlatform.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
@@ -20,6 +21,8 @@
 #include "qelJigSawGamePiece.h"
 #include "qelJigSawGameScrollBox.h"
 #include "qelKind.h"
+#include "qelLevel.h"
+#include "qelMap.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -75,6 +78,11 @@ public:
     }
     bool newPlayerFromList() const { return m_newPlayerFromList; }
     void setPlayMode(int32_t mode) { m_playMode = mode; }
+    void useLevel(qelLevel *level) { m_currentLevel = level; }
+    void usePda(qelPdaInterface *pda, bool journalAvailable) {
+        m_pda = pda;
+        m_journalAvailable = journalAvailable;
+    }
     bool newPlayerThenOptions() const { return m_newPlayerThenOptions; }
 
     std::vector<std::string> calls;
@@ -552,6 +560,68 @@ TEST_F(QelButtonDispatch, WithAPlayerTheButtonsUseTheProfile) {
 
     app.buttonClicked(u"journalCloseNextIsMissionSummaryBtn");
     EXPECT_TRUE(profile.isMissionSummary);
+}
+
+// A device panel that writes down the journal button's showing and fade and the pages opened.
+class JournalPda : public RecordingPda {
+public:
+    void setButtonVisible(int32_t position, bool visible) override {
+        if (position == kJournalButton) journalVisible = visible;
+    }
+    void fadeJournalButton(float alpha) override { journalAlpha = alpha; }
+    void openPage(int32_t page) override { pagesOpened.push_back(page); }
+
+    bool journalVisible = false;
+    float journalAlpha = 0.0f;
+    std::vector<int32_t> pagesOpened;
+};
+
+// The OK of the new level's and the new mission's dialogs, and the notices after a mission when
+// no new mission's level follows, give the map back: the current level's location is shown, its
+// markers fading in, and the journal button returns (the new mission's OK also opens the panel's
+// map page). A notice before a new mission's later level opens that level's dialog instead.
+TEST_F(QelButtonDispatch, TheDialogsOverTheMapGiveItBack) {
+    struct Case {
+        const char16_t *id;
+        bool newMissionLevel;
+        bool mapShown;
+        std::vector<int32_t> pages;
+    };
+    const Case cases[] = {
+        {u"beginLevelOkBtn", false, true, {}},
+        {u"beginMissionOkBtn", false, true, {qelPdaInterface::kMapPage}},
+        {u"bonusLevelUnlockedContinueBtn", false, true, {}},
+        {u"achievementUnlockedContinueBtn", false, true, {}},
+        {u"bonusLevelUnlockedContinueBtn", true, false, {}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        const std::string name = osToUtf8(c.id) + (c.newMissionLevel ? " before a new mission's level" : "");
+        auto *map = dynamic_cast<qelMap *>(app.map());
+        ASSERT_NE(map, nullptr);
+        qelQuenthiraPlayerProfile profile;
+        profile.level = 2;
+        profile.isNewMissionLevel = c.newMissionLevel;
+        qelLevel level;
+        level.backgroundNumber = 1;
+        JournalPda pda;
+        app.useProfile(&profile);
+        app.useLevel(&level);
+        app.usePda(&pda, true);
+        map->showBackgroundEnd(0, 0.0f, false);  // the map at rest, nothing to click
+        app.buttonClicked(c.id);
+        EXPECT_EQ(map->state() == qelMap::kStateShowingLocation, c.mapShown) << name;
+        EXPECT_EQ(pda.journalVisible, c.mapShown) << name;
+        EXPECT_EQ(pda.journalAlpha, c.mapShown ? 1.0f : 0.0f) << name;
+        EXPECT_EQ(pda.pagesOpened, c.pages) << name;
+        if (!c.mapShown) {
+            EXPECT_FALSE(profile.isNewMissionLevel) << name;
+            EXPECT_TRUE(isOpen(D::kBeginMissionDlg)) << name << ": the new mission's level dialog";
+        }
+        app.usePda(nullptr, false);
+        app.useLevel(nullptr);
+        TearDown();
+    }
 }
 
 // The in-game menu's main-menu button asks first unless the player said not to ask again, which

@@ -50,9 +50,6 @@ std::vector<int> homeCells(int count) {
     return cells;
 }
 
-// The device panel's score plate.
-constexpr ScreenRect kScorePlate{852, 614, 140, 64};
-
 // Whether a saved difference is marked found ("obj_drum:left,1").
 bool found(const std::string &entry) { return entry.ends_with(",1"); }
 

@@ -1,8 +1,8 @@
 // The real game, headless, on the road of the second mission, which ends with the place game:
 // from its map the souk and the chalet found whole, match two won by a script that wins whatever
-// the deal, the place game's pieces carried to their gaps, the journal revealing the mission's
-// clue, its Continue leading to the mission summary, whose OK brings the third mission's dialog
-// over the map. A run stops at each point where the game saves, and the save shows where the
+// the deal, the place game's pieces carried to their gaps and scored, the journal revealing
+// the mission's clue, its Continue leading to the mission summary, whose OK brings the third
+// mission's dialog over the map. A run stops at each point where the game saves, and the save shows where the
 // mission stands there. And the place game left half played: the next start deals it again from
 // its beginning. The runs fix the seed of the game's starts, so the place game's deal is known
 // beforehand: dealt here by the game's own node from the game's archive.
@@ -64,17 +64,19 @@ protected:
         cards.turnEveryPair(route);
         route.after(kPlaceGameFrames);
         if (stop == Stop::kMatchTwoWon) return captured(route, frame);
+        if (stop == Stop::kPlaceGameWon) captured(route, stageFrame(frame, "-tray"));
         pieces.placeEvery(route);
-        if (stop == Stop::kPlaceGameWon) captured(route, placedFrame(frame));
+        if (stop == Stop::kPlaceGameWon) captured(route, stageFrame(frame, "-placed"));
         route.after(kJournalFrames);
         if (stop == Stop::kPlaceGameWon) return captured(route, frame);
         route.click(documentButton("journalclosenextismissionsummary"));
         route.after(200).dialogOk().after(200);
         return captured(route, frame);
     }
-    // The frame of the pieces all placed, in the run that stops at the journal.
-    static std::string placedFrame(const std::string &frame) {
-        return frame.substr(0, frame.size() - 4) + "-placed.png";
+    // A frame on the way, in the run that stops at the journal: the pieces in the tray ("-tray")
+    // and all placed ("-placed").
+    static std::string stageFrame(const std::string &frame, const char *stage) {
+        return frame.substr(0, frame.size() - 4) + stage + ".png";
     }
     static RouteScript &captured(RouteScript &route, const std::string &frame) {
         return route.move(kAwayX, kAwayY).after(2).capture(frame);
@@ -140,9 +142,13 @@ TEST_F(SecondMission, IsPlayedFromItsMapToTheNextMissionAndSavedAtEachStep) {
                 EXPECT_GT(std::stoi(attribute(save(), "minigamescore")), 0) << "match two scored";
                 break;
             case Stop::kPlaceGameWon: {
-                const RgbaPixels placed = frameOf(placedFrame(std::string(row.name) + ".png"));
-                ASSERT_TRUE(placed.loaded());
-                EXPECT_EQ(pieces.gapsShown(placed), 0) << "every piece back";
+                const std::string name = std::string(row.name) + ".png";
+                const RgbaPixels tray = frameOf(stageFrame(name, "-tray")), placed = frameOf(stageFrame(name, "-placed"));
+                ASSERT_TRUE(tray.loaded() && placed.loaded());
+                // The last piece lies under its success mark and the score's popup; the game won
+                // (the journal, the save) shows it placed.
+                EXPECT_EQ(pieces.gapsShown(placed, size_t(pieces.count() - 1)), 0) << "every piece back";
+                EXPECT_GT(changes(tray, placed, kScorePlate), 50) << "the pieces placed scored on the score plate";
                 EXPECT_GT(changes(placed, frame, kJournal), 50000) << "the journal over the pictures";
                 break;
             }

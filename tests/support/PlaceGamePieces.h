@@ -61,11 +61,12 @@ public:
         for (int y = piece.gap.y; y < piece.gap.y + piece.gap.h; ++y)
             for (int x = piece.gap.x; x < piece.gap.x + piece.gap.w; ++x)
                 differing += !near(frame.at(x, y), frame.at(x + shift, y), 24);
-        return differing * kGapShare > piece.gap.w * piece.gap.h;
+        return differing * kGapShareOf > piece.gap.w * piece.gap.h * kGapShare;
     }
-    int gapsShown(const RgbaPixels &frame) const {
+    // How many of the first `count` pieces show their gap.
+    int gapsShown(const RgbaPixels &frame, size_t count = SIZE_MAX) const {
         int shown = 0;
-        for (const Piece &piece : m_pieces) shown += showsGap(frame, piece);
+        for (size_t i = 0; i < m_pieces.size() && i < count; ++i) shown += showsGap(frame, m_pieces[i]);
         return shown;
     }
 
@@ -83,8 +84,10 @@ public:
 private:
     // A piece picked up or dropped.
     static constexpr int kStepFrames = 4;
-    // A gap's place differs from its twin's in more than this share of its rectangle.
-    static constexpr int kGapShare = 8;
+    // A gap's place differs from its twin's in more than this share of its rectangle (3 in 10):
+    // an open gap differs in well over a third, a placed piece under the score's fading popups
+    // in a quarter at most.
+    static constexpr int kGapShare = 3, kGapShareOf = 10;
 
     // The game's tray from its first piece on, each piece put back before the next is taken.
     void placeInTurn(qelPlaceGame &game) {

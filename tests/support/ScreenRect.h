@@ -17,6 +17,9 @@ struct ScreenRect {
 inline constexpr ScreenRect kDialog{252, 234, 520, 300};
 inline constexpr ScreenRect kDialogOk{252 + 160, 234 + 216, 200, 52};
 
+// The device panel's score plate.
+inline constexpr ScreenRect kScorePlate{852, 614, 140, 64};
+
 // The map's button of a scene, from the map's layout table; empty when the map has none.
 ScreenRect sceneButton(const std::string &scene);
 // The button of the main document (envs.kqe) with the id, as large as its normal picture, for
