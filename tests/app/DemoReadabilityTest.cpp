@@ -22,10 +22,12 @@
 #include "osText.h"
 #include "qelDialogInterface.h"
 #include "qelKind.h"
+#include "qelMainMenu.h"
 #include "qelQuenthira.h"
 #include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
+#include "xuiImage.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
@@ -249,9 +251,15 @@ protected:
 
 TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
     xuiNode *root = app.mainDocumentRoot();
-    // The main menu once its board has slid away.
-    qelFindNode(u"mm_surfboard", kKindImage, root)->setFlag(xuiNode::kNodeFlagRender, false);
-    check(qelFindFirstNode(kKindMainMenu, root), "mainmenu");
+    // The main menu once its board has slid away: no edge of the board stays on the screen.
+    auto *menu = dynamic_cast<qelMainMenu *>(qelFindFirstNode(kKindMainMenu, root));
+    ASSERT_NE(menu, nullptr);
+    menu->startIntro();
+    for (int frame = 0; frame < 1000 && menu->introState() == qelMainMenu::kIntroBoardSliding; ++frame)
+        menu->update(0.033f);
+    const xuiRect board = xuiCast<xuiImage>(qelFindNode(u"mm_surfboard", kKindImage, root))->getRect(true);
+    EXPECT_LE(board.x + board.w, 0) << "the board's right edge stays on the screen";
+    check(menu, "mainmenu");
     // The map with the picture of its first place.
     auto *backgrounds = xuiCast<xuiContainer>(qelFindNode(u"mapbackgrounds", kKindContainer, root));
     ASSERT_TRUE(backgrounds && backgrounds->childCount() > 0);
