@@ -20,6 +20,7 @@
 #include "PackedArchiveTest.h"
 #include "RecordingAudio.h"
 #include "osText.h"
+#include "qelClock.h"
 #include "qelDialogInterface.h"
 #include "qelHScoreRow.h"
 #include "qelHScoreTable.h"
@@ -177,11 +178,8 @@ protected:
         return texts;
     }
 
-    Measure measure(const Text &text, const Pixels &behind) {
-        Measure m;
-        text.show(true);
-        const Pixels shown = frame();
-        text.show(false);
+    // The contrast of a text's glyphs over the pixels behind them (the worst tenth).
+    static void glyphContrast(const Pixels &shown, const Pixels &behind, Measure &m) {
         int32_t strongest = 0;
         for (size_t i = 0; i < shown.size(); ++i) strongest = std::max(strongest, difference(shown[i], behind[i]));
         std::vector<double> ratios;
@@ -192,6 +190,14 @@ protected:
         std::sort(ratios.begin(), ratios.end());
         m.glyphs = int32_t(ratios.size());
         m.contrast = ratios.empty() ? 0.0 : ratios[size_t(double(ratios.size()) * kWorstShare)];
+    }
+
+    Measure measure(const Text &text, const Pixels &behind) {
+        Measure m;
+        text.show(true);
+        const Pixels shown = frame();
+        text.show(false);
+        glyphContrast(shown, behind, m);
         m.width = widestLine(text.font(), text.caption());
         m.room = text.label ? text.label->rect().w : text.button->rect().w - 2 * kButtonMargin;
         return m;
@@ -306,6 +312,33 @@ TEST_F(DemoReadabilityTest, HighScoreCellsFitTheirColumns) {
                 << osToUtf8(column->id()) << " cuts \"" << osToUtf8(cell) << "\"";
         previous = column;
     }
+}
+
+// The device panel's clock draws its own text: its digits stand on the plate's plain face (none
+// on the plate's hourglass), read on it, and fit their box.
+TEST_F(DemoReadabilityTest, TheClockReadsBesideItsHourglass) {
+    xuiNode *root = app.mainDocumentRoot();
+    auto *clock = xuiCast<qelClock>(qelFindFirstNode(kKindClock, root));
+    ASSERT_TRUE(clock && clock->label().font());
+    showAlone(qelFindFirstNode(kKindPda, root));
+    clock->setFlag(xuiNode::kNodeFlagRender, false);
+    const Pixels behind = frame();
+    clock->setFlag(xuiNode::kNodeFlagRender, true);
+    const Pixels shown = frame();
+    Measure m;
+    glyphContrast(shown, behind, m);
+    EXPECT_GE(m.contrast, kLeastContrast);
+    // The face: the colour most of the drawn pixels stand on.
+    std::vector<uint32_t> under;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] != behind[i]) under.push_back(behind[i]);
+    ASSERT_FALSE(under.empty());
+    std::vector<uint32_t> sorted = under;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const uint32_t face = sorted[sorted.size() / 2];
+    const auto offFace = std::count_if(under.begin(), under.end(), [&](uint32_t c) { return difference(c, face) > 60; });
+    EXPECT_EQ(offFace, 0) << "pixels of the clock's digits stand off the plate's face";
+    EXPECT_LE(widestLine(clock->label().font(), qelClock::timeText({}, 15 * 60)), clock->rect().w);
 }
 
 }  // namespace
