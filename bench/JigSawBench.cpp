@@ -7,8 +7,10 @@
 // reliefs, highlights and shadows decoded). The counter "ofBudget" is the start's share of 200 ms.
 //
 // DragOverTray: a frame in which the held piece follows the mouse up and down over the tray;
-// against FullRedraw, the same screen redrawn whole with nothing moving. The counter "ofTick" is
-// the frame's share of the game's 33 ms tick.
+// DragTurnedOutOfTray: the same with the held piece turned a quarter and taken out of the tray
+// again every sixth frame, so that its growth to full size (neither angle nor scale changing)
+// runs in five frames of six; both against FullRedraw, the same screen redrawn whole with nothing
+// moving. The counter "ofTick" is the frame's share of the game's 33 ms tick.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -126,17 +128,40 @@ void ReadLevel(benchmark::State &state) {
     }
 }
 
+// The mouse a step further along its sweep over the tray.
+void sweepTray(JigSawScreen &s, int32_t step) {
+    const int32_t along = (7 * step) % (2 * kTraySweep);
+    benchMouse(s.screen, xuiEventMouseMotion, kTrayX, kTrayTop + (along < kTraySweep ? along : 2 * kTraySweep - along));
+}
+
 void DragOverTray(benchmark::State &state) {
     JigSawScreen &s = jigsaw();
     s.pickUpAPiece();
     if (!s.game->heldPiece()) state.SkipWithError("no piece picked up");
     int32_t step = 0;
     for (auto _ : state) {
-        const int32_t along = step % (2 * kTraySweep);
-        benchMouse(s.screen, xuiEventMouseMotion, kTrayX,
-                   kTrayTop + (along < kTraySweep ? along : 2 * kTraySweep - along));
+        sweepTray(s, step++);
         s.frame();
-        step += 7;
+    }
+    benchShareOf(state, "ofTick", kTick);
+    s.unload();
+}
+
+void DragTurnedOutOfTray(benchmark::State &state) {
+    JigSawScreen &s = jigsaw();
+    s.pickUpAPiece();
+    qelJigSawGamePiece *held = s.game->heldPiece();
+    if (!held) state.SkipWithError("no piece picked up");
+    if (held) held->rotateTo(held->angle() - 90.0f, qelJigSawGame::kTurnSeconds);
+    while (held && held->state() == qelJigSawGamePiece::kRotating) s.frame();
+    int32_t step = 0;
+    for (auto _ : state) {
+        if (step % 6 == 0) {
+            held->grow(qelJigSawGame::kGrowSeconds);
+            held->setState(qelJigSawGamePiece::kGrowingHeld);
+        }
+        sweepTray(s, step++);
+        s.frame();
     }
     benchShareOf(state, "ofTick", kTick);
     s.unload();
@@ -158,5 +183,6 @@ void FullRedraw(benchmark::State &state) {
 BENCHMARK(CutAtLevelStart)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(ReadLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(DragOverTray)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(DragTurnedOutOfTray)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();

@@ -49,23 +49,23 @@ constexpr const char *kScene = R"(
     <texture id="strip" uri="art/chalet/obj_key.png"/>
     <texture id="t_log" uri="art/chalet/obj_log.png"/><texture id="t_fire" uri="art/chalet/end_fire.png"/>
     <texture id="t_key" uri="art/chalet/obj_key.png"/><texture id="t_cup" uri="art/chalet/obj_cup.png"/>
-    <texture id="t_padlock" uri="art/chalet/obj_padlock.png"/><texture id="t_star" uri="art/chalet/obj_star.png"/>
-    <texture id="t_cheese" uri="art/chalet/obj_cheese.png"/>
+    <texture id="t_lantern" uri="art/chalet/obj_lantern.png"/><texture id="t_star" uri="art/chalet/obj_star.png"/>
+    <texture id="t_teapot" uri="art/chalet/obj_teapot.png"/>
     <texture id="t_sun" uri="art/chalet/item_sunhalf.png"/><texture id="t_mouse" uri="art/chalet/item_mouse.png"/>
     <qz:score id="score"/>
     <qz:eyespyarea id="area" px="0" py="0" pw="1024" ph="600" scorekeeper="score">
       <container id="scene"><container id="layers"><qz:eyespyobjects id="objects">
         <qz:interactiveend id="end_fire" tex="t_fire" x="143" y="356" flags="traverse"/>
         <qz:interactivestart id="obj_log" tex="t_log" x="390" y="448" refers="end_fire"/>
-        <qz:interactiveend id="end_a" tex="t_padlock" x="100" y="250" flags="traverse"/>
+        <qz:interactiveend id="end_a" tex="t_lantern" x="100" y="250" flags="traverse"/>
         <qz:interactiveend id="end_b" tex="t_star" x="250" y="250" flags="traverse"/>
         <qz:interactivestart id="obj_a" tex="t_key" x="100" y="50" refers="end_a"/>
         <qz:interactivestart id="obj_b" tex="t_cup" x="250" y="50" refers="end_b"/>
-        <qz:interactiveend id="end_m1" tex="t_padlock" x="600" y="250" flags="traverse"/>
+        <qz:interactiveend id="end_m1" tex="t_lantern" x="600" y="250" flags="traverse"/>
         <qz:interactiveend id="end_m2" tex="t_star" x="750" y="250" flags="traverse"/>
         <qz:interactivestart id="obj_m1" tex="t_key" x="600" y="50" refers="end_m1"/>
         <qz:interactivestart id="obj_m2" tex="t_cup" x="750" y="50" refers="end_m2" flags="traverse"/>
-        <qz:eyespyimage id="obj_cheese" tex="t_cheese" x="900" y="50"/>
+        <qz:eyespyimage id="obj_teapot" tex="t_teapot" x="900" y="50"/>
         <qz:specialitem1 id="item_sunhalf" tex="t_sun" x="900" y="400"/>
         <qz:hiddenitem id="item_mouse" tex="t_mouse" x="800" y="450"/>
       </qz:eyespyobjects></container>
@@ -79,7 +79,7 @@ constexpr const char *kScene = R"(
       <qz:interactiveset id="set_log" objects="obj_log" itemnamelist="Firewood"/>
       <qz:interactiveset id="set_seq" issequencestep="true" objects="obj_a,obj_b" itemnamelist="Key"/>
       <qz:interactiveset id="set_multi" ismultistep="true" objects="obj_m1,obj_m2" itemnamelist="A,B"/>
-      <qz:eyespyset id="set_cheese" objects="obj_cheese" itemnamelist="Cheese"/>
+      <qz:eyespyset id="set_teapot" objects="obj_teapot" itemnamelist="Teapot"/>
     </qz:eyespyplaylist>)";
 
 class EyeSpyAreaItemsTest : public PackedArchiveTest {
@@ -110,7 +110,7 @@ protected:
         area->restoreListEntries(entries, false);
         area->setState(qelEyeSpySetArea::kPlaying);
     }
-    void showAll() { show({u"obj_log:0", u"obj_a:1", u"obj_m1:2", u"obj_cheese:3"}); }
+    void showAll() { show({u"obj_log:0", u"obj_a:1", u"obj_m1:2", u"obj_teapot:3"}); }
     template <class T>
     T *find(const std::u16string &id) {
         return xuiNodeSearchTraversal::findById<T>(document.get(), id);
@@ -174,13 +174,13 @@ TEST_F(EyeSpyAreaItemsTest, AnItemFlyingBackBlocksTheLaterSets) {
     click({1000, 590});
     ASSERT_EQ(log->itemState(), qelInteractiveItem::kItemFlyingBack);
     EXPECT_EQ(area->state(), qelEyeSpySetArea::kPlaying);
-    const auto cheese = on(u"obj_cheese");
-    EXPECT_FALSE(area->handleEvent(mouseDown(cheese.first, cheese.second)));
-    EXPECT_FALSE(find<qelEyeSpyImage>(u"obj_cheese")->found());
+    const auto teapot = on(u"obj_teapot");
+    EXPECT_FALSE(area->handleEvent(mouseDown(teapot.first, teapot.second)));
+    EXPECT_FALSE(find<qelEyeSpyImage>(u"obj_teapot")->found());
     frames(8);
     EXPECT_EQ(log->parent(), find<xuiContainer>(u"objects"));
-    EXPECT_TRUE(area->handleEvent(mouseDown(cheese.first, cheese.second)));
-    EXPECT_TRUE(find<qelEyeSpyImage>(u"obj_cheese")->found());
+    EXPECT_TRUE(area->handleEvent(mouseDown(teapot.first, teapot.second)));
+    EXPECT_TRUE(find<qelEyeSpyImage>(u"obj_teapot")->found());
 }
 
 TEST_F(EyeSpyAreaItemsTest, AMultiStepEntryRefusesItsSecondStepFirstThenShowsIt) {

@@ -164,10 +164,10 @@ protected:
 // it. Where a later drawn object covers an earlier one, the slot order decides, and within a set
 // the list order, not the drawing order.
 TEST_F(EyeSpyAreaTest, TheAlphaAndThenSlotAndListOrderDecideTheClick) {
-    // The key is drawn over the padlock and the heart; the key's set stands in slot 1.
-    load({{"obj_padlock", 300, 300}, {"obj_heart", 300, 300}, {"obj_key", 300, 300}, {"obj_horseshoe", 600, 100}},
-         {{"obj_padlock", "obj_heart"}, {"obj_key"}, {"obj_horseshoe"}});
-    show({u"obj_padlock:0", u"obj_key:1", u"obj_horseshoe:2"});
+    // The key is drawn over the lantern and the heart; the key's set stands in slot 1.
+    load({{"obj_lantern", 300, 300}, {"obj_heart", 300, 300}, {"obj_key", 300, 300}, {"obj_horseshoe", 600, 100}},
+         {{"obj_lantern", "obj_heart"}, {"obj_key"}, {"obj_horseshoe"}});
+    show({u"obj_lantern:0", u"obj_key:1", u"obj_horseshoe:2"});
 
     const auto hole = alphaPointOf(images({u"obj_horseshoe"}), 0, false);
     ASSERT_TRUE(hole) << "the horseshoe has a gap inside its outline";
@@ -179,14 +179,15 @@ TEST_F(EyeSpyAreaTest, TheAlphaAndThenSlotAndListOrderDecideTheClick) {
     EXPECT_TRUE(image(u"obj_horseshoe")->found());
 
     // A point opaque in the key and in both pictures of the first set.
-    qelEyeSpyImage *key = image(u"obj_key"), *padlock = image(u"obj_padlock"), *heart = image(u"obj_heart");
+    qelEyeSpyImage *key = image(u"obj_key"), *lantern = image(u"obj_lantern"), *heart = image(u"obj_heart");
     std::pair<int32_t, int32_t> shared{-1, -1};
-    for (int32_t y = 300; y < 340 && shared.first < 0; ++y)
-        for (int32_t x = 300; x < 340 && shared.first < 0; ++x)
-            if (key->containsPoint(x, y) && padlock->containsPoint(x, y) && heart->containsPoint(x, y)) shared = {x, y};
+    const xuiRect keyRect = key->rect();
+    for (int32_t y = keyRect.y; y < keyRect.y + keyRect.h && shared.first < 0; ++y)
+        for (int32_t x = keyRect.x; x < keyRect.x + keyRect.w && shared.first < 0; ++x)
+            if (key->containsPoint(x, y) && lantern->containsPoint(x, y) && heart->containsPoint(x, y)) shared = {x, y};
     ASSERT_GE(shared.first, 0);
     EXPECT_TRUE(click(shared));
-    EXPECT_TRUE(padlock->found()) << "slot 0 before slot 1, first in its set's list";
+    EXPECT_TRUE(lantern->found()) << "slot 0 before slot 1, first in its set's list";
     EXPECT_FALSE(heart->found());
     EXPECT_FALSE(key->found());
     EXPECT_TRUE(click(shared));
@@ -194,7 +195,7 @@ TEST_F(EyeSpyAreaTest, TheAlphaAndThenSlotAndListOrderDecideTheClick) {
     EXPECT_TRUE(click(shared));
     EXPECT_TRUE(key->found());
     EXPECT_EQ(area->getFindRecords(false),
-              (std::vector<std::u16string>{u"(chalet:0,1,1):2['obj_horseshoe']", u"(chalet:0,1,1):0['obj_padlock']",
+              (std::vector<std::u16string>{u"(chalet:0,1,1):2['obj_horseshoe']", u"(chalet:0,1,1):0['obj_lantern']",
                                            u"(chalet:0,1,1):0['obj_heart']", u"(chalet:0,1,1):1['obj_key']"}));
     EXPECT_EQ(score->score(), 400) << "four finds";
     // The found picture flies toward its entry's centre: slot 1 of the grid at (100, 620), 160 x 50.
@@ -235,10 +236,10 @@ TEST_F(EyeSpyAreaTest, ClicksThatAreNotTheScenes) {
 
 // Every second find restarts the hint's recharge time: once for two finds, not for one.
 TEST_F(EyeSpyAreaTest, TwoFindsRestartTheHintRechargeOnce) {
-    load({{"obj_key", 100, 100}, {"obj_cup", 300, 100}, {"obj_star", 500, 100}, {"obj_cheese", 700, 100}},
-         {{"obj_key"}, {"obj_cup"}, {"obj_star"}, {"obj_cheese"}});
-    show({u"obj_key:0", u"obj_cup:1", u"obj_star:2", u"obj_cheese:3"});
-    const std::vector<const xuiImage *> all = images({u"obj_key", u"obj_cup", u"obj_star", u"obj_cheese"});
+    load({{"obj_key", 100, 100}, {"obj_cup", 300, 100}, {"obj_star", 500, 100}, {"obj_pretzel", 700, 100}},
+         {{"obj_key"}, {"obj_cup"}, {"obj_star"}, {"obj_pretzel"}});
+    show({u"obj_key:0", u"obj_cup:1", u"obj_star:2", u"obj_pretzel:3"});
+    const std::vector<const xuiImage *> all = images({u"obj_key", u"obj_cup", u"obj_star", u"obj_pretzel"});
     const int expected[] = {0, 1, 1, 2};
     for (size_t find = 0; find < all.size(); ++find) {
         ASSERT_TRUE(click(*alphaPointOf(all, find, true)));
@@ -250,8 +251,8 @@ TEST_F(EyeSpyAreaTest, TwoFindsRestartTheHintRechargeOnce) {
 // application hears of each set and, once, that every object was picked, after the last
 // animation and not while a dialog fades.
 TEST_F(EyeSpyAreaTest, TheSceneEndsOnceAfterItsLastAnimation) {
-    const char *ids[] = {"obj_key",   "obj_cup",    "obj_star",  "obj_cheese",  "obj_acorn",
-                         "obj_heart", "obj_candle", "obj_watch", "obj_padlock", "obj_mushroom"};
+    const char *ids[] = {"obj_key",   "obj_cup",    "obj_star",  "obj_pretzel", "obj_cowbell",
+                         "obj_heart", "obj_candle", "obj_watch", "obj_lantern", "obj_mitten"};
     std::vector<Object> objects;
     Sets sets;
     std::vector<std::u16string> entries;

@@ -4,10 +4,20 @@
 // there; the next launch goes on from that save. After every stage the save holds the facts its
 // end leaves (a table by stage). The runs fix the seed of the game's starts, so the deals the
 // players make in this process are the game's.
+//
+// The campaign is played in cases of one mission each, side by side. The first case starts from
+// the first start; every other one from the user folder a run of the missions before it left,
+// kept in tests/e2e/campaign/ (tools/campaign-starts plays the whole chain once and stores them).
+// Each case ends where the next one starts and checks that it leaves exactly the files that case
+// starts from, so that the cases chain into one campaign.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +27,7 @@
 #include "MiniGameEndToEndTest.h"
 #include "SaveFileText.h"
 #include "StageFiles.h"
+#include "UserFiles.h"
 
 namespace {
 
@@ -102,36 +113,92 @@ const std::vector<EndFacts> kEndFacts = {
      }},
 };
 
-class WholeGame : public MiniGameEndToEndTest {
+// The story's missions, and how many of them each case plays.
+constexpr int kMissions = 22, kMissionsPerCase = 1;
+
+// The stored user folder a case starts from, by its first mission; the first case has none.
+std::filesystem::path startFolder(int mission) {
+    return std::filesystem::path(QUENTHIRA_SOURCE_DIR) / "tests/e2e/campaign" /
+           ("mission" + std::string(mission < 10 ? "0" : "") + std::to_string(mission));
+}
+
+// The files directly in a folder, by name.
+std::map<std::string, std::string> filesIn(const std::filesystem::path &folder) {
+    std::map<std::string, std::string> files;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().filename()] = readWholeFile(entry.path());
+    return files;
+}
+
+// Whether tools/campaign-starts runs the cases to store the folders they leave.
+bool storingStarts() { return std::getenv("QUENTHIRA_STORE_CAMPAIGN_STARTS") != nullptr; }
+
+class WholeGame : public MiniGameEndToEndTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override { fixRandomSeed(CampaignPlayer::kSeed); }
+
+    // The case's user folder from the stored one it starts from.
+    void startFrom(const std::filesystem::path &folder) {
+        ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder << " is missing: run tools/campaign-starts";
+        for (const auto &[name, text] : filesIn(folder)) home.write(kUserFolder + name, text);
+    }
+    // The user folder the case leaves: exactly the stored one the next case starts from, or
+    // stored as it when tools/campaign-starts runs the cases.
+    void expectNextCaseStartsFrom(const std::filesystem::path &folder) {
+        const std::map<std::string, std::string> left = filesIn(home.file(kUserFolder));
+        if (storingStarts()) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            for (const auto &[name, text] : left) std::ofstream(folder / name, std::ios::binary) << text;
+            return;
+        }
+        ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder << " is missing: run tools/campaign-starts";
+        const std::map<std::string, std::string> stored = filesIn(folder);
+        for (const auto &[name, text] : stored)
+            EXPECT_TRUE(holds(userFile(name), text)) << "when the change is meant, run tools/campaign-starts";
+        for (const auto &[name, text] : left) EXPECT_TRUE(stored.count(name)) << name << " left but not stored";
+    }
 };
 
-// Stage after stage from the first start to the end of the game: the story started again after
-// the final stages.
-TEST_F(WholeGame, TheCampaignIsPlayedStageByStageFromAFirstStartToTheEnd) {
+// The case's mission stage by stage, from its first level to the next case's first level,
+// or for the last case to the end of the game: the story started again after the final stages.
+TEST_P(WholeGame, ItsMissionIsPlayedStageByStageToWhereTheNextCaseStarts) {
+    ASSERT_EQ(int(missionLevels().size()), kMissions)
+        << "the cases cover " << kMissions << " missions: change kMissions, then run tools/campaign-starts";
+    const int first = GetParam(), next = first + kMissionsPerCase;
+    if (first > 1) {
+        ASSERT_NO_FATAL_FAILURE(startFrom(startFolder(first)));
+    }
     const CampaignPlayer player("Mira");
-    std::string file;
+    std::string file = first > 1 ? save() : "";
     int played = 0;
     for (;;) {
         const CampaignStage stage = campaignStage(file);
+        if (stage.kind == Kind::kScene && stage.mission == next && stage.level == 1) break;
         const std::optional<RouteScript> route = player.route(stage, file);
         if (!route) {
             EXPECT_EQ(stage.kind, Kind::kEnd) << "no player for " << stage.name();
+            EXPECT_GT(next, kMissions) << "the game ended before mission " << next;
             break;
         }
         SCOPED_TRACE(stage.name());
         play("stage" + std::to_string(++played), *route);
-        const std::string next = save();
+        const std::string after = save();
         for (const EndFacts &facts : kEndFacts) {
             if (!facts.applies(stage)) continue;
             SCOPED_TRACE(facts.after);
-            facts.check(stage, next);
+            facts.check(stage, after);
         }
         ASSERT_FALSE(HasFailure());
-        file = next;
+        file = after;
     }
+    if (next <= kMissions) expectNextCaseStartsFrom(startFolder(next));
     std::cout << played << " stages played\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, WholeGame, ::testing::Range(1, kMissions + 1, kMissionsPerCase),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "FromMission" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(OsPaths, ExecutablePathNamesThisTestProgram) {
     const std::string path = osExecutablePath();
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.front(), '/');
-    EXPECT_NE(path.find("test_platform_OsPathsTest"), std::string::npos) << path;
+    EXPECT_TRUE(path.ends_with("/test_platform")) << path;
     EXPECT_EQ(access(path.c_str(), X_OK), 0);
 }
 

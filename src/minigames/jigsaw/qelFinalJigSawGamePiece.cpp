@@ -50,7 +50,9 @@ void qelFinalJigSawGamePiece::setHeld(bool held, bool) {
 }
 
 void qelFinalJigSawGamePiece::applyRotation(float degrees) {
+    const bool current = hasCopiesFor(degrees);
     qelJigSawGamePiece::applyRotation(degrees);
+    if (current) return;
     m_highlightCopy = turnedCopy(m_highlightTexture);
     m_shadowCopy = turnedCopy(m_shadowTexture);
 }

@@ -25,6 +25,7 @@ public:
         m_placedTexture = placed;
         m_highlightTexture = highlight;
         m_shadowTexture = shadow;
+        forgetCopies();
     }
     xuiTexture *placedTexture() const { return m_placedTexture; }
     int32_t documentOrder() const { return m_documentOrder; }

@@ -68,6 +68,7 @@ void qelJigSawGamePiece::cutFromPicture(const xuiTexture &mask, const xuiTexture
     const xuiRect written{maskOffset.x, maskOffset.y, w - maskOffset.x, int32_t(std::max<int64_t>(rows, 0))};
     m_cut = qelTileTextures::maskedInto({w, h}, written, picture, source, &mask, maskOffset, 0);
     setTexture(m_cut.get());
+    forgetCopies();
 }
 
 void qelJigSawGamePiece::takeLooks(const qelJigSawImageInfo &info) {
@@ -76,6 +77,7 @@ void qelJigSawGamePiece::takeLooks(const qelJigSawImageInfo &info) {
     m_highlightTexture = info.highlightTexture;
     m_liftedShadowImage = info.liftedShadowImage;
     m_shadowTextures = info.shadowTextures;
+    forgetCopies();
 }
 
 void qelJigSawGamePiece::update(float dt) {
@@ -176,10 +178,18 @@ void qelJigSawGamePiece::grow(float seconds) {
 void qelJigSawGamePiece::fadeTo(float target, float seconds) { m_fade.start(target, seconds); }
 
 void qelJigSawGamePiece::applyRotation(float degrees) {
-    setRotation(degrees);
-    m_embossCopy = turnedCopy(m_embossTexture);
-    updateShadowTransform();
+    if (!hasCopiesFor(degrees)) {
+        setRotation(degrees);
+        m_embossCopy = turnedCopy(m_embossTexture);
+        updateShadowTransform();
+        m_copiesMadeFor = {degrees, m_scale};
+    }
     fitRect(transformed());
+}
+
+bool qelJigSawGamePiece::hasCopiesFor(float degrees) const {
+    return m_copiesMadeFor && angle() == degrees && m_copiesMadeFor->angle == degrees &&
+           m_copiesMadeFor->scale == m_scale;
 }
 
 void qelJigSawGamePiece::fitRect(const xuiTexture *drawn) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "qelJigSawPieceInterface.h"
@@ -40,7 +41,8 @@ public:
     // Picked up (lifted into the game above everything) or put back where it was taken from,
     // flying back to where it was dealt when asked. Nothing without a game.
     virtual void setHeld(bool held, bool animateBack);
-    // The rotation set and every turned copy rebuilt; the size follows the turned copy.
+    // The rotation set and every turned copy rebuilt, unless the copies were last made for this
+    // angle and the piece's scale; the size follows the turned copy.
     virtual void applyRotation(float degrees);
 
     // The piece's texture: a new image of the mask's size where, from the mask offset on, each
@@ -105,6 +107,11 @@ protected:
     bool stepFade(float dt, float &alpha);
     // A copy of the texture turned and scaled like the piece; none while the piece is neither.
     std::unique_ptr<xuiTexture> turnedCopy(const xuiTexture *texture) const;
+    // Whether the turned copies were last made for this angle and the current scale, the piece
+    // standing at that angle.
+    bool hasCopiesFor(float degrees) const;
+    // New looks: the next rotation makes every copy again.
+    void forgetCopies() { m_copiesMadeFor.reset(); }
     // Every turned copy's size taken into the rectangle, its corner kept.
     void fitRect(const xuiTexture *drawn);
     void remember(xuiContainer *from);
@@ -142,6 +149,11 @@ private:
     xuiImage *m_liftedShadowImage = nullptr;
     std::unique_ptr<xuiTexture> m_cut;
     std::unique_ptr<xuiTexture> m_embossCopy;
+    struct CopyTransform {
+        float angle;
+        float scale;
+    };
+    std::optional<CopyTransform> m_copiesMadeFor;
     xuiTimedChange<float> m_fade{1.0f};
     qelJigSawGame *m_game = nullptr;
     int32_t m_pieceNumber = 0;

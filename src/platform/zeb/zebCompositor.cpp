@@ -3,6 +3,7 @@
 #include "zebPremultiply.h"
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -100,7 +101,36 @@ void zebCompositor::copyUnscaled(zebImageData &target, const Quad &quad) {
     int64_t dx = int64_t(quad.destRect.x0) - quad.sourceRect.x0;
     int64_t dy = int64_t(quad.destRect.y0) - quad.sourceRect.y0;
     zebBox dest = quad.sourceArea.moved(dx, dy).intersect(quad.visible);
-    composite(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
+    if (copiesExactly(target, quad))
+        copyRows(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
+    else
+        composite(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
+}
+
+bool zebCompositor::copiesExactly(zebImageData &target, const Quad &quad) {
+    return quad.alpha == 255 && (!quad.blend || quad.sourceOpaque) &&
+           pixman_image_get_format(quad.pixels) == PIXMAN_a8r8g8b8 &&
+           pixman_image_get_format(target.pixmanImage()) == PIXMAN_a8r8g8b8;
+}
+
+void zebCompositor::copyRows(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX,
+                             int32_t sourceY) {
+    if (dest.empty()) return;
+    const int64_t fromStride = pixman_image_get_stride(quad.pixels);
+    const int64_t toStride = pixman_image_get_stride(target.pixmanImage());
+    const auto *from = reinterpret_cast<const uint8_t *>(pixman_image_get_data(quad.pixels)) + sourceY * fromStride +
+                       int64_t(sourceX) * 4;
+    auto *to = reinterpret_cast<uint8_t *>(pixman_image_get_data(target.pixmanImage())) + dest.y0 * toStride +
+               int64_t(dest.x0) * 4;
+    const size_t rowBytes = size_t(dest.width()) * 4;
+    // Whole rows of both images make one block.
+    if (int64_t(rowBytes) == fromStride && fromStride == toStride) {
+        std::memcpy(to, from, rowBytes * size_t(dest.height()));
+    } else {
+        for (int64_t y = 0; y < dest.height(); ++y) std::memcpy(to + y * toStride, from + y * fromStride, rowBytes);
+    }
+    // An opaque source keeps the target opaque, and makes it so when it covers it whole.
+    target.markDrawn(dest, quad.sourceOpaque, quad.sourceOpaque);
 }
 
 void zebCompositor::copyStretched(zebImageData &target, const Quad &quad) {

@@ -34,6 +34,10 @@ private:
     };
     static void copyUnscaled(zebImageData &target, const Quad &quad);
     static void copyStretched(zebImageData &target, const Quad &quad);
+    // Whether the unscaled quad replaces the target's pixels with the source's as they are: full
+    // strength, over an opaque source or not blended, between images of the same layout.
+    static bool copiesExactly(zebImageData &target, const Quad &quad);
+    static void copyRows(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX, int32_t sourceY);
     static void composite(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX, int32_t sourceY);
 };
 

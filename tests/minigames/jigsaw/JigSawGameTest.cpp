@@ -1,6 +1,7 @@
 // The jigsaw game over the real platform library: the deal, a scripted player who
 // places every piece, the drop decisions, the skip, the end's timeline told once, hold and
-// release keeping the stacking, and levels whose pieces cannot all be placed refused.
+// release keeping the stacking, levels whose pieces cannot all be placed refused, and turned
+// copies made only for a new angle or scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,6 +198,70 @@ TEST_F(JigSawGameTest, TheHandShowsOverAnIdlePieceThatTheGameBuilt) {
 }
 
 // Each jigsaw class answers its own kind and its engine families, and no other jigsaw kind.
+// Counts the turned and scaled copies the platform makes while installed, handing every call on.
+class CopyCounter {
+public:
+    CopyCounter() : m_table(*theZebFunctionTable), m_previous(theZebFunctionTable) {
+        theReal = m_previous;
+        made = 0;
+        m_table.zebSDLRotateTexture = [](zebImage *image, double degrees, int32_t smooth) {
+            ++made;
+            return theReal->zebSDLRotateTexture(image, degrees, smooth);
+        };
+        m_table.zebSDLScaleTexture = [](zebImage *image, double scaleX, double scaleY, int32_t smooth) {
+            ++made;
+            return theReal->zebSDLScaleTexture(image, scaleX, scaleY, smooth);
+        };
+        m_table.zebSDLTransformTexture = [](zebImage *image, double degrees, double scaleX, double scaleY,
+                                            int32_t smooth) {
+            ++made;
+            return theReal->zebSDLTransformTexture(image, degrees, scaleX, scaleY, smooth);
+        };
+        theZebFunctionTable = &m_table;
+    }
+    ~CopyCounter() { theZebFunctionTable = m_previous; }
+    CopyCounter(const CopyCounter &) = delete;
+    CopyCounter &operator=(const CopyCounter &) = delete;
+
+    static inline int made = 0;
+
+private:
+    static inline zebFunctionTable *theReal = nullptr;
+    zebFunctionTable m_table;
+    zebFunctionTable *m_previous;
+};
+
+TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
+    ASSERT_TRUE(start());
+    frames(1);
+    qelJigSawGamePiece *p = topmost();
+    ASSERT_TRUE(game->handleEvent(press(paintOf(p))));
+    ASSERT_EQ(game->heldPiece(), p);
+    ASSERT_TRUE(game->handleEvent(press(paintOf(p), qelJigSawGame::kTurnButton)));
+    frames(8);
+    ASSERT_EQ(p->state(), qelJigSawGamePiece::kHeld);
+    ASSERT_NE(p->angle(), 0.0f);
+    ASSERT_NE(p->transformed(), nullptr);
+    const xuiTexture *turned = p->transformed();
+    const uint32_t turnedPixel = turned->getPixel(turned->width() / 2, turned->height() / 2);
+    CopyCounter copies;
+    // Frames of a drag: the piece follows the mouse and is told its scale again, as a growth
+    // at full size does, with neither angle nor scale changing.
+    for (int32_t step = 0; step < 10; ++step) {
+        ASSERT_TRUE(game->handleEvent(motion({400 + 10 * step, 400})));
+        p->setScale(p->scale());
+        frames(1);
+    }
+    EXPECT_EQ(CopyCounter::made, 0);
+    EXPECT_EQ(p->transformed(), turned);
+    EXPECT_EQ(p->transformed()->getPixel(turned->width() / 2, turned->height() / 2), turnedPixel);
+    EXPECT_EQ(p->shadowImage()->rect().x, p->rect().x) << "the shadows still follow";
+    // A new scale makes the copies again.
+    p->setScale(0.5f);
+    EXPECT_GT(CopyCounter::made, 0);
+    EXPECT_NE(p->transformed(), turned);
+}
+
 TEST(JigSawKindsTest, EachClassAnswersItsOwnKind) {
     const qelJigSawGamePiece piece;
     const qelFinalJigSawGamePiece finalPiece;
