@@ -20,12 +20,17 @@
 #include "PackedArchiveTest.h"
 #include "RecordingAudio.h"
 #include "osText.h"
+#include "qelClock.h"
 #include "qelDialogInterface.h"
+#include "qelHScoreRow.h"
+#include "qelHScoreTable.h"
 #include "qelKind.h"
+#include "qelMainMenu.h"
 #include "qelQuenthira.h"
 #include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
+#include "xuiImage.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
@@ -173,11 +178,8 @@ protected:
         return texts;
     }
 
-    Measure measure(const Text &text, const Pixels &behind) {
-        Measure m;
-        text.show(true);
-        const Pixels shown = frame();
-        text.show(false);
+    // The contrast of a text's glyphs over the pixels behind them (the worst tenth).
+    static void glyphContrast(const Pixels &shown, const Pixels &behind, Measure &m) {
         int32_t strongest = 0;
         for (size_t i = 0; i < shown.size(); ++i) strongest = std::max(strongest, difference(shown[i], behind[i]));
         std::vector<double> ratios;
@@ -188,6 +190,14 @@ protected:
         std::sort(ratios.begin(), ratios.end());
         m.glyphs = int32_t(ratios.size());
         m.contrast = ratios.empty() ? 0.0 : ratios[size_t(double(ratios.size()) * kWorstShare)];
+    }
+
+    Measure measure(const Text &text, const Pixels &behind) {
+        Measure m;
+        text.show(true);
+        const Pixels shown = frame();
+        text.show(false);
+        glyphContrast(shown, behind, m);
         m.width = widestLine(text.font(), text.caption());
         m.room = text.label ? text.label->rect().w : text.button->rect().w - 2 * kButtonMargin;
         return m;
@@ -249,9 +259,15 @@ protected:
 
 TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
     xuiNode *root = app.mainDocumentRoot();
-    // The main menu once its board has slid away.
-    qelFindNode(u"mm_surfboard", kKindImage, root)->setFlag(xuiNode::kNodeFlagRender, false);
-    check(qelFindFirstNode(kKindMainMenu, root), "mainmenu");
+    // The main menu once its board has slid away: no edge of the board stays on the screen.
+    auto *menu = dynamic_cast<qelMainMenu *>(qelFindFirstNode(kKindMainMenu, root));
+    ASSERT_NE(menu, nullptr);
+    menu->startIntro();
+    for (int frame = 0; frame < 1000 && menu->introState() == qelMainMenu::kIntroBoardSliding; ++frame)
+        menu->update(0.033f);
+    const xuiRect board = xuiCast<xuiImage>(qelFindNode(u"mm_surfboard", kKindImage, root))->getRect(true);
+    EXPECT_LE(board.x + board.w, 0) << "the board's right edge stays on the screen";
+    check(menu, "mainmenu");
     // The map with the picture of its first place.
     auto *backgrounds = xuiCast<xuiContainer>(qelFindNode(u"mapbackgrounds", kKindContainer, root));
     ASSERT_TRUE(backgrounds && backgrounds->childCount() > 0);
@@ -270,6 +286,59 @@ TEST_F(DemoReadabilityTest, EveryDialogReads) {
         ASSERT_TRUE(panel && panel->overlay());
         check(panel->overlay(), dialog->id() == u"missionSummaryDlg" ? "missionsummary" : "");
     }
+}
+
+// The high-score rows draw their cells in the places of the column heads: each column holds its
+// longest cell, and no column runs into the next.
+TEST_F(DemoReadabilityTest, HighScoreCellsFitTheirColumns) {
+    auto *table = xuiCast<qelHScoreTable>(qelFindFirstNode(kKindHScoreTable, app.mainDocumentRoot()));
+    ASSERT_TRUE(table && table->font());
+    std::vector<std::u16string> ranks;
+    for (int32_t rank = 0; rank < 15; ++rank) ranks.push_back(table->rankTitle(rank));
+    ASSERT_FALSE(ranks.front().empty());
+    const std::pair<int, std::vector<std::u16string>> columns[] = {
+        {qelHScoreTable::kColumnScore, {u"999,999"}},
+        {qelHScoreTable::kColumnRank, ranks},
+        {qelHScoreTable::kColumnTime, {qelHScoreRow::formatTime(99 * 3600 + 59 * 60 + 59)}},
+    };
+    const xuiLabel *previous = table->column(qelHScoreTable::kColumnName);
+    ASSERT_NE(previous, nullptr);
+    for (const auto &[index, cells] : columns) {
+        const xuiLabel *column = table->column(index);
+        ASSERT_NE(column, nullptr) << index;
+        EXPECT_LE(previous->rect().x + previous->rect().w, column->rect().x) << osToUtf8(column->id());
+        for (const std::u16string &cell : cells)
+            EXPECT_LE(widestLine(table->font(), cell), column->rect().w)
+                << osToUtf8(column->id()) << " cuts \"" << osToUtf8(cell) << "\"";
+        previous = column;
+    }
+}
+
+// The device panel's clock draws its own text: its digits stand on the plate's plain face (none
+// on the plate's hourglass), read on it, and fit their box.
+TEST_F(DemoReadabilityTest, TheClockReadsBesideItsHourglass) {
+    xuiNode *root = app.mainDocumentRoot();
+    auto *clock = xuiCast<qelClock>(qelFindFirstNode(kKindClock, root));
+    ASSERT_TRUE(clock && clock->label().font());
+    showAlone(qelFindFirstNode(kKindPda, root));
+    clock->setFlag(xuiNode::kNodeFlagRender, false);
+    const Pixels behind = frame();
+    clock->setFlag(xuiNode::kNodeFlagRender, true);
+    const Pixels shown = frame();
+    Measure m;
+    glyphContrast(shown, behind, m);
+    EXPECT_GE(m.contrast, kLeastContrast);
+    // The face: the colour most of the drawn pixels stand on.
+    std::vector<uint32_t> under;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] != behind[i]) under.push_back(behind[i]);
+    ASSERT_FALSE(under.empty());
+    std::vector<uint32_t> sorted = under;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const uint32_t face = sorted[sorted.size() / 2];
+    const auto offFace = std::count_if(under.begin(), under.end(), [&](uint32_t c) { return difference(c, face) > 60; });
+    EXPECT_EQ(offFace, 0) << "pixels of the clock's digits stand off the plate's face";
+    EXPECT_LE(widestLine(clock->label().font(), qelClock::timeText({}, 15 * 60)), clock->rect().w);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr int kMenuFrames = 120;
 // The final puzzle's board.
 const ScreenRect kBoard{287, 159, 450, 450};
 // The device panel's clock, and a wait of more than a second of it.
-const ScreenRect kClock{852, 692, 140, 48};
+const ScreenRect kClock{880, 692, 118, 48};
 constexpr int kHelpWaitFrames = 45;
 
 class FinalStagesInTheGame : public MiniGameEndToEndTest {

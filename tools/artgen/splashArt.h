@@ -14,7 +14,8 @@ struct ArtFonts {
 
 class SplashArt {
 public:
-    static constexpr int kBoardWidth = 900;
+    // The menu slides the board 8 px a frame and stops it at x = -896: no wider, or its edge stays.
+    static constexpr int kBoardWidth = 896;
 
     explicit SplashArt(ArtFonts fonts) : fonts_(std::move(fonts)) {}
 
