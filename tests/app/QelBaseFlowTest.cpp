@@ -200,7 +200,9 @@ TEST_F(QelBaseFlow, TheMapsHowToPlayShowsEveryTimeAndTheNextLevelsDialogNamesThe
         EXPECT_EQ(app.delayTimer(), 0.0f);
         EXPECT_EQ(lines[0]->hasFlags(xuiNode::kNodeFlagRender), c.another) << c.level;
         EXPECT_EQ(lines[1]->hasFlags(xuiNode::kNodeFlagRender), !c.another) << c.level;
-        if (c.another) EXPECT_EQ(lines[0]->caption(), levelText->caption()) << c.level;
+        if (c.another) {
+            EXPECT_EQ(lines[0]->caption(), levelText->caption()) << c.level;
+        }
     }
 }
 

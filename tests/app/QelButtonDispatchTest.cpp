@@ -387,8 +387,12 @@ TEST_F(QelButtonDispatch, TheInstructionPagesChain) {
             const std::vector<int32_t> open = openDialogs();
             const bool done = value.starts_with(u"mainOverlayDoneBtn");
             EXPECT_EQ(open.size(), done ? 0u : 1u) << osToUtf8(value);
-            if (value.starts_with(u"next")) EXPECT_EQ(open, std::vector<int32_t>{page + 1}) << osToUtf8(value);
-            if (value.starts_with(u"prev")) EXPECT_EQ(open, std::vector<int32_t>{page - 1}) << osToUtf8(value);
+            if (value.starts_with(u"next")) {
+                EXPECT_EQ(open, std::vector<int32_t>{page + 1}) << osToUtf8(value);
+            }
+            if (value.starts_with(u"prev")) {
+                EXPECT_EQ(open, std::vector<int32_t>{page - 1}) << osToUtf8(value);
+            }
             for (int32_t slot : open) app.hideDialog(app.dialog(slot), 0.0f);
         }
     }

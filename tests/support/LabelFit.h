@@ -43,7 +43,8 @@ inline void expectFits(const xuiLabel &label, const std::u16string &text) {
     const std::vector<int32_t> widths = context.lineWidths(text, glyphHeight);
     for (const int32_t width : widths)
         EXPECT_LE(width, label.rect().w) << osToUtf8(label.id()) << ": " << osToUtf8(text);
-    if (widths.size() > 1)
+    if (widths.size() > 1) {
         EXPECT_LE(lastLineBottom(label, widths.size()), label.rect().bottom())
             << osToUtf8(label.id()) << ": " << osToUtf8(text);
+    }
 }
