@@ -423,14 +423,17 @@ void qelJigSawGame::complete() {
 void qelJigSawGame::collectPieces() {
     if (!m_completed) return;
     letGoOfHeldPiece(returnsMisplacedPieces());
-    const std::vector<qelJigSawGamePiece *> placed = piecesIn(m_completed);
+    // Without a pieces container (a damaged level) the placed pieces stay where the level put
+    // them, so the level still owns them.
+    const std::vector<qelJigSawGamePiece *> placed =
+        m_pieces ? piecesIn(m_completed) : std::vector<qelJigSawGamePiece *>{};
     for (auto piece = placed.rbegin(); piece != placed.rend(); ++piece) {
         if (xuiImage *shadow = (*piece)->shadowImage(); shadow && shadow->parent() == m_completed) {
             m_completed->removeChild(shadow);
-            if (m_pieces) m_pieces->addChild(shadow);
+            m_pieces->addChild(shadow);
         }
         m_completed->removeChild(*piece);
-        if (m_pieces) m_pieces->addChild(*piece);
+        m_pieces->addChild(*piece);
     }
     m_pieces = m_completed = nullptr;
 }

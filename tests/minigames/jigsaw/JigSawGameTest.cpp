@@ -53,6 +53,20 @@ TEST_F(JigSawGameTest, DealtPiecesLieOffThePictureWithTheirShadowsAndFixedOnesAt
     }
 }
 
+// A damaged level whose pieces stand in "completed" with no "pieces" container is refused, and
+// unloading it leaves the pieces to the level (they were taken out and lost before).
+TEST_F(JigSawGameTest, ALevelWithoutItsPiecesContainerKeepsItsPiecesWhenUnloaded) {
+    pieces->setId(u"loose");
+    for (int32_t i = 0; i < kPieces; ++i) {
+        qelJigSawGamePiece *p = piece(i);
+        pieces->removeChild(p);
+        completed->addChild(p);
+    }
+    EXPECT_FALSE(start());
+    game->levelUnloading();
+    for (int32_t i = 0; i < kPieces; ++i) EXPECT_EQ(piece(i)->parent(), completed) << i;
+}
+
 TEST_F(JigSawGameTest, AScriptedPlayerPlacesEveryPieceAndTheWinIsToldOnceAfterTheReveal) {
     SeededRandom random(3);
     game->setRandom(random);
