@@ -22,8 +22,6 @@ using P = qelPdaInterface;
 // to look for the hidden special items.
 constexpr int32_t kGemHintLimit = 6;
 constexpr int32_t kGemHintWarning = 5;
-constexpr float kAllPickedDelay = 0.8f;
-constexpr float kAllPickedFade = 0.2f;
 constexpr float kSpecialItemFade = 0.2f;
 
 }  // namespace

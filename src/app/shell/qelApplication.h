@@ -685,6 +685,9 @@ protected:
     void openEndMission(bool countUp, bool missionDialogHidden);
     // The player's story back to its first mission and level, the game counted as played.
     void restartStory();
+    // The all-objects-picked dialog: the delay before it and its fade, the base's and the product's.
+    static constexpr float kAllPickedDelay = 0.8f;
+    static constexpr float kAllPickedFade = 0.2f;
     // One id of the button dispatch and its action.
     struct ButtonAction {
         std::u16string_view id;

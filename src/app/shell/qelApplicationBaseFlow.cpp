@@ -29,8 +29,6 @@ constexpr float kBeginLevelFade = 0.5f;
 constexpr float kEndMissionDelay = 1.0f;
 constexpr float kEndMissionFade = 0.75f;
 constexpr float kEndMissionPictureFade = 0.5f;
-constexpr float kAllPickedDelay = 0.8f;
-constexpr float kAllPickedFade = 0.2f;
 // A story level's sets of objects.
 constexpr int32_t kLevelSets = 10;
 
