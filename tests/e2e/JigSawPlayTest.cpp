@@ -45,6 +45,20 @@ class JigSawInTheGame : public MiniGameEndToEndTest {
 protected:
     void SetUp() override { fixRandomSeed(kSeed); }
 
+    // The final jigsaw entered from the adventure, its help closed with OK and the pointer moved
+    // away, its first frame captured.
+    RouteScript finalJigsawShown(const std::string &shot) const {
+        RouteScript route;
+        route.adventure()
+            .after(JigSawPieces::kFinalFrames)
+            .dialogOk()
+            .after(1)
+            .move(kAwayX, kAwayY)
+            .after(1)
+            .capture(capture(shot));
+        return route;
+    }
+
     // Whether every piece of the moves has left the place it was dealt to between the frames.
     static bool pickedUp(const RgbaPixels &before, const RgbaPixels &after, const std::vector<Move> &moves) {
         for (const Move &move : moves)
@@ -94,27 +108,13 @@ TEST_F(JigSawInTheGame, TheFinalJigSawLeftHalfwayStartsAgainAndSolvedHandsOverTo
     PlayerSave().atFinalStage(PlayerSave::FinalStage::kJigsaw).firstTimeFlagsCleared().writeTo(home);
     const std::vector<Move> half(moves.begin(), moves.begin() + long(moves.size() / 2));
 
-    RouteScript left;
-    left.adventure()
-        .after(JigSawPieces::kFinalFrames)
-        .dialogOk()
-        .after(1)
-        .move(kAwayX, kAwayY)
-        .after(1)
-        .capture(capture("start.png"));
+    RouteScript left = finalJigsawShown("start.png");
     JigSawPieces::place(left, half);
     left.move(kAwayX, kAwayY).after(1).capture(capture("left.png")).quit();
     play("left", left);
     const std::string leftSave = save();
 
-    RouteScript again;
-    again.adventure()
-        .after(JigSawPieces::kFinalFrames)
-        .dialogOk()
-        .after(1)
-        .move(kAwayX, kAwayY)
-        .after(1)
-        .capture(capture("again.png"));
+    RouteScript again = finalJigsawShown("again.png");
     JigSawPieces::place(again, moves);
     again.move(kAwayX, kAwayY).after(1).capture(capture("solved.png"));
     again.after(JigSawPieces::kFinalEndFrames).quit();
@@ -151,14 +151,7 @@ TEST_F(JigSawInTheGame, TheFinalJigSawLostToItsClockStartsAgainWithThePlacedPiec
     const std::vector<Move> carried(again.begin(), again.end() - 1);
     PlayerSave().atFinalStage(PlayerSave::FinalStage::kJigsaw).firstTimeFlagsCleared().writeTo(home);
 
-    RouteScript route;
-    route.adventure()
-        .after(JigSawPieces::kFinalFrames)
-        .dialogOk()
-        .after(1)
-        .move(kAwayX, kAwayY)
-        .after(1)
-        .capture(capture("start.png"));
+    RouteScript route = finalJigsawShown("start.png");
     JigSawPieces::place(route, first);
     route.move(kAwayX, kAwayY).after(1).capture(capture("placed.png"));
     // The clock waits under the final jigsaw's help until its OK.
