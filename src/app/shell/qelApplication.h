@@ -88,8 +88,7 @@ public:
     qelApplication(const qelApplication &) = delete;
     qelApplication &operator=(const qelApplication &) = delete;
 
-    // ---- The virtual operations, in slot order. "Not built yet" marks an operation whose game
-    // comes later: until then it checks the references it would use, finds none and does nothing.
+    // ---- The virtual operations, in slot order.
 
     // Unloads every document: the games, the splash screens, the main document.
     virtual void unloadDocuments();
@@ -110,15 +109,18 @@ public:
     virtual void hiddenItemPicked(int32_t x, int32_t y);
     virtual void unlockAchievement(int32_t achievement);
     virtual void spareHookA();
-    // The scene is done: not built yet (adventure flow).
+    // The scene is done: nothing in the base; the product moves on to the level's mini-game, the
+    // next level or the map.
     virtual void finishScene();
     // A level's mini-game won: the next level of the list (or the final stages), the clue
     // dialog; nothing without a profile and a current level.
     virtual void miniGameCompleted();
-    // Not built yet (level flow): nothing without the scene's games.
+    // The level's games back to their start: the spot-the-difference and place games reset, the
+    // map shown after the level summary.
     virtual void resetSceneGames();
     virtual void showNextLocation();
-    // Not built yet (level flow): nothing without the level summary dialog and a profile.
+    // The level's time and score recorded and its summary dialog shown over the inactive game;
+    // nothing without the dialog, a profile and the device panel.
     virtual void showLevelSummary();
     // True blocks the journal's input, false gives it back.
     virtual void setJournalEnabled(bool blocked);
@@ -132,8 +134,8 @@ public:
     virtual void showSpecialItemDialog();
     virtual void spareHookC();
     virtual void spareHookD();
-    // A game button with a value was clicked: the button dispatch. Not built yet: a click with
-    // no action yet is reported on standard error.
+    // A game button with a value was clicked: the button dispatch, the first action whose id
+    // matches runs; an id without one does nothing.
     virtual void buttonClicked(const std::u16string &id);
     // Creates a player from the name in the new-player dialog's name box (blanks trimmed), with
     // the next save file, as the new default player, and saves it.
@@ -145,7 +147,7 @@ public:
     virtual void loadLevels(bool flag);
     virtual void unloadLevels();
     virtual void selectCurrentLevel(bool flag);
-    // Not built yet (adventure flow): nothing without a profile.
+    // Starts the bonus game's click-two run: nothing in the base; the product's needs a profile.
     virtual void startBonusGame(bool flag);
     // The scene of the player's bonus level, in the list's play order, as the scene name.
     virtual void selectBonusGameLevel();
