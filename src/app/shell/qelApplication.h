@@ -24,6 +24,7 @@
 #include "qelPlayerEntry.h"
 #include "qelRunningLevel.h"
 #include "qelSceneRecord.h"
+#include "qelScreens.h"
 #include "xmlAttributes.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
@@ -762,9 +763,9 @@ protected:
     void startMissionInStory();
     // The device panel's three bars down at once.
     void lowerAllBars();
-    bool miniGameStartable(const qelMiniGameStartRow &row) const;
+    bool miniGameStartable(int32_t mode, const qelMiniGameStartRow &row) const;
     void playMiniGameMusic(const qelMiniGameStartRow &row);
-    void arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode *game, bool firstTime);
+    void arrangePdaForStart(int32_t mode, const qelMiniGameStartRow &row, xuiNode *game, bool firstTime);
     // Where a player's adventure resumes: the level summary's end, the mission summary's end,
     // a final stage, or the level's step.
     void resumeAdventure();
@@ -871,9 +872,9 @@ protected:
     // The uses that show the title's pictures in the root document (owned by it).
     std::vector<xuiNode *> m_titleUses;
     // The game node of each screen from the map on, by screen number, bound by kind.
-    std::array<xuiNode *, 28> m_screenNodes{};
+    std::array<xuiNode *, kScreenCount> m_screenNodes{};
     // The level of each mini-game play mode, by mode number.
-    std::array<qelLevelRecord, 24> m_levels{};
+    std::array<qelLevelRecord, kModeCount> m_levels{};
     // The main document's match-two board, which a match-two level's cards join.
     xuiNode *m_matchTwoBoard = nullptr;
     qelSceneRecord m_scene;
