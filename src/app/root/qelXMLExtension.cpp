@@ -45,7 +45,10 @@ const xuiElementTable<qelXMLExtension> &qelXMLExtension::elements() {
     return table;
 }
 
-xuiXMLExtension *qelXMLExtension::make() { return new qelXMLExtension(); }
+xuiXMLExtension *qelXMLExtension::make() {
+    qelMiniGameList::install();
+    return new qelXMLExtension();
+}
 
 xuiNode *qelXMLExtension::createElement(const std::u16string &localName) { return elements().create(localName); }
 

@@ -32,7 +32,8 @@ public:
 
     // Every element, in dispatch order.
     static const std::vector<Row> &rows();
-    // A new factory, for the application's loaders.
+    // A new factory, for the application's loaders. The mini-games whose elements it makes are
+    // installed for the application with it (qelMiniGameList::install).
     static xuiXMLExtension *make();
 
     // A plain container with the id "pauseoverlay" or "eyespypauseoverlay" becomes the overlay of
