@@ -1,7 +1,6 @@
 // The mini-games' common start and the unload of the documents a play mode does not use: the
 // steps every game shares (the random seed, the music, the doors, the device panel, the pause
 // targets) driven by the game's row, around the game's own start.
-#include "qelApplication.h"
 #include "qelKind.h"
 #include "qelMatchTwoBoardInterface.h"
 #include "qelMiniGameDoorsInterface.h"
@@ -13,6 +12,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelSpotDiffGameInterface.h"
 #include "xuiRandom.h"
 
@@ -55,14 +55,14 @@ bool among(int32_t mode, std::span<const int32_t> modes) { return std::ranges::f
 
 }  // namespace
 
-bool qelApplication::miniGameStartable(const qelMiniGameStartRow &row) const {
+bool qelShell::miniGameStartable(const qelMiniGameStartRow &row) const {
     if (!modeDocument(row.mode)) return false;
     if ((row.needs & Row::kNeedsLevel) && !m_currentLevel) return false;
     if ((row.needs & Row::kNeedsProfile) && !m_profile) return false;
     return !(row.needs & Row::kNeedsMatchTwoBoard) || m_matchTwoBoard;
 }
 
-void qelApplication::startMiniGame(int32_t mode) {
+void qelShell::startMiniGame(int32_t mode) {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(mode);
     if (!row || !miniGameStartable(*row)) return;
     xuiNode *game = modeDocument(mode);
@@ -83,7 +83,7 @@ void qelApplication::startMiniGame(int32_t mode) {
     setPauseTargets(game);
 }
 
-void qelApplication::playMiniGameMusic(const qelMiniGameStartRow &row) {
+void qelShell::playMiniGameMusic(const qelMiniGameStartRow &row) {
     switch (row.music) {
         case Row::Music::kFadeOutThenTheme:
             fadeOutMusic();
@@ -97,7 +97,7 @@ void qelApplication::playMiniGameMusic(const qelMiniGameStartRow &row) {
     setMusicTheme(kMiniGameTheme);
 }
 
-void qelApplication::arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode *game, bool firstTime) {
+void qelShell::arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode *game, bool firstTime) {
     const bool unlimited = m_profile && m_profile->unlimited;
     m_pda->reapplyRelaxedMode();
     m_pda->setClockPaused(firstTime);
@@ -117,7 +117,7 @@ void qelApplication::arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode 
     if (row.panelExtras) row.panelExtras(*this, game, *m_pda);
 }
 
-void qelApplication::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, bool skipEnabled, bool skipShown) {
+void qelShell::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, bool skipEnabled, bool skipShown) {
     if (!m_pda) return;
     for (int32_t position : {P::kSolveButton, P::kShuffleButton, P::kSpareButton, P::kMapButton})
         m_pda->setButtonEnabled(position, false);
@@ -133,7 +133,7 @@ void qelApplication::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, boo
     m_pda->setButtonVisible(P::kSkipButton, skipShown);
 }
 
-void qelApplication::skipPuzzle() {
+void qelShell::skipPuzzle() {
     if (m_pda) m_pda->setButtonEnabled(P::kSkipButton, false);
     if (m_scoreKeeper) m_scoreKeeper->subtractSkipPuzzlePenalty();
     xuiNode *game = modeDocument(m_playMode);
@@ -149,20 +149,20 @@ void qelApplication::skipPuzzle() {
     }
 }
 
-void qelApplication::setCurrentGamePaused(bool paused) {
+void qelShell::setCurrentGamePaused(bool paused) {
     if (!among(m_playMode, kPausedGames)) return;
     if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(modeDocument(m_playMode))) miniGame->setPaused(paused);
 }
 
-void qelApplication::setPauseTargets(xuiNode *target) {
+void qelShell::setPauseTargets(xuiNode *target) {
     for (int32_t kind : {kKindPauseButton, kKindUnpauseHotSpot})
         if (auto *pause = dynamic_cast<qelPauseTargetInterface *>(qelFindFirstNode(kind, m_mainDocument)))
             pause->setUnderlay(target);
 }
 
-bool qelApplication::areMiniGameDoorsOpen() const { return !m_doors || m_doors->isOpen(); }
+bool qelShell::areMiniGameDoorsOpen() const { return !m_doors || m_doors->isOpen(); }
 
-void qelApplication::miniGameScreenShown() {
+void qelShell::miniGameScreenShown() {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(m_playMode);
     if (!row) return;
     if (m_doors && row->doors == Row::Doors::kReset) m_doors->open(kDoorsSeconds);
@@ -182,13 +182,13 @@ void qelApplication::miniGameScreenShown() {
     }
 }
 
-void qelApplication::offerHintAndSkip() {
+void qelShell::offerHintAndSkip() {
     if (!m_pda) return;
     m_pda->setButtonEnabled(P::kHintButton, true);
     m_pda->setButtonEnabled(P::kSkipButton, true);
 }
 
-void qelApplication::unloadOtherModeDocuments(int32_t mode) {
+void qelShell::unloadOtherModeDocuments(int32_t mode) {
     if (mode != kModeEyeSpy) unloadScene();
     for (int32_t other : {kModeSpotDifference, kModeTileGame, kModeTileRotGame, kModeTileSwapAndRotateGame,
                           kModePlaceGame, kModeWordSearch})

@@ -2,7 +2,6 @@
 // needs more than its node's start with the location's name.
 #include <array>
 
-#include "qelApplication.h"
 #include "qelDialogRegistry.h"
 #include "qelKind.h"
 #include "qelLevel.h"
@@ -14,6 +13,7 @@
 #include "qelPlaceGameInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelSpotDiffGameInterface.h"
 #include "xuiLabel.h"
 #include "xuiRandom.h"
@@ -31,7 +31,7 @@ using Profile = qelPlayerProfile;
 // ---- Spot the difference and the place game.
 
 // The scene's saved differences again, or a new game of the level's count.
-void startSpotDiff(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &) {
+void startSpotDiff(qelShell &app, xuiNode *game, const qelMiniGameInterface::Start &) {
     auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(game);
     qelQuenthiraPlayerProfile *player = app.profile();
     if (!spot || !player || !app.currentLevel()) return;
@@ -53,7 +53,7 @@ void startSpotDiff(qelApplication &app, xuiNode *game, const qelMiniGameInterfac
 }
 
 // A new deal of the level's count of pieces (10 when it gives none), the tray on the panel's bar.
-void startPlaceGame(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &) {
+void startPlaceGame(qelShell &app, xuiNode *game, const qelMiniGameInterface::Start &) {
     auto *place = dynamic_cast<qelPlaceGameInterface *>(game);
     if (!place || !app.currentLevel()) return;
     if (qelPdaInterface *pda = app.devicePanel()) place->setPanelBar(pda->bar(1));
@@ -63,7 +63,7 @@ void startPlaceGame(qelApplication &app, xuiNode *game, const qelMiniGameInterfa
 }
 
 // The panel's labels of a level with objects left to find.
-void showObjectsLeft(qelApplication &app, xuiNode *, qelPdaInterface &pda) {
+void showObjectsLeft(qelShell &app, xuiNode *, qelPdaInterface &pda) {
     pda.setMode(false, true, app.profile() && app.profile()->unlimited);
     pda.setItemShown(P::kItemsData, true);
     pda.setItemShown(P::kItemsLeftLabel, true);
@@ -73,7 +73,7 @@ void showObjectsLeft(qelApplication &app, xuiNode *, qelPdaInterface &pda) {
 // ---- Match two.
 
 // The main board's new game and deal, then the game's theme picture.
-void startMatchTwo(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
+void startMatchTwo(qelShell &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
     auto *board = dynamic_cast<qelMatchTwoBoardInterface *>(app.matchTwoBoard());
     if (board) {
         board->start();
@@ -84,7 +84,7 @@ void startMatchTwo(qelApplication &app, xuiNode *game, const qelMiniGameInterfac
 }
 
 // The page that explains the board's match type; none for another type.
-int32_t matchTwoPage(const qelApplication &app) {
+int32_t matchTwoPage(const qelShell &app) {
     constexpr std::array<int32_t, 4> kPages = {5, 6, 7, 8};
     const auto *board = dynamic_cast<const qelMatchTwoBoardInterface *>(app.matchTwoBoard());
     const int32_t type = board ? board->settings().matchType : -1;
@@ -94,14 +94,14 @@ int32_t matchTwoPage(const qelApplication &app) {
 // ---- Mahjong.
 
 // The board laid out, the player's count of pairs from it.
-void startMahjong(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
+void startMahjong(qelShell &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
     if (auto *mahjong = dynamic_cast<qelMiniGameInterface *>(game)) mahjong->startGame(start);
     const auto *board = dynamic_cast<const qelMahjongGameInterface *>(game);
     if (board && app.profile()) app.profile()->objects = board->pairCount();
 }
 
 // The panel's count of pairs.
-void showPairsLeft(qelApplication &, xuiNode *, qelPdaInterface &pda) {
+void showPairsLeft(qelShell &, xuiNode *, qelPdaInterface &pda) {
     pda.setItemShown(P::kItemsData, true);
     pda.setItemShown(P::kMatchesLeftLabel, true);
     pda.refreshLabel(P::kAllLabels);
@@ -110,7 +110,7 @@ void showPairsLeft(qelApplication &, xuiNode *, qelPdaInterface &pda) {
 // ---- Match three and click two.
 
 // The goal line of a mission's game, or of the bonus run, under the game.
-void showGoal(const qelApplication &app, xuiNode *game, const char16_t *mission, const char16_t *bonus) {
+void showGoal(const qelShell &app, xuiNode *game, const char16_t *mission, const char16_t *bonus) {
     const bool unlimited = app.profile() && app.profile()->unlimited;
     constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
     if (xuiNode *label = qelFindNode(mission, kKindLabel, game)) label->setFlag(kShown, !unlimited);
@@ -118,7 +118,7 @@ void showGoal(const qelApplication &app, xuiNode *game, const char16_t *mission,
 }
 
 // A bonus run has no level record: its picture is the scene the run's play order gives.
-void startClickTwo(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
+void startClickTwo(qelShell &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
     qelMiniGameInterface::Start own = start;
     if (app.profile() && app.profile()->unlimited) own.name = app.sceneName();
     if (auto *clickTwo = dynamic_cast<qelMiniGameInterface *>(game)) clickTwo->startGame(own);
@@ -127,7 +127,7 @@ void startClickTwo(qelApplication &app, xuiNode *game, const qelMiniGameInterfac
 
 // The tutorial only for a mission's first game; the panel's relaxed label moves aside for the
 // bonus run's labels.
-void startMatchThree(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
+void startMatchThree(qelShell &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
     const bool unlimited = app.profile() && app.profile()->unlimited;
     qelMiniGameInterface::Start own = start;
     own.firstTime = start.firstTime && !unlimited;
@@ -138,7 +138,7 @@ void startMatchThree(qelApplication &app, xuiNode *game, const qelMiniGameInterf
 }
 
 // The shuffle button, disabled until the game offers it, is there only in a bonus run.
-void offerShuffle(qelApplication &app, xuiNode *, qelPdaInterface &pda) {
+void offerShuffle(qelShell &app, xuiNode *, qelPdaInterface &pda) {
     pda.setButtonEnabled(P::kShuffleButton, false);
     pda.setButtonVisible(P::kShuffleButton, app.profile() && app.profile()->unlimited);
 }
@@ -179,7 +179,7 @@ const Row kRows[] = {
     // Mahjong: play begins once the help has gone, or at once.
     {kModeMahjong, Row::kNeedsNode, M::kFadeOutOnChange, Doors::kReset, &Profile::isFirstTimeMahjong,
      D::kHowToPlayMahjongGameDlg, S::kOff, S::kOn, S::kOff, S::kOn, S::kUnlimited, &startMahjong, nullptr,
-     &showPairsLeft, false, false, false, &qelApplication::beginMahjongPlay},
+     &showPairsLeft, false, false, false, &qelShell::beginMahjongPlay},
     // Spot the difference.
     {kModeSpotDifference, Row::kNeedsLevel | Row::kNeedsProfile, M::kTheme, Doors::kUntouched,
      &Profile::isFirstTimeStdGame, D::kHowToPlaySTDGameDlg, S::kNotFirstTime, S::kOn, S::kNotFirstTime, S::kOn, S::kOff,
@@ -187,7 +187,7 @@ const Row kRows[] = {
     // Match three and click two: the skip is offered outside a bonus run.
     {kModeMatchThree, Row::kNeedsNode, M::kFadeOutOnChange, Doors::kReset, &Profile::isFirstTimeMatchThreeGame, -1,
      S::kOff, S::kOn, S::kOff, S::kNotUnlimited, S::kUnlimited, &startMatchThree, nullptr, &offerShuffle, false, false,
-     false, &qelApplication::startMatchThreePlay},
+     false, &qelShell::startMatchThreePlay},
     {kModeClickTwo, Row::kNeedsNode, M::kFadeOutOnChange, Doors::kReset, &Profile::isFirstTimeClickTwoGame,
      D::kHowToPlayClickTwoGameDlg, S::kOff, S::kOn, S::kOff, S::kNotUnlimited, S::kUnlimited, &startClickTwo, nullptr,
      &offerShuffle},
