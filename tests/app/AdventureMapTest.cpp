@@ -8,16 +8,16 @@
 
 #include "GameFactoryTest.h"
 #include "qelAllButton.h"
-#include "qelApplication.h"
 #include "qelDataFormat.h"
 #include "qelFormatNumber.h"
 #include "qelImage.h"
 #include "qelLevel.h"
 #include "qelMission.h"
 #include "qelMissions.h"
-#include "qelQuenthiraPlayerProfile.h"
 #include "qelQuenthiraMap.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelQuenthiraSceneButton.h"
+#include "qelShell.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
 
@@ -83,7 +83,7 @@ protected:
 };
 
 // The map's owner, playing the map's profile.
-class FinishApplication : public qelApplication {
+class FinishApplication : public qelShell {
 public:
     explicit FinishApplication(qelQuenthiraPlayerProfile *player) { m_profile = player; }
     ~FinishApplication() override { m_profile = nullptr; }

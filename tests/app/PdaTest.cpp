@@ -8,7 +8,6 @@
 
 #include "GameFactoryTest.h"
 #include "RecordingAudio.h"
-#include "qelApplication.h"
 #include "qelClock.h"
 #include "qelImage.h"
 #include "qelPanelSwitch.h"
@@ -16,6 +15,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScore.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xuiButton.h"
 #include "xuiLabel.h"
 #include "xuiTexture.h"
@@ -265,7 +265,7 @@ TEST_F(PdaTest, TheBarsRiseToTheirHeightsAndFallToTheLoweredOne) {
 }
 
 TEST_F(PdaTest, TheLabelsAreFilledFromTheirTextsAsLoadedAnyNumberOfTimes) {
-    qelApplication owner;
+    qelShell owner;
     pda->setOwner(&owner);
     pda->refreshLabel(qelPdaInterface::kAllLabels);
     EXPECT_EQ(label(u"levellabel")->caption(), u"Mission %d - Level %d") << "nothing without a profile";

@@ -18,6 +18,7 @@
 #include "qelClickTwoGame.h"
 #include "qelClickTwoGameBoard.h"
 #include "qelClickTwoRules.h"
+#include "xuiEvent.h"
 #include "xuiRandom.h"
 #include "xuiUpdateTraversal.h"
 

@@ -21,6 +21,7 @@
 #include "qelMatchThreeGame.h"
 #include "qelMatchThreeGameBoard.h"
 #include "qelMatchThreeGameTile.h"
+#include "xuiEvent.h"
 #include "xuiRandom.h"
 #include "xuiUpdateTraversal.h"
 

@@ -18,7 +18,7 @@ namespace {
 
 using D = qelDialogRegistry;
 
-void own(xuiNode *node, qelApplication *app) {
+void own(xuiNode *node, qelShell *app) {
     if (auto *owned = dynamic_cast<qelOwned *>(node)) owned->setOwner(app);
 }
 
@@ -33,11 +33,11 @@ qelQuenthira::~qelQuenthira() { unloadLevels(); }
 
 void qelQuenthira::unloadDocuments() {
     closeJournal();
-    qelApplication::unloadDocuments();
+    qelShell::unloadDocuments();
 }
 
 void qelQuenthira::buttonClicked(const std::u16string &id) {
-    qelApplication::buttonClicked(id);
+    qelShell::buttonClicked(id);
     if (id == u"pdaJournalBtn") {
         if (!m_journal) return;
         setGameActive(false);

@@ -1,7 +1,6 @@
 // The running game under a dialog: its document stops taking input and animating while a
 // dialog covers it, and comes back when the dialog closes; the device panel offers the buttons
 // that make sense in the play mode meanwhile.
-#include "qelApplication.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelFloatingPointsInterface.h"
 #include "qelKind.h"
@@ -11,6 +10,7 @@
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xuiGroup.h"
 #include "xuiLabel.h"
 #include "xuiNode.h"
@@ -44,7 +44,7 @@ const qelPanelActivation *activationOf(int32_t mode) {
 
 }  // namespace
 
-void qelApplication::setGameActive(bool active) {
+void qelShell::setGameActive(bool active) {
     const qelPanelActivation *row = activationOf(m_playMode);
     if (!row) return;
     if (m_pda) {
@@ -66,7 +66,7 @@ void qelApplication::setGameActive(bool active) {
         game->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents, active);
 }
 
-void qelApplication::coverGame(bool covered) {
+void qelShell::coverGame(bool covered) {
     if (m_playMode == kModeMap && m_map) m_map->showSceneButtons(!covered);
     if (m_playMode == kModeEyeSpy)
         if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
@@ -74,7 +74,7 @@ void qelApplication::coverGame(bool covered) {
     setCurrentGamePaused(covered);
 }
 
-void qelApplication::setPdaButtonsEnabled(bool enable, bool hintAllowed, bool mapAllowed) {
+void qelShell::setPdaButtonsEnabled(bool enable, bool hintAllowed, bool mapAllowed) {
     if (!m_pda) return;
     m_pda->setButtonEnabled(P::kHintButton, enable && hintAllowed);
     m_pda->setButtonEnabled(P::kPauseButton, enable);
@@ -87,7 +87,7 @@ void qelApplication::setPdaButtonsEnabled(bool enable, bool hintAllowed, bool ma
     m_pda->setButtonEnabled(P::kSpareButton, enable);
 }
 
-void qelApplication::updateSolveButton() {
+void qelShell::updateSolveButton() {
     if (!m_pda || !m_profile) return;
     m_solveAllowed = m_profile->objects < 1;
     if (m_solveAllowed)
@@ -97,7 +97,7 @@ void qelApplication::updateSolveButton() {
     m_pda->setButtonEnabled(P::kSolveButton, m_solveAllowed);
 }
 
-void qelApplication::setScorePopupsHidden(bool hidden, bool frozen) {
+void qelShell::setScorePopupsHidden(bool hidden, bool frozen) {
     auto *group = xuiCast<xuiGroup>(m_mainDocument);
     if (!group) return;
     for (xuiNode *child : group->children())

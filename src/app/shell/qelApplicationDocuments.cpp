@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "ArgumentNullException.h"
-#include "qelApplication.h"
 #include "qelEditBoxInterface.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelHighScoreTableInterface.h"
@@ -20,6 +19,7 @@
 #include "qelPlaceGameInterface.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelSpotDiffGameInterface.h"
 #include "qelWinContainerInterface.h"
 #include "xuiContainer.h"
@@ -35,7 +35,7 @@
 
 namespace {
 
-qelApplication::ExtensionFactory theGameExtensionFactory = nullptr;
+qelShell::ExtensionFactory theGameExtensionFactory = nullptr;
 
 // The game node of the map's and the scene's screens, found by its kind; the mini-games' come
 // from their descriptors.
@@ -58,7 +58,7 @@ constexpr int32_t kOwnedFirstKinds[] = {
 // dialog can open and close itself through it).
 constexpr int32_t kOwnedAllKinds[] = {kKindAllButton, kKindSceneButton, kKindDialog};
 
-void own(xuiNode *node, qelApplication *app) {
+void own(xuiNode *node, qelShell *app) {
     if (auto *owned = dynamic_cast<qelOwned *>(node)) owned->setOwner(app);
 }
 
@@ -81,11 +81,9 @@ void qelDetachNode(xuiNode *node) {
     }
 }
 
-void qelApplication::setGameExtensionFactory(ExtensionFactory factory) { theGameExtensionFactory = factory; }
+void qelShell::setGameExtensionFactory(ExtensionFactory factory) { theGameExtensionFactory = factory; }
 
-xuiXMLExtension *qelApplication::makeGameExtension() {
-    return theGameExtensionFactory ? theGameExtensionFactory() : nullptr;
-}
+xuiXMLExtension *qelShell::makeGameExtension() { return theGameExtensionFactory ? theGameExtensionFactory() : nullptr; }
 
 xuiNode *qelFindFirstNode(int32_t kind, xuiNode *root) {
     return root ? xuiNodeSearchTraversal::findFirst(root, kind) : nullptr;
@@ -126,9 +124,9 @@ void qelPutPlaceholderBack(xuiNode *&taken, xuiNode *placeholder) {
     taken = nullptr;
 }
 
-xuiDocument *qelApplication::loadDocument(const std::u16string &name) { return parseDocument(name, &m_strings); }
+xuiDocument *qelShell::loadDocument(const std::u16string &name) { return parseDocument(name, &m_strings); }
 
-xuiDocument *qelApplication::parseDocument(const std::u16string &name, const xmlStringTable *strings, bool userFile) {
+xuiDocument *qelShell::parseDocument(const std::u16string &name, const xmlStringTable *strings, bool userFile) {
     if (name.empty()) return nullptr;
     xuiXMLParser parser;
     parser.setExternalEntitiesRefused(userFile);
@@ -138,11 +136,11 @@ xuiDocument *qelApplication::parseDocument(const std::u16string &name, const xml
     return parser.load(dataFilePath(name, true));
 }
 
-void qelApplication::loadMainDocument() {
+void qelShell::loadMainDocument() {
     setupMainDocument(m_mainDocumentName.empty() ? std::u16string(u"envs.kqe") : m_mainDocumentName);
 }
 
-void qelApplication::setupMainDocument(const std::u16string &name) {
+void qelShell::setupMainDocument(const std::u16string &name) {
     unloadMainDocument();
     if (xuiDocument *root = loadDocument(name)) {
         m_mainDocumentName = name;
@@ -156,7 +154,7 @@ void qelApplication::setupMainDocument(const std::u16string &name) {
     m_rootDocument.invalidate(xuiRect(0, 0, 1024, 768));
 }
 
-void qelApplication::bindMainDocument() {
+void qelShell::bindMainDocument() {
     xuiNode *root = m_mainDocument;
     m_minimize = qelFindNode(u"minimize", kKindImage, root);
     setMinimizeShown(m_options.fullscreen);
@@ -223,7 +221,7 @@ void qelApplication::bindMainDocument() {
     m_doors = dynamic_cast<qelMiniGameDoorsInterface *>(qelFindFirstNode(kKindMiniGameDoors, root));
 }
 
-void qelApplication::bindDevicePanel(xuiNode *node) {
+void qelShell::bindDevicePanel(xuiNode *node) {
     m_pda = dynamic_cast<qelPdaInterface *>(node);
     m_pdaLabelsTaken = false;
     if (!m_pda) return;
@@ -239,7 +237,7 @@ void qelApplication::bindDevicePanel(xuiNode *node) {
     }
 }
 
-void qelApplication::clearMainDocumentReferences() {
+void qelShell::clearMainDocumentReferences() {
     m_mainDocument = nullptr;
     m_dialogs.clear();
     m_minimize = nullptr;
@@ -264,7 +262,7 @@ void qelApplication::clearMainDocumentReferences() {
     findJournal();
 }
 
-void qelApplication::unloadMainDocument() {
+void qelShell::unloadMainDocument() {
     takeProfileOffMap();
     unloadMidwayFinalPuzzle();
     unloadFinalPuzzle();
@@ -296,7 +294,7 @@ void qelApplication::unloadMainDocument() {
     m_rootDocument.invalidateAll();
 }
 
-void qelApplication::unloadSplashScreens() {
+void qelShell::unloadSplashScreens() {
     for (xuiNode *use : m_titleUses) {
         m_rootDocument.removeChild(use);
         xuiDeleteLater(use);
@@ -316,7 +314,7 @@ void qelApplication::unloadSplashScreens() {
     m_titleOverlay = nullptr;
 }
 
-void qelApplication::unloadDocuments() {
+void qelShell::unloadDocuments() {
     m_screenTexture.reset();
     // The games' documents come with the games.
     unloadLevels();
@@ -326,7 +324,7 @@ void qelApplication::unloadDocuments() {
     xuiDeleteDeferred();
 }
 
-void qelApplication::loadSplashScreens() {
+void qelShell::loadSplashScreens() {
     m_splashDocument = loadDocument(u"splashscreens.xui");
     if (!m_splashDocument) {
         reportUnreadMember(u"splashscreens.xui");
@@ -354,7 +352,7 @@ void qelApplication::loadSplashScreens() {
     centre(m_publisherSplash);
 }
 
-void qelApplication::bindProductSplashScreens() {
+void qelShell::bindProductSplashScreens() {
     m_publisherSplash = qelFindNode(u"publisher", kKindImage, m_splashDocument);
     m_distributorSplash = qelFindNode(u"distributor", kKindImage, m_splashDocument);
     m_titleSplash = qelFindNode(u"title", kKindContainer, m_splashDocument);
@@ -364,6 +362,6 @@ void qelApplication::bindProductSplashScreens() {
     centre(m_publisherSplash);
 }
 
-qelWinContainerInterface *qelApplication::winContainer(int32_t index) const {
+qelWinContainerInterface *qelShell::winContainer(int32_t index) const {
     return index >= 0 && size_t(index) < m_winContainers.size() ? m_winContainers[index] : nullptr;
 }

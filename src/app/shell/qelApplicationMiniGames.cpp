@@ -1,7 +1,6 @@
 // The mini-games' common start and the unload of the documents a play mode does not use: the
 // steps every game shares (the random seed, the music, the doors, the device panel, the pause
 // targets) driven by the game's row, around the game's own start.
-#include "qelApplication.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameDoorsInterface.h"
@@ -12,6 +11,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xuiRandom.h"
 
 namespace {
@@ -41,14 +41,14 @@ bool switchOn(Row::Switch value, bool firstTime, bool unlimited) {
 
 }  // namespace
 
-bool qelApplication::miniGameStartable(int32_t mode, const qelMiniGameStartRow &row) const {
+bool qelShell::miniGameStartable(int32_t mode, const qelMiniGameStartRow &row) const {
     if (!modeDocument(mode)) return false;
     if ((row.needs & Row::kNeedsLevel) && !m_currentLevel) return false;
     if ((row.needs & Row::kNeedsProfile) && !m_profile) return false;
     return !(row.needs & Row::kNeedsMatchTwoBoard) || m_matchTwoBoard;
 }
 
-void qelApplication::startMiniGame(int32_t mode) {
+void qelShell::startMiniGame(int32_t mode) {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(mode);
     if (!row || !miniGameStartable(mode, *row)) return;
     xuiNode *game = modeDocument(mode);
@@ -69,7 +69,7 @@ void qelApplication::startMiniGame(int32_t mode) {
     setPauseTargets(game);
 }
 
-void qelApplication::playMiniGameMusic(const qelMiniGameStartRow &row) {
+void qelShell::playMiniGameMusic(const qelMiniGameStartRow &row) {
     switch (row.music) {
         case Row::Music::kFadeOutThenTheme:
             fadeOutMusic();
@@ -83,7 +83,7 @@ void qelApplication::playMiniGameMusic(const qelMiniGameStartRow &row) {
     setMusicTheme(kMiniGameTheme);
 }
 
-void qelApplication::arrangePdaForStart(int32_t mode, const qelMiniGameStartRow &row, xuiNode *game, bool firstTime) {
+void qelShell::arrangePdaForStart(int32_t mode, const qelMiniGameStartRow &row, xuiNode *game, bool firstTime) {
     const bool unlimited = m_profile && m_profile->unlimited;
     m_pda->reapplyRelaxedMode();
     m_pda->setClockPaused(firstTime);
@@ -103,7 +103,7 @@ void qelApplication::arrangePdaForStart(int32_t mode, const qelMiniGameStartRow 
     if (row.panelExtras) row.panelExtras(*this, game, *m_pda);
 }
 
-void qelApplication::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, bool skipEnabled, bool skipShown) {
+void qelShell::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, bool skipEnabled, bool skipShown) {
     if (!m_pda) return;
     for (int32_t position : {P::kSolveButton, P::kShuffleButton, P::kSpareButton, P::kMapButton})
         m_pda->setButtonEnabled(position, false);
@@ -119,7 +119,7 @@ void qelApplication::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, boo
     m_pda->setButtonVisible(P::kSkipButton, skipShown);
 }
 
-void qelApplication::skipPuzzle() {
+void qelShell::skipPuzzle() {
     if (m_pda) m_pda->setButtonEnabled(P::kSkipButton, false);
     if (m_scoreKeeper) m_scoreKeeper->subtractSkipPuzzlePenalty();
     xuiNode *game = modeDocument(m_playMode);
@@ -127,27 +127,27 @@ void qelApplication::skipPuzzle() {
     if (descriptor && descriptor->skip) descriptor->skip(*this, game);
 }
 
-void qelApplication::setCurrentGamePaused(bool paused) {
+void qelShell::setCurrentGamePaused(bool paused) {
     const qelMiniGameDescriptor *game = qelMiniGameOf(m_playMode);
     if (!game || !game->pausesPieces) return;
     if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(modeDocument(m_playMode))) miniGame->setPaused(paused);
 }
 
-void qelApplication::setPauseTargets(xuiNode *target) {
+void qelShell::setPauseTargets(xuiNode *target) {
     for (int32_t kind : {kKindPauseButton, kKindUnpauseHotSpot})
         if (auto *pause = dynamic_cast<qelPauseTargetInterface *>(qelFindFirstNode(kind, m_mainDocument)))
             pause->setUnderlay(target);
 }
 
-bool qelApplication::areMiniGameDoorsOpen() const { return !m_doors || m_doors->isOpen(); }
+bool qelShell::areMiniGameDoorsOpen() const { return !m_doors || m_doors->isOpen(); }
 
-void qelApplication::miniGameScreenShown() {
+void qelShell::miniGameScreenShown() {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(m_playMode);
     if (!row) return;
     if (m_doors && row->doors == Row::Doors::kReset) m_doors->open(kDoorsSeconds);
     if (!m_profile) return;
     if (row->howToPlay < 0) {
-        if (row->beginPlay) (this->*row->beginPlay)();
+        if (row->beginPlay) row->beginPlay(*this);
         return;
     }
     bool &firstTime = m_profile->*(row->firstTime);
@@ -157,17 +157,17 @@ void qelApplication::miniGameScreenShown() {
         showDialog(m_dialogs[row->howToPlay], 1, kHowToPlayFade);
     } else if (!row->keepsFirstTime) {
         setGameActive(true);
-        if (row->beginPlay) (this->*row->beginPlay)();
+        if (row->beginPlay) row->beginPlay(*this);
     }
 }
 
-void qelApplication::offerHintAndSkip() {
+void qelShell::offerHintAndSkip() {
     if (!m_pda) return;
     m_pda->setButtonEnabled(P::kHintButton, true);
     m_pda->setButtonEnabled(P::kSkipButton, true);
 }
 
-void qelApplication::unloadOtherModeDocuments(int32_t mode) {
+void qelShell::unloadOtherModeDocuments(int32_t mode) {
     if (mode != kModeEyeSpy) unloadScene();
     const qelMiniGameDescriptor *own = qelMiniGameOf(mode);
     for (const qelMiniGameDescriptor &game : qelMiniGames()) {

@@ -4,7 +4,6 @@
 #include "qelDialogRegistry.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
-#include "qelMiniGameStartSteps.h"
 #include "qelScreens.h"
 #include "qelSpotDiffElements.h"
 
@@ -12,11 +11,6 @@ struct qelSpotDiffDescriptor {
     using Elements = qelSpotDiffElements;
     using Row = qelMiniGameStartRow;
     using S = Row::Switch;
-
-    // The scene's saved differences again, or a new game of the level's count.
-    static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
-    // A skipped game is completed.
-    static void skip(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kKinds[] = {kKindSpotDiffObject, kKindSpotDiffObjects, kKindSpotDiffGame};
     // The score keeper's running bonuses start over; the help's button begins play.
@@ -34,11 +28,11 @@ struct qelSpotDiffDescriptor {
                      .howToPlay = qelDialogRegistry::kHowToPlaySTDGameDlg,
                      .hintEnabled = S::kNotFirstTime,
                      .skipEnabled = S::kNotFirstTime,
-                     .start = &start,
+                     .start = &qelStartSpotDiff,
                      .panelExtras = &qelShowObjectsLeft,
                      .resetsRunningBonuses = true,
                      .keepsFirstTime = true},
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
-        .skip = &skip,
+        .skip = &qelSkipSpotDiff,
     }};
 };

@@ -9,7 +9,7 @@
 #include "DemoLevelScreen.h"
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
-#include "qelApplication.h"
+#include "RecordingApplication.h"
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
@@ -23,12 +23,6 @@ protected:
         PackedArchiveTest::SetUpTestSuite();
         zebStart();
     }
-};
-
-class WinCounter : public qelApplication {
-public:
-    void miniGameCompleted() override { ++wins; }
-    int wins = 0;
 };
 
 // Red, green and blue of a drawn pixel.
@@ -48,7 +42,7 @@ TEST_F(DemoMahjongTest, EachLevelIsDrawnAndClearedOnTheScreen) {
         qelMahjongGame *game = screen.game();
         ASSERT_TRUE(game);
         auto *board = xuiCast<qelMahjongGameBoard>(screen.board());
-        WinCounter owner;
+        RecordingApplication owner;
         game->setOwner(&owner);
         game->setLevelBoard(board);
         ASSERT_EQ(game->board(), board) << "accepted";
@@ -92,7 +86,7 @@ TEST_F(DemoMahjongTest, EachLevelIsDrawnAndClearedOnTheScreen) {
             }
         }
         frames(10);
-        EXPECT_EQ(owner.wins, 1);
+        EXPECT_EQ(owner.count("bonusGameLevelWon"), 1);
         std::unique_ptr<xuiTexture> after = drawScreen(screen.main());
         EXPECT_FALSE(ivory(colourAt(*after, x, y))) << "the tile is gone";
         game->levelUnloading();

@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "RecordingApplication.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
@@ -29,12 +29,6 @@
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(QUENTHIRA_SOURCE_DIR) / "content" / "levels";
-
-class WinCounter : public qelApplication {
-public:
-    void miniGameCompleted() override { ++wins; }
-    int wins = 0;
-};
 
 class MahjongLevelsTest : public ::testing::Test {
 protected:
@@ -116,7 +110,7 @@ TEST_F(MahjongLevelsTest, AScriptedPlayerClearsEachLevel) {
         game->setRect(0, 0, 1024, 768, false);
         game->addChild(board);
         screen.addChild(game);
-        WinCounter owner;
+        RecordingApplication owner;
         game->setOwner(&owner);
         game->setLevelBoard(board);
         game->start(u"chalet");
@@ -157,7 +151,7 @@ TEST_F(MahjongLevelsTest, AScriptedPlayerClearsEachLevel) {
         }
         frames(10);
         EXPECT_TRUE(game->tiles().empty());
-        EXPECT_EQ(owner.wins, 1);
+        EXPECT_EQ(owner.count("bonusGameLevelWon"), 1);
     }
 }
 

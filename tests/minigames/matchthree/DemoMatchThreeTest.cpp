@@ -20,6 +20,7 @@
 #include "qelMatchThreeGameItem.h"
 #include "qelMatchThreeGameTile.h"
 #include "qelXMLExtension.h"
+#include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
 #include "xuiUpdateTraversal.h"

@@ -13,6 +13,7 @@
 #include "qelSimonSaysGameObject.h"
 #include "qelSimonSaysGameObjects.h"
 #include "qelXMLExtension.h"
+#include "xuiDocument.h"
 #include "xuiDrawContext.h"
 #include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"

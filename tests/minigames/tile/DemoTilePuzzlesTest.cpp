@@ -10,7 +10,7 @@
 
 #include "PackedArchiveTest.h"
 #include "RecordingScore.h"
-#include "qelApplication.h"
+#include "qelShell.h"
 #include "qelTileGame.h"
 #include "qelTileGameObject.h"
 #include "qelTileGameObjects.h"
@@ -97,7 +97,7 @@ TEST_F(DemoTilePuzzlesTest, EachScreenCutsTheLocationsPictureForItsLevels) {
 // The puzzle's end, won or skipped, takes the device panel's buttons out of play until the
 // game is told and the application goes on.
 template <class Game>
-void expectPanelOffAtTheEnd(qelApplication &app) {
+void expectPanelOffAtTheEnd(qelShell &app) {
     app.setupMainDocument(u"envs.kqe");
     ASSERT_NE(app.devicePanel(), nullptr);
     auto *game = xuiNodeSearchTraversal::findFirst<Game>(app.mainDocumentRoot());
@@ -117,8 +117,8 @@ void expectPanelOffAtTheEnd(qelApplication &app) {
 }
 
 TEST_F(DemoTilePuzzlesTest, TheEndOfEachPuzzleTurnsThePanelsButtonsOff) {
-    qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
-    qelApplication app;
+    qelShell::setGameExtensionFactory(&qelXMLExtension::make);
+    qelShell app;
     expectPanelOffAtTheEnd<qelTileGame>(app);
     expectPanelOffAtTheEnd<qelTileRotGame>(app);
     expectPanelOffAtTheEnd<qelTileSwapAndRotateGame>(app);
