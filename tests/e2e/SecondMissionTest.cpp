@@ -153,8 +153,8 @@ TEST_F(SecondMission, IsPlayedFromItsMapToTheNextMissionAndSavedAtEachStep) {
                 break;
             }
             case Stop::kNextMission:
-                EXPECT_TRUE(showsDialogFrame(frame)) << "the new mission's dialog";
-                EXPECT_TRUE(showsDarkenedPicture(frame, map, 128.0 / 255.0, 100, 600)) << "over the chalet's map";
+                EXPECT_TRUE(showsDialogFrame(frame, documentPlace("beginmissiondlgpanel"))) << "the new mission's dialog";
+                EXPECT_TRUE(showsDarkenedPicture(frame, map, 128.0 / 255.0, 600, 700)) << "over the chalet's map";
                 break;
         }
         const std::string file = save();

@@ -47,6 +47,12 @@ ScreenRect documentPlace(const std::string &id) {
     return {std::stoi(element.at("x")), std::stoi(element.at("y")), std::stoi(element.at("w")), std::stoi(element.at("h"))};
 }
 
+ScreenRect panelPlaceButton(const std::string &panel, const std::string &button) {
+    const ScreenRect place = documentPlace(panel), own = documentButton(button);
+    if (place.empty() || own.empty()) return {};
+    return {place.x + own.x, place.y + own.y, own.w, own.h};
+}
+
 ScreenRect panelButton(const std::string &attribute) {
     const StageRow panel = elementById(kMainDocument, "pda");
     const auto id = panel.find(attribute);
