@@ -70,7 +70,7 @@ const std::map<std::u16string, std::u16string> kLongestTexts = {
     {u"lbl_location", u"Travel to Chalet"},
     {u"lbl_nextlocation", u"Chalet"},
     {u"lbl_beginmission1", u"Mission 22"},
-    {u"lbl_missionstartlocation", u"Begin in Chalet"},
+    {u"lbl_missionstartlocation", u"First stop: By night"},
     {u"levelscore", u"999,999"},
     {u"timebonus", u"999,999"},
     {u"perfectwin", u"999,999"},
@@ -374,14 +374,17 @@ TEST_F(DemoReadabilityTest, EveryDialogReads) {
         SCOPED_TRACE(osToUtf8(dialog->id()));
         auto *panel = dynamic_cast<qelDialogInterface *>(dialog);
         ASSERT_TRUE(panel && panel->overlay());
-        if (dialog->id() != u"missionSummaryDlg") {
+        // The dialogs over the map are measured over the map of the place (the summary's, where
+        // the mission ended), under their shade, as the player sees them.
+        const std::map<std::u16string, std::string> overTheMap = {
+            {u"missionSummaryDlg", "missionsummary"}, {u"beginMissionDlg", "beginmission"}, {u"nextLocationDlg", ""}};
+        const auto onMap = overTheMap.find(dialog->id());
+        if (onMap == overTheMap.end()) {
             check(panel->overlay());
             continue;
         }
-        // The summary stands over the map of the place the mission ended at, under the dialog's
-        // shade.
         xuiNode *root = app.mainDocumentRoot();
-        check(panel->overlay(), "missionsummary",
+        check(panel->overlay(), onMap->second,
               {qelFindFirstNode(kKindMap, root), qelFindNode(u"switzerland", kKindImage, root), panel->frame()});
     }
 }
