@@ -22,9 +22,9 @@
 #include "NewPlayerApplication.h"
 #include "PackedArchiveTest.h"
 #include "RecordingAudio.h"
-#include "osText.h"
 #include "ScreenRect.h"
 #include "StageFiles.h"
+#include "osText.h"
 #include "qelClock.h"
 #include "qelDialogInterface.h"
 #include "qelDialogRegistry.h"
@@ -34,8 +34,8 @@
 #include "qelKind.h"
 #include "qelMainMenu.h"
 #include "qelQuenthira.h"
-#include "qelScore.h"
 #include "qelSceneButton.h"
+#include "qelScore.h"
 #include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -411,7 +411,8 @@ TEST_F(DemoReadabilityTest, NoDialogCoversThePlaceItNames) {
     expectClear(D::kHowToPlayGameDlg, missions.front().front().at("location"), 1);
     for (size_t mission = 0; mission < missions.size(); ++mission) {
         if (mission > 0) expectClear(D::kBeginMissionDlg, missions[mission].front().at("location"), mission + 1);
-        for (const StageRow &level : missions[mission]) expectClear(D::kNextLocationDlg, level.at("location"), mission + 1);
+        for (const StageRow &level : missions[mission])
+            expectClear(D::kNextLocationDlg, level.at("location"), mission + 1);
     }
 }
 
@@ -493,7 +494,8 @@ TEST_F(DemoReadabilityTest, TheClockReadsBesideItsHourglass) {
     std::vector<uint32_t> sorted = under;
     std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
     const uint32_t face = sorted[sorted.size() / 2];
-    const auto offFace = std::count_if(under.begin(), under.end(), [&](uint32_t c) { return difference(c, face) > 60; });
+    const auto offFace =
+        std::count_if(under.begin(), under.end(), [&](uint32_t c) { return difference(c, face) > 60; });
     EXPECT_EQ(offFace, 0) << "pixels of the clock's digits stand off the plate's face";
     EXPECT_LE(widestLine(clock->label().font(), qelClock::timeText({}, 15 * 60)), clock->rect().w);
 }

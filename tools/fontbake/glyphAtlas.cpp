@@ -39,8 +39,7 @@ int GlyphAtlas::layout(GlyphSet &glyphs, int width) const {
     return y + glyphs.height();
 }
 
-RgbaImage GlyphAtlas::paint(const GlyphSet &glyphs, const Colour &top, const Colour &bottom,
-                            const Colour &ring) const {
+RgbaImage GlyphAtlas::paint(const GlyphSet &glyphs, const Colour &top, const Colour &bottom, const Colour &ring) const {
     RgbaImage image(width_, height_);
     const int span = std::max(1, glyphs.lineHeight() - 1);
     for (const BakedGlyph &g : glyphs.glyphs()) {

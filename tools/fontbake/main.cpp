@@ -66,7 +66,8 @@ std::optional<int> parseNumber(std::string_view text, int least, int most) {
 bool parseSize(std::string_view text, int &pixels, int &outline) {
     const std::size_t slash = text.find('/');
     const auto size = parseNumber(text.substr(0, slash), 4, 200);
-    const auto ring = slash == std::string_view::npos ? std::optional<int>(0) : parseNumber(text.substr(slash + 1), 1, 8);
+    const auto ring =
+        slash == std::string_view::npos ? std::optional<int>(0) : parseNumber(text.substr(slash + 1), 1, 8);
     if (!size || !ring) return false;
     pixels = *size;
     outline = *ring;
@@ -79,7 +80,9 @@ void makeParent(const std::string &path) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: fontbake <font.ttf> <pixels>[/<outline>] <font id> <document.xui> [<texture.png> <colour>]...\n");
+    std::fprintf(
+        stderr,
+        "usage: fontbake <font.ttf> <pixels>[/<outline>] <font id> <document.xui> [<texture.png> <colour>]...\n");
     return 2;
 }
 
@@ -104,8 +107,8 @@ int main(int argc, char **argv) {
         GlyphAtlas atlas(glyphs);
         const std::string description = std::filesystem::path(argv[1]).stem().string() + " at " +
                                         std::to_string(pixels) + " px" +
-                                        (outline ? ", outline " + std::to_string(outline) + " px" : "") + ", texture " + std::to_string(atlas.width()) +
-                                        " x " + std::to_string(atlas.height());
+                                        (outline ? ", outline " + std::to_string(outline) + " px" : "") + ", texture " +
+                                        std::to_string(atlas.width()) + " x " + std::to_string(atlas.height());
         makeParent(argv[4]);
         if (!FontDocument(glyphs, argv[3], description).save(argv[4])) return 1;
         for (const Texture &texture : textures) {
