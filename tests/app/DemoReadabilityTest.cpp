@@ -353,7 +353,7 @@ TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
         button->setCount(10);
     }
     xuiNode *map = qelFindFirstNode(kKindMap, root);
-    const auto texts = check(map);
+    const auto texts = check(map, "map");
     // No text of the map runs under a medallion but the medallion's own caption and count.
     for (const Medallion &medallion : medallions())
         for (const auto &[text, m] : texts) {
