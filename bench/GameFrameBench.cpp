@@ -293,7 +293,8 @@ ScreenRun map() {
     int x = kAwayX, y = kAwayY;
     const auto sweepTo = [&](const ScreenRect &button) {
         for (int step = 1; step <= kStepFrames; ++step)
-            run.route.move(x + (button.centreX() - x) * step / kStepFrames, y + (button.centreY() - y) * step / kStepFrames)
+            run.route
+                .move(x + (button.centreX() - x) * step / kStepFrames, y + (button.centreY() - y) * step / kStepFrames)
                 .after(1);
         x = button.centreX();
         y = button.centreY();
@@ -322,17 +323,22 @@ ScreenRun miniGameEntry() {
 
 void registerScreens() {
     const std::pair<const char *, ScreenRun (*)()> screens[] = {
-        {"Start", start},         {"HiddenObject", hiddenObject}, {"MatchThree", matchThree},
-        {"JigSaw", jigSaw},       {"Mahjong", mahjong},           {"Map", map},
+        {"Start", start},
+        {"HiddenObject", hiddenObject},
+        {"MatchThree", matchThree},
+        {"JigSaw", jigSaw},
+        {"Mahjong", mahjong},
+        {"Map", map},
         {"MiniGameEntry", miniGameEntry},
     };
     // Each screen's route is built once, at its first repetition.
     for (const auto &[name, screen] : screens)
-        benchmark::RegisterBenchmark(name,
-                                     [screen, run = std::make_shared<std::optional<ScreenRun>>()](benchmark::State &state) {
-                                         if (!*run) *run = screen();
-                                         measure(state, **run);
-                                     })
+        benchmark::RegisterBenchmark(
+            name,
+            [screen, run = std::make_shared<std::optional<ScreenRun>>()](benchmark::State &state) {
+                if (!*run) *run = screen();
+                measure(state, **run);
+            })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);

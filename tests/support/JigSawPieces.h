@@ -80,8 +80,9 @@ public:
             route.click(move.pick.x, move.pick.y).after(kStepFrames);
             for (int turn = 0; turn < move.turns; ++turn) route.wheelUp().after(kTurnFrames);
             for (int step = 1; step < carryFrames; ++step)
-                route.move(move.pick.x + (move.home.x - move.pick.x) * step / carryFrames,
-                           move.pick.y + (move.home.y - move.pick.y) * step / carryFrames)
+                route
+                    .move(move.pick.x + (move.home.x - move.pick.x) * step / carryFrames,
+                          move.pick.y + (move.home.y - move.pick.y) * step / carryFrames)
                     .after(1);
             route.click(move.home.x, move.home.y).after(kStepFrames);
         }
