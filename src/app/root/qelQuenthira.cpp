@@ -6,6 +6,7 @@
 #include "qelJournalEntry.h"
 #include "qelKind.h"
 #include "qelLevel.h"
+#include "qelMiniGameList.h"
 #include "qelOwned.h"
 #include "qelPanelSwitch.h"
 #include "qelQuenthiraJournal.h"
@@ -23,7 +24,10 @@ void own(xuiNode *node, qelShell *app) {
 
 }  // namespace
 
-qelQuenthira::qelQuenthira() { setGameExtensionFactory(&qelXMLExtension::make); }
+qelQuenthira::qelQuenthira() {
+    setGameExtensionFactory(&qelXMLExtension::make);
+    qelMiniGameList::install();
+}
 
 qelQuenthira::~qelQuenthira() { unloadLevels(); }
 

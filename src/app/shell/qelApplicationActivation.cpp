@@ -5,6 +5,7 @@
 #include "qelFloatingPointsInterface.h"
 #include "qelKind.h"
 #include "qelMapInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -19,58 +20,32 @@ namespace {
 
 using P = qelPdaInterface;
 
-// What activating a play mode's game sets on the panel, besides the menu and pause buttons that
-// every mode but the main menu's follows.
+using A = qelPanelActivation;
+
+// What activating a play mode that is no mini-game's does on the panel.
 struct Activation {
-    enum Hint : int8_t { kHintKept, kHintOff, kHintActive };
     int32_t mode;
-    bool node;     // the mode's game document is switched
-    Hint hint;     // button 0: untouched, off, or as active
-    bool map;      // button 6 as active
-    bool solve;    // button 2 as active, when solving is allowed
-    bool journal;  // button 3 as active, when the journal is available
-    bool shuffle;  // button 4 as active, in an unlimited run
-    bool skip;     // button 7 as active
-    bool clock;    // the clock runs while active
+    qelPanelActivation panel;
 };
-
-using A = Activation;
 constexpr Activation kActivations[] = {
-    {kModeMainMenu, true, A::kHintKept, false, false, false, false, false, false},
-    {kModeMap, true, A::kHintOff, false, false, true, false, false, false},
-    {kModeMissionSummary, false, A::kHintKept, false, false, false, false, false, false},
-    {12, false, A::kHintKept, false, false, false, false, false, false},
-    {kModeMatchOne, false, A::kHintKept, false, false, false, false, false, false},
-    {kModeEyeSpy, true, A::kHintActive, true, true, false, false, false, true},
-    {kModeSpotDifference, true, A::kHintActive, false, false, false, false, true, true},
-    {kModeTileGame, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeTileRotGame, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeTileSwapAndRotateGame, true, A::kHintOff, false, false, false, false, true, true},
-    {kModePlaceGame, true, A::kHintActive, false, false, false, false, false, true},
-    {kModeJigSaw, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeWordSearch, true, A::kHintActive, false, false, false, false, true, true},
-    {kModeMatchTwo, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeMatchThree, true, A::kHintActive, false, false, false, true, true, true},
-    {kModeClickTwo, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeBlockPuzzle, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeMahjong, true, A::kHintActive, false, false, false, false, true, true},
-    {kModeSimonSays, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeFinalJigSaw, true, A::kHintOff, false, false, false, false, false, true},
-    {kModeFinalSilhouettePuzzle, true, A::kHintOff, false, false, false, false, false, true},
-    {kModeMidwayFinalPuzzle, true, A::kHintOff, false, false, false, false, false, true},
-    {kModeFinalPuzzle, true, A::kHintOff, false, false, false, false, false, true},
+    {kModeMainMenu, {.node = true}},
+    {kModeMap, {.node = true, .hint = A::kHintOff, .journal = true}},
+    {kModeMissionSummary, {.node = false}},
+    {12, {.node = false}},
+    {kModeEyeSpy, {.node = true, .hint = A::kHintActive, .map = true, .solve = true, .clock = true}},
 };
 
-const Activation *activationOf(int32_t mode) {
+const qelPanelActivation *activationOf(int32_t mode) {
+    if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode)) return &game->activation;
     for (const Activation &row : kActivations)
-        if (row.mode == mode) return &row;
+        if (row.mode == mode) return &row.panel;
     return nullptr;
 }
 
 }  // namespace
 
 void qelShell::setGameActive(bool active) {
-    const Activation *row = activationOf(m_playMode);
+    const qelPanelActivation *row = activationOf(m_playMode);
     if (!row) return;
     if (m_pda) {
         const bool unlimited = m_profile && m_profile->unlimited;

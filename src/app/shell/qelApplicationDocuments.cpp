@@ -12,6 +12,7 @@
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
 #include "qelMatchThreeGameInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelMiniGameDoorsInterface.h"
 #include "qelOwned.h"
 #include "qelPdaInterface.h"
@@ -36,7 +37,8 @@ namespace {
 
 qelShell::ExtensionFactory theGameExtensionFactory = nullptr;
 
-// The game node of each screen from the map on, found by its kind.
+// The game node of the map's and the scene's screens, found by its kind; the mini-games' come
+// from their descriptors.
 struct ScreenKind {
     int32_t screen;
     int32_t kind;
@@ -44,24 +46,6 @@ struct ScreenKind {
 constexpr ScreenKind kScreenKinds[] = {
     {kScreenMap, kKindMap},
     {kScreenEyeSpy, kKindEyeSpyArea},
-    {kScreenSpotDifference, kKindSpotDiffGame},
-    {kScreenTileGame, kKindTileGame},
-    {kScreenTileRotGame, kKindTileRotGame},
-    {kScreenTileSwapAndRotateGame, kKindTileSwapAndRotateGame},
-    {kScreenPlaceGame, kKindPlaceGame},
-    {kScreenJigSaw, kKindJigSawGame},
-    {kScreenWordSearch, kKindWordSearchGame},
-    {kScreenMatchOne, kKindMatchOneGame},
-    {kScreenMatchTwo, kKindMatchTwoGame},
-    {kScreenMatchThree, kKindMatchThreeGame},
-    {kScreenClickTwo, kKindClickTwoGame},
-    {kScreenBlockPuzzle, kKindBlockPuzzleGame},
-    {kScreenMahjong, kKindMahjongGame},
-    {kScreenSimonSays, kKindSimonSaysGame},
-    {kScreenFinalJigSaw, kKindFinalJigSawGame},
-    {kScreenFinalSilhouettePuzzle, kKindFinalSilhouettePuzzle},
-    {kScreenMidwayFinalPuzzle, kKindMidwayFinalPuzzle},
-    {kScreenFinalPuzzle, kKindFinalPuzzle},
 };
 
 // The nodes the application drives besides the screens' games: the first of each kind gets the
@@ -182,10 +166,12 @@ void qelShell::bindMainDocument() {
     m_mainMenuInterface = dynamic_cast<qelMainMenuInterface *>(m_mainMenu);
     m_playerListBox = dynamic_cast<qelListBoxInterface *>(qelFindFirstNode(kKindListBox, root));
     m_highScoreTable = dynamic_cast<qelHighScoreTableInterface *>(qelFindFirstNode(kKindHScoreTable, root));
-    for (const ScreenKind &entry : kScreenKinds) {
-        m_screenNodes[entry.screen] = qelFindFirstNode(entry.kind, root);
-        own(m_screenNodes[entry.screen], this);
-    }
+    const auto bindScreen = [&](int32_t screen, int32_t kind) {
+        m_screenNodes.at(screen) = qelFindFirstNode(kind, root);
+        own(m_screenNodes[screen], this);
+    };
+    for (const ScreenKind &entry : kScreenKinds) bindScreen(entry.screen, entry.kind);
+    for (const qelMiniGameDescriptor &game : qelMiniGames()) bindScreen(game.screen, game.gameKind);
     for (int32_t mode = 0; mode < int32_t(m_levels.size()); ++mode) {
         const qelLevelBoard *board = qelBoardForMode(mode);
         if (!board) continue;

@@ -2,22 +2,17 @@
 // steps every game shares (the random seed, the music, the doors, the device panel, the pause
 // targets) driven by the game's row, around the game's own start.
 #include "qelKind.h"
-#include "qelMatchTwoBoardInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelMiniGameDoorsInterface.h"
 #include "qelMiniGameInterface.h"
 #include "qelMiniGameStartRow.h"
 #include "qelPauseTargetInterface.h"
 #include "qelPdaInterface.h"
-#include "qelPlaceGameInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
 #include "qelShell.h"
-#include "qelSpotDiffGameInterface.h"
 #include "xuiRandom.h"
-
-#include <algorithm>
-#include <span>
 
 namespace {
 
@@ -44,19 +39,10 @@ bool switchOn(Row::Switch value, bool firstTime, bool unlimited) {
     return false;
 }
 
-// The modes whose game ends as won when the player skips it, through its own complete.
-constexpr int32_t kSkippedGames[] = {
-    kModeTileGame,   kModeTileRotGame, kModeTileSwapAndRotateGame, kModeJigSaw,  kModeWordSearch,
-    kModeMatchThree, kModeClickTwo,    kModeBlockPuzzle,           kModeMahjong, kModeSimonSays};
-// The modes whose game hides its pieces while paused.
-constexpr int32_t kPausedGames[] = {kModeWordSearch, kModeMatchThree, kModeSimonSays};
-
-bool among(int32_t mode, std::span<const int32_t> modes) { return std::ranges::find(modes, mode) != modes.end(); }
-
 }  // namespace
 
-bool qelShell::miniGameStartable(const qelMiniGameStartRow &row) const {
-    if (!modeDocument(row.mode)) return false;
+bool qelShell::miniGameStartable(int32_t mode, const qelMiniGameStartRow &row) const {
+    if (!modeDocument(mode)) return false;
     if ((row.needs & Row::kNeedsLevel) && !m_currentLevel) return false;
     if ((row.needs & Row::kNeedsProfile) && !m_profile) return false;
     return !(row.needs & Row::kNeedsMatchTwoBoard) || m_matchTwoBoard;
@@ -64,7 +50,7 @@ bool qelShell::miniGameStartable(const qelMiniGameStartRow &row) const {
 
 void qelShell::startMiniGame(int32_t mode) {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(mode);
-    if (!row || !miniGameStartable(*row)) return;
+    if (!row || !miniGameStartable(mode, *row)) return;
     xuiNode *game = modeDocument(mode);
     xuiRandomReseed();
     playMiniGameMusic(*row);
@@ -79,7 +65,7 @@ void qelShell::startMiniGame(int32_t mode) {
         miniGame->startGame(start);
     if (m_doors && row->doors == Row::Doors::kReset) m_doors->reset();
     if (m_doors && row->doors == Row::Doors::kOpen) m_doors->open(kDoorsSeconds);
-    if (m_pda) arrangePdaForStart(*row, game, start.firstTime);
+    if (m_pda) arrangePdaForStart(mode, *row, game, start.firstTime);
     setPauseTargets(game);
 }
 
@@ -97,7 +83,7 @@ void qelShell::playMiniGameMusic(const qelMiniGameStartRow &row) {
     setMusicTheme(kMiniGameTheme);
 }
 
-void qelShell::arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode *game, bool firstTime) {
+void qelShell::arrangePdaForStart(int32_t mode, const qelMiniGameStartRow &row, xuiNode *game, bool firstTime) {
     const bool unlimited = m_profile && m_profile->unlimited;
     m_pda->reapplyRelaxedMode();
     m_pda->setClockPaused(firstTime);
@@ -109,11 +95,11 @@ void qelShell::arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode *game,
         else
             m_pda->lowerPanel(0.0f, bar);
     }
-    refreshPdaItems(row.mode);
+    refreshPdaItems(mode);
     arrangePdaForMiniGame(
         switchOn(row.hintEnabled, firstTime, unlimited), switchOn(row.hintShown, firstTime, unlimited),
         switchOn(row.skipEnabled, firstTime, unlimited), switchOn(row.skipShown, firstTime, unlimited));
-    setPdaForGame(row.mode, switchOn(row.bonusLabels, firstTime, unlimited));
+    setPdaForGame(mode, switchOn(row.bonusLabels, firstTime, unlimited));
     if (row.panelExtras) row.panelExtras(*this, game, *m_pda);
 }
 
@@ -137,20 +123,13 @@ void qelShell::skipPuzzle() {
     if (m_pda) m_pda->setButtonEnabled(P::kSkipButton, false);
     if (m_scoreKeeper) m_scoreKeeper->subtractSkipPuzzlePenalty();
     xuiNode *game = modeDocument(m_playMode);
-    if (m_playMode == kModeSpotDifference) {
-        if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(game)) spot->complete();
-    } else if (m_playMode == kModePlaceGame) {
-        if (auto *place = dynamic_cast<qelPlaceGameInterface *>(game)) place->complete();
-    } else if (m_playMode == kModeMatchTwo) {
-        if (auto *board = dynamic_cast<qelMatchTwoBoardInterface *>(m_matchTwoBoard)) board->hideTiles();
-        miniGameCompleted();
-    } else if (among(m_playMode, kSkippedGames)) {
-        if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(game)) miniGame->complete();
-    }
+    const qelMiniGameDescriptor *descriptor = qelMiniGameOf(m_playMode);
+    if (descriptor && descriptor->skip) descriptor->skip(*this, game);
 }
 
 void qelShell::setCurrentGamePaused(bool paused) {
-    if (!among(m_playMode, kPausedGames)) return;
+    const qelMiniGameDescriptor *game = qelMiniGameOf(m_playMode);
+    if (!game || !game->pausesPieces) return;
     if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(modeDocument(m_playMode))) miniGame->setPaused(paused);
 }
 
@@ -190,15 +169,13 @@ void qelShell::offerHintAndSkip() {
 
 void qelShell::unloadOtherModeDocuments(int32_t mode) {
     if (mode != kModeEyeSpy) unloadScene();
-    for (int32_t other : {kModeSpotDifference, kModeTileGame, kModeTileRotGame, kModeTileSwapAndRotateGame,
-                          kModePlaceGame, kModeWordSearch})
-        if (other != mode) unloadLevelDocument(other);
-    if (mode != kModeMatchTwo) unloadMatchTwoGame();
-    for (int32_t other : {kModeMatchThree, kModeClickTwo, kModeBlockPuzzle, kModeSimonSays, kModeMahjong})
-        if (other != mode) unloadLevelDocument(other);
-    if (mode != kModeJigSaw && mode != kModeFinalJigSaw) {
-        unloadLevelDocument(kModeJigSaw);
-        unloadLevelDocument(kModeFinalJigSaw);
+    const qelMiniGameDescriptor *own = qelMiniGameOf(mode);
+    for (const qelMiniGameDescriptor &game : qelMiniGames()) {
+        if (game.mode == mode || (own && own->keepsLevelOf == game.mode)) continue;
+        if (game.board.merged)
+            unloadMatchTwoGame();
+        else if (game.board.kind != 0)
+            unloadLevelDocument(game.mode);
     }
     if (mode != kModeFinalSilhouettePuzzle) unloadFinalSilhouettePuzzle();
     if (mode != kModeFinalPuzzle) unloadFinalPuzzle();

@@ -1,17 +1,18 @@
 // What starting a mini-game play mode does, one row per mode: the steps every game shares run in
-// qelShell::startMiniGame, driven by the row; the row gives what differs (the music step,
+// qelApplication::startMiniGame, driven by the row; the row gives what differs (the music step,
 // the doors, the first-time flag, the device panel's arrangement) and, where a game needs more
 // than its node's start with the location's name, the game's own start and panel steps.
 //
-// A game adds itself with a row in qelMiniGameStarts.cpp (its own block there), and its node
-// implements qelMiniGameInterface (and qelBoardGameInterface when it plays a level board).
+// A game's row is the start of its descriptor (qelMiniGameDescriptor, in the game's folder), and
+// its node implements qelMiniGameInterface (and qelBoardGameInterface when it plays a level board).
+// Every field has the value most games take; a row names the ones it sets.
 #pragma once
 #include <cstdint>
 
 #include "qelMiniGameInterface.h"
 #include "qelPlayerProfile.h"
 
-class qelShell;
+class qelApplication;
 class qelPdaInterface;
 class xuiNode;
 
@@ -27,26 +28,25 @@ struct qelMiniGameStartRow {
     // What the start needs besides the game node; without it nothing happens.
     enum Needs : uint8_t { kNeedsNode = 0, kNeedsLevel = 1, kNeedsProfile = 2, kNeedsMatchTwoBoard = 4 };
 
-    int32_t mode;
-    uint8_t needs;
-    Music music;
-    Doors doors;
+    uint8_t needs = kNeedsNode;
+    Music music = Music::kFadeOutThenTheme;
+    Doors doors = Doors::kReset;
     // The player's first-time flag of the game: the clock stands still until its how-to-play
     // dialog is dismissed.
-    bool qelPlayerProfile::*firstTime;
+    bool qelPlayerProfile::*firstTime = nullptr;
     // The dialog slot (qelDialogRegistry) of the game's how-to-play dialog, shown once the
     // game's screen has faded in while the first-time flag is set; -1: none.
-    int32_t howToPlay;
+    int32_t howToPlay = -1;
     // The panel's hint and skip buttons: enabled, shown.
-    Switch hintEnabled, hintShown, skipEnabled, skipShown;
+    Switch hintEnabled = Switch::kOff, hintShown = Switch::kOn, skipEnabled = Switch::kOff, skipShown = Switch::kOn;
     // The panel's game labels for a bonus run.
-    Switch bonusLabels;
+    Switch bonusLabels = Switch::kOff;
     // The game's own start; null: the game node's qelMiniGameInterface::startGame.
-    void (*start)(qelShell &app, xuiNode *game, const qelMiniGameInterface::Start &start) = nullptr;
+    void (*start)(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) = nullptr;
     // The panel page shown; null: none.
-    int32_t (*page)(const qelShell &app) = nullptr;
+    int32_t (*page)(const qelApplication &app) = nullptr;
     // The panel's steps after the common ones; null: none.
-    void (*panelExtras)(qelShell &app, xuiNode *game, qelPdaInterface &pda) = nullptr;
+    void (*panelExtras)(qelApplication &app, xuiNode *game, qelPdaInterface &pda) = nullptr;
     // The panel's bar 1 (the place game's tray) rises instead of being lowered.
     bool raisesBar1 = false;
     // The score keeper's running bonuses start over.
@@ -57,7 +57,7 @@ struct qelMiniGameStartRow {
     bool keepsFirstTime = false;
     // What begins play once the screen is shown without the how-to-play dialog (every time for a
     // game that has none); null: nothing more than the game made active.
-    void (qelShell::*beginPlay)() = nullptr;
+    void (qelApplication::*beginPlay)() = nullptr;
 };
 
 // The row of a play mode; null for a mode that is not a mini-game's.

@@ -1,0 +1,32 @@
+#include "qelMiniGameStartSteps.h"
+
+#include "qelApplication.h"
+#include "qelKind.h"
+#include "qelPdaInterface.h"
+#include "qelQuenthiraPlayerProfile.h"
+#include "xuiNode.h"
+
+namespace {
+
+using P = qelPdaInterface;
+
+}  // namespace
+
+void qelShowObjectsLeft(qelApplication &app, xuiNode *, qelPdaInterface &pda) {
+    pda.setMode(false, true, app.profile() && app.profile()->unlimited);
+    pda.setItemShown(P::kItemsData, true);
+    pda.setItemShown(P::kItemsLeftLabel, true);
+    pda.refreshLabel(P::kAllLabels);
+}
+
+void qelShowGoal(const qelApplication &app, xuiNode *game, const char16_t *mission, const char16_t *bonus) {
+    const bool unlimited = app.profile() && app.profile()->unlimited;
+    constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
+    if (xuiNode *label = qelFindNode(mission, kKindLabel, game)) label->setFlag(kShown, !unlimited);
+    if (xuiNode *label = qelFindNode(bonus, kKindLabel, game)) label->setFlag(kShown, unlimited);
+}
+
+void qelOfferShuffle(qelApplication &app, xuiNode *, qelPdaInterface &pda) {
+    pda.setButtonEnabled(P::kShuffleButton, false);
+    pda.setButtonVisible(P::kShuffleButton, app.profile() && app.profile()->unlimited);
+}
