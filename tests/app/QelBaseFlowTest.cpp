@@ -53,7 +53,6 @@ public:
         m_currentLevel = nullptr;
     }
     qelMissionLevels *levels() const { return m_ownLevels.get(); }
-    const qelLevel *currentLevel() const { return m_currentLevel; }
     using qelShell::eyeSpyArea;
 
 private:

@@ -24,8 +24,8 @@ public:
         return n;
     }
     bool quitRequested() const { return count("requestQuit") > 0; }
-    // The scene of the last scene button clicked, empty before one.
-    std::u16string sceneName() const { return m_sceneName; }
+    // The scene last entered, empty before one.
+    const std::u16string &sceneName() const override { return m_sceneName; }
 
     void buttonClicked(const std::u16string &id) override {
         clicked.push_back(id);

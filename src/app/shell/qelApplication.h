@@ -16,6 +16,7 @@
 class qelEyeSpySet;
 class qelHiddenItem;
 class qelLevel;
+class qelMapInterface;
 class qelQuenthiraPlayerProfile;
 class qelPdaInterface;
 class qelDialogInterface;
@@ -77,15 +78,18 @@ public:
     virtual void hiddenItemPicked(int32_t, int32_t) {}
     virtual void unlockAchievement(int32_t) {}
     virtual void spareHookA() {}
-    // The scene is done: the level's step after its hidden-object scene.
+    // The scene is done: nothing in the base; the product moves on to the level's mini-game, the
+    // next level or the map.
     virtual void finishScene() {}
     // A level's mini-game won: the next level of the list (or the final stages), the clue
     // dialog; nothing without a profile and a current level.
     virtual void miniGameCompleted() {}
-    // The scene's games back to their start; nothing without them.
+    // The level's games back to their start: the spot-the-difference and place games reset, the
+    // map shown after the level summary.
     virtual void resetSceneGames() {}
     virtual void showNextLocation() {}
-    // The level summary dialog; nothing without it and a profile.
+    // The level's time and score recorded and its summary dialog shown over the inactive game;
+    // nothing without the dialog, a profile and the device panel.
     virtual void showLevelSummary() {}
     // True blocks the journal's input, false gives it back.
     virtual void setJournalEnabled(bool) {}
@@ -99,7 +103,8 @@ public:
     virtual void showSpecialItemDialog() {}
     virtual void spareHookC() {}
     virtual void spareHookD() {}
-    // A game button with a value was clicked: the button dispatch.
+    // A game button with a value was clicked: the button dispatch, the first action whose id
+    // matches runs; an id without one does nothing.
     virtual void buttonClicked(const std::u16string &) {}
     // Creates a player from the name in the new-player dialog's name box (blanks trimmed), with
     // the next save file, as the new default player, and saves it.
@@ -111,7 +116,7 @@ public:
     virtual void loadLevels(bool) {}
     virtual void unloadLevels() {}
     virtual void selectCurrentLevel(bool) {}
-    // The bonus game's run; nothing without a profile.
+    // Starts the bonus game's click-two run: nothing in the base; the product's needs a profile.
     virtual void startBonusGame(bool) {}
     // The scene of the player's bonus level, in the list's play order, as the scene name.
     virtual void selectBonusGameLevel() {}
@@ -231,6 +236,15 @@ public:
     virtual void loadPlaceGame(const std::u16string &) {}
     virtual void loadSpotDifference(const std::u16string &) {}
     virtual void enterScene(const std::u16string &) {}
+    // The scene to load when the hidden-object screen is entered; empty before one.
+    virtual const std::u16string &sceneName() const {
+        static const std::u16string kNone;
+        return kNone;
+    }
+    virtual qelLevel *currentLevel() const { return nullptr; }
+    // The map, and the main document's match-two board, which a match-two level's cards join.
+    virtual qelMapInterface *map() const { return nullptr; }
+    virtual xuiNode *matchTwoBoard() const { return nullptr; }
 
     // ---- Screens, modes, dialogs and the frame.
 
@@ -331,6 +345,10 @@ public:
     virtual bool isSimonSaysCorrectShown() const { return false; }
     // The mahjong game's pair count after a removal or a shuffle.
     virtual void refreshMahjongPairCount(int32_t) {}
+    // Once the game's screen has faded in: the mahjong game's tiles fade in; match three's panel
+    // and tutorial, its start sound.
+    virtual void beginMahjongPlay() {}
+    virtual void startMatchThreePlay() {}
 
     // ---- The level flow.
 

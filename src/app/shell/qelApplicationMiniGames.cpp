@@ -147,7 +147,7 @@ void qelShell::miniGameScreenShown() {
     if (m_doors && row->doors == Row::Doors::kReset) m_doors->open(kDoorsSeconds);
     if (!m_profile) return;
     if (row->howToPlay < 0) {
-        if (row->beginPlay) row->beginPlay(*this);
+        if (row->beginPlay) (this->*row->beginPlay)();
         return;
     }
     bool &firstTime = m_profile->*(row->firstTime);
@@ -157,7 +157,7 @@ void qelShell::miniGameScreenShown() {
         showDialog(m_dialogs[row->howToPlay], 1, kHowToPlayFade);
     } else if (!row->keepsFirstTime) {
         setGameActive(true);
-        if (row->beginPlay) row->beginPlay(*this);
+        if (row->beginPlay) (this->*row->beginPlay)();
     }
 }
 

@@ -1,5 +1,8 @@
 #include "qelMiniGameDescriptor.h"
 
+#include "qelMiniGameInterface.h"
+#include "xuiNode.h"
+
 namespace {
 
 std::span<const qelMiniGameDescriptor> theMiniGames;
@@ -14,6 +17,10 @@ const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode) {
     for (const qelMiniGameDescriptor &game : theMiniGames)
         if (game.mode == mode) return &game;
     return nullptr;
+}
+
+void qelCompleteOnSkip(qelApplication &, xuiNode *game) {
+    if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(game)) miniGame->complete();
 }
 
 const qelMiniGameStartRow *qelMiniGameStartRowOf(int32_t mode) {

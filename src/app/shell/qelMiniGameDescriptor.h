@@ -11,9 +11,8 @@
 
 #include "qelLevelFiles.h"
 #include "qelMiniGameStartRow.h"
-#include "qelMiniGameStarts.h"
 
-class qelShell;
+class qelApplication;
 class xuiNode;
 
 // The device panel's buttons that activating a play mode's game sets, besides the menu and pause
@@ -53,14 +52,16 @@ struct qelMiniGameDescriptor {
     // The common mini-game start; none for a final stage, which starts in its own way.
     std::optional<qelMiniGameStartRow> start = std::nullopt;
     qelPanelActivation activation = {};
-    // What the player's skip does to the game (after the skip's penalty; qelMiniGameStarts.h);
-    // null: nothing.
-    void (*skip)(qelShell &shell, xuiNode *game) = nullptr;
+    // What the player's skip does to the game (after the skip's penalty); null: nothing.
+    // qelCompleteOnSkip ends it as won through its node's complete.
+    void (*skip)(qelApplication &app, xuiNode *game) = nullptr;
     // The mode whose level document entering this one keeps (the two jigsaws keep each other's).
     int32_t keepsLevelOf = -1;
     // The game's node hides its pieces while the game is paused.
     bool pausesPieces = false;
 };
+
+void qelCompleteOnSkip(qelApplication &app, xuiNode *game);
 
 // Installs the list of every mini-game mode, for the whole process (the composition root's,
 // qelMiniGameList); the application's tables of the modes read it. Empty until installed.

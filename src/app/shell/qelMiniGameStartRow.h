@@ -1,5 +1,5 @@
 // What starting a mini-game play mode does, one row per mode: the steps every game shares run in
-// qelShell::startMiniGame, driven by the row; the row gives what differs (the music step,
+// qelApplication::startMiniGame, driven by the row; the row gives what differs (the music step,
 // the doors, the first-time flag, the device panel's arrangement) and, where a game needs more
 // than its node's start with the location's name, the game's own start and panel steps.
 //
@@ -12,7 +12,7 @@
 #include "qelMiniGameInterface.h"
 #include "qelPlayerProfile.h"
 
-class qelShell;
+class qelApplication;
 class qelPdaInterface;
 class xuiNode;
 
@@ -42,11 +42,11 @@ struct qelMiniGameStartRow {
     // The panel's game labels for a bonus run.
     Switch bonusLabels = Switch::kOff;
     // The game's own start; null: the game node's qelMiniGameInterface::startGame.
-    void (*start)(qelShell &app, xuiNode *game, const qelMiniGameInterface::Start &start) = nullptr;
+    void (*start)(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) = nullptr;
     // The panel page shown; null: none.
-    int32_t (*page)(const qelShell &app) = nullptr;
+    int32_t (*page)(const qelApplication &app) = nullptr;
     // The panel's steps after the common ones; null: none.
-    void (*panelExtras)(qelShell &app, xuiNode *game, qelPdaInterface &pda) = nullptr;
+    void (*panelExtras)(qelApplication &app, xuiNode *game, qelPdaInterface &pda) = nullptr;
     // The panel's bar 1 (the place game's tray) rises instead of being lowered.
     bool raisesBar1 = false;
     // The score keeper's running bonuses start over.
@@ -57,7 +57,7 @@ struct qelMiniGameStartRow {
     bool keepsFirstTime = false;
     // What begins play once the screen is shown without the how-to-play dialog (every time for a
     // game that has none); null: nothing more than the game made active.
-    void (*beginPlay)(qelShell &shell) = nullptr;
+    void (qelApplication::*beginPlay)() = nullptr;
 };
 
 // The row of a play mode; null for a mode that is not a mini-game's.

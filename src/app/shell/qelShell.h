@@ -291,7 +291,7 @@ public:
     // and "spot_" + name + ".std".
     void loadPlaceGame(const std::u16string &name) override;
     void loadSpotDifference(const std::u16string &name) override;
-    const std::u16string &sceneName() const { return m_sceneName; }
+    const std::u16string &sceneName() const override { return m_sceneName; }
     int32_t sceneGameChoice() const { return m_sceneGameChoice; }
     void setSceneGameChoice(int32_t choice) { m_sceneGameChoice = choice; }
     xuiDocument *sceneDocument() const { return m_scene.document; }
@@ -418,7 +418,7 @@ public:
     void shuffleMatchThree();
     // Match three's screen has faded in: the panel's buttons enabled unless the tutorial runs,
     // the tutorial not offered again, the game active, its start sound.
-    void startMatchThreePlay();
+    void startMatchThreePlay() override;
     void updateRankAfterMatchThree() override {
         if (m_profile) updateRank();
     }
@@ -495,7 +495,7 @@ public:
     // OK), the shuffle's penalty charged.
     void shuffleMahjong();
     // The mahjong game's tiles fade in (after its help, or at once).
-    void beginMahjongPlay();
+    void beginMahjongPlay() override;
 
     // ---- The level flow: the results of a level and of a mission.
 
@@ -519,7 +519,7 @@ public:
     bool allSpecialItemsCollected() const override;
     // The current location's scene button shows the objects left to find there.
     void updateLocationSceneButton() override;
-    qelLevel *currentLevel() const { return m_currentLevel; }
+    qelLevel *currentLevel() const override { return m_currentLevel; }
     qelMissions *missions() const { return m_missions; }
     qelMissionLevels *levelList() const { return m_levelList; }
 
@@ -614,9 +614,9 @@ public:
     qelHintInterface *hintButton() const { return m_hintButton; }
     // The device panel; null when the main document has none.
     qelPdaInterface *devicePanel() const override { return m_pda; }
-    qelMapInterface *map() const { return m_map; }
+    qelMapInterface *map() const override { return m_map; }
     // The main document's match-two board, which a match-two level's cards join.
-    xuiNode *matchTwoBoard() const { return m_matchTwoBoard; }
+    xuiNode *matchTwoBoard() const override { return m_matchTwoBoard; }
 
 protected:
     // The end of the story: the score keeper's total to 0 (counted down or at once), the

@@ -5,12 +5,16 @@
 #include "qelDialogRegistry.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
+#include "qelMiniGameStartSteps.h"
 #include "qelScreens.h"
 
 struct qelClickTwoDescriptor {
     using Elements = qelClickTwoElements;
     using Row = qelMiniGameStartRow;
     using S = Row::Switch;
+
+    // A bonus run has no level record: its picture is the scene the run's play order gives.
+    static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
 
     static constexpr int32_t kKinds[] = {kKindClickTwoGame, kKindClickTwoGameTile, kKindClickTwoGameItem,
                                          kKindClickTwoGameItemType, kKindClickTwoGameBoard};
@@ -27,7 +31,7 @@ struct qelClickTwoDescriptor {
                      .howToPlay = qelDialogRegistry::kHowToPlayClickTwoGameDlg,
                      .skipShown = S::kNotUnlimited,
                      .bonusLabels = S::kUnlimited,
-                     .start = &qelStartClickTwo,
+                     .start = &start,
                      .panelExtras = &qelOfferShuffle},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,

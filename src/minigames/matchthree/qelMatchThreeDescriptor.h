@@ -1,15 +1,21 @@
 // Match three as the application knows it: its play mode and screen, its nodes' kinds, its level
 // files, its start and its panel, and its element table for the game's element factory.
 #pragma once
+#include "qelApplication.h"
 #include "qelKind.h"
 #include "qelMatchThreeElements.h"
 #include "qelMiniGameDescriptor.h"
+#include "qelMiniGameStartSteps.h"
 #include "qelScreens.h"
 
 struct qelMatchThreeDescriptor {
     using Elements = qelMatchThreeElements;
     using Row = qelMiniGameStartRow;
     using S = Row::Switch;
+
+    // The tutorial only for a mission's first game; the panel's relaxed label moves aside for the
+    // bonus run's labels.
+    static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
 
     static constexpr int32_t kKinds[] = {kKindMatchThreeGame, kKindMatchThreeGameTile, kKindMatchThreeGameItem,
                                          kKindMatchThreeGameItemType, kKindMatchThreeGameBoard};
@@ -25,9 +31,9 @@ struct qelMatchThreeDescriptor {
                      .firstTime = &qelPlayerProfile::isFirstTimeMatchThreeGame,
                      .skipShown = S::kNotUnlimited,
                      .bonusLabels = S::kUnlimited,
-                     .start = &qelStartMatchThree,
+                     .start = &start,
                      .panelExtras = &qelOfferShuffle,
-                     .beginPlay = &qelBeginMatchThreePlay},
+                     .beginPlay = &qelApplication::startMatchThreePlay},
         .activation = {.hint = qelPanelActivation::kHintActive, .shuffle = true, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,

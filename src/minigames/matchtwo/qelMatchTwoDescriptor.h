@@ -12,6 +12,13 @@ struct qelMatchTwoDescriptor {
     using Elements = qelMatchTwoElements;
     using Row = qelMiniGameStartRow;
 
+    // The main board's new game and deal, then the game's theme picture.
+    static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
+    // The page that explains the board's match type; none for another type.
+    static int32_t page(const qelApplication &app);
+    // A skipped game's cards go and the game counts as won.
+    static void skip(qelApplication &app, xuiNode *game);
+
     static constexpr int32_t kKinds[] = {kKindMatchTwoGame, kKindMatchTwoGameTile, kKindMatchTwoGameBoard};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMatchTwo,
@@ -23,9 +30,9 @@ struct qelMatchTwoDescriptor {
         .start = Row{.needs = Row::kNeedsMatchTwoBoard,
                      .firstTime = &qelPlayerProfile::isFirstTimeMatchTwoGame,
                      .howToPlay = qelDialogRegistry::kHowToPlayMatchTwoGameDlg,
-                     .start = &qelStartMatchTwo,
-                     .page = &qelMatchTwoPage},
+                     .start = &start,
+                     .page = &page},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
-        .skip = &qelSkipMatchTwo,
+        .skip = &skip,
     }};
 };

@@ -4,6 +4,7 @@
 #include "qelDialogRegistry.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
+#include "qelMiniGameStartSteps.h"
 #include "qelPlaceGameElements.h"
 #include "qelScreens.h"
 
@@ -11,6 +12,11 @@ struct qelPlaceGameDescriptor {
     using Elements = qelPlaceGameElements;
     using Row = qelMiniGameStartRow;
     using S = Row::Switch;
+
+    // A new deal of the level's count of pieces (10 when it gives none), the tray on the panel's bar.
+    static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
+    // A skipped game is completed.
+    static void skip(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kKinds[] = {kKindPlaceGameObject, kKindPlaceGameObjects, kKindPlaceGame};
     // The tray rides on the panel's bar 1; the help's button begins play.
@@ -28,11 +34,11 @@ struct qelPlaceGameDescriptor {
                      .howToPlay = qelDialogRegistry::kHowToPlayPlaceGameDlg,
                      .hintEnabled = S::kNotFirstTime,
                      .skipEnabled = S::kNotFirstTime,
-                     .start = &qelStartPlaceGame,
+                     .start = &start,
                      .panelExtras = &qelShowObjectsLeft,
                      .raisesBar1 = true,
                      .keepsFirstTime = true},
         .activation = {.hint = qelPanelActivation::kHintActive, .clock = true},
-        .skip = &qelSkipPlaceGame,
+        .skip = &skip,
     }};
 };

@@ -4,6 +4,7 @@
 #include "qelDialogRegistry.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
+#include "qelMiniGameStartSteps.h"
 #include "qelScreens.h"
 #include "qelSpotDiffElements.h"
 
@@ -11,6 +12,11 @@ struct qelSpotDiffDescriptor {
     using Elements = qelSpotDiffElements;
     using Row = qelMiniGameStartRow;
     using S = Row::Switch;
+
+    // The scene's saved differences again, or a new game of the level's count.
+    static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
+    // A skipped game is completed.
+    static void skip(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kKinds[] = {kKindSpotDiffObject, kKindSpotDiffObjects, kKindSpotDiffGame};
     // The score keeper's running bonuses start over; the help's button begins play.
@@ -28,11 +34,11 @@ struct qelSpotDiffDescriptor {
                      .howToPlay = qelDialogRegistry::kHowToPlaySTDGameDlg,
                      .hintEnabled = S::kNotFirstTime,
                      .skipEnabled = S::kNotFirstTime,
-                     .start = &qelStartSpotDiff,
+                     .start = &start,
                      .panelExtras = &qelShowObjectsLeft,
                      .resetsRunningBonuses = true,
                      .keepsFirstTime = true},
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
-        .skip = &qelSkipSpotDiff,
+        .skip = &skip,
     }};
 };
