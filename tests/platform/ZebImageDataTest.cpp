@@ -246,4 +246,29 @@ TEST_F(ZebDerivedForms, TheFormsOfTheDrawingUnderWayStayWhateverTheLimit) {
     release({source, target});
 }
 
+TEST_F(ZebDerivedForms, AnOpaqueTargetIsDrawnIntoItsOwnPixelsUntilADrawingLeavesItTranslucent) {
+    zebImage *target = filled(3, 1, 0xff000000), *translucent = filled(1, 1, 0x80ffffff);
+    zebSDLSetRenderTarget(target);
+    drawFill(0, 0, 0, 0, 0xff000080);
+    EXPECT_FALSE(derived(target)) << "blending over opaque pixels keeps them opaque";
+    EXPECT_EQ(at(target, 0, 0), 0xff800000u) << "written straight into the record's pixels";
+    zebSDLEnable(zebOptTexture);
+    zebSDLDisable(zebOptBlend);
+    zebSDLBindTexture(translucent);
+    zebGeometry copy = zebQuad(1, 0, 2, 1, 0xff, 0, 0, 1, 1);
+    zebSDLDrawGeometry(&copy);
+    EXPECT_TRUE(derived(target)) << "a translucent pixel replacing an opaque one";
+    zebSDLEnable(zebOptBlend);
+    zebSDLDisable(zebOptTexture);
+    zebSDLClearColor(0xff00ff00);
+    zebSDLClear();
+    zebSDLSetRenderTarget(nullptr);
+    EXPECT_EQ(read(target, 1, 0), 0xff00ff00u);
+    zebSDLSetRenderTarget(target);
+    drawFill(2, 0, 2, 0, 0xffffff80);
+    EXPECT_FALSE(derived(target)) << "opaque again, its own pixels serve once more";
+    EXPECT_EQ(at(target, 2, 0), zebPremultiply::toStraight(0xff80ff80));
+    release({target, translucent});
+}
+
 }  // namespace

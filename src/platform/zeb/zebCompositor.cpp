@@ -38,7 +38,7 @@ struct zebSnapshot {
 void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb) {
     zebBox area = box.intersect(target.bounds());
     if (area.empty()) return;
-    pixman_image_t *form = target.target();
+    pixman_image_t *form = target.target((argb >> 24) == 255);
     if (!form) return;
     zebImage *image = target.image();
     uint32_t premultiplied = zebPremultiply::toPremultiplied(argb);
@@ -58,7 +58,7 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
 
 void zebCompositor::fill(zebImageData &target, const zebBox &box, uint32_t argb) {
     zebBox area = box.intersect(target.bounds());
-    pixman_image_t *form = area.empty() || (argb >> 24) == 0 ? nullptr : target.target();
+    pixman_image_t *form = area.empty() || (argb >> 24) == 0 ? nullptr : target.target(true);
     if (!form) return;
     pixman_color_t color = pixmanColor(zebPremultiply::toPremultiplied(argb));
     pixman_box32_t pbox = pixmanBox(area);
@@ -87,15 +87,17 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
                          const zebBox &destRect, uint8_t alpha, bool blend) {
     Quad quad{clip.intersect(target.bounds()), sourceRect.intersect(source.bounds()), sourceRect, destRect};
     if (sourceRect.empty() || destRect.empty() || quad.sourceArea.empty()) return;
-    // The target's form first: asking for the source's may drop forms used less recently.
-    quad.to = target.target();
-    quad.pixels = quad.to ? source.source() : nullptr;
+    quad.pixels = source.source();
+    if (!quad.pixels) return;
     quad.alpha = alpha;
     quad.blend = blend;
     quad.sourceOpaque = source.opaque();
+    // Taken before the target's form is asked for, which may replace this one.
     std::optional<zebSnapshot> snapshot;
-    if (&source == &target && quad.pixels) quad.pixels = snapshot.emplace(quad.pixels).image;
-    if (!quad.pixels) return;
+    if (&source == &target) quad.pixels = snapshot.emplace(quad.pixels).image;
+    // Blending over opaque pixels leaves them opaque, and so does replacing them with opaque ones.
+    quad.to = quad.pixels ? target.target(blend || (quad.sourceOpaque && alpha == 255)) : nullptr;
+    if (!quad.to) return;
     if (sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height())
         copyUnscaled(target, quad);
     else

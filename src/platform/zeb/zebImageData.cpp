@@ -147,9 +147,16 @@ pixman_image_t *zebImageData::source() {
     return pixman_;
 }
 
-pixman_image_t *zebImageData::target() {
+pixman_image_t *zebImageData::target(bool keepsOpaque) {
     touch();
-    if (form_ != Form::own && !makeForm(Form::own)) return nullptr;
+    const bool share = keepsOpaque && canShare();
+    if (form_ == Form::own && share && opaque_) {
+        // Opaque again: its straight pixels take the drawing exactly and serve as the form.
+        syncStraight();
+        drop();
+    }
+    if (form_ == Form::none) return makeForm(share && straightOpaque() ? Form::shared : Form::own) ? pixman_ : nullptr;
+    if (form_ == Form::shared && !keepsOpaque && !makeForm(Form::own)) return nullptr;
     return pixman_;
 }
 
@@ -251,8 +258,10 @@ void zebImageData::trimDerived() {
 
 void zebImageData::markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaque) {
     if (box.empty()) return;
-    stale_ = stale_.unite(box);
-    drawn_ = true;
+    if (form_ == Form::own) {
+        stale_ = stale_.unite(box);
+        drawn_ = true;
+    }
     opaque_ = (opaque_ && keepsOpaque) || (makesOpaque && box.contains(bounds()));
     damage_.mark(box);
 }

@@ -1,7 +1,7 @@
 // The library's own state behind an image record (its `internal` field). The record's pixels, in
 // the format its masks declare, are the image's one full copy. Compositing reads and writes
-// premultiplied ARGB: an opaque 32-bit ARGB image already is that and is drawn from its own
-// pixels; any other image gets a premultiplied form, derived when it is first drawn or drawn
+// premultiplied ARGB: an opaque 32-bit ARGB image already is that and is drawn from and into its
+// own pixels; any other image gets a premultiplied form, derived when it is first drawn or drawn
 // into and dropped, least recently used first, once all such forms together pass a byte limit.
 // Beside the form: which part of the straight pixels is stale after drawing, the image's clip
 // rectangle as a render target, and whether every pixel is opaque.
@@ -47,9 +47,10 @@ public:
     // The premultiplied pixels to draw from, derived when the image has none; null when memory
     // ran out. opaque() holds for them from then on.
     pixman_image_t *source();
-    // The premultiplied pixels to draw into: always a form of the image's own, never its
-    // straight pixels, so that drawing leaves those alone until they are brought up to date.
-    pixman_image_t *target();
+    // The premultiplied pixels to draw into. An opaque 32-bit ARGB image that the drawing keeps
+    // opaque (keepsOpaque) is drawn into its straight pixels themselves; any other gets a form
+    // of its own, and drawing leaves the straight pixels alone until they are brought up to date.
+    pixman_image_t *target(bool keepsOpaque);
     bool opaque() const { return opaque_; }
     // Whether the image holds a premultiplied form apart from its straight pixels.
     bool derived() const { return form_ == Form::own; }

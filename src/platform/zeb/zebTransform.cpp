@@ -56,9 +56,8 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
         zebImageData::destroy(copy);
         return nullptr;
     }
-    // The source's form first: asking for the target's may drop forms used less recently.
     pixman_image_t *pixels = source->source();
-    pixman_image_t *into = pixels ? target->target() : nullptr;
+    pixman_image_t *into = pixels ? target->target(false) : nullptr;
     if (!into) {
         zebImageData::destroy(copy);
         return nullptr;
