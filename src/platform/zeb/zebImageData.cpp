@@ -303,6 +303,8 @@ const uint32_t *zebImageData::presentPixels(const zebBox &box, int32_t *pitchByt
     const auto *first = reinterpret_cast<const uint8_t *>(pixman_image_get_data(pixman_)) +
                         int64_t(box.y0) * stride + int64_t(box.x0) * 4;
     if (opaque_) {
+        // The screen is opaque nearly always: the room for translucent pixels goes.
+        std::vector<uint32_t>().swap(present_);
         *pitchBytes = stride;
         return reinterpret_cast<const uint32_t *>(first);
     }

@@ -29,7 +29,7 @@ public:
     // used are dropped. Forms in use by the current drawing (the last two asked for: its
     // target and its source) and forms holding drawing that the straight pixels cannot take
     // exactly are kept whatever the limit.
-    static constexpr size_t defaultDerivedLimit = size_t(24) << 20;
+    static constexpr size_t defaultDerivedLimit = size_t(8) << 20;
     static void setDerivedLimit(size_t bytes);
     static size_t derivedBytes();
 
