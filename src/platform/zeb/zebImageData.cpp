@@ -79,7 +79,7 @@ zebImage *zebImageData::create(int32_t w, int32_t h, const zebPixelFormat &forma
     if (!sizeAllowed(w, h) || !zebPixelLayout::validDepth(format.bitsPerPixel)) return nullptr;
     int64_t pitch = (int64_t(w) * (format.bitsPerPixel / 8) + 3) & ~int64_t(3);
     try {
-        std::vector<uint8_t> pixels(size_t(pitch * h), 0);
+        zebPixelBuffer pixels(size_t(pitch * h));
         zebImage *image = newRecord(pixels.data(), w, h, int32_t(pitch), format);
         return adopt(image, std::move(pixels));
     } catch (const std::bad_alloc &) {
@@ -98,7 +98,7 @@ zebImage *zebImageData::wrap(void *pixels, int32_t w, int32_t h, int32_t pitch, 
     }
 }
 
-zebImage *zebImageData::adopt(zebImage *image, std::vector<uint8_t> ownedPixels) {
+zebImage *zebImageData::adopt(zebImage *image, zebPixelBuffer ownedPixels) {
     zebImageData *data = nullptr;
     try {
         data = new zebImageData(image, std::move(ownedPixels));
@@ -112,7 +112,7 @@ zebImage *zebImageData::adopt(zebImage *image, std::vector<uint8_t> ownedPixels)
     return image;
 }
 
-zebImageData::zebImageData(zebImage *image, std::vector<uint8_t> ownedPixels)
+zebImageData::zebImageData(zebImage *image, zebPixelBuffer ownedPixels)
     : clip{0, 0, image->w, image->h},
       image_(image),
       layout_(image->format),
@@ -178,7 +178,7 @@ bool zebImageData::straightOpaque() const {
 }
 
 bool zebImageData::makeForm(Form form) {
-    std::vector<uint32_t> premultiplied;
+    zebPixelBuffer premultiplied;
     bool opaque = true;
     try {
         if (form == Form::own) premultiplied = premultipliedStraight(opaque);
@@ -187,7 +187,8 @@ bool zebImageData::makeForm(Form form) {
     }
     pixman_image_t *made =
         form == Form::own
-            ? pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h, premultiplied.data(), image_->w * 4)
+            ? pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
+                                       reinterpret_cast<uint32_t *>(premultiplied.data()), image_->w * 4)
             : pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
                                        static_cast<uint32_t *>(image_->pixels), image_->pitch);
     if (!made) return false;
@@ -196,24 +197,24 @@ bool zebImageData::makeForm(Form form) {
     form_ = form;
     opaque_ = opaque;
     if (form == Form::own) {
-        // Moving the vector keeps its pixels where pixman reads them.
+        // Moving the buffer keeps its pixels where pixman reads them.
         premultiplied_ = std::move(premultiplied);
         DerivedForms &forms = derivedForms();
         forms.holders.insert(this);
-        forms.bytes += premultiplied_.size() * sizeof(uint32_t);
+        forms.bytes += premultiplied_.size();
         trimDerived();
     }
     return true;
 }
 
-std::vector<uint32_t> zebImageData::premultipliedStraight(bool &opaque) const {
+zebPixelBuffer zebImageData::premultipliedStraight(bool &opaque) const {
     int32_t w = image_->w;
-    std::vector<uint32_t> premultiplied(size_t(w) * size_t(image_->h));
+    zebPixelBuffer premultiplied(size_t(w) * size_t(image_->h) * 4);
     std::vector<uint32_t> row(static_cast<size_t>(w));
     opaque = true;
     for (int32_t y = 0; y < image_->h; ++y) {
         layout_.unpackRow(straightRow(y), row.data(), w);
-        uint32_t *out = premultiplied.data() + size_t(y) * size_t(w);
+        uint32_t *out = reinterpret_cast<uint32_t *>(premultiplied.data()) + size_t(y) * size_t(w);
         uint32_t alphas = 0xff000000;
         for (int32_t i = 0; i < w; ++i) {
             out[i] = zebPremultiply::toPremultiplied(row[i]);
@@ -232,8 +233,8 @@ void zebImageData::drop() {
     if (form_ == Form::own) {
         DerivedForms &forms = derivedForms();
         forms.holders.erase(this);
-        forms.bytes -= premultiplied_.size() * sizeof(uint32_t);
-        std::vector<uint32_t>().swap(premultiplied_);
+        forms.bytes -= premultiplied_.size();
+        premultiplied_ = zebPixelBuffer();
     }
     if (pixman_) pixman_image_unref(pixman_);
     pixman_ = nullptr;
@@ -274,7 +275,7 @@ void zebImageData::syncStraight() {
         uint8_t *raw = straightRow(y) + int64_t(stale_.x0) * layout_.bytesPerPixel();
         uint32_t *straight = layout_.isArgb32() ? reinterpret_cast<uint32_t *>(raw) : row.data();
         if (!layout_.isArgb32()) layout_.unpackRow(raw, straight, w);
-        const uint32_t *premultiplied = premultiplied_.data() + size_t(y) * image_->w + stale_.x0;
+        const uint32_t *premultiplied = premultipliedPixels() + size_t(y) * image_->w + stale_.x0;
         // A straight value that still gives the premultiplied one is kept as
         // it is: pixels the drawing left alone keep their exact colour.
         for (int32_t i = 0; i < w; ++i)
@@ -293,7 +294,8 @@ void zebImageData::straightChanged() {
 void zebImageData::rescanOpacity() {
     if (form_ != Form::own) return;
     uint32_t alphas = 0xff000000;
-    for (uint32_t p : premultiplied_) alphas &= p;
+    const uint32_t *pixels = premultipliedPixels();
+    for (size_t i = 0; i < premultiplied_.size() / 4; ++i) alphas &= pixels[i];
     opaque_ = (alphas >> 24) == 255;
 }
 

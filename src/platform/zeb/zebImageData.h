@@ -10,6 +10,7 @@
 
 #include "zebBox.h"
 #include "zebDamage.h"
+#include "zebPixelBuffer.h"
 #include "zebPixelLayout.h"
 #include "zebPlatform.h"
 
@@ -78,15 +79,16 @@ private:
     // 32-bit ARGB); own: a premultiplied copy of the image's own.
     enum class Form { none, shared, own };
 
-    zebImageData(zebImage *image, std::vector<uint8_t> ownedPixels);
+    zebImageData(zebImage *image, zebPixelBuffer ownedPixels);
     ~zebImageData();
-    static zebImage *adopt(zebImage *image, std::vector<uint8_t> ownedPixels);
+    static zebImage *adopt(zebImage *image, zebPixelBuffer ownedPixels);
     static void trimDerived();
     uint8_t *straightRow(int32_t y) const;
     bool canShare() const;
     bool straightOpaque() const;
     bool makeForm(Form form);
-    std::vector<uint32_t> premultipliedStraight(bool &opaque) const;
+    zebPixelBuffer premultipliedStraight(bool &opaque) const;
+    uint32_t *premultipliedPixels() const { return reinterpret_cast<uint32_t *>(premultiplied_.data()); }
     bool releasable() const;
     // Drops the form as it stands, without bringing the straight pixels up to date.
     void drop();
@@ -94,9 +96,9 @@ private:
 
     zebImage *image_;
     zebPixelLayout layout_;
-    std::vector<uint8_t> ownedPixels_;
+    zebPixelBuffer ownedPixels_;
     Form form_ = Form::none;
-    std::vector<uint32_t> premultiplied_;
+    zebPixelBuffer premultiplied_;
     std::vector<uint32_t> present_;
     zebDamage damage_;
     pixman_image_t *pixman_ = nullptr;
