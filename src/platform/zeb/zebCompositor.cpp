@@ -26,7 +26,8 @@ struct zebSnapshot {
         const int stride = pixman_image_get_stride(form);
         const auto *rows = reinterpret_cast<const uint8_t *>(pixman_image_get_data(form));
         pixels.resize(size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y) std::memcpy(&pixels[size_t(y) * size_t(w)], rows + int64_t(y) * stride, size_t(w) * 4);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&pixels[size_t(y) * size_t(w)], rows + int64_t(y) * stride, size_t(w) * 4);
         image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels.data(), w * 4);
     }
     ~zebSnapshot() {
@@ -42,8 +43,8 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
     if (!form) return;
     zebImage *image = target.image();
     uint32_t premultiplied = zebPremultiply::toPremultiplied(argb);
-    pixman_fill(pixman_image_get_data(form), pixman_image_get_stride(form) / 4, 32, area.x0, area.y0,
-                int(area.width()), int(area.height()), premultiplied);
+    pixman_fill(pixman_image_get_data(form), pixman_image_get_stride(form) / 4, 32, area.x0, area.y0, int(area.width()),
+                int(area.height()), premultiplied);
     // The straight pixels take the value as given, so that it survives exactly.
     zebPixelLayout layout(image->format);
     std::vector<uint32_t> row(size_t(area.width()), argb);
@@ -127,8 +128,7 @@ void zebCompositor::copyRows(zebImageData &target, const Quad &quad, const zebBo
     const int64_t toStride = pixman_image_get_stride(quad.to);
     const auto *from = reinterpret_cast<const uint8_t *>(pixman_image_get_data(quad.pixels)) + sourceY * fromStride +
                        int64_t(sourceX) * 4;
-    auto *to = reinterpret_cast<uint8_t *>(pixman_image_get_data(quad.to)) + dest.y0 * toStride +
-               int64_t(dest.x0) * 4;
+    auto *to = reinterpret_cast<uint8_t *>(pixman_image_get_data(quad.to)) + dest.y0 * toStride + int64_t(dest.x0) * 4;
     const size_t rowBytes = size_t(dest.width()) * 4;
     // Whole rows of both images make one block.
     if (int64_t(rowBytes) == fromStride && fromStride == toStride) {

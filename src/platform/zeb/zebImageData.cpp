@@ -186,11 +186,10 @@ bool zebImageData::makeForm(Form form) {
         return false;
     }
     pixman_image_t *made =
-        form == Form::own
-            ? pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
-                                       reinterpret_cast<uint32_t *>(premultiplied.data()), image_->w * 4)
-            : pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
-                                       static_cast<uint32_t *>(image_->pixels), image_->pitch);
+        form == Form::own ? pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
+                                                     reinterpret_cast<uint32_t *>(premultiplied.data()), image_->w * 4)
+                          : pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
+                                                     static_cast<uint32_t *>(image_->pixels), image_->pitch);
     if (!made) return false;
     drop();
     pixman_ = made;
@@ -302,8 +301,8 @@ void zebImageData::rescanOpacity() {
 const uint32_t *zebImageData::presentPixels(const zebBox &box, int32_t *pitchBytes) {
     if (!source()) return nullptr;
     const int32_t stride = pixman_image_get_stride(pixman_);
-    const auto *first = reinterpret_cast<const uint8_t *>(pixman_image_get_data(pixman_)) +
-                        int64_t(box.y0) * stride + int64_t(box.x0) * 4;
+    const auto *first = reinterpret_cast<const uint8_t *>(pixman_image_get_data(pixman_)) + int64_t(box.y0) * stride +
+                        int64_t(box.x0) * 4;
     if (opaque_) {
         // The screen is opaque nearly always: the room for translucent pixels goes.
         std::vector<uint32_t>().swap(present_);
