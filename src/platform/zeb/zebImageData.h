@@ -24,6 +24,9 @@ public:
 
     // A new image with its own zeroed pixels; null on a bad size, depth or memory.
     static zebImage *create(int32_t w, int32_t h, const zebPixelFormat &format);
+    // A new image that keeps the given pixels as its own: rows of w 32-bit pixels in the format
+    // (pixels.size() == w * h * 4); its premultiplied copy is made at once. Null on a bad size or memory.
+    static zebImage *adopt32(int32_t w, int32_t h, const zebPixelFormat &format, std::vector<uint8_t> pixels);
     // An image over caller memory, which stays the caller's; its premultiplied
     // copy is made at once. Null on bad arguments.
     static zebImage *wrap(void *pixels, int32_t w, int32_t h, int32_t pitch, const zebPixelFormat &format);
