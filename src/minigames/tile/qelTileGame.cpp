@@ -13,12 +13,6 @@
 #include "xuiImage.h"
 #include "xuiSFX.h"
 
-namespace {
-
-constexpr int32_t kLeftButton = 1;
-
-}  // namespace
-
 using namespace qelTileNodes;
 
 qelTileGame::~qelTileGame() = default;
@@ -114,7 +108,7 @@ bool qelTileGame::handleEvent(const xuiEvent &event) {
         if (m_state == kPlay || m_state == kSelected) hover(x, y);
         return false;
     }
-    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton) return false;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return false;
     if (m_state == kPlay) {
         select(cell);
         return true;

@@ -27,7 +27,6 @@ public:
     static constexpr int32_t kTurning = 3;
     static constexpr int32_t kEnding = 4;
     static constexpr float kTurnSeconds = 0.2f;
-    static constexpr int32_t kLeftButton = 1;
     static constexpr int32_t kTurnBackButton = 4;
 
     qelTileRotGame() : qelTilePuzzle(kKindTileRotGame) {}

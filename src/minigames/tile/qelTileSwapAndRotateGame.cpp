@@ -101,11 +101,11 @@ bool qelTileSwapAndRotateGame::handleEvent(const xuiEvent &event) {
         return false;
     }
     if (event.type != xuiEventMouseButtonDown || !m_picture.contains(x, y)) return false;
-    if (event.button == kLeftButton && m_state == kPlay) {
+    if (event.button == xuiEvent::kLeftButton && m_state == kPlay) {
         select(cell);
         return true;
     }
-    if (event.button == kLeftButton && m_state == kSelected) {
+    if (event.button == xuiEvent::kLeftButton && m_state == kSelected) {
         clearFrames();
         if (cell == m_firstCell)
             startTurn(cell);
@@ -127,7 +127,7 @@ void qelTileSwapAndRotateGame::hover(int32_t x, int32_t y) {
     if (!m_hoverFrame || x < m_grid.x || y < m_grid.y || x >= int64_t(m_grid.x) + picture.w ||
         y >= int64_t(m_grid.y) + picture.h)
         return;
-    m_hoverFrame->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+    m_hoverFrame->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     m_hoverFrame->setPosition(m_grid.x + (x - m_grid.x) / size.x * size.x + m_board->frameOffset.x,
                               m_grid.y + (y - m_grid.y) / size.y * size.y + m_board->frameOffset.y);
     qelPulsingFrame::setAlpha(m_hoverFrame, 1.0f);
@@ -137,7 +137,7 @@ void qelTileSwapAndRotateGame::hover(int32_t x, int32_t y) {
 void qelTileSwapAndRotateGame::clearFrames() {
     for (xuiImage *frame : {m_hoverFrame, m_selectionFrame}) {
         if (!frame) continue;
-        frame->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, false);
+        frame->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
         qelPulsingFrame::setAlpha(frame, 0.0f);
     }
 }
@@ -148,7 +148,7 @@ void qelTileSwapAndRotateGame::select(int32_t cell) {
     if (m_selectionFrame) {
         m_selectionFrame->setPosition(r.x + m_board->frameOffset.x, r.y + m_board->frameOffset.y);
         qelPulsingFrame::setAlpha(m_selectionFrame, 1.0f);
-        m_selectionFrame->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        m_selectionFrame->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     }
     qelPulsingFrame::setAlpha(m_hoverFrame, 1.0f);
     play(m_clickedSound);
