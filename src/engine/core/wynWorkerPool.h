@@ -13,8 +13,8 @@
 
 class wynWorkerPool {
 public:
-    // The number of threads a pool is given by default: the processors the process may use,
-    // at most kMaxThreads.
+    // The number of threads a pool is given by default: one fewer than the processors the process
+    // may use (the main thread goes on with its own work meanwhile), at least 1, at most kMaxThreads.
     static constexpr unsigned kMaxThreads = 8;
     static unsigned defaultThreads();
 
