@@ -1,5 +1,6 @@
 // The textures of a document load decoded on worker threads give exactly what a single load
 // gives, for good and damaged files, stored, packed and loose; and the worker pool they use.
+// (JPEG files decoded off the main thread: tests/platform/ZebImageFileTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,13 +32,12 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes bytesOf(const std::string &text) { return Bytes(text.begin(), text.end()); }
 
-// An entry of the game's own archive, as a handle reads it.
-Bytes gameFile(const std::u16string &name) {
-    zebvfsHandle *handle = zebvfsOpen(u"game:" + name, u"rb");
-    const uint8_t *data = zebvfsData(handle);
-    Bytes bytes(data, data + zebvfsSize(handle));
-    zebvfsClose(handle);
-    return bytes;
+// Noise of every alpha and colour, which does not compress: a file of several compressed blocks.
+Bytes noisePng() {
+    return bytesOf(pngOf(97, 61, [](int x, int y) {
+        const uint32_t v = uint32_t(y * 97 + x) * 2654435761u;
+        return v ^ (v >> 13) ^ (v << 7);
+    }));
 }
 
 // A 3 x 2 bottom-up 24-bit BMP, a format neither of the library's own readers knows.
@@ -92,41 +92,30 @@ struct Case {
 
 class TextureLoadsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        zebBind();
-        zebvfsMountArchive(u"game", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
-    }
-    static void TearDownTestSuite() {
-        zebvfsUnmount(u"game");
-        zebUnbind();
-    }
+    static void SetUpTestSuite() { zebBind(); }
+    static void TearDownTestSuite() { zebUnbind(); }
 
     // Every case in an archive mounted as the default, and the loose ones in the folder a
     // directory mount "std" reads.
     void SetUp() override {
-        const Bytes png = gameFile(u"art/arrowdown_normal.png"), jpg = gameFile(u"art/chalet/background.jpg");
-        ASSERT_FALSE(png.empty());
-        ASSERT_FALSE(jpg.empty());
-        const Bytes red = bytesOf(halfRedPng());
+        m_previousFolder = std::filesystem::current_path();
+        const Bytes png = noisePng(), red = bytesOf(halfRedPng());
+        ASSERT_GT(png.size(), 1000u);
         using P = zpackWriter::Packing;
         m_cases = {
             {"png, stored", u"a.png", png, P::kStored, false, true},
             {"png, packed", u"b.png", png, P::kPacked, false, true},
-            {"png written by the library, packed", u"red.png", red, P::kPacked, false, true},
-            {"jpeg, packed", u"c.jpg", jpg, P::kPacked, false, true},
-            {"jpeg cut short: what the decoder fills in", u"d.jpg", cut(jpg, jpg.size() / 2), P::kStored, false,
-             true},
+            {"small png, packed", u"c.png", red, P::kPacked, false, true},
             {"bmp, through the other formats", u"e.bmp", smallBmp(), P::kPacked, false, true},
             {"png cut short", u"f.png", cut(png, png.size() / 2), P::kPacked, false, false},
             {"png with a damaged byte", u"g.png", flipped(png, png.size() / 2), P::kStored, false, false},
             {"png signature only", u"h.png", cut(png, 8), P::kStored, false, false},
-            {"jpeg header only", u"i.jpg", cut(jpg, 3), P::kStored, false, false},
+            {"jpeg header only", u"i.jpg", Bytes{0xff, 0xd8, 0xff}, P::kStored, false, false},
             {"no picture at all", u"j.png", bytesOf("not a picture"), P::kStored, false, false},
             {"empty file", u"k.png", {}, P::kStored, false, false},
             {"packed stream damaged", u"l.png", withTail(png), P::kPacked, false, false},
             {"not in the archive", u"missing.png", {}, P::kStored, false, false},
             {"loose png", u"std:loose.png", png, P::kStored, true, true},
-            {"loose jpeg", u"std:loose.jpg", jpg, P::kStored, true, true},
             {"loose file cut short", u"std:short.png", cut(png, 100), P::kStored, true, false},
             {"loose file missing", u"std:nowhere.png", {}, P::kStored, true, false},
         };
@@ -148,7 +137,6 @@ protected:
         m_folder.write("fixture.z", std::string(archive.begin(), archive.end()));
         zebvfsMountArchive(u"archive", osToUtf16(m_folder.file("fixture.z")));
         zebvfsSetDefaultMount(u"archive");
-        m_previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(m_folder.path());
         zebvfsAddMount(zebvfsCreateDirectoryMount(u"std"));
     }
@@ -192,7 +180,7 @@ TEST_F(TextureLoadsTest, DecodedOnWorkersEachTextureIsWhatASingleLoadGives) {
 // An image takes its size from its texture in the second pass: the texture has its image by then.
 TEST_F(TextureLoadsTest, ADocumentsImagesSeeTheirTexturesDecoded) {
     TempDir dir;
-    const std::string path = dir.write("doc.xui", R"(<xui><texture id="t" uri="c.jpg"/><texture id="u" uri="f.png"/>
+    const std::string path = dir.write("doc.xui", R"(<xui><texture id="t" uri="a.png"/><texture id="u" uri="f.png"/>
         <image id="i" tex="t"/><image id="j" tex="u"/></xui>)");
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
