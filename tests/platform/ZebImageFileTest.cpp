@@ -2,6 +2,7 @@
 // here) and saving them as PNG files.
 #include "ZebImageTestKit.h"
 
+#include "ImageRows.h"
 #include "TempDir.h"
 
 #include <SDL.h>
@@ -390,16 +391,12 @@ TEST_F(ZebImageFile, UnreadableFilesGiveNull) {
     EXPECT_EQ(zebSDLLoadTexture(u"four.png"), nullptr);
 }
 
-// What a load gave: the size, the format and the rows, or nothing.
+// What a load gave, its pixels brought up to date.
 std::string contentOf(zebImage *image) {
-    if (!image) return "no image";
-    zebSDLLockTexture(image);
-    std::string text = std::to_string(image->w) + "x" + std::to_string(image->h) + " bpp " +
-                       std::to_string(image->format.bitsPerPixel) + " refs " + std::to_string(image->refcount) + ":";
-    for (int32_t y = 0; y < image->h; ++y)
-        text.append(static_cast<const char *>(image->pixels) + int64_t(y) * image->pitch, size_t(image->w) * 4);
-    zebSDLUnlockTexture(image);
-    return text;
+    if (image) zebSDLLockTexture(image);
+    const std::string rows = imageRows(image);
+    if (image) zebSDLUnlockTexture(image);
+    return rows;
 }
 
 TEST_F(ZebImageFile, DecodedOnOtherThreadsAFileMakesTheImageOrTheFailureOfALoad) {
