@@ -1,6 +1,7 @@
 #include "wynWorkerPool.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "osProcessors.h"
@@ -9,7 +10,11 @@ unsigned wynWorkerPool::defaultThreads() { return std::clamp(osUsableProcessors(
 
 wynWorkerPool::wynWorkerPool(unsigned threads) {
     m_threads.reserve(std::max(threads, 1u));
-    for (unsigned i = 0; i < std::max(threads, 1u); ++i) m_threads.emplace_back(&wynWorkerPool::work, this);
+    try {
+        for (unsigned i = 0; i < std::max(threads, 1u); ++i) m_threads.emplace_back(&wynWorkerPool::work, this);
+    } catch (const std::system_error &) {
+        // The system refused a thread: the pool works with those it has, or on the caller's.
+    }
 }
 
 wynWorkerPool::~wynWorkerPool() {
@@ -23,6 +28,10 @@ wynWorkerPool::~wynWorkerPool() {
 }
 
 void wynWorkerPool::run(std::function<void()> job) {
+    if (m_threads.empty()) {
+        job();
+        return;
+    }
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         m_jobs.push_back(std::move(job));

@@ -24,7 +24,8 @@ public:
     wynWorkerPool(const wynWorkerPool &) = delete;
     wynWorkerPool &operator=(const wynWorkerPool &) = delete;
 
-    // Queues a job. A job must not throw (one that does ends the program).
+    // Queues a job; runs it at once on the calling thread when the system gave the pool no
+    // thread. A job must not throw (one that does ends the program).
     void run(std::function<void()> job);
     // Returns once every job handed so far has finished.
     void wait();
