@@ -94,7 +94,7 @@ TEST_F(QelStoryDialogs, TheNextMissionsLinesAndTheLastMissions) {
         app.showBeginLevel();
         EXPECT_EQ(caption(D::kBeginMissionDlg, u"lbl_beginmission1"), c.first);
         EXPECT_EQ(caption(D::kBeginMissionDlg, u"lbl_beginmission2"), c.second);
-        EXPECT_EQ(caption(D::kBeginMissionDlg, u"lbl_missionstartlocation"), u"Begin in Switzerland");
+        EXPECT_EQ(caption(D::kBeginMissionDlg, u"lbl_missionstartlocation"), u"First stop: Switzerland");
         EXPECT_FLOAT_EQ(app.delayTimer(), 0.5f);
         app.hideDialog(app.dialog(D::kBeginMissionDlg), 0.0f);
     }

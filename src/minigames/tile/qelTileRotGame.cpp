@@ -170,11 +170,7 @@ void qelTileRotGame::complete() {
     if (m_state == kEnding) return;
     qelPanelSwitch::hide(m_backgroundOverlay);
     m_rules.lockAll();
-    for (qelTileRotGameObject *tile : m_tiles) {
-        tile->setRotation(0.0f);
-        if (!tile->atHome()) tile->setHome();
-    }
-    qelPanelSwitch::hide(m_hoverFrame);
+    settleTiles(m_tiles);
     beginEnd();
     m_state = kEnding;
 }

@@ -50,7 +50,6 @@ public:
     qelTileRotGameObject *tile(int32_t cell) const;
     // The top-left of a cell on the screen.
     xuiPoint cellPosition(int32_t cell) const;
-    xuiImage *hoverFrame() const { return m_hoverFrame; }
 
 private:
     void cutTiles();
@@ -65,7 +64,6 @@ private:
     std::vector<qelTileRotGameObject *> m_tiles;
     qelTileRotGameObjects *m_board = nullptr;
     xuiContainer *m_objects = nullptr;
-    xuiImage *m_hoverFrame = nullptr;
     xuiNode *m_backgroundOverlay = nullptr;
     xuiPoint m_picturePos;
     int32_t m_state = kIdle;

@@ -82,12 +82,7 @@ xuiPoint qelTileSwapAndRotateGame::cellPosition(int32_t cell) const {
 }
 
 int32_t qelTileSwapAndRotateGame::hitCell(int32_t x, int32_t y) const {
-    for (int32_t cell = 0; cell < m_rules.count(); ++cell) {
-        const qelTileSwapAndRotateGameObject *tile = tileInCell(cell);
-        const xuiRect &r = tile->rect();
-        if (!tile->atHome() && x >= r.x && y >= r.y && x < r.right() && y < r.bottom()) return cell;
-    }
-    return -1;
+    return cellOfMovedTile(m_rules.count(), x, y, [this](int32_t cell) { return tileInCell(cell); });
 }
 
 bool qelTileSwapAndRotateGame::handleEvent(const xuiEvent &event) {
@@ -244,11 +239,7 @@ void qelTileSwapAndRotateGame::update(float dt) {
 void qelTileSwapAndRotateGame::complete() {
     if (m_state == kEnding) return;
     m_rules.lockAll();
-    for (qelTileSwapAndRotateGameObject *tile : m_tiles) {
-        tile->setRotation(0.0f);
-        if (!tile->atHome()) tile->setHome();
-    }
-    qelPanelSwitch::hide(m_hoverFrame);
+    settleTiles(m_tiles);
     beginEnd();
     m_state = kEnding;
 }

@@ -76,7 +76,6 @@ private:
     xuiContainer *m_objects = nullptr;
     xuiContainer *m_overlays = nullptr;
     xuiContainer *m_swapContainer = nullptr;
-    xuiImage *m_hoverFrame = nullptr;
     xuiImage *m_selectionFrame = nullptr;
     xuiPoint m_grid;
     int32_t m_state = kIdle;
