@@ -155,6 +155,10 @@ const zebPixelFormat argbFormat = zebPixelLayout::describe(32, 0xff0000, 0xff00,
 
 zebImage *zebImageCreate(int32_t w, int32_t h) { return zebImageData::create(w, h, argbFormat); }
 
+zebImage *zebImageAdopt(int32_t w, int32_t h, zebPixelBuffer pixels) {
+    return zebImageData::adopt32(w, h, argbFormat, std::move(pixels));
+}
+
 void zebRendererSetScreen(zebImage *screen) { theRenderer.setScreen(screen); }
 
 zebImage *zebRendererScreen() { return theRenderer.screen(); }
