@@ -291,9 +291,13 @@ TEST_F(AudioLayerTest, OnTheGameClockTheFrameLogCountsTheMixingTime) {
         audioTakeCatchUpMicroseconds();
         gameNow = 61000;  // a minute of music
         EXPECT_EQ(BASS_ChannelIsActive(stream), audioPlaying);
-        if (logged) EXPECT_GT(audioTakeCatchUpMicroseconds(), 0u);
+        if (logged) {
+            EXPECT_GT(audioTakeCatchUpMicroseconds(), 0u);
+        }
         EXPECT_EQ(audioTakeCatchUpMicroseconds(), 0u) << "nothing mixed since the last take";
-        if (logged) EXPECT_TRUE(BASS_Free());  // TearDown frees the second round
+        if (logged) {
+            EXPECT_TRUE(BASS_Free());  // TearDown frees the second round
+        }
     }
 }
 

@@ -58,8 +58,9 @@ void zebDisplayFrameLog::write(uint64_t frame, uint32_t ticks) {
     // The kernel's high-water mark and the resident count are read apart and may lag each other.
     const uint64_t resident = residentKilobytes();
     const uint64_t peak = std::max(resident, peakResidentKilobytes());
-    std::fprintf(file_, "flip %" PRIu64 " ticks %" PRIu32 " cpu %" PRIu64 " audio %" PRIu64 " rss %" PRIu64
-                        " peak %" PRIu64 "\n",
+    std::fprintf(file_,
+                 "flip %" PRIu64 " ticks %" PRIu32 " cpu %" PRIu64 " audio %" PRIu64 " rss %" PRIu64 " peak %" PRIu64
+                 "\n",
                  frame, ticks, cpu, audio, resident, peak);
     std::fflush(file_);
     cpuSince_ = threadCpuMicroseconds();
