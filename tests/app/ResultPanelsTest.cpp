@@ -19,6 +19,7 @@
 #include "qelQuenthiraMap.h"
 #include "qelScore.h"
 #include "qelWinContainer.h"
+#include "qelXMLExtension.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 
-class ResultPanelsTest : public GameFactoryTest {
+class ResultPanelsTest : public GameFactoryTest<qelXMLExtension> {
 protected:
     void SetUp() override {
         std::string labels;

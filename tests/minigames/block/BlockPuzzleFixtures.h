@@ -5,18 +5,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "FolderElements.h"
 #include "qelApplication.h"
-#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiUpdateTraversal.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 
-inline std::unique_ptr<xuiDocument> loadDocument(const char16_t *file) {
+template <class... Descriptors>
+std::unique_ptr<xuiDocument> loadDocument(const char16_t *file) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<Descriptors...>::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
 }
 

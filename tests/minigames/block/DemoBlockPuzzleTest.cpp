@@ -12,6 +12,7 @@
 #include "BlockPuzzleMoves.h"
 #include "PackedArchiveTest.h"
 #include "qelApplication.h"
+#include "qelBlockPuzzleDescriptor.h"
 #include "qelBlockPuzzleGame.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleGameBoard.h"
@@ -70,8 +71,8 @@ TEST_F(DemoBlockPuzzleTest, AScriptedPlayerWinsEachDemoLevel) {
     };
     for (const LevelCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "level with " << c.blocks << " blocks");
-        const std::unique_ptr<xuiDocument> main = loadDocument(u"envs.kqe");
-        const std::unique_ptr<xuiDocument> level = loadDocument(c.file);
+        const std::unique_ptr<xuiDocument> main = loadDocument<qelBlockPuzzleDescriptor>(u"envs.kqe");
+        const std::unique_ptr<xuiDocument> level = loadDocument<qelBlockPuzzleDescriptor>(c.file);
         ASSERT_TRUE(main && level);
         auto *game = xuiNodeSearchTraversal::findFirst<qelBlockPuzzleGame>(main.get());
         ASSERT_TRUE(game);

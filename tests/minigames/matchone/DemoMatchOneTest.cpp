@@ -5,13 +5,14 @@
 
 #include <memory>
 
+#include "FolderElements.h"
 #include "PackedArchiveTest.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
+#include "qelMatchOneDescriptor.h"
 #include "qelMatchOneGame.h"
 #include "qelMatchOneGameItem.h"
 #include "qelMatchOneGameTile.h"
-#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
@@ -34,7 +35,7 @@ public:
 TEST_F(DemoMatchOneTest, TheScreensBoardIsDealtAndWon) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<qelMatchOneDescriptor>::make());
     const std::unique_ptr<xuiDocument> main(parser.load(u"envs.kqe"));
     ASSERT_TRUE(main);
     auto *game = xuiNodeSearchTraversal::findFirst<qelMatchOneGame>(main.get());

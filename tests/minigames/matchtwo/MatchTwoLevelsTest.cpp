@@ -8,12 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "FolderElements.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelMatchTwoDescriptor.h"
 #include "qelMatchTwoGameBoard.h"
 #include "qelMatchTwoGameTile.h"
 #include "qelRandomSource.h"
-#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiRandom.h"
@@ -50,7 +51,7 @@ protected:
     std::unique_ptr<xuiDocument> load(const std::filesystem::path &path) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
-        parser.addExtension(qelXMLExtension::make());
+        parser.addExtension(FolderElements<qelMatchTwoDescriptor>::make());
         return std::unique_ptr<xuiDocument>(parser.load(osToUtf16(path.string())));
     }
     void frames(xuiNode *root, int count) {

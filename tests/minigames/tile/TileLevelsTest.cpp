@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "FolderElements.h"
 #include "ScriptedRandom.h"
 #include "TempDir.h"
 #include "TileBoardFixture.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelTileDescriptor.h"
 #include "qelTileGame.h"
 #include "qelTileGameObject.h"
 #include "qelTileGameObjects.h"
@@ -18,7 +20,6 @@
 #include "qelTileRotGameObjects.h"
 #include "qelTileSwapAndRotateGame.h"
 #include "qelTileSwapAndRotateGameObjects.h"
-#include "qelXMLExtension.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 
@@ -52,7 +53,7 @@ protected:
     xuiDocument *load(const std::filesystem::path &path) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
-        parser.addExtension(qelXMLExtension::make());
+        parser.addExtension(FolderElements<qelTileDescriptor>::make());
         level.reset(parser.load(osToUtf16(path.string())));
         return level.get();
     }
