@@ -7,6 +7,7 @@
 
 #include "FolderElements.h"
 #include "PackedArchiveTest.h"
+#include "RecordingApplication.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
 #include "qelMatchOneDescriptor.h"
@@ -26,12 +27,6 @@ namespace {
 
 using DemoMatchOneTest = PackedArchiveTest;
 
-class CountingApplication : public qelApplication {
-public:
-    void miniGameCompleted() override { ++completions; }
-    int completions = 0;
-};
-
 TEST_F(DemoMatchOneTest, TheScreensBoardIsDealtAndWon) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
@@ -42,14 +37,14 @@ TEST_F(DemoMatchOneTest, TheScreensBoardIsDealtAndWon) {
     ASSERT_TRUE(game);
     // The screen shown, as the application shows it.
     game->setFlags(xuiNode::kNodeFlagsAll);
-    CountingApplication owner;
+    RecordingApplication owner;
     RecordingScore score;
     game->setOwner(&owner);
     game->setScoreKeeper(&score);
     xuiRandomSeed(9);
     game->start(u"matchone");
     ASSERT_EQ(game->state(), qelMatchOneGame::kFadingIn);
-    for (int frame = 0; frame < 6000 && owner.completions == 0; ++frame) {
+    for (int frame = 0; frame < 6000 && owner.count("miniGameCompleted") == 0; ++frame) {
         if (game->state() == qelMatchOneGame::kPlaying) {
             qelMatchOneGameTile *chosen = nullptr;
             for (xuiControl *child : game->targets()->children()) {
@@ -72,7 +67,7 @@ TEST_F(DemoMatchOneTest, TheScreensBoardIsDealtAndWon) {
         }
         xuiUpdateTraversal(0.033f).apply(main.get());
     }
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     EXPECT_EQ(game->unlockedCount(), 16);
     game->reset();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FolderElements.h"
+#include "RecordingApplication.h"
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelMatchTwoDescriptor.h"
@@ -27,12 +28,6 @@
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(QUENTHIRA_SOURCE_DIR) / "content" / "levels";
-
-class CountingApplication : public qelApplication {
-public:
-    void miniGameCompleted() override { ++completions; }
-    int completions = 0;
-};
 
 class SeededRandom : public qelRandomSource {
 public:
@@ -92,7 +87,7 @@ TEST_F(MatchTwoLevelsTest, EachLevelIsWonByClicks) {
         screen.addChild(board);
         board->setSettings(levelBoard->settings());
         while (levelBoard->childCount() > 0) board->addChild(levelBoard->removeChildAt(0));
-        CountingApplication owner;
+        RecordingApplication owner;
         board->setOwner(&owner);
         board->start();
         SeededRandom random(31);
@@ -117,7 +112,7 @@ TEST_F(MatchTwoLevelsTest, EachLevelIsWonByClicks) {
         }
         EXPECT_EQ(board->rules().matchedPairs(), levelBoard->settings().pairs);
         frames(&screen, 80);
-        EXPECT_EQ(owner.completions, 1);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         EXPECT_EQ(board->rules().attempts(), board->rules().pairs()) << "a player who knows the cards never misses";
     }
 }

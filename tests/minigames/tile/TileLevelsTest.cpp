@@ -97,7 +97,7 @@ TEST_F(TileLevelsTest, EachSwapLevelIsWonByClicks) {
         game->setScoreKeeper(&score);
         SeededRandom random(17);
         game->setRandom(random);
-        owner.completions = 0;
+        owner.calls.clear();
         game->start(u"chalet");
         const int32_t count = game->rules().count();
         ASSERT_EQ(count, levelBoard->rows() * levelBoard->columns());
@@ -111,7 +111,7 @@ TEST_F(TileLevelsTest, EachSwapLevelIsWonByClicks) {
             click(game, {b.x + b.w / 2, b.y + b.h / 2});
         }
         frames(50);
-        EXPECT_EQ(owner.completions, 1);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         game->reset();
         screen.removeChild(game);
         delete game;
@@ -135,7 +135,7 @@ TEST_F(TileLevelsTest, EachRotationLevelIsWonByClicks) {
         game->setScoreKeeper(&score);
         SeededRandom random(23);
         game->setRandom(random);
-        owner.completions = 0;
+        owner.calls.clear();
         game->start(u"chalet");
         ASSERT_EQ(game->rules().count(), levelBoard->rows * levelBoard->columns);
         const xuiPoint half{levelBoard->tileSize.x / 2, levelBoard->tileSize.y / 2};
@@ -145,7 +145,7 @@ TEST_F(TileLevelsTest, EachRotationLevelIsWonByClicks) {
                 click(game, {at.x + half.x, at.y + half.y});
             }
         frames(50);
-        EXPECT_EQ(owner.completions, 1);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         game->reset();
         screen.removeChild(game);
         delete game;
@@ -170,7 +170,7 @@ TEST_F(TileLevelsTest, EachSwapAndRotateLevelIsWonByClicks) {
         game->setScoreKeeper(&score);
         SeededRandom random(29);
         game->setRandom(random);
-        owner.completions = 0;
+        owner.calls.clear();
         game->start(u"chalet");
         const xuiPoint half{levelBoard->tileSize.x / 2, levelBoard->tileSize.y / 2};
         auto centre = [&](int32_t cell) {
@@ -187,7 +187,7 @@ TEST_F(TileLevelsTest, EachSwapAndRotateLevelIsWonByClicks) {
             for (int turns = 0; turns < 4 && !game->rules().isLocked(cell); ++turns) click(game, centre(cell), 4);
         }
         frames(50);
-        EXPECT_EQ(owner.completions, 1);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         game->reset();
         screen.removeChild(game);
         delete game;

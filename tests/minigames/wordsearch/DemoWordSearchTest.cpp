@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "CountingApplication.h"
 #include "DemoLevelScreen.h"
 #include "PackedArchiveTest.h"
+#include "RecordingApplication.h"
 #include "RecordingScore.h"
 #include "WidgetFixtures.h"
 #include "osText.h"
@@ -50,7 +50,7 @@ TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
         for (const xuiTexture *stroke : grid->strokes) EXPECT_TRUE(stroke && stroke->image());
         game->setLevelBoard(grid);
         ASSERT_EQ(game->grid(), grid);
-        CountingApplication owner;
+        RecordingApplication owner;
         RecordingScore score;
         game->setOwner(&owner);
         game->setScoreKeeper(&score);
@@ -72,8 +72,8 @@ TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
         }
         EXPECT_TRUE(game->rules().placed().empty());
         EXPECT_EQ(score.count("addWordSearchWordFound"), int(words.size()));
-        for (int frame = 0; frame < 200 && owner.completions == 0; ++frame) screen.frames(1, 0.033f);
-        EXPECT_EQ(owner.completions, 1);
+        for (int frame = 0; frame < 200 && owner.count("miniGameCompleted") == 0; ++frame) screen.frames(1, 0.033f);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         game->reset();
     }
 }
