@@ -11,16 +11,13 @@
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
-#include "qelMatchThreeGameInterface.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameDoorsInterface.h"
 #include "qelOwned.h"
 #include "qelPdaInterface.h"
-#include "qelPlaceGameInterface.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
 #include "qelShell.h"
-#include "qelSpotDiffGameInterface.h"
 #include "qelWinContainerInterface.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
@@ -180,14 +177,8 @@ void qelShell::bindMainDocument() {
             board->id ? qelFindNode(board->id, board->kind, root) : qelFindFirstNode(board->kind, root);
     }
     m_levels[kModeMatchTwo].game = m_screenNodes[kScreenMatchTwo];
-    // The two-picture games find their animation templates once.
-    if (auto *spotDiff = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]))
-        spotDiff->bindAnimations();
-    if (auto *placeGame = dynamic_cast<qelPlaceGameInterface *>(m_screenNodes[kScreenPlaceGame]))
-        placeGame->bindAnimations();
-    // Match three's falling and vanishing tuning.
-    if (auto *matchThree = dynamic_cast<qelMatchThreeGameInterface *>(m_screenNodes[kScreenMatchThree]))
-        matchThree->loadTuning(dataFilePath(u"match3.xml", true));
+    for (const qelMiniGameDescriptor &game : qelMiniGames())
+        if (game.bound) game.bound(*this, m_screenNodes[game.screen]);
     m_matchTwoBoard = qelFindFirstNode(kKindMatchTwoGameBoard, root);
     own(m_matchTwoBoard, this);
     m_scene.objectsPlaceholder = qelFindFirstNode(kKindEyeSpyObjects, root);

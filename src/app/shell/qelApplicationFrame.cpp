@@ -218,7 +218,7 @@ void qelShell::setPauseOverlayShown(bool shown) {
     const auto *button =
         dynamic_cast<const qelPauseTargetInterface *>(qelFindFirstNode(kKindPauseButton, m_mainDocument));
     if (xuiNode *overlay = button ? button->overlay() : nullptr)
-        qelPanelSwitch::setFlags(overlay, qelPanelSwitch::kShown, shown);
+        qelPanelSwitch::setFlags(overlay, xuiNode::kNodeFlagsUpdateRenderEvents, shown);
 }
 
 void qelShell::setSceneListHidden(bool hidden) {

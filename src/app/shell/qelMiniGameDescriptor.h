@@ -59,6 +59,9 @@ struct qelMiniGameDescriptor {
     int32_t keepsLevelOf = -1;
     // The game's node hides its pieces while the game is paused.
     bool pausesPieces = false;
+    // What the game's node takes from the main document once it is bound (its animation
+    // templates, its tuning file); null: nothing.
+    void (*bound)(qelApplication &app, xuiNode *game) = nullptr;
 };
 
 void qelCompleteOnSkip(qelApplication &app, xuiNode *game);

@@ -21,9 +21,10 @@ void qelShowObjectsLeft(qelApplication &app, xuiNode *, qelPdaInterface &pda) {
 
 void qelShowGoal(const qelApplication &app, xuiNode *game, const char16_t *mission, const char16_t *bonus) {
     const bool unlimited = app.profile() && app.profile()->unlimited;
-    constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-    if (xuiNode *label = qelFindNode(mission, kKindLabel, game)) label->setFlag(kShown, !unlimited);
-    if (xuiNode *label = qelFindNode(bonus, kKindLabel, game)) label->setFlag(kShown, unlimited);
+    if (xuiNode *label = qelFindNode(mission, kKindLabel, game))
+        label->setFlag(xuiNode::kNodeFlagsUpdateRender, !unlimited);
+    if (xuiNode *label = qelFindNode(bonus, kKindLabel, game))
+        label->setFlag(xuiNode::kNodeFlagsUpdateRender, unlimited);
 }
 
 void qelOfferShuffle(qelApplication &app, xuiNode *, qelPdaInterface &pda) {

@@ -1,5 +1,6 @@
 #include "qelMatchThreeDescriptor.h"
 
+#include "qelMatchThreeGameInterface.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "xuiLabel.h"
@@ -12,4 +13,9 @@ void qelMatchThreeDescriptor::start(qelApplication &app, xuiNode *game, const qe
     qelShowGoal(app, game, u"match3minigamegoal", u"match3bonusgamegoal");
     xuiLabel *relaxed = app.devicePanel() ? app.devicePanel()->label(qelPdaInterface::kRelaxedLabel) : nullptr;
     if (relaxed) relaxed->setPosition(unlimited ? 128 : 190, relaxed->rect().y);
+}
+
+void qelMatchThreeDescriptor::bound(qelApplication &app, xuiNode *game) {
+    if (auto *matchThree = dynamic_cast<qelMatchThreeGameInterface *>(game))
+        matchThree->loadTuning(app.dataFilePath(u"match3.xml", true));
 }

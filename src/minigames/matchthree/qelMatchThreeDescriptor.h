@@ -17,6 +17,9 @@ struct qelMatchThreeDescriptor {
     // bonus run's labels.
     static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
 
+    // The falling and vanishing tuning, read once from "match3.xml".
+    static void bound(qelApplication &app, xuiNode *game);
+
     static constexpr int32_t kKinds[] = {kKindMatchThreeGame, kKindMatchThreeGameTile, kKindMatchThreeGameItem,
                                          kKindMatchThreeGameItemType, kKindMatchThreeGameBoard};
     // No how-to-play dialog: the game's own tutorial. The skip is offered outside a bonus run.
@@ -37,5 +40,6 @@ struct qelMatchThreeDescriptor {
         .activation = {.hint = qelPanelActivation::kHintActive, .shuffle = true, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
+        .bound = &bound,
     }};
 };

@@ -18,3 +18,7 @@ void qelPlaceGameDescriptor::start(qelApplication &app, xuiNode *game, const qel
 void qelPlaceGameDescriptor::skip(qelApplication &, xuiNode *game) {
     if (auto *place = dynamic_cast<qelPlaceGameInterface *>(game)) place->complete();
 }
+
+void qelPlaceGameDescriptor::bound(qelApplication &, xuiNode *game) {
+    if (auto *place = dynamic_cast<qelPlaceGameInterface *>(game)) place->bindAnimations();
+}

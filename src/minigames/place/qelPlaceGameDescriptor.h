@@ -18,6 +18,9 @@ struct qelPlaceGameDescriptor {
     // A skipped game is completed.
     static void skip(qelApplication &app, xuiNode *game);
 
+    // The twin pictures' animations found once in the screen's templates.
+    static void bound(qelApplication &app, xuiNode *game);
+
     static constexpr int32_t kKinds[] = {kKindPlaceGameObject, kKindPlaceGameObjects, kKindPlaceGame};
     // The tray rides on the panel's bar 1; the help's button begins play.
     static constexpr qelMiniGameDescriptor kModes[] = {{
@@ -40,5 +43,6 @@ struct qelPlaceGameDescriptor {
                      .keepsFirstTime = true},
         .activation = {.hint = qelPanelActivation::kHintActive, .clock = true},
         .skip = &skip,
+        .bound = &bound,
     }};
 };

@@ -30,3 +30,7 @@ void qelSpotDiffDescriptor::start(qelApplication &app, xuiNode *game, const qelM
 void qelSpotDiffDescriptor::skip(qelApplication &, xuiNode *game) {
     if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(game)) spot->complete();
 }
+
+void qelSpotDiffDescriptor::bound(qelApplication &, xuiNode *game) {
+    if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(game)) spot->bindAnimations();
+}

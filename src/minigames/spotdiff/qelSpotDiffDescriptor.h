@@ -18,6 +18,9 @@ struct qelSpotDiffDescriptor {
     // A skipped game is completed.
     static void skip(qelApplication &app, xuiNode *game);
 
+    // The twin pictures' animations found once in the screen's templates.
+    static void bound(qelApplication &app, xuiNode *game);
+
     static constexpr int32_t kKinds[] = {kKindSpotDiffObject, kKindSpotDiffObjects, kKindSpotDiffGame};
     // The score keeper's running bonuses start over; the help's button begins play.
     static constexpr qelMiniGameDescriptor kModes[] = {{
@@ -40,5 +43,6 @@ struct qelSpotDiffDescriptor {
                      .keepsFirstTime = true},
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &skip,
+        .bound = &bound,
     }};
 };
