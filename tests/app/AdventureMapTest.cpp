@@ -18,6 +18,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelQuenthiraSceneButton.h"
 #include "qelShell.h"
+#include "qelXMLExtension.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
 
@@ -31,7 +32,7 @@ std::string sceneButton(const std::string &id, int x) {
         <container><label/><label/></container></container>)";
 }
 
-class AdventureMapTest : public GameFactoryTest {
+class AdventureMapTest : public GameFactoryTest<qelXMLExtension> {
 protected:
     void SetUp() override {
         load(R"(<qz:map id="map" w="1024" h="768" mapwedgemission="Mission %d" mapbestscore="Best: %s"

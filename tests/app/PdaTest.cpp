@@ -16,6 +16,7 @@
 #include "qelScore.h"
 #include "qelScreens.h"
 #include "qelShell.h"
+#include "qelXMLExtension.h"
 #include "xuiButton.h"
 #include "xuiLabel.h"
 #include "xuiTexture.h"
@@ -74,7 +75,7 @@ constexpr const char *kPanel = R"(
       <container id="eyespytext"><label id="pdaeyespytext"/></container>
     </group>)";
 
-class PdaTest : public GameFactoryTest {
+class PdaTest : public GameFactoryTest<qelXMLExtension> {
 protected:
     PdaTest() {
         load(kPanel);

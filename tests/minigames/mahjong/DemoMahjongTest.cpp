@@ -10,6 +10,7 @@
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
 #include "RecordingApplication.h"
+#include "qelMahjongDescriptor.h"
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
@@ -38,7 +39,7 @@ bool ivory(Colour c) { return c.r > 200 && c.g > 190 && c.b > 150; }
 TEST_F(DemoMahjongTest, EachLevelIsDrawnAndClearedOnTheScreen) {
     for (const char16_t *file : {u"levels/mahjong1.msg", u"levels/mahjong2.msg"}) {
         SCOPED_TRACE(osToUtf8(file));
-        const DemoLevelScreen<qelMahjongGame> screen(file, kKindMahjongGameBoard);
+        const DemoLevelScreen<qelMahjongGame, qelMahjongDescriptor> screen(file, kKindMahjongGameBoard);
         qelMahjongGame *game = screen.game();
         ASSERT_TRUE(game);
         auto *board = xuiCast<qelMahjongGameBoard>(screen.board());

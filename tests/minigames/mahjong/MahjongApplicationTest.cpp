@@ -6,15 +6,16 @@
 
 #include <filesystem>
 
+#include "FolderElements.h"
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
 #include "qelKind.h"
+#include "qelMahjongDescriptor.h"
 #include "qelMahjongGame.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "qelShell.h"
-#include "qelXMLExtension.h"
 #include "xuiDeleteLater.h"
 #include "xuiNodeSearchTraversal.h"
 
@@ -33,7 +34,7 @@ public:
 class MahjongApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        qelShell::setGameExtensionFactory(&qelXMLExtension::make);
+        qelShell::setGameExtensionFactory(&FolderElements<qelMahjongDescriptor>::make);
         app.setupMainDocument(osToUtf16(dir.write("main.kqe", kMain)));
         app.setProfile(&player);
         const auto level = std::filesystem::path(QUENTHIRA_SOURCE_DIR) / "content" / "levels" / "mahjong1.msg";

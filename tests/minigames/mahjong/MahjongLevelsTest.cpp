@@ -9,13 +9,14 @@
 #include <set>
 #include <vector>
 
+#include "FolderElements.h"
 #include "RecordingApplication.h"
 #include "osText.h"
+#include "qelMahjongDescriptor.h"
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
 #include "qelMahjongRules.h"
-#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
 #include "xuiEvent.h"
@@ -48,7 +49,7 @@ protected:
     static std::unique_ptr<xuiDocument> load(const std::filesystem::path &path) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
-        parser.addExtension(qelXMLExtension::make());
+        parser.addExtension(FolderElements<qelMahjongDescriptor>::make());
         return std::unique_ptr<xuiDocument>(parser.load(osToUtf16(path.string())));
     }
     // The archive is not mounted here: every texture of the level gets an opaque image of the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AnimationTemplates.h"
 #include "MiniGameFixtures.h"
 #include "RecordingPda.h"
 #include "RecordingScore.h"
