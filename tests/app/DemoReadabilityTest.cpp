@@ -390,7 +390,7 @@ TEST_F(DemoReadabilityTest, EveryDialogReads) {
 }
 
 // The dialogs that name a place stand clear of its button on the map, for every mission of the
-// campaign: the first look at the map (the first place), the next mission's dialog (the
+// campaign: the first look at the map (every place), the next mission's dialog (the
 // mission's first place) and the next place's dialog (each place).
 TEST_F(DemoReadabilityTest, NoDialogCoversThePlaceItNames) {
     using D = qelDialogRegistry;
@@ -408,7 +408,8 @@ TEST_F(DemoReadabilityTest, NoDialogCoversThePlaceItNames) {
         EXPECT_FALSE(meets(dialog, button))
             << osToUtf8(std::u16string(D::kIds[slot])) << " covers " << place << " in mission " << mission;
     };
-    expectClear(D::kHowToPlayGameDlg, missions.front().front().at("location"), 1);
+    // The first look asks the player to click a place: it covers none.
+    for (const Medallion &medallion : medallions()) expectClear(D::kHowToPlayGameDlg, medallion.scene, 1);
     for (size_t mission = 0; mission < missions.size(); ++mission) {
         if (mission > 0) expectClear(D::kBeginMissionDlg, missions[mission].front().at("location"), mission + 1);
         for (const StageRow &level : missions[mission])
