@@ -501,4 +501,30 @@ TEST_F(DemoReadabilityTest, TheClockReadsBesideItsHourglass) {
     EXPECT_LE(widestLine(clock->label().font(), qelClock::timeText({}, 15 * 60)), clock->rect().w);
 }
 
+// The high-score rows draw their cells in the places of the column heads: each column holds its
+// longest cell, and no column runs into the next.
+TEST_F(DemoReadabilityTest, HighScoreCellsFitTheirColumns) {
+    auto *table = xuiCast<qelHScoreTable>(qelFindFirstNode(kKindHScoreTable, app.mainDocumentRoot()));
+    ASSERT_TRUE(table && table->font());
+    std::vector<std::u16string> ranks;
+    for (int32_t rank = 0; rank < 15; ++rank) ranks.push_back(table->rankTitle(rank));
+    ASSERT_FALSE(ranks.front().empty());
+    const std::pair<int, std::vector<std::u16string>> columns[] = {
+        {qelHScoreTable::kColumnScore, {u"999,999"}},
+        {qelHScoreTable::kColumnRank, ranks},
+        {qelHScoreTable::kColumnTime, {qelHScoreRow::formatTime(99 * 3600 + 59 * 60 + 59)}},
+    };
+    const xuiLabel *previous = table->column(qelHScoreTable::kColumnName);
+    ASSERT_NE(previous, nullptr);
+    for (const auto &[index, cells] : columns) {
+        const xuiLabel *column = table->column(index);
+        ASSERT_NE(column, nullptr) << index;
+        EXPECT_LE(previous->rect().x + previous->rect().w, column->rect().x) << osToUtf8(column->id());
+        for (const std::u16string &cell : cells)
+            EXPECT_LE(widestLine(table->font(), cell), column->rect().w)
+                << osToUtf8(column->id()) << " cuts \"" << osToUtf8(cell) << "\"";
+        previous = column;
+    }
+}
+
 }  // namespace
