@@ -28,6 +28,8 @@
 #include "qelClock.h"
 #include "qelDialogInterface.h"
 #include "qelDialogRegistry.h"
+#include "qelEyeSpyArea.h"
+#include "qelEyeSpySet.h"
 #include "qelFloatingPoints.h"
 #include "qelHScoreRow.h"
 #include "qelHScoreTable.h"
@@ -499,6 +501,30 @@ TEST_F(DemoReadabilityTest, TheClockReadsBesideItsHourglass) {
         std::count_if(under.begin(), under.end(), [&](uint32_t c) { return difference(c, face) > 60; });
     EXPECT_EQ(offFace, 0) << "pixels of the clock's digits stand off the plate's face";
     EXPECT_LE(widestLine(clock->label().font(), qelClock::timeText({}, 15 * 60)), clock->rect().w);
+}
+
+// Every name a scene's list shows fits its cell of the device panel, in the font the list draws
+// it in: the area's first font, or its second for a name too wide in the first.
+TEST_F(DemoReadabilityTest, ListedNamesFitTheirCells) {
+    auto *area = dynamic_cast<qelEyeSpyArea *>(qelFindFirstNode(kKindEyeSpyArea, app.mainDocumentRoot()));
+    ASSERT_TRUE(area && area->font1() && area->font2());
+    for (const std::string scene : {"chalet", "souk", "chaletdusk", "soukdusk", "chaletnight", "souknight"}) {
+        const StageRow playlist = elementById("scene_" + scene + ".kql", "playlist_" + scene);
+        ASSERT_TRUE(playlist.count("pw")) << scene;
+        const int32_t cell = std::stoi(playlist.at("pw"));
+        int32_t widest = 0;
+        std::string widestName;
+        for (const StageRow &row : tableRows("art/" + scene + "/objects.xml", "object")) {
+            if (row.at("role") != "eyespyimage" && row.at("role") != "interactivestart") continue;
+            const std::u16string name = osToUtf16(row.at("name"));
+            xuiFont *font = qelEyeSpySet::nameFont(widestLine(area->font1(), name), area->font1(), area->font2());
+            const int32_t width = widestLine(font, name);
+            EXPECT_LE(width, cell) << scene << ": " << row.at("id") << " \"" << row.at("name") << "\" is cut";
+            if (width > widest) widest = width, widestName = row.at("name");
+        }
+        std::printf("readability list of %s: widest name \"%s\" %d of %d px\n", scene.c_str(), widestName.c_str(),
+                    widest, cell);
+    }
 }
 
 // The high-score rows draw their cells in the places of the column heads: each column holds its
