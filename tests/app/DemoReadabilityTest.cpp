@@ -25,7 +25,9 @@
 #include "ScreenRect.h"
 #include "StageFiles.h"
 #include "osText.h"
+#include "qelClickTwoGameInterface.h"
 #include "qelClock.h"
+#include "qelDataFormat.h"
 #include "qelDialogInterface.h"
 #include "qelDialogRegistry.h"
 #include "qelEyeSpyArea.h"
@@ -34,6 +36,7 @@
 #include "qelHScoreRow.h"
 #include "qelHScoreTable.h"
 #include "qelKind.h"
+#include "qelMap.h"
 #include "qelMainMenu.h"
 #include "qelQuenthira.h"
 #include "qelSceneButton.h"
@@ -59,27 +62,9 @@ constexpr double kWorstShare = 0.1;
 // A button's caption keeps this far from either side of the button.
 constexpr int32_t kButtonMargin = 8;
 
-// The texts the game writes at run time, at their longest: a twelve-letter name (the most the
-// name box takes), a score of 999,999, the longest rank, level time and place.
-const std::map<std::u16string, std::u16string> kLongestTexts = {
-    {u"mm_playername", u"Welcome, WWWWWWWWWWWW!"},
-    {u"mapplayerinfo_playername", u"WWWWWWWWWWWW"},
-    {u"mapplayerinfo_playermissions", u"Missions completed: 22"},
-    {u"mapplayerinfo_playerbestscore", u"Best score: 999,999"},
-    {u"mapplayerinfo_playerrank", u"Cartographer"},
-    {u"endmissionplayername", u"WWWWWWWWWWWW"},
-    {u"deletedialogplayername", u"WWWWWWWWWWWW"},
-    {u"lbl_location", u"Travel to Chalet"},
-    {u"lbl_nextlocation", u"Chalet"},
-    {u"lbl_beginmission1", u"Mission 22"},
-    {u"lbl_missionstartlocation", u"First stop: By night"},
-    {u"levelscore", u"999,999"},
-    {u"timebonus", u"999,999"},
-    {u"perfectwin", u"999,999"},
-    {u"totallevelscore", u"999,999"},
-    {u"totalscore", u"999,999"},
-    {u"leveltime", u"00:15:00"},
-};
+// A twelve-letter name: the most the name box takes.
+constexpr const char16_t *kLongestName = u"WWWWWWWWWWWW";
+constexpr const char16_t *kLargestScore = u"999,999";
 
 double channel(uint32_t value) {
     const double c = double(value & 0xffu) / 255.0;
@@ -191,6 +176,85 @@ protected:
         }
     }
 
+    // Every text the game can write into each label it fills at run time: the longest name the
+    // name box takes, a score of 999,999, every rank, place, mission line, level time and page.
+    const std::map<std::u16string, std::vector<std::u16string>> &runTimeTexts() {
+        if (!m_runTimeTexts.empty()) return m_runTimeTexts;
+        auto *map = dynamic_cast<qelMap *>(qelFindFirstNode(kKindMap, app.mainDocumentRoot()));
+        EXPECT_NE(map, nullptr);
+        if (!map) return m_runTimeTexts;
+        const auto format = [&](int32_t line, const std::u16string &value) {
+            return qelDataFormat(map->text(line), {value}, 256);
+        };
+        std::vector<std::u16string> places, travels, firstStops, ranks, missionLines, pages;
+        for (const Medallion &medallion : medallions()) {
+            const std::u16string place = map->sceneButtonCaption(false, osToUtf16(medallion.scene));
+            places.push_back(place);
+            travels.push_back(format(qelMap::kMapLocation, place));
+            firstStops.push_back(format(qelMap::kMissionStart, place));
+        }
+        for (int32_t rank = 0; !map->rankTitle(rank).empty(); ++rank)
+            ranks.push_back(std::u16string(kLargestScore) + u" - " + map->rankTitle(rank));
+        // The last mission has a line of its own instead of its number.
+        const int32_t missions = int32_t(missionLevels().size());
+        for (int32_t mission = 1; mission < missions; ++mission)
+            missionLines.push_back(qelDataFormat(map->text(qelMap::kBeginMission1), {mission}, 256));
+        missionLines.push_back(map->text(qelMap::kBeginMission3));
+        for (int32_t page = 1; page <= missions; ++page) pages.push_back(qelDataFormat(u"Page %d", {page}, 256));
+        // A bonus level won before the last: its number of the bonus game's levels.
+        std::vector<std::u16string> bonusLevels;
+        auto *clickTwo = dynamic_cast<qelClickTwoGameInterface *>(qelFindFirstNode(kKindClickTwoGame, app.mainDocumentRoot()));
+        auto *bonusFormat = xuiCast<xuiLabel>(qelFindNode(u"bonusgameleveltext", kKindLabel, app.mainDocumentRoot()));
+        EXPECT_TRUE(clickTwo && bonusFormat);
+        for (int32_t level = 1; clickTwo && bonusFormat && level < clickTwo->bonusLevelCount(); ++level)
+            bonusLevels.push_back(qelDataFormat(bonusFormat->caption(), {level, clickTwo->bonusLevelCount()}, 256));
+        m_runTimeTexts = {
+            {u"mm_playername", {u"Welcome, " + std::u16string(kLongestName) + u"!"}},
+            {u"mapplayerinfo_playername", {kLongestName}},
+            {u"mapplayerinfo_playermissions", {qelDataFormat(u"Missions completed: %d", {missions}, 256)}},
+            {u"mapplayerinfo_playerbestscore", {u"Best score: " + std::u16string(kLargestScore)}},
+            {u"mapplayerinfo_playerrank", ranks},
+            {u"endmissionplayername", {kLongestName}},
+            {u"deletedialogplayername", {kLongestName}},
+            {u"missionplayername", {kLongestName}},
+            {u"lbl_location", travels},
+            {u"lbl_nextlocation", places},
+            {u"lbl_beginmission1", missionLines},
+            {u"lbl_beginmission2", {map->text(qelMap::kBeginMission2), map->text(qelMap::kBeginMission4)}},
+            {u"lbl_missionstartlocation", firstStops},
+            {u"lblrank1", ranks},
+            {u"journalitemdata", pages},
+            {u"bonusgamelevellabel", bonusLevels},
+            // A place button's caption and count on the map.
+            {u"scenebuttoncaption", places},
+            // A story level leaves at most its 10 objects, a free-play visit its 15 sets.
+            {u"scenebuttoncount", {u"10", u"15"}},
+            {u"levelscore", {kLargestScore}},
+            {u"timebonus", {kLargestScore}},
+            {u"perfectwin", {kLargestScore}},
+            {u"totallevelscore", {kLargestScore}},
+            {u"totalscore", {kLargestScore}},
+            {u"leveltime", {u"00:15:00"}},
+        };
+        return m_runTimeTexts;
+    }
+
+    // The key of a label the game fills at run time: its id, or for a place button's caption
+    // and count (the labels of its "_labels" container) what they show.
+    static std::u16string runTimeKey(const xuiNode *label) {
+        for (const xuiNode *up = label->parent(); up; up = up->parent())
+            if (up->id().ends_with(u"_labels"))
+                return label->id().ends_with(u"_count") ? u"scenebuttoncount" : u"scenebuttoncaption";
+        return label->id();
+    }
+
+    static std::u16string widest(xuiFont *font, const std::vector<std::u16string> &texts) {
+        std::u16string widestText;
+        for (const std::u16string &text : texts)
+            if (widestText.empty() || widestLine(font, text) > widestLine(font, widestText)) widestText = text;
+        return widestText;
+    }
+
     // The texts of a screen, each shown with its ancestors up to the screen (a text the game
     // shows in one state only is measured too); run-time texts get their longest.
     std::vector<Text> textsOf(xuiNode *screen) {
@@ -201,9 +265,14 @@ protected:
             text.label = node->isKindOf(kKindLabel) ? xuiCast<xuiLabel>(node) : nullptr;
             text.button = node->isKindOf(kKindButton) ? xuiCast<xuiButton>(node) : nullptr;
             if (!text.label && !text.button) continue;
-            if (text.label && text.label->caption().empty())
-                if (auto longest = kLongestTexts.find(node->id()); longest != kLongestTexts.end())
-                    text.label->setCaption(longest->second);
+            if (text.label && text.label->caption().empty()) {
+                const auto texts = runTimeTexts().find(runTimeKey(node));
+                if (texts == runTimeTexts().end()) {
+                    ADD_FAILURE() << nameOf(node, screen) << " is written at run time and has no longest text";
+                    continue;
+                }
+                text.label->setCaption(widest(text.font(), texts->second));
+            }
             if (text.caption().empty() || !text.font()) continue;
             for (xuiNode *up = node; up && up != screen->parent(); up = up->parent()) {
                 up->setFlag(xuiNode::kNodeFlagRender, true);
@@ -328,6 +397,7 @@ protected:
     RecordingAudio audio;
     NewPlayerApplication<qelQuenthira> app;
     std::string m_shot;
+    std::map<std::u16string, std::vector<std::u16string>> m_runTimeTexts;
 };
 
 TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
@@ -359,9 +429,11 @@ TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
     // No text of the map runs under a medallion but the medallion's own caption and count.
     for (const Medallion &medallion : medallions())
         for (const auto &[text, m] : texts) {
+            // The story map's button and the free-play map's.
             const std::u16string own = u"sb_" + osToUtf16(medallion.scene) + u"_labels";
             bool ofIt = false;
-            for (const xuiNode *up = text.node; up; up = up->parent()) ofIt = ofIt || up->id() == own;
+            for (const xuiNode *up = text.node; up; up = up->parent())
+                ofIt = ofIt || up->id() == own || up->id() == u"u" + own;
             EXPECT_TRUE(ofIt || !meets(m.ink, medallion.rect))
                 << nameOf(text.node, map) << " \"" << osToUtf8(text.caption()) << "\" runs under " << medallion.scene;
         }
