@@ -225,8 +225,6 @@ protected:
             {u"lblrank1", ranks},
             {u"journalitemdata", pages},
             {u"bonusgamelevellabel", bonusLevels},
-            // A place button's caption and count on the map.
-            {u"scenebuttoncaption", places},
             // A story level leaves at most its 10 objects, a free-play visit its 15 sets.
             {u"scenebuttoncount", {u"10", u"15"}},
             {u"levelscore", {kLargestScore}},
@@ -239,13 +237,20 @@ protected:
         return m_runTimeTexts;
     }
 
-    // The key of a label the game fills at run time: its id, or for a place button's caption
-    // and count (the labels of its "_labels" container) what they show.
+    // The key of a label the game fills at run time: its id, or for a place button's count on
+    // the map what it shows.
     static std::u16string runTimeKey(const xuiNode *label) {
-        for (const xuiNode *up = label->parent(); up; up = up->parent())
-            if (up->id().ends_with(u"_labels"))
-                return label->id().ends_with(u"_count") ? u"scenebuttoncount" : u"scenebuttoncaption";
+        const xuiNode *group = label->parent();
+        if (group && group->id().ends_with(u"_labels") && label->id().ends_with(u"_count")) return u"scenebuttoncount";
         return label->id();
+    }
+
+    // A place button shows its caption in one of two labels, the second when the caption is too
+    // wide for the first: the one it hides is not drawn.
+    static bool hiddenCaption(const xuiNode *label) {
+        const xuiNode *captions = label->parent();
+        const xuiNode *group = captions ? captions->parent() : nullptr;
+        return group && group->id().ends_with(u"_labels") && !label->hasFlags(xuiNode::kNodeFlagRender);
     }
 
     static std::u16string widest(xuiFont *font, const std::vector<std::u16string> &texts) {
@@ -265,6 +270,7 @@ protected:
             text.label = node->isKindOf(kKindLabel) ? xuiCast<xuiLabel>(node) : nullptr;
             text.button = node->isKindOf(kKindButton) ? xuiCast<xuiButton>(node) : nullptr;
             if (!text.label && !text.button) continue;
+            if (hiddenCaption(node)) continue;
             if (text.label && text.label->caption().empty()) {
                 const auto texts = runTimeTexts().find(runTimeKey(node));
                 if (texts == runTimeTexts().end()) {
