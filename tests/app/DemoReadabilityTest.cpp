@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@
 #include "qelDialogRegistry.h"
 #include "qelEyeSpyArea.h"
 #include "qelEyeSpySet.h"
+#include "qelEyeSpySetArea.h"
+#include "qelPdaInterface.h"
 #include "qelFloatingPoints.h"
 #include "qelHScoreRow.h"
 #include "qelHScoreTable.h"
@@ -50,6 +53,7 @@
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
 #include "zeb.h"
 
 namespace {
@@ -85,6 +89,9 @@ int32_t difference(uint32_t a, uint32_t b) {
     for (int shift : {0, 8, 16}) sum += std::abs(int32_t((a >> shift) & 0xffu) - int32_t((b >> shift) & 0xffu));
     return sum;
 }
+
+// The screens the README shows, besides every scene.
+const std::set<std::string> kReadmeShots = {"mainmenu", "map", "journal", "beginmission", "missionsummary"};
 
 using Pixels = std::vector<uint32_t>;
 
@@ -159,8 +166,15 @@ protected:
                 pixels[size_t(y * image->w + x)] =
                     static_cast<const uint32_t *>(image->pixels)[y * image->pitch / 4 + x] & 0xffffffu;
         if (!m_shot.empty()) {
-            std::filesystem::create_directories(std::string(QUENTHIRA_BIN_DIR) + "/screens");
-            zebSaveTexture(image, osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/screens/" + m_shot + ".png").c_str());
+            const std::string folder = std::string(QUENTHIRA_BIN_DIR) + "/screens/";
+            std::filesystem::create_directories(folder + "readme");
+            zebSaveTexture(image, osToUtf16(folder + m_shot + ".png").c_str());
+            // The README's copy at half size, kept small for the repository (tools/screens).
+            if (kReadmeShots.count(m_shot) || m_shot.starts_with("scene_")) {
+                zebImage *half = zebScaleTexture(image, 0.5, 0.5);
+                zebSaveTexture(half, osToUtf16(folder + "readme/" + m_shot + ".png").c_str());
+                zebFreeTexture(half);
+            }
             m_shot.clear();
         }
         return pixels;
@@ -431,7 +445,7 @@ TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
         button->setCount(10);
     }
     xuiNode *map = qelFindFirstNode(kKindMap, root);
-    const auto texts = check(map, "map");
+    const auto texts = check(map);
     // No text of the map runs under a medallion but the medallion's own caption and count.
     for (const Medallion &medallion : medallions())
         for (const auto &[text, m] : texts) {
@@ -443,8 +457,18 @@ TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
             EXPECT_TRUE(ofIt || !meets(m.ink, medallion.rect))
                 << nameOf(text.node, map) << " \"" << osToUtf8(text.caption()) << "\" runs under " << medallion.scene;
         }
+    // The picture: the map of a mission (the free-play page and its call hidden) for a player
+    // of an ordinary name.
+    showAlone(map);
+    for (const auto &[text, m] : texts) text.show(true);
+    for (const char16_t *id : {u"unlimited", u"map_unlimitedtext"})
+        qelFindNode(id, kKindControl, map)->setFlag(xuiNode::kNodeFlagRender, false);
+    xuiCast<xuiLabel>(qelFindNode(u"mapplayerinfo_playername", kKindLabel, map))->setCaption(u"Mira");
+    m_shot = "map";
+    frame();
+    map->setFlag(xuiNode::kNodeFlagRender, false);
     check(qelFindFirstNode(kKindPda, root));
-    check(qelFindFirstNode(kKindJournal, root));
+    check(qelFindFirstNode(kKindJournal, root), "journal");
 }
 
 TEST_F(DemoReadabilityTest, EveryDialogReads) {
@@ -602,6 +626,47 @@ TEST_F(DemoReadabilityTest, ListedNamesFitTheirCells) {
         }
         std::printf("readability list of %s: widest name \"%s\" %d of %d px\n", scene.c_str(), widestName.c_str(),
                     widest, cell);
+    }
+}
+
+// Each scene as the player first sees it: its picture under the raised device panel with the
+// list faded in. The list's names read on the panel's parchment; the frame is written beside the
+// build (screens/scene_<id>.png).
+TEST_F(DemoReadabilityTest, EverySceneReadsWithItsList) {
+    xuiNode *root = app.mainDocumentRoot();
+    qelPlayerProfile &player = app.newPlayer();
+    for (const std::string scene : {"chalet", "souk", "chaletdusk", "soukdusk", "chaletnight", "souknight"}) {
+        SCOPED_TRACE(scene);
+        app.loadScene(osToUtf16(scene));
+        auto *area = dynamic_cast<qelEyeSpyArea *>(qelFindFirstNode(kKindEyeSpyArea, root));
+        auto *panel = app.devicePanel();
+        ASSERT_TRUE(area && panel);
+        area->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
+        area->setProfile(&player);
+        area->resetScene();
+        area->refillList();
+        area->resetFoundImages();
+        area->setState(qelEyeSpySetArea::kListFadingIn);
+        panel->raisePanel(0, 0.0f);
+        xuiNode *pda = qelFindFirstNode(kKindPda, root);
+        for (int step = 0; step < 100 && area->state() != qelEyeSpySetArea::kPlaying; ++step) {
+            xuiUpdateTraversal(0.033f).apply(area);
+            xuiUpdateTraversal(0.033f).apply(pda);
+        }
+        ASSERT_EQ(area->state(), qelEyeSpySetArea::kPlaying);
+        // Only the scene and the panel: the first visit's help dialog and its shade wait.
+        showAlone(area);
+        for (xuiNode *node : xuiNodeSearchTraversal::findAll(root, kKindFrame)) node->setFlag(xuiNode::kNodeFlagRender, false);
+        pda->setFlag(xuiNode::kNodeFlagRender, true);
+        xuiNode *list = qelFindFirstNode(kKindEyeSpyPlaylist, area);
+        ASSERT_NE(list, nullptr);
+        const Measure m = drawnBy(list, nullptr, {}, 0);
+        EXPECT_GT(m.glyphs, 0) << "the list draws nothing";
+        EXPECT_GE(m.contrast, kLeastContrast) << "the list of " << scene;
+        std::printf("readability scene %s: list contrast %.2f:1\n", scene.c_str(), m.contrast);
+        m_shot = "scene_" + scene;
+        frame();
+        app.loadScene({});
     }
 }
 
