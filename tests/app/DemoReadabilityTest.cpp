@@ -34,13 +34,13 @@
 #include "qelEyeSpyArea.h"
 #include "qelEyeSpySet.h"
 #include "qelEyeSpySetArea.h"
-#include "qelPdaInterface.h"
 #include "qelFloatingPoints.h"
 #include "qelHScoreRow.h"
 #include "qelHScoreTable.h"
 #include "qelKind.h"
-#include "qelMap.h"
 #include "qelMainMenu.h"
+#include "qelMap.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelSceneButton.h"
 #include "qelScore.h"
@@ -217,7 +217,8 @@ protected:
         for (int32_t page = 1; page <= missions; ++page) pages.push_back(qelDataFormat(u"Page %d", {page}, 256));
         // A bonus level won before the last: its number of the bonus game's levels.
         std::vector<std::u16string> bonusLevels;
-        auto *clickTwo = dynamic_cast<qelClickTwoGameInterface *>(qelFindFirstNode(kKindClickTwoGame, app.mainDocumentRoot()));
+        auto *clickTwo =
+            dynamic_cast<qelClickTwoGameInterface *>(qelFindFirstNode(kKindClickTwoGame, app.mainDocumentRoot()));
         auto *bonusFormat = xuiCast<xuiLabel>(qelFindNode(u"bonusgameleveltext", kKindLabel, app.mainDocumentRoot()));
         EXPECT_TRUE(clickTwo && bonusFormat);
         for (int32_t level = 1; clickTwo && bonusFormat && level < clickTwo->bonusLevelCount(); ++level)
@@ -656,7 +657,8 @@ TEST_F(DemoReadabilityTest, EverySceneReadsWithItsList) {
         ASSERT_EQ(area->state(), qelEyeSpySetArea::kPlaying);
         // Only the scene and the panel: the first visit's help dialog and its shade wait.
         showAlone(area);
-        for (xuiNode *node : xuiNodeSearchTraversal::findAll(root, kKindFrame)) node->setFlag(xuiNode::kNodeFlagRender, false);
+        for (xuiNode *node : xuiNodeSearchTraversal::findAll(root, kKindFrame))
+            node->setFlag(xuiNode::kNodeFlagRender, false);
         pda->setFlag(xuiNode::kNodeFlagRender, true);
         xuiNode *list = qelFindFirstNode(kKindEyeSpyPlaylist, area);
         ASSERT_NE(list, nullptr);
