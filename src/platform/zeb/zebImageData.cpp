@@ -180,6 +180,9 @@ bool zebImageData::straightOpaque() const {
 bool zebImageData::makeForm(Form form) {
     zebPixelBuffer premultiplied;
     bool opaque = true;
+    // Room is made before the new form is written, so that the old forms and the new one never
+    // stand side by side over the limit.
+    if (form == Form::own) trimDerived(size_t(image_->w) * size_t(image_->h) * 4);
     try {
         if (form == Form::own) premultiplied = premultipliedStraight(opaque);
     } catch (const std::bad_alloc &) {
@@ -242,9 +245,9 @@ void zebImageData::drop() {
     stale_ = {};
 }
 
-void zebImageData::trimDerived() {
+void zebImageData::trimDerived(size_t incoming) {
     DerivedForms &forms = derivedForms();
-    while (forms.bytes > forms.limit) {
+    while (forms.bytes + incoming > forms.limit) {
         zebImageData *oldest = nullptr;
         for (zebImageData *data : forms.holders)
             if (data->lastUse_ + 2 <= forms.uses && data->releasable() &&

@@ -82,7 +82,8 @@ private:
     zebImageData(zebImage *image, zebPixelBuffer ownedPixels);
     ~zebImageData();
     static zebImage *adopt(zebImage *image, zebPixelBuffer ownedPixels);
-    static void trimDerived();
+    // Drops the least recently used forms until `incoming` more bytes fit under the limit.
+    static void trimDerived(size_t incoming = 0);
     uint8_t *straightRow(int32_t y) const;
     bool canShare() const;
     bool straightOpaque() const;
