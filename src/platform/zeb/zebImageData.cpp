@@ -143,7 +143,10 @@ uint8_t *zebImageData::straightRow(int32_t y) const {
 
 pixman_image_t *zebImageData::source() {
     touch();
-    if (form_ == Form::none && !makeForm(canShare() && straightOpaque() ? Form::shared : Form::own)) return nullptr;
+    if (form_ == Form::none) {
+        bool opaque = false;
+        if (!makeForm(canShare() && straightPremultiplied(opaque) ? Form::shared : Form::own, opaque)) return nullptr;
+    }
     return pixman_;
 }
 
@@ -155,31 +158,39 @@ pixman_image_t *zebImageData::target(bool keepsOpaque) {
         syncStraight();
         drop();
     }
-    if (form_ == Form::none) return makeForm(share && straightOpaque() ? Form::shared : Form::own) ? pixman_ : nullptr;
-    if (form_ == Form::shared && !keepsOpaque && !makeForm(Form::own)) return nullptr;
+    if (form_ == Form::none) {
+        bool opaque = false;
+        const bool shared = share && straightPremultiplied(opaque) && opaque;
+        return makeForm(shared ? Form::shared : Form::own, opaque) ? pixman_ : nullptr;
+    }
+    // Only opaque pixels take drawing in place: a translucent result would be stored premultiplied.
+    if (form_ == Form::shared && (!keepsOpaque || !opaque_) && !makeForm(Form::own)) return nullptr;
     return pixman_;
 }
 
 void zebImageData::touch() { lastUse_ = ++derivedForms().uses; }
 
-// Opaque straight ARGB is its own premultiplied form when pixman can address its rows.
+// Straight ARGB can serve as its own premultiplied form when pixman can address its rows.
 bool zebImageData::canShare() const {
     return layout_.isArgb32() && image_->pitch % 4 == 0 && reinterpret_cast<uintptr_t>(image_->pixels) % 4 == 0;
 }
 
-bool zebImageData::straightOpaque() const {
+bool zebImageData::straightPremultiplied(bool &opaque) const {
+    uint32_t alphas = 0xff000000;
     for (int32_t y = 0; y < image_->h; ++y) {
         const auto *row = reinterpret_cast<const uint32_t *>(straightRow(y));
-        uint32_t alphas = 0xff000000;
-        for (int32_t i = 0; i < image_->w; ++i) alphas &= row[i];
-        if ((alphas >> 24) != 255) return false;
+        for (int32_t i = 0; i < image_->w; ++i) {
+            if (zebPremultiply::toPremultiplied(row[i]) != row[i]) return false;
+            alphas &= row[i];
+        }
     }
+    opaque = (alphas >> 24) == 255;
     return true;
 }
 
-bool zebImageData::makeForm(Form form) {
+bool zebImageData::makeForm(Form form, bool sharedOpaque) {
     zebPixelBuffer premultiplied;
-    bool opaque = true;
+    bool opaque = sharedOpaque;
     // Room is made before the new form is written, so that the old forms and the new one never
     // stand side by side over the limit.
     if (form == Form::own) trimDerived(size_t(image_->w) * size_t(image_->h) * 4);

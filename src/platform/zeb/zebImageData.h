@@ -1,7 +1,9 @@
 // The library's own state behind an image record (its `internal` field). The record's pixels, in
 // the format its masks declare, are the image's one full copy. Compositing reads and writes
 // premultiplied ARGB: an opaque 32-bit ARGB image already is that and is drawn from and into its
-// own pixels; any other image gets a premultiplied form, derived when it is first drawn or drawn
+// own pixels, and a translucent one whose every pixel already is premultiplied (only opaque and
+// transparent black pixels, say) is drawn from them; any other image, and any translucent image
+// drawn into, gets a premultiplied form, derived when it is first drawn or drawn
 // into and dropped, least recently used first, once all such forms together pass a byte limit.
 // Beside the form: which part of the straight pixels is stale after drawing, the image's clip
 // rectangle as a render target, and whether every pixel is opaque.
@@ -75,8 +77,9 @@ public:
     zebBox clip;
 
 private:
-    // none: nothing derived yet; shared: pixman reads the straight pixels themselves (opaque
-    // 32-bit ARGB); own: a premultiplied copy of the image's own.
+    // none: nothing derived yet; shared: pixman reads the straight pixels themselves (32-bit
+    // ARGB whose pixels already are premultiplied: drawn into only while opaque); own: a
+    // premultiplied copy of the image's own.
     enum class Form { none, shared, own };
 
     zebImageData(zebImage *image, zebPixelBuffer ownedPixels);
@@ -86,8 +89,11 @@ private:
     static void trimDerived(size_t incoming = 0);
     uint8_t *straightRow(int32_t y) const;
     bool canShare() const;
-    bool straightOpaque() const;
-    bool makeForm(Form form);
+    // Whether every straight pixel already is its premultiplied value (opaque, transparent black,
+    // or any pixel the product leaves alone); then `opaque` tells whether all are opaque.
+    bool straightPremultiplied(bool &opaque) const;
+    // sharedOpaque: whether the straight pixels are all opaque, for a shared form.
+    bool makeForm(Form form, bool sharedOpaque = true);
     zebPixelBuffer premultipliedStraight(bool &opaque) const;
     uint32_t *premultipliedPixels() const { return reinterpret_cast<uint32_t *>(premultiplied_.data()); }
     bool releasable() const;
