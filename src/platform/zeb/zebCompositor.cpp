@@ -88,7 +88,10 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
                          const zebBox &destRect, uint8_t alpha, bool blend) {
     Quad quad{clip.intersect(target.bounds()), sourceRect.intersect(source.bounds()), sourceRect, destRect};
     if (sourceRect.empty() || destRect.empty() || quad.sourceArea.empty()) return;
-    quad.pixels = source.source();
+    const bool unscaled = sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height();
+    // An unscaled copy reads only the source area.
+    quad.pixels = unscaled && &source != &target ? source.source(quad.sourceArea, &quad.originX, &quad.originY)
+                                                 : source.source();
     if (!quad.pixels) return;
     quad.alpha = alpha;
     quad.blend = blend;
@@ -99,7 +102,7 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
     // Blending over opaque pixels leaves them opaque, and so does replacing them with opaque ones.
     quad.to = quad.pixels ? target.target(blend || (quad.sourceOpaque && alpha == 255)) : nullptr;
     if (!quad.to) return;
-    if (sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height())
+    if (unscaled)
         copyUnscaled(target, quad);
     else
         copyStretched(target, quad);
@@ -109,10 +112,11 @@ void zebCompositor::copyUnscaled(zebImageData &target, const Quad &quad) {
     int64_t dx = int64_t(quad.destRect.x0) - quad.sourceRect.x0;
     int64_t dy = int64_t(quad.destRect.y0) - quad.sourceRect.y0;
     zebBox dest = quad.sourceArea.moved(dx, dy).intersect(quad.visible);
+    const auto sourceX = int32_t(dest.x0 - dx - quad.originX), sourceY = int32_t(dest.y0 - dy - quad.originY);
     if (copiesExactly(quad))
-        copyRows(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
+        copyRows(target, quad, dest, sourceX, sourceY);
     else
-        composite(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
+        composite(target, quad, dest, sourceX, sourceY);
 }
 
 bool zebCompositor::copiesExactly(const Quad &quad) {

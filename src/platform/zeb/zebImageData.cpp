@@ -143,6 +143,7 @@ uint8_t *zebImageData::straightRow(int32_t y) const {
 
 pixman_image_t *zebImageData::source() {
     touch();
+    if (partial()) drop();
     if (form_ == Form::none) {
         bool opaque = false;
         if (!makeForm(canShare() && straightPremultiplied(opaque) ? Form::shared : Form::own, opaque)) return nullptr;
@@ -150,8 +151,27 @@ pixman_image_t *zebImageData::source() {
     return pixman_;
 }
 
+pixman_image_t *zebImageData::source(const zebBox &part, int32_t *originX, int32_t *originY) {
+    // A part's form was never drawn into: there is nothing to keep of it.
+    if (partial() && !formBox_.contains(part)) drop();
+    bool opaque = false;
+    if (partial()) {
+        touch();
+    } else if (form_ == Form::none && !part.contains(bounds()) && formBytes() >= partialFrom &&
+               !(canShare() && straightPremultiplied(opaque))) {
+        touch();
+        if (!makeForm(Form::own, true, part)) return nullptr;
+    } else if (!source()) {
+        return nullptr;
+    }
+    *originX = formBox_.x0;
+    *originY = formBox_.y0;
+    return pixman_;
+}
+
 pixman_image_t *zebImageData::target(bool keepsOpaque) {
     touch();
+    if (partial()) drop();
     const bool share = keepsOpaque && canShare();
     if (form_ == Form::own && share && opaque_) {
         // Opaque again: its straight pixels take the drawing exactly and serve as the form.
@@ -188,26 +208,30 @@ bool zebImageData::straightPremultiplied(bool &opaque) const {
     return true;
 }
 
-bool zebImageData::makeForm(Form form, bool sharedOpaque) {
+bool zebImageData::makeForm(Form form, bool sharedOpaque) { return makeForm(form, sharedOpaque, bounds()); }
+
+bool zebImageData::makeForm(Form form, bool sharedOpaque, const zebBox &part) {
     zebPixelBuffer premultiplied;
     bool opaque = sharedOpaque;
+    const auto w = int32_t(part.width()), h = int32_t(part.height());
     // Room is made before the new form is written, so that the old forms and the new one never
     // stand side by side over the limit.
-    if (form == Form::own) trimDerived(size_t(image_->w) * size_t(image_->h) * 4);
+    if (form == Form::own) trimDerived(size_t(w) * size_t(h) * 4);
     try {
-        if (form == Form::own) premultiplied = premultipliedStraight(opaque);
+        if (form == Form::own) premultiplied = premultipliedStraight(part, opaque);
     } catch (const std::bad_alloc &) {
         return false;
     }
     pixman_image_t *made =
-        form == Form::own ? pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
-                                                     reinterpret_cast<uint32_t *>(premultiplied.data()), image_->w * 4)
+        form == Form::own ? pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h,
+                                                     reinterpret_cast<uint32_t *>(premultiplied.data()), w * 4)
                           : pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
                                                      static_cast<uint32_t *>(image_->pixels), image_->pitch);
     if (!made) return false;
     drop();
     pixman_ = made;
     form_ = form;
+    formBox_ = form == Form::own ? part : bounds();
     opaque_ = opaque;
     if (form == Form::own) {
         // Moving the buffer keeps its pixels where pixman reads them.
@@ -220,14 +244,14 @@ bool zebImageData::makeForm(Form form, bool sharedOpaque) {
     return true;
 }
 
-zebPixelBuffer zebImageData::premultipliedStraight(bool &opaque) const {
-    int32_t w = image_->w;
-    zebPixelBuffer premultiplied(size_t(w) * size_t(image_->h) * 4);
+zebPixelBuffer zebImageData::premultipliedStraight(const zebBox &part, bool &opaque) const {
+    const auto w = int32_t(part.width());
+    zebPixelBuffer premultiplied(size_t(w) * size_t(part.height()) * 4);
     std::vector<uint32_t> row(static_cast<size_t>(w));
     opaque = true;
-    for (int32_t y = 0; y < image_->h; ++y) {
-        layout_.unpackRow(straightRow(y), row.data(), w);
-        uint32_t *out = reinterpret_cast<uint32_t *>(premultiplied.data()) + size_t(y) * size_t(w);
+    for (int32_t y = part.y0; y < part.y1; ++y) {
+        layout_.unpackRow(straightRow(y) + int64_t(part.x0) * layout_.bytesPerPixel(), row.data(), w);
+        uint32_t *out = reinterpret_cast<uint32_t *>(premultiplied.data()) + size_t(y - part.y0) * size_t(w);
         uint32_t alphas = 0xff000000;
         for (int32_t i = 0; i < w; ++i) {
             out[i] = zebPremultiply::toPremultiplied(row[i]);
@@ -252,6 +276,7 @@ void zebImageData::drop() {
     if (pixman_) pixman_image_unref(pixman_);
     pixman_ = nullptr;
     form_ = Form::none;
+    formBox_ = {};
     drawn_ = false;
     stale_ = {};
 }

@@ -50,6 +50,10 @@ public:
     // The premultiplied pixels to draw from, derived when the image has none; null when memory
     // ran out. opaque() holds for them from then on.
     pixman_image_t *source();
+    // The same for drawing only `part` (within the image): a large image gets a form of that
+    // part alone, never drawn into, until a drawing needs more of it. *originX, *originY: where
+    // the form's first pixel lies in the image.
+    pixman_image_t *source(const zebBox &part, int32_t *originX, int32_t *originY);
     // The premultiplied pixels to draw into. An opaque 32-bit ARGB image that the drawing keeps
     // opaque (keepsOpaque) is drawn into its straight pixels themselves; any other gets a form
     // of its own, and drawing leaves the straight pixels alone until they are brought up to date.
@@ -94,7 +98,14 @@ private:
     bool straightPremultiplied(bool &opaque) const;
     // sharedOpaque: whether the straight pixels are all opaque, for a shared form.
     bool makeForm(Form form, bool sharedOpaque = true);
-    zebPixelBuffer premultipliedStraight(bool &opaque) const;
+    // An own form of the part alone, or a shared form.
+    bool makeForm(Form form, bool sharedOpaque, const zebBox &part);
+    zebPixelBuffer premultipliedStraight(const zebBox &part, bool &opaque) const;
+    // From this size of a whole form on, drawing a part of the image derives that part alone.
+    static constexpr size_t partialFrom = defaultDerivedLimit / 4;
+    size_t formBytes() const { return size_t(image_->w) * size_t(image_->h) * 4; }
+    // An own form of a part of the image; opaque_ then tells of that part.
+    bool partial() const { return form_ == Form::own && !formBox_.contains(bounds()); }
     uint32_t *premultipliedPixels() const { return reinterpret_cast<uint32_t *>(premultiplied_.data()); }
     bool releasable() const;
     // Drops the form as it stands, without bringing the straight pixels up to date.
@@ -109,6 +120,8 @@ private:
     std::vector<uint32_t> present_;
     zebDamage damage_;
     pixman_image_t *pixman_ = nullptr;
+    // The part of the image that the form holds.
+    zebBox formBox_;
     zebBox stale_;
     uint64_t lastUse_ = 0;
     bool opaque_ = false;
