@@ -51,8 +51,9 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
     const std::vector<uint32_t> premultiplied(w, zebPremultiply::toPremultiplied(argb));
     const int64_t formStride = pixman_image_get_stride(form);
     for (int32_t y = area.y0; y < area.y1; ++y)
-        writeRowIfChanged(reinterpret_cast<uint8_t *>(pixman_image_get_data(form)) + y * formStride + int64_t(area.x0) * 4,
-                          premultiplied.data(), w * 4);
+        writeRowIfChanged(
+            reinterpret_cast<uint8_t *>(pixman_image_get_data(form)) + y * formStride + int64_t(area.x0) * 4,
+            premultiplied.data(), w * 4);
     // The straight pixels take the value as given, so that it survives exactly.
     zebPixelLayout layout(image->format);
     std::vector<uint32_t> row(w, argb);
@@ -99,8 +100,8 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
     if (sourceRect.empty() || destRect.empty() || quad.sourceArea.empty()) return;
     const bool unscaled = sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height();
     // An unscaled copy reads only the source area.
-    quad.pixels = unscaled && &source != &target ? source.source(quad.sourceArea, &quad.originX, &quad.originY)
-                                                 : source.source();
+    quad.pixels =
+        unscaled && &source != &target ? source.source(quad.sourceArea, &quad.originX, &quad.originY) : source.source();
     if (!quad.pixels) return;
     quad.alpha = alpha;
     quad.blend = blend;

@@ -234,10 +234,10 @@ bool zebImageData::makeForm(Form form, bool sharedOpaque, const zebBox &part) {
         return false;
     }
     pixman_image_t *made =
-        form == Form::own ? pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h,
-                                                     reinterpret_cast<uint32_t *>(premultiplied.data()), w * 4)
-                          : pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
-                                                     static_cast<uint32_t *>(image_->pixels), image_->pitch);
+        form == Form::own
+            ? pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, reinterpret_cast<uint32_t *>(premultiplied.data()), w * 4)
+            : pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h, static_cast<uint32_t *>(image_->pixels),
+                                       image_->pitch);
     if (!made) return false;
     drop();
     pixman_ = made;
