@@ -423,14 +423,12 @@ TEST_F(QelLevelFlow, TheSceneRaisesTheRankAsThePlayerFinds) {
         int32_t rankAfter;
     };
     const Row rows[] = {
-        {"a set found", [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); }, false,
-         1},
-        {"an object placed", [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &) { a.objectPlaced(); }, false,
-         1},
-        {"a special item", [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &i) { a.specialItem1Found(false, &i); },
-         false, 1},
-        {"a set found, unlimited",
-         [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); }, true, 0},
+        {"a set found", [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); }, false, 1},
+        {"an object placed", [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &) { a.objectPlaced(); }, false, 1},
+        {"a special item",
+         [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &i) { a.specialItem1Found(false, &i); }, false, 1},
+        {"a set found, unlimited", [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); },
+         true, 0},
         {"a special item, unlimited",
          [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &i) { a.specialItem1Found(false, &i); }, true, 0},
     };
@@ -675,7 +673,7 @@ TEST_F(QelLevelFlow, AFadeStartedDuringAnotherEndsTheFirst) {
     const int32_t index = xuiCast<xuiContainer>(parent)
                               ? xuiCast<xuiContainer>(parent)->indexOf(xuiCast<xuiControl>(panel))
                               : xuiCast<xuiGroup>(parent)->indexOf(panel);
-    app.showDialog(app.dialog(D::kStartMissionDlg), 1, 0.5f);
+    app.showDialog(app.dialog(D::kStartMissionDlg), qelDialogFadeKind::kPlain, 0.5f);
     EXPECT_EQ(app.dialogFade().node(), panel);
     EXPECT_EQ(app.dialogTransition(), 1);
     xuiNode *name = qelFindNode(u"missionplayername", kKindLabel, app.mainDocumentRoot());
@@ -852,7 +850,6 @@ TEST_F(QelLevelFlow, TheClockResumesWhereTheLevelWas) {
         EXPECT_FLOAT_EQ(app.devicePanel()->clock()->limit(), 600.0f) << step.name;
     }
 }
-
 
 // The level's mini-game begins at the clock's level time, which the level's games carry on from.
 TEST_F(QelLevelFlow, TheMiniGameKeepsTheLevelTimeItBeganAt) {

@@ -155,7 +155,8 @@ void qelApplication::showNewPlayerDialog(bool overSelectDialog) {
         newPlayer->setUnderlay(select ? select->underlay() : nullptr);
         newPlayer->setFrame(select ? select->frame() : nullptr);
     }
-    showDialog(m_dialogs[D::kNewPlayerDlg], overSelectDialog ? 9 : 8, kShowTime);
+    showDialog(m_dialogs[D::kNewPlayerDlg],
+               overSelectDialog ? qelDialogFadeKind::kUnderlay : qelDialogFadeKind::kUnderlayFading, kShowTime);
 }
 
 void qelApplication::showSelectPlayerLabels(bool force) {
@@ -216,7 +217,7 @@ void qelApplication::acceptNewPlayerName() {
     if (m_newPlayerFromList) return;
     if (!m_newPlayerThenOptions) return startAdventure();
     fillOptionsDialog(m_dialogs[D::kMainOptionsDlg]);
-    showDialog(m_dialogs[D::kMainOptionsDlg], 8, kShowTime);
+    showDialog(m_dialogs[D::kMainOptionsDlg], qelDialogFadeKind::kUnderlayFading, kShowTime);
 }
 
 void qelApplication::scrollPlayerList(qelListBoxInterface::Direction direction) {
@@ -299,7 +300,7 @@ void qelApplication::showMenuDialog(bool open) {
     setGameActive(!open);
     if (open) {
         closeOpenResultDialogs();
-        showDialog(menu, 2, kShowTime);
+        showDialog(menu, qelDialogFadeKind::kDimFadingHalf, kShowTime);
     } else {
         hideDialog(menu, kHideTime);
     }
@@ -314,16 +315,17 @@ void qelApplication::closeOpenResultDialogs() {
 
 void qelApplication::showHelpForMode() {
     const int32_t page = helpPageOfMode(m_playMode, m_profile && m_profile->unlimited);
-    if (page >= 0) showDialog(m_dialogs[page], 2, 0.0f);
+    if (page >= 0) showDialog(m_dialogs[page], qelDialogFadeKind::kDimFadingHalf, 0.0f);
 }
 
 void qelApplication::showRestartUnlimitedDialog(bool bonusGame) {
-    showDialog(m_dialogs[bonusGame ? D::kRestartUnlimitedBonusGameDlg : D::kRestartUnlimitedDlg], 1, kShowTime);
+    showDialog(m_dialogs[bonusGame ? D::kRestartUnlimitedBonusGameDlg : D::kRestartUnlimitedDlg],
+               qelDialogFadeKind::kPlain, kShowTime);
 }
 
 void qelApplication::showMatchThreeNoMoreMoves() {
     setGameActive(false);
-    showDialog(m_dialogs[D::kMatchThreeGameNoMoreMovesDlg], 1, kShowTime);
+    showDialog(m_dialogs[D::kMatchThreeGameNoMoreMovesDlg], qelDialogFadeKind::kPlain, kShowTime);
 }
 
 void qelApplication::showSimonSaysCorrect() {
@@ -416,21 +418,22 @@ void qelApplication::bonusGameLevelWon() {
         line->setCaption(qelDataFormat(format->caption(), {m_profile->bonusGameLevel, m_profile->maxBonusGameLevel},
                                        kBonusLevelLineLimit));
     setGameActive(false);
-    showDialog(m_dialogs[D::kNextBonusGameLevelDlg], 1, kShowTime);
+    showDialog(m_dialogs[D::kNextBonusGameLevelDlg], qelDialogFadeKind::kPlain, kShowTime);
 }
 
 void qelApplication::showFinishUnlimited() {
     if (!m_profile) return;
     setGameActive(false);
     const bool seekAndFind = m_profile->unlimitedMode == 0;
-    showDialog(m_dialogs[seekAndFind ? D::kFinishUnlimitedDlg : D::kFinishBonusGameDlg], 2, kFinishFadeTime);
+    showDialog(m_dialogs[seekAndFind ? D::kFinishUnlimitedDlg : D::kFinishBonusGameDlg],
+               qelDialogFadeKind::kDimFadingHalf, kFinishFadeTime);
     (seekAndFind ? m_profile->isUnlimitedSafFinish : m_profile->isUnlimitedBonusFinish) = false;
     (seekAndFind ? m_profile->isUnlimitedSafRestarted : m_profile->isUnlimitedBonusRestarted) = true;
 }
 
 void qelApplication::showRestartGameDialog() {
     if (m_profile) m_profile->isFirstTimeRestartGame = false;
-    showDialog(m_dialogs[D::kRestartGameDlg], 1, kShowTime);
+    showDialog(m_dialogs[D::kRestartGameDlg], qelDialogFadeKind::kPlain, kShowTime);
 }
 
 void qelApplication::startNextLocationButtonDelay() {

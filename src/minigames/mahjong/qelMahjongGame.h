@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "qelBoardGameInterface.h"
+#include "qelDialogFadeKind.h"
 #include "qelHintTarget.h"
 #include "qelKind.h"
 #include "qelMahjongGameInterface.h"
@@ -41,7 +42,7 @@ public:
     enum Sound : int32_t { kSoundClicked, kSoundMatch, kSoundNoMatch, kSoundCount };
     static constexpr float kFadeInSeconds = 0.5f;
     static constexpr float kDialogSeconds = 0.2f;
-    static constexpr int32_t kDialogFade = 1;
+    static constexpr qelDialogFadeKind kDialogFade = qelDialogFadeKind::kPlain;
 
     explicit qelMahjongGame(int32_t kind = kKindMahjongGame) : xuiContainer(kind) {}
 
