@@ -584,7 +584,7 @@ TEST(QelLevelTimeBonus, WholeSecondsLeftTimesTheBonus) {
         {"huge limit", 1e9f, 0.0f, false, INT32_MAX},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(qelApplication::levelTimeBonus(row.limit, row.levelTime, row.relaxed, 7), row.bonus) << row.name;
+        EXPECT_EQ(qelShell::levelTimeBonus(row.limit, row.levelTime, row.relaxed, 7), row.bonus) << row.name;
 }
 
 // A score goes to the high-score table and file every time; the best total and the rank only

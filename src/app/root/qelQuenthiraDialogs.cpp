@@ -63,7 +63,7 @@ void qelQuenthira::showNextLocation() {
     m_delayTimer = 0.0f;
     setGameActive(false);
     showDialog(m_dialogs[D::kNextLocationDlg], qelDialogFadeKind::kPlain, kNextLocationFade,
-               &qelApplication::startNextLocationButtonDelay);
+               &qelShell::startNextLocationButtonDelay);
 }
 
 void qelQuenthira::showBeginLevel() {
