@@ -145,9 +145,10 @@ TEST_F(DemoDataTest, SceneTablesNameTheirThingsAtTheirSizes) {
     }
 }
 
-// The things stand where the device panel leaves the picture free, and the objects to find carry
-// paint inside their outlines, the picture behind a ring's hole painted in: a click in the middle
-// of a wreath or a padlock's keyhole meets the object as the alpha test sees it.
+// The things stand where the device panel leaves the picture free, and every thing a click finds
+// (the objects to find, the interactive, special and hidden items) carries paint inside its
+// outline, the picture behind a ring's hole or a key's bow painted in: a click in the middle of a
+// wreath or a padlock's keyhole meets the thing as the alpha test sees it.
 TEST_F(DemoDataTest, FindableThingsStandClearOfThePanelWithHolesAndGaps) {
     std::map<std::u16string, Rect> spots;
     for (const auto &element : elementsOf(u"art/hud/layout.xml")) {
@@ -165,7 +166,6 @@ TEST_F(DemoDataTest, FindableThingsStandClearOfThePanelWithHolesAndGaps) {
             EXPECT_TRUE(rect.inside(spots[u"playarea"]));
             EXPECT_FALSE(rect.meets(spots[u"lefttower"]));
             EXPECT_FALSE(rect.meets(spots[u"righttower"]));
-            if (row.at(u"role") != u"eyespyimage") continue;
             xuiTexture texture;
             texture.load(row.at(u"picture"));
             EXPECT_FALSE(hasHole(texture));

@@ -5,7 +5,6 @@
 
 #include "osFiles.h"
 #include "osText.h"
-#include "qelClickTwoGameInterface.h"
 #include "qelDataFormat.h"
 #include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
@@ -14,6 +13,7 @@
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMatchThreeGameInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelOwned.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
@@ -80,46 +80,11 @@ void applyCheckbox(const xuiCheckbox *box, bool &option) {
     if (box) option = box->isOn();
 }
 
-// The help page of each play mode (-1: none).
+// The help page of each play mode (-1: none); a mini-game's is its descriptor's.
 int32_t helpPageOfMode(int32_t mode, bool unlimited) {
-    switch (mode) {
-        case kModeMap:
-        case kModeEyeSpy:
-            return unlimited ? D::kHelpDlg13 : D::kHelpDlg1;
-        case kModeSpotDifference:
-        case kModeMatchThree:
-            return D::kHelpDlg9;
-        case kModeTileGame:
-            return D::kHelpDlg12;
-        case kModeTileRotGame:
-            return D::kHelpDlg7;
-        case kModeTileSwapAndRotateGame:
-            return D::kHelpDlg4;
-        case kModePlaceGame:
-            return D::kHelpDlg10;
-        case kModeJigSaw:
-            return D::kHelpDlg5;
-        case kModeWordSearch:
-            return D::kHelpDlg8;
-        case kModeMatchTwo:
-            return D::kHelpDlg6;
-        case kModeClickTwo:
-            return D::kHelpDlg20;
-        case kModeBlockPuzzle:
-            return D::kHelpDlg3;
-        case kModeMahjong:
-            return D::kHelpDlg21;
-        case kModeSimonSays:
-            return D::kHelpDlg18;
-        case kModeFinalJigSaw:
-            return D::kHelpDlg14;
-        case kModeMidwayFinalPuzzle:
-            return D::kHelpDlg22;
-        case kModeFinalPuzzle:
-            return D::kHelpDlg16;
-        default:
-            return -1;
-    }
+    if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode)) return game->helpPage;
+    if (mode == kModeMap || mode == kModeEyeSpy) return unlimited ? D::kHelpDlg13 : D::kHelpDlg1;
+    return -1;
 }
 
 // The names a player may not take, compared exactly with the typed name.
@@ -342,11 +307,8 @@ bool qelShell::isSimonSaysCorrectShown() const {
 }
 
 void qelShell::dealAfterNoMoreMoves() {
-    if (m_playMode == kModeClickTwo) {
-        if (auto *game = dynamic_cast<qelClickTwoGameInterface *>(screenNode(kScreenClickTwo))) game->refillBoard();
-    } else if (m_playMode == kModeMatchThree) {
-        if (auto *game = dynamic_cast<qelMatchThreeGameInterface *>(screenNode(kScreenMatchThree))) game->shuffle();
-    }
+    const qelMiniGameDescriptor *game = qelMiniGameOf(m_playMode);
+    if (game && game->noMoreMoves) game->noMoreMoves(*this, screenNode(game->screen));
 }
 
 void qelShell::showMatchThreeHelp(bool show, int32_t x, int32_t y, bool second) {

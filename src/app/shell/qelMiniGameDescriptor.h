@@ -62,6 +62,11 @@ struct qelMiniGameDescriptor {
     // What the game's node takes from the main document once it is bound (its animation
     // templates, its tuning file); null: nothing.
     void (*bound)(qelApplication &app, xuiNode *game) = nullptr;
+    // The dialog slot (qelDialogRegistry) of the help page the panel's help button opens; -1: none.
+    int32_t helpPage = -1;
+    // A new deal once the player has read that no move is left (the falling-tile games); null:
+    // nothing.
+    void (*noMoreMoves)(qelApplication &app, xuiNode *game) = nullptr;
 };
 
 void qelCompleteOnSkip(qelApplication &app, xuiNode *game);

@@ -25,5 +25,6 @@ struct qelBlockPuzzleDescriptor {
                      .howToPlay = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
+        .helpPage = qelDialogRegistry::kHelpDlg3,
     }};
 };

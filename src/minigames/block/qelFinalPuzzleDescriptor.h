@@ -3,6 +3,7 @@
 // table for the game's element factory. They start in their own way, not by the mini-games'
 // common start.
 #pragma once
+#include "qelDialogRegistry.h"
 #include "qelFinalPuzzleElements.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
@@ -30,6 +31,7 @@ struct qelFinalPuzzleDescriptor {
             .gameKind = kKindFinalPuzzle,
             .kinds = kPuzzleKinds,
             .activation = kActivation,
+            .helpPage = qelDialogRegistry::kHelpDlg16,
         },
     };
 };

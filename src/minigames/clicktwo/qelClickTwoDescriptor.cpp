@@ -1,6 +1,7 @@
 #include "qelClickTwoDescriptor.h"
 
 #include "qelApplication.h"
+#include "qelClickTwoGameInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 
 void qelClickTwoDescriptor::start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) {
@@ -8,4 +9,8 @@ void qelClickTwoDescriptor::start(qelApplication &app, xuiNode *game, const qelM
     if (app.profile() && app.profile()->unlimited) own.name = app.sceneName();
     if (auto *clickTwo = dynamic_cast<qelMiniGameInterface *>(game)) clickTwo->startGame(own);
     qelShowGoal(app, game, u"click2minigamegoal", u"click2bonusgamegoal");
+}
+
+void qelClickTwoDescriptor::noMoreMoves(qelApplication &, xuiNode *game) {
+    if (auto *board = dynamic_cast<qelClickTwoGameInterface *>(game)) board->refillBoard();
 }

@@ -16,6 +16,9 @@ struct qelClickTwoDescriptor {
     // A bonus run has no level record: its picture is the scene the run's play order gives.
     static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
 
+    // No group left: the board is dealt again.
+    static void noMoreMoves(qelApplication &app, xuiNode *game);
+
     static constexpr int32_t kKinds[] = {kKindClickTwoGame, kKindClickTwoGameTile, kKindClickTwoGameItem,
                                          kKindClickTwoGameItemType, kKindClickTwoGameBoard};
     // The skip is offered outside a bonus run.
@@ -35,5 +38,7 @@ struct qelClickTwoDescriptor {
                      .panelExtras = &qelOfferShuffle},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
+        .helpPage = qelDialogRegistry::kHelpDlg20,
+        .noMoreMoves = &noMoreMoves,
     }};
 };

@@ -31,6 +31,7 @@ struct qelJigSawDescriptor {
             .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
             .skip = &qelCompleteOnSkip,
             .keepsLevelOf = kModeFinalJigSaw,
+            .helpPage = qelDialogRegistry::kHelpDlg5,
         },
         {
             .mode = kModeFinalJigSaw,
@@ -40,6 +41,7 @@ struct qelJigSawDescriptor {
             .board = {.kind = kKindJigSawGamePuzzle, .id = u"finaljswgamepuzzle", .strings = qelLevelStrings::kMain},
             .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
             .keepsLevelOf = kModeJigSaw,
+            .helpPage = qelDialogRegistry::kHelpDlg14,
         },
     };
 };

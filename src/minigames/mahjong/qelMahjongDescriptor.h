@@ -38,5 +38,6 @@ struct qelMahjongDescriptor {
                      .beginPlay = &qelApplication::beginMahjongPlay},
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
+        .helpPage = qelDialogRegistry::kHelpDlg21,
     }};
 };

@@ -19,3 +19,7 @@ void qelMatchThreeDescriptor::bound(qelApplication &app, xuiNode *game) {
     if (auto *matchThree = dynamic_cast<qelMatchThreeGameInterface *>(game))
         matchThree->loadTuning(app.dataFilePath(u"match3.xml", true));
 }
+
+void qelMatchThreeDescriptor::noMoreMoves(qelApplication &, xuiNode *game) {
+    if (auto *board = dynamic_cast<qelMatchThreeGameInterface *>(game)) board->shuffle();
+}

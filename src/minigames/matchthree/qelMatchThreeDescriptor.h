@@ -2,6 +2,7 @@
 // files, its start and its panel, and its element table for the game's element factory.
 #pragma once
 #include "qelApplication.h"
+#include "qelDialogRegistry.h"
 #include "qelKind.h"
 #include "qelMatchThreeElements.h"
 #include "qelMiniGameDescriptor.h"
@@ -19,6 +20,9 @@ struct qelMatchThreeDescriptor {
 
     // The falling and vanishing tuning, read once from "match3.xml".
     static void bound(qelApplication &app, xuiNode *game);
+
+    // No swap left: the board is shuffled.
+    static void noMoreMoves(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kKinds[] = {kKindMatchThreeGame, kKindMatchThreeGameTile, kKindMatchThreeGameItem,
                                          kKindMatchThreeGameItemType, kKindMatchThreeGameBoard};
@@ -41,5 +45,7 @@ struct qelMatchThreeDescriptor {
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
         .bound = &bound,
+        .helpPage = qelDialogRegistry::kHelpDlg9,
+        .noMoreMoves = &noMoreMoves,
     }};
 };

@@ -34,5 +34,6 @@ struct qelMatchTwoDescriptor {
                      .page = &page},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &skip,
+        .helpPage = qelDialogRegistry::kHelpDlg6,
     }};
 };

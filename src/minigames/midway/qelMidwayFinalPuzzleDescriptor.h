@@ -2,6 +2,7 @@
 // kinds and its element table for the game's element factory. It starts in its own way, not by
 // the mini-games' common start.
 #pragma once
+#include "qelDialogRegistry.h"
 #include "qelKind.h"
 #include "qelMidwayFinalPuzzleElements.h"
 #include "qelMiniGameDescriptor.h"
@@ -18,5 +19,6 @@ struct qelMidwayFinalPuzzleDescriptor {
         .gameKind = kKindMidwayFinalPuzzle,
         .kinds = kKinds,
         .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
+        .helpPage = qelDialogRegistry::kHelpDlg22,
     }};
 };

@@ -44,5 +44,6 @@ struct qelPlaceGameDescriptor {
         .activation = {.hint = qelPanelActivation::kHintActive, .clock = true},
         .skip = &skip,
         .bound = &bound,
+        .helpPage = qelDialogRegistry::kHelpDlg10,
     }};
 };

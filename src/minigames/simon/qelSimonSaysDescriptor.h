@@ -24,5 +24,6 @@ struct qelSimonSaysDescriptor {
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
+        .helpPage = qelDialogRegistry::kHelpDlg18,
     }};
 };

@@ -44,5 +44,6 @@ struct qelSpotDiffDescriptor {
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &skip,
         .bound = &bound,
+        .helpPage = qelDialogRegistry::kHelpDlg9,
     }};
 };

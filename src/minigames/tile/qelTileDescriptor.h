@@ -32,6 +32,7 @@ struct qelTileDescriptor {
             .start = Row{.firstTime = &P::isFirstTimeTileGame, .howToPlay = D::kHowToPlayTileGameDlg},
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
+            .helpPage = D::kHelpDlg12,
         },
         {
             .mode = kModeTileRotGame,
@@ -43,6 +44,7 @@ struct qelTileDescriptor {
             .start = Row{.firstTime = &P::isFirstTimeTileRotGame, .howToPlay = D::kHowToPlayTileRotGameDlg},
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
+            .helpPage = D::kHelpDlg7,
         },
         {
             .mode = kModeTileSwapAndRotateGame,
@@ -55,6 +57,7 @@ struct qelTileDescriptor {
                          .howToPlay = D::kHowToPlayTileSwapAndRotateGameDlg},
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
+            .helpPage = D::kHelpDlg4,
         },
     };
 };

@@ -26,5 +26,6 @@ struct qelWordSearchDescriptor {
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
+        .helpPage = qelDialogRegistry::kHelpDlg8,
     }};
 };
