@@ -17,10 +17,8 @@ class qelCluesFoundContainer : public xuiContainer, public qelCluesFoundContaine
 public:
     static constexpr int32_t kKind = kKindCluesFoundContainer;
     // States: filled (hidden); shown, the reveal starts; pictures fading in; all revealed.
-    static constexpr int32_t kStateFilled = 0;
-    static constexpr int32_t kStateShown = 2;
-    static constexpr int32_t kStatePicturesFading = 3;
-    static constexpr int32_t kStateRevealed = 4;
+    enum class State : int32_t { kStateFilled = 0, kStateShown = 2, kStatePicturesFading = 3, kStateRevealed = 4 };
+    using enum State;
     // The clue picture's id is cut to this many characters.
     static constexpr size_t kClueIdLength = 59;
 
@@ -35,7 +33,7 @@ public:
     void show() override;
 
     void setSound(xuiSFX *sound) { m_sound = sound; }
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     xuiImage *clueImage() const { return m_clueImage; }
 
 private:
@@ -47,5 +45,5 @@ private:
     xuiLabel *m_lines[2] = {};           // not owned
     qelAllButton *m_okButton = nullptr;  // not owned
     xuiSFX *m_sound = nullptr;           // not owned
-    int32_t m_state = kStateFilled;
+    State m_state = kStateFilled;
 };

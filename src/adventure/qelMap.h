@@ -26,9 +26,8 @@ public:
     static constexpr int32_t kKind = kKindMap;
     // States: idle; a location being shown; a page of markers fading in. Both busy states
     // return to idle once every marker is opaque.
-    static constexpr int32_t kStateIdle = 0;
-    static constexpr int32_t kStateShowingLocation = 1;
-    static constexpr int32_t kStateMarkersFading = 3;
+    enum class State : int32_t { kStateIdle = 0, kStateShowingLocation = 1, kStateMarkersFading = 3 };
+    using enum State;
     // The texts of the element, by index.
     enum Text : int32_t {
         kBeginMission1,
@@ -122,7 +121,7 @@ public:
     void setIconOffset(int32_t x, int32_t y) { m_iconOffset = {x, y}; }
     xuiPoint iconOffset() const { return m_iconOffset; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     const std::vector<qelSceneButton *> &markers() const { return m_markers; }
     const std::u16string &selectedScene() const { return m_selectedScene; }
     bool atStart() const { return m_atStart; }
@@ -155,7 +154,7 @@ protected:
     void silenceArrows();
     // In free play, both arrows inert, transparent, then fading in over the seconds.
     void fadeInArrows(float seconds);
-    void setState(int32_t state) { m_state = state; }
+    void setState(State state) { m_state = state; }
 
     std::vector<qelSceneButton *> m_markers;  // not owned
     std::u16string m_location;
@@ -174,6 +173,6 @@ private:
     qelAllButton *m_arrows[2] = {};           // not owned
     std::u16string m_texts[kTextCount];
     xuiPoint m_iconOffset;
-    int32_t m_state = kStateIdle;
+    State m_state = kStateIdle;
     std::u16string m_selectedScene;
 };

@@ -15,9 +15,8 @@ class xuiSFX;
 class qelMiniGameDoors : public xuiContainer, public qelOwned, public qelMiniGameDoorsInterface {
 public:
     static constexpr int32_t kKind = kKindMiniGameDoors;
-    static constexpr int32_t kClosed = 0;
-    static constexpr int32_t kOpening = 1;
-    static constexpr int32_t kOpen = 3;
+    enum class State : int32_t { kClosed = 0, kOpening = 1, kOpen = 3 };
+    using enum State;
     // The opening sound starts this long after the doors begin to open.
     static constexpr float kSoundDelay = 0.1f;
 
@@ -32,7 +31,7 @@ public:
 
     void setSound(xuiSFX *sound) { m_sound = sound; }
     void setAnimation(xuiImage *animation) { m_animation = animation; }
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     float duration() const { return m_duration; }
 
 private:
@@ -42,5 +41,5 @@ private:
     // Given to open; the animation's own frames decide when the doors are open.
     float m_duration = 0.0f;
     bool m_soundPlayed = false;
-    int32_t m_state = kClosed;
+    State m_state = kClosed;
 };

@@ -18,8 +18,8 @@ class xuiSFX;
 class qelWinContainer : public xuiContainer, public qelWinContainerInterface, public qelOwned {
 public:
     static constexpr int32_t kKind = kKindWinContainer;
-    static constexpr int32_t kStateIdle = 0;
-    static constexpr int32_t kStateRevealing = 2;
+    enum class State : int32_t { kStateIdle = 0, kStateRevealing = 2 };
+    using enum State;
     // The element's texts, by index.
     enum Text : int32_t {
         kStringYes,
@@ -56,7 +56,7 @@ public:
     void setSound(xuiSFX *sound) { m_sound = sound; }
     void setStarSound(xuiSFX *sound) { m_starSound = sound; }
     xuiSFX *starSound() const { return m_starSound; }
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
 
 private:
     // The label of that id under the panel, or none.
@@ -75,5 +75,5 @@ private:
     xuiSFX *m_sound = nullptr;                   // not owned
     xuiSFX *m_starSound = nullptr;               // not owned
     std::u16string m_texts[kTextCount];
-    int32_t m_state = kStateIdle;
+    State m_state = kStateIdle;
 };

@@ -26,7 +26,7 @@ public:
     static constexpr float kDimDuration = 0.12f;
     static constexpr float kLineDuration = 1.0f;
     static constexpr float kFadeOutDuration = 0.2f;
-    enum State {
+    enum class State : int32_t {
         kAppearDelayed = 0,
         kAppear = 1,
         kDimming = 2,
@@ -35,6 +35,7 @@ public:
         kFadeOutStart = 5,
         kFadingOut = 6,
     };
+    using enum State;
 
     explicit qelEyeSpySet(int32_t kind = kKindEyeSpySet) : xuiControl(kind) {}
 
@@ -94,14 +95,14 @@ public:
     xuiImage *strikeLabel() const { return m_strikeLabel; }
     // The strike-through label exists and its reveal has ended.
     bool strikeLineDrawn() const;
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     float alpha() const { return m_alpha; }
     void setAlpha(float alpha) { m_alpha = alpha; }
     int32_t slot() const { return m_slot; }
     void setSlot(int32_t slot) { m_slot = slot; }
 
 protected:
-    void setState(int32_t state) { m_state = state; }
+    void setState(State state) { m_state = state; }
 
 private:
     size_t countNotDone() const;
@@ -120,7 +121,7 @@ private:
     xuiImage *m_strikeLabel = nullptr;
     std::vector<std::u16string> m_names;
     std::vector<qelEyeSpyImage *> m_images;
-    int32_t m_state = kAppearDelayed;
+    State m_state = kAppearDelayed;
     int32_t m_slot = -1;
     bool m_retired = false;
     bool m_allFound = false;

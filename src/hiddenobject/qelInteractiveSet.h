@@ -9,7 +9,7 @@ class qelInteractiveSet : public qelEyeSpySet {
 public:
     static constexpr int32_t kKind = kKindInteractiveSet;
     // The state in which the name pulses.
-    static constexpr int32_t kItemHeld = 7;
+    static constexpr State kItemHeld = State{7};
     static constexpr float kPulseDuration = 0.5f;
 
     qelInteractiveSet() : qelEyeSpySet(kKindInteractiveSet) {}

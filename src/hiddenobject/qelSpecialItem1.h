@@ -16,7 +16,8 @@ class xuiContainer;
 class qelSpecialItem1 : public qelSpecialItem, public qelOwned, public qelCollectableItemInterface {
 public:
     static constexpr int32_t kKind = kKindSpecialItem1;
-    enum State { kIdle = 0, kGrowing = 1, kShrinking = 2, kFlying = 4, kDone = 6 };
+    enum class State : int32_t { kIdle = 0, kGrowing = 1, kShrinking = 2, kFlying = 4, kDone = 6 };
+    using enum State;
     static constexpr float kPulseTime = 0.4f;
     static constexpr float kFlightTime = 0.85f;
     static constexpr float kPulseScale = 1.25f;
@@ -33,7 +34,7 @@ public:
     // Where the flight ends, and the size it ends at.
     void setFlightTarget(const xuiRect &target);
     const xuiRect &flightTarget() const { return m_target; }
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     bool animating() const { return m_animating; }
     float animationScale() const { return m_scale; }
     // The item's place in the scene's object layer, kept while it is collected; null before.
@@ -62,7 +63,7 @@ private:
 
     xuiContainer *m_area = nullptr;
     xuiContainer *m_homeParent = nullptr;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     int32_t m_startX = 0, m_startY = 0;
     xuiRect m_target;
     float m_targetScaleX = 0.0f, m_targetScaleY = 0.0f;

@@ -108,7 +108,7 @@ protected:
 
     qelDialogInterface *panel(int32_t slot) const { return app.dialogPanel(slot); }
     bool isOpen(int32_t slot) const { return panel(slot)->state() == qelDialogInterface::kOpen; }
-    void openAtOnce(int32_t slot) { app.showDialog(app.dialog(slot), 1, 0.0f); }
+    void openAtOnce(int32_t slot) { app.showDialog(app.dialog(slot), qelDialogFadeKind::kPlain, 0.0f); }
     // Every open dialog's slot.
     std::vector<int32_t> openDialogs() const {
         std::vector<int32_t> open;
@@ -243,7 +243,7 @@ TEST_F(QelButtonDispatch, EachIdRunsItsAction) {
         app.buttonClicked(row.id);
         if (row.closed >= 0) EXPECT_FALSE(isOpen(row.closed)) << name;
         if (row.opened >= 0) EXPECT_TRUE(isOpen(row.opened)) << name;
-        if (row.kind > 0) EXPECT_EQ(app.dialogFade().kind(), row.kind) << name;
+        if (row.kind > 0) EXPECT_EQ(int32_t(app.dialogFade().kind()), row.kind) << name;
         EXPECT_EQ(app.calls, row.calls) << name;
         EXPECT_EQ(app.requestedScreen(), row.screen < 0 ? screenBefore : row.screen) << name;
         TearDown();
@@ -469,7 +469,7 @@ TEST_F(QelButtonDispatch, ThePlayerListButtons) {
     app.usePlayers({{u"Ann", u"save0.kqe"}, {u"Bob", u"save1.kqe"}});
     app.buttonClicked(u"selectPlayerBtn");
     EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kSelectPlayerDlg});
-    EXPECT_EQ(app.dialogFade().kind(), 8);
+    EXPECT_EQ(app.dialogFade().kind(), qelDialogFadeKind::kUnderlayFading);
     xuiNode *overlay = panel(D::kSelectPlayerDlg)->overlay();
     EXPECT_TRUE(qelFindNode(u"selectplayerlabel", kKindLabel, overlay)->hasFlags(xuiNode::kNodeFlagRender));
     auto *ok = xuiCast<xuiButton>(qelFindNode(u"selectplayerokbtn", kKindAllButton, overlay));
@@ -504,7 +504,7 @@ TEST_F(QelButtonDispatch, WithAPlayerTheButtonsUseTheProfile) {
 
     app.buttonClicked(u"optionsBtn");
     EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kMainOptionsDlg});
-    EXPECT_EQ(app.dialogFade().kind(), 8);
+    EXPECT_EQ(app.dialogFade().kind(), qelDialogFadeKind::kUnderlayFading);
     app.hideDialog(app.dialog(D::kMainOptionsDlg), 0.0f);
 
     app.buttonClicked(u"unlimitedBtn");  // locked

@@ -84,7 +84,7 @@ TEST_F(QelDialogPanels, TheOptionsDialogsShowTheOptions) {
 // the options file is written, byte for byte.
 TEST_F(QelDialogPanels, OkWritesTheOptionsFile) {
     app.fillOptionsDialog(app.dialog(D::kMainOptionsDlg));
-    app.showDialog(app.dialog(D::kMainOptionsDlg), 8, 0.0f);
+    app.showDialog(app.dialog(D::kMainOptionsDlg), qelDialogFadeKind::kUnderlayFading, 0.0f);
     control<xuiSlider>(D::kMainOptionsDlg, u"slidermusic", kKindSlider)->setValue(30);
     control<xuiSlider>(D::kMainOptionsDlg, u"slidersound", kKindSlider)->setValue(100);
     control<xuiCheckbox>(D::kMainOptionsDlg, u"checkboxhints", kKindCheckbox)->setState(xuiCheckbox::kOn);

@@ -55,9 +55,12 @@ TEST(QelFade, BackdropAlphaPerKind) {
         {8, 0.5f, 0, 0, -1, -1},       {42, 0.5f, 200, 0, -1, -1},
     };
     for (const Row &row : rows) {
-        EXPECT_EQ(qelFadeDialogEvent::backdropFill(row.kind, row.value, row.ownAlpha), row.fill) << "kind " << row.kind;
-        EXPECT_EQ(qelFadeDialogEvent::backdropEndAlpha(row.kind, 1.0f), row.endIn) << "kind " << row.kind;
-        EXPECT_EQ(qelFadeDialogEvent::backdropEndAlpha(row.kind, 0.0f), row.endOut) << "kind " << row.kind;
+        EXPECT_EQ(qelFadeDialogEvent::backdropFill(qelDialogFadeKind(row.kind), row.value, row.ownAlpha), row.fill)
+            << "kind " << row.kind;
+        EXPECT_EQ(qelFadeDialogEvent::backdropEndAlpha(qelDialogFadeKind(row.kind), 1.0f), row.endIn)
+            << "kind " << row.kind;
+        EXPECT_EQ(qelFadeDialogEvent::backdropEndAlpha(qelDialogFadeKind(row.kind), 0.0f), row.endOut)
+            << "kind " << row.kind;
     }
 }
 

@@ -553,7 +553,7 @@ TEST_F(QelGameDocuments, EnteringASceneClosesTheOpenIntroductionDialogs) {
     for (const int32_t slot : {qelDialogRegistry::kHowToPlayGameDlg, qelDialogRegistry::kContinueMissionDlg}) {
         auto *dialog = dynamic_cast<qelLeaveDialog *>(app.dialog(slot));
         ASSERT_NE(dialog, nullptr) << slot;
-        app.showDialog(dialog, 2, 0.0f);
+        app.showDialog(dialog, qelDialogFadeKind::kDimFadingHalf, 0.0f);
         ASSERT_EQ(dialog->state(), qelLeaveDialog::kOpen) << slot;
         app.setSceneGameChoice(3);
         app.enterScene(u"harbour");

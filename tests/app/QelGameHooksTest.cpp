@@ -135,7 +135,7 @@ TEST_F(QelGameHooks, APerfectSearchCountsAndItsDialogWaitsForNoRankUp) {
     EXPECT_EQ(player.missionPerfectCount, 1);
     EXPECT_TRUE(app.achievements.empty());
     closeAll();
-    app.showDialog(app.dialog(D::kRankUpDlg), 1, 0.0f);
+    app.showDialog(app.dialog(D::kRankUpDlg), qelDialogFadeKind::kPlain, 0.0f);
     app.awardPerfectSearch();
     EXPECT_EQ(player.totalPerfectSearches, 15);
     EXPECT_EQ(player.missionPerfectCount, 1) << "not while the rank-up dialog is open";

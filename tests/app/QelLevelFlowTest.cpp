@@ -673,7 +673,7 @@ TEST_F(QelLevelFlow, AFadeStartedDuringAnotherEndsTheFirst) {
     const int32_t index = xuiCast<xuiContainer>(parent)
                               ? xuiCast<xuiContainer>(parent)->indexOf(xuiCast<xuiControl>(panel))
                               : xuiCast<xuiGroup>(parent)->indexOf(panel);
-    app.showDialog(app.dialog(D::kStartMissionDlg), 1, 0.5f);
+    app.showDialog(app.dialog(D::kStartMissionDlg), qelDialogFadeKind::kPlain, 0.5f);
     EXPECT_EQ(app.dialogFade().node(), panel);
     EXPECT_EQ(app.dialogTransition(), 1);
     xuiNode *name = qelFindNode(u"missionplayername", kKindLabel, app.mainDocumentRoot());

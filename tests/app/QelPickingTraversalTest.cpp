@@ -209,19 +209,47 @@ TEST_F(GamePiecesPickTest, AFinalPuzzleObjectIsPickedOnItsHitRectangle) {
     const struct {
         const char *name;
         xuiRect hit;
-        int32_t state;
+        qelFinalPuzzleObject::State state;
         bool item, textured;
         int32_t x, y;
         bool picked;
     } rows[] = {
-        {"inside the hit rectangle, opaque at (5, 5) from its corner", {10, 10, 40, 40}, 3, false, true, 16, 16, true},
-        {"the texture clear at (5, 5) from the hit corner", {10, 10, 40, 40}, 3, false, true, 15, 15, false},
-        {"outside the hit rectangle", {10, 10, 40, 40}, 3, false, true, 60, 60, false},
-        {"a hit rectangle of no width: its own rectangle", {10, 10, 0, 40}, 3, false, true, 60, 60, true},
-        {"an item: its own rectangle", {10, 10, 40, 40}, 3, true, true, 60, 60, true},
+        {"inside the hit rectangle, opaque at (5, 5) from its corner",
+         {10, 10, 40, 40},
+         qelFinalPuzzleObject::kDraggable,
+         false,
+         true,
+         16,
+         16,
+         true},
+        {"the texture clear at (5, 5) from the hit corner",
+         {10, 10, 40, 40},
+         qelFinalPuzzleObject::kDraggable,
+         false,
+         true,
+         15,
+         15,
+         false},
+        {"outside the hit rectangle", {10, 10, 40, 40}, qelFinalPuzzleObject::kDraggable, false, true, 60, 60, false},
+        {"a hit rectangle of no width: its own rectangle",
+         {10, 10, 0, 40},
+         qelFinalPuzzleObject::kDraggable,
+         false,
+         true,
+         60,
+         60,
+         true},
+        {"an item: its own rectangle", {10, 10, 40, 40}, qelFinalPuzzleObject::kDraggable, true, true, 60, 60, true},
         {"clickable: its own rectangle", {10, 10, 40, 40}, qelFinalPuzzleObject::kClickable, false, true, 60, 60, true},
         {"a button on its clear hit mask", {10, 10, 40, 40}, qelFinalPuzzleObject::kButton, false, true, 16, 16, false},
-        {"without a texture the whole area", {10, 10, 40, 40}, 3, false, false, 15, 15, true},
+        {"without a texture the whole area",
+         {10, 10, 40, 40},
+         qelFinalPuzzleObject::kDraggable,
+         false,
+         false,
+         15,
+         15,
+         true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -67,10 +67,10 @@ public:
     std::vector<int32_t> runToDone() {
         std::vector<int32_t> states;
         for (int frame = 0; frame < 200 && item->state() != qelSpecialItem1::kDone; ++frame) {
-            if (states.empty() || states.back() != item->state()) states.push_back(item->state());
+            if (states.empty() || states.back() != int32_t(item->state())) states.push_back(int32_t(item->state()));
             item->update(kFrame);
         }
-        states.push_back(item->state());
+        states.push_back(int32_t(item->state()));
         return states;
     }
 

@@ -67,8 +67,8 @@ public:
         note("setPdaButtonsEnabled " + std::to_string(int(enable)) + " " + std::to_string(int(hint)) + " " +
              std::to_string(int(map)));
     }
-    void showDialog(xuiDialog *, int32_t kind, float, qelFadeCallback = nullptr) override {
-        note("showDialog " + std::to_string(kind));
+    void showDialog(xuiDialog *, qelDialogFadeKind kind, float, qelFadeCallback = nullptr) override {
+        note("showDialog " + std::to_string(int32_t(kind)));
     }
     qelPdaInterface *devicePanel() const override { return panel; }
     xuiCursor *cursor() const override { return pointer; }

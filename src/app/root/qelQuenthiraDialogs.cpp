@@ -62,7 +62,8 @@ void qelQuenthira::showNextLocation() {
     }
     m_delayTimer = 0.0f;
     setGameActive(false);
-    showDialog(m_dialogs[D::kNextLocationDlg], 1, kNextLocationFade, &qelShell::startNextLocationButtonDelay);
+    showDialog(m_dialogs[D::kNextLocationDlg], qelDialogFadeKind::kPlain, kNextLocationFade,
+               &qelShell::startNextLocationButtonDelay);
 }
 
 void qelQuenthira::showBeginLevel() {
@@ -79,7 +80,7 @@ void qelQuenthira::showBeginLevel() {
     setOverlayLabel(D::kBeginMissionDlg, u"lbl_missionstartlocation",
                     qelDataFormat(mapText(qelMap::kMissionStart), {player->locationText}, kMissionLineLimit));
     m_delayTimer = kBeginLevelDelay;
-    showDialog(m_dialogs[D::kBeginMissionDlg], 1, kBeginLevelFade);
+    showDialog(m_dialogs[D::kBeginMissionDlg], qelDialogFadeKind::kPlain, kBeginLevelFade);
 }
 
 void qelQuenthira::showHowToPlayGame() {
@@ -89,7 +90,7 @@ void qelQuenthira::showHowToPlayGame() {
     setOverlayLabel(D::kHowToPlayGameDlg, u"lbl_location",
                     qelDataFormat(mapText(qelMap::kMapLocation), {player->locationText}, kMapLocationLimit));
     m_delayTimer = kHowToPlayDelay;
-    showDialog(m_dialogs[D::kHowToPlayGameDlg], 1, 0.0f);
+    showDialog(m_dialogs[D::kHowToPlayGameDlg], qelDialogFadeKind::kPlain, 0.0f);
 }
 
 void qelQuenthira::introduceMap() {

@@ -106,7 +106,7 @@ void qelQuenthira::allObjectsPicked() {
         slot = D::kAllObjectsPickedUnlimitedDlg;
     else if (m_currentLevel && m_currentLevel->isFinalLevel)
         slot = D::kAllObjectsPickedDlg;
-    showDialog(m_dialogs[slot], 2, kAllPickedFade);
+    showDialog(m_dialogs[slot], qelDialogFadeKind::kDimFadingHalf, kAllPickedFade);
 }
 
 void qelQuenthira::showSpecialItemDialog() {
@@ -127,5 +127,5 @@ void qelQuenthira::showSpecialItemDialog() {
     const int32_t slot = unlocking ? D::kUnlimitedModesUnlockedDlg
                          : !all    ? D::kSpecialItem1FoundDlg
                                    : D::kAllSpecialItemsFoundDlg;
-    showDialog(m_dialogs[slot], 1, kSpecialItemFade);
+    showDialog(m_dialogs[slot], qelDialogFadeKind::kPlain, kSpecialItemFade);
 }

@@ -50,7 +50,8 @@ void qelQuenthira::spotOrPlaceGameCompleted() {
     }
     setGameActive(false);
     m_delayTimer = kUnlimitedDialogDelay;
-    showDialog(m_dialogs[qelDialogRegistry::kAllObjectsFoundUnlimitedDlg], 2, kUnlimitedDialogFade);
+    showDialog(m_dialogs[qelDialogRegistry::kAllObjectsFoundUnlimitedDlg], qelDialogFadeKind::kDimFadingHalf,
+               kUnlimitedDialogFade);
 }
 
 void qelQuenthira::completeMission() {

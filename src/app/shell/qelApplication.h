@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "qelDialogFadeKind.h"
 #include "qelEvent.h"
 #include "qelOptions.h"
 
@@ -256,7 +257,7 @@ public:
     virtual void startScreenFade(float, float, float, xuiNode *, int32_t, bool, qelFadeCallback = nullptr) {}
     // Opens a dialog with a fade of the given kind (its backdrop behaviour); closes one, with a
     // fade when seconds is above 0.
-    virtual void showDialog(xuiDialog *, int32_t, float, qelFadeCallback = nullptr) {}
+    virtual void showDialog(xuiDialog *, qelDialogFadeKind, float, qelFadeCallback = nullptr) {}
     virtual void hideDialog(xuiDialog *, float, qelFadeCallback = nullptr) {}
     // 0 none, 1 a dialog fades in, 2 the last fade-in has ended, 3 a dialog fades out.
     virtual int32_t dialogTransition() const { return 0; }

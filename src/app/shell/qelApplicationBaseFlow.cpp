@@ -70,7 +70,7 @@ void qelShell::miniGameCompleted() {
     auto *clues = dynamic_cast<qelCluesFoundContainerInterface *>(qelFindFirstNode(kKindCluesFoundContainer, overlay));
     if (clues) clues->fillClueDialog(location);
     setGameActive(false);
-    showDialog(m_dialogs[D::kClueFoundDlg], 1, 0.0f);
+    showDialog(m_dialogs[D::kClueFoundDlg], qelDialogFadeKind::kPlain, 0.0f);
     if (clues) clues->show();
 }
 
@@ -100,14 +100,14 @@ void qelShell::allObjectsPicked() {
     if (!shown) return;
     closeOpenResultDialogs();
     setGameActive(false);
-    showDialog(m_dialogs[m_profile->unlimited ? D::kAllObjectsPickedUnlimitedDlg : D::kAllObjectsPickedDlg], 2,
-               kAllPickedFade);
+    showDialog(m_dialogs[m_profile->unlimited ? D::kAllObjectsPickedUnlimitedDlg : D::kAllObjectsPickedDlg],
+               qelDialogFadeKind::kDimFadingHalf, kAllPickedFade);
 }
 
 void qelShell::showHowToPlayGame() {
     setGameActive(false);
     m_delayTimer = kHowToPlayDelay;
-    showDialog(m_dialogs[D::kHowToPlayGameDlg], 1, kHowToPlayFade);
+    showDialog(m_dialogs[D::kHowToPlayGameDlg], qelDialogFadeKind::kPlain, kHowToPlayFade);
 }
 
 void qelShell::showBeginLevel() {
@@ -121,7 +121,7 @@ void qelShell::showBeginLevel() {
     qelPanelSwitch::setFlags(level, xuiNode::kNodeFlagsUpdateRenderEvents, another);
     qelPanelSwitch::setFlags(last, xuiNode::kNodeFlagsUpdateRenderEvents, !another);
     m_delayTimer = 0.0f;
-    showDialog(m_dialogs[D::kBeginLevelDlg], 1, kBeginLevelFade);
+    showDialog(m_dialogs[D::kBeginLevelDlg], qelDialogFadeKind::kPlain, kBeginLevelFade);
 }
 
 void qelShell::showEndMission() { openEndMission(false, false); }
@@ -144,7 +144,8 @@ void qelShell::openEndMission(bool countUp, bool missionDialogHidden) {
         puzzle->invalidate();
     if (missionDialogHidden)
         qelPanelSwitch::hide(qelFindNode(u"endmissiondlg", kKindMissionDialog, mainDocumentRoot()));
-    showDialog(m_dialogs[D::kEndMissionDlg], 2, kEndMissionFade, &qelShell::showEndMissionAnimation);
+    showDialog(m_dialogs[D::kEndMissionDlg], qelDialogFadeKind::kDimFadingHalf, kEndMissionFade,
+               &qelShell::showEndMissionAnimation);
 }
 
 void qelShell::showEndMissionAnimation() {

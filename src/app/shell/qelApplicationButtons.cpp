@@ -29,11 +29,12 @@
 namespace {
 
 using D = qelDialogRegistry;
+using F = qelDialogFadeKind;
 
 constexpr float kShowTime = 0.2f;
 constexpr float kHideTime = 0.15f;
 
-void show(qelShell &app, int32_t slot, int32_t kind, float seconds = kShowTime) {
+void show(qelShell &app, int32_t slot, qelDialogFadeKind kind, float seconds = kShowTime) {
     app.showDialog(app.dialog(slot), kind, seconds);
 }
 
@@ -104,21 +105,21 @@ struct PageTurn {
     std::u16string_view id;
     int32_t hides;  // -1: none
     int32_t shows;  // -1: none
-    int32_t kind;
+    qelDialogFadeKind kind;
 };
 
 constexpr PageTurn kInstructionPages[] = {
-    {u"instructionsBtn1", -1, D::kMainOverlayDlg1, 8},
-    {u"nextInstructionsBtn1", D::kMainOverlayDlg1, D::kMainOverlayDlg2, 9},
-    {u"prevInstructionsBtn1", D::kMainOverlayDlg2, D::kMainOverlayDlg1, 9},
-    {u"nextInstructionsBtn2", D::kMainOverlayDlg2, D::kMainOverlayDlg3, 9},
-    {u"prevInstructionsBtn2", D::kMainOverlayDlg3, D::kMainOverlayDlg2, 9},
-    {u"nextInstructionsBtn3", D::kMainOverlayDlg3, D::kMainOverlayDlg4, 9},
-    {u"prevInstructionsBtn3", D::kMainOverlayDlg4, D::kMainOverlayDlg3, 9},
-    {u"mainOverlayDoneBtn1", D::kMainOverlayDlg1, -1, 0},
-    {u"mainOverlayDoneBtn2", D::kMainOverlayDlg2, -1, 0},
-    {u"mainOverlayDoneBtn3", D::kMainOverlayDlg3, -1, 0},
-    {u"mainOverlayDoneBtn4", D::kMainOverlayDlg4, -1, 0},
+    {u"instructionsBtn1", -1, D::kMainOverlayDlg1, F::kUnderlayFading},
+    {u"nextInstructionsBtn1", D::kMainOverlayDlg1, D::kMainOverlayDlg2, F::kUnderlay},
+    {u"prevInstructionsBtn1", D::kMainOverlayDlg2, D::kMainOverlayDlg1, F::kUnderlay},
+    {u"nextInstructionsBtn2", D::kMainOverlayDlg2, D::kMainOverlayDlg3, F::kUnderlay},
+    {u"prevInstructionsBtn2", D::kMainOverlayDlg3, D::kMainOverlayDlg2, F::kUnderlay},
+    {u"nextInstructionsBtn3", D::kMainOverlayDlg3, D::kMainOverlayDlg4, F::kUnderlay},
+    {u"prevInstructionsBtn3", D::kMainOverlayDlg4, D::kMainOverlayDlg3, F::kUnderlay},
+    {u"mainOverlayDoneBtn1", D::kMainOverlayDlg1, -1, F{}},
+    {u"mainOverlayDoneBtn2", D::kMainOverlayDlg2, -1, F{}},
+    {u"mainOverlayDoneBtn3", D::kMainOverlayDlg3, -1, F{}},
+    {u"mainOverlayDoneBtn4", D::kMainOverlayDlg4, -1, F{}},
 };
 
 // The help pages' closing buttons, one per page; "helpDoneBtn6a" closes the second page of
@@ -158,18 +159,30 @@ constexpr HelpDone kHelpDone[] = {
 // to the page after it (page 4) and back to page 6, so that a turn never leaves the game
 // covered without a page to close it.
 constexpr PageTurn kHelpTurns[] = {
-    {u"nextHelpBtn1", D::kHelpDlg1, D::kHelpDlg2, 2},    {u"nextHelpBtn2", D::kHelpDlg2, D::kHelpDlg12, 2},
-    {u"nextHelpBtn4", D::kHelpDlg4, D::kHelpDlg11, 2},   {u"nextHelpBtn5", D::kHelpDlg5, D::kHelpDlg6, 1},
-    {u"nextHelpBtn6", D::kHelpDlg6, D::kHelpDlg4, 1},    {u"nextHelpBtn6a", -1, D::kHelpDlg4, 1},
-    {u"nextHelpBtn7", D::kHelpDlg7, D::kHelpDlg8, 1},    {u"nextHelpBtn8", D::kHelpDlg8, D::kHelpDlg9, 1},
-    {u"nextHelpBtn9", D::kHelpDlg9, D::kHelpDlg10, 1},   {u"nextHelpBtn10", D::kHelpDlg10, D::kHelpDlg11, 1},
-    {u"nextHelpBtn11", D::kHelpDlg11, D::kHelpDlg12, 1}, {u"nextHelpBtn12", D::kHelpDlg12, D::kHelpDlg11, 1},
-    {u"nextHelpBtn14", D::kHelpDlg14, D::kHelpDlg15, 1}, {u"nextHelpBtn15", D::kHelpDlg15, D::kHelpDlg16, 1},
-    {u"prevHelpBtn2", D::kHelpDlg2, D::kHelpDlg1, 2},    {u"prevHelpBtn4", D::kHelpDlg4, D::kHelpDlg2, 2},
-    {u"prevHelpBtn5", D::kHelpDlg5, D::kHelpDlg4, 1},    {u"prevHelpBtn6a", -1, D::kHelpDlg6, 1},
-    {u"prevHelpBtn7", D::kHelpDlg7, D::kHelpDlg6, 1},    {u"prevHelpBtn8", D::kHelpDlg8, D::kHelpDlg7, 1},
-    {u"prevHelpBtn9", D::kHelpDlg9, D::kHelpDlg8, 1},    {u"prevHelpBtn10", D::kHelpDlg10, D::kHelpDlg9, 1},
-    {u"prevHelpBtn11", D::kHelpDlg11, D::kHelpDlg12, 2}, {u"prevHelpBtn12", D::kHelpDlg12, D::kHelpDlg2, 1},
+    {u"nextHelpBtn1", D::kHelpDlg1, D::kHelpDlg2, F::kDimFadingHalf},
+    {u"nextHelpBtn2", D::kHelpDlg2, D::kHelpDlg12, F::kDimFadingHalf},
+    {u"nextHelpBtn4", D::kHelpDlg4, D::kHelpDlg11, F::kDimFadingHalf},
+    {u"nextHelpBtn5", D::kHelpDlg5, D::kHelpDlg6, F::kPlain},
+    {u"nextHelpBtn6", D::kHelpDlg6, D::kHelpDlg4, F::kPlain},
+    {u"nextHelpBtn6a", -1, D::kHelpDlg4, F::kPlain},
+    {u"nextHelpBtn7", D::kHelpDlg7, D::kHelpDlg8, F::kPlain},
+    {u"nextHelpBtn8", D::kHelpDlg8, D::kHelpDlg9, F::kPlain},
+    {u"nextHelpBtn9", D::kHelpDlg9, D::kHelpDlg10, F::kPlain},
+    {u"nextHelpBtn10", D::kHelpDlg10, D::kHelpDlg11, F::kPlain},
+    {u"nextHelpBtn11", D::kHelpDlg11, D::kHelpDlg12, F::kPlain},
+    {u"nextHelpBtn12", D::kHelpDlg12, D::kHelpDlg11, F::kPlain},
+    {u"nextHelpBtn14", D::kHelpDlg14, D::kHelpDlg15, F::kPlain},
+    {u"nextHelpBtn15", D::kHelpDlg15, D::kHelpDlg16, F::kPlain},
+    {u"prevHelpBtn2", D::kHelpDlg2, D::kHelpDlg1, F::kDimFadingHalf},
+    {u"prevHelpBtn4", D::kHelpDlg4, D::kHelpDlg2, F::kDimFadingHalf},
+    {u"prevHelpBtn5", D::kHelpDlg5, D::kHelpDlg4, F::kPlain},
+    {u"prevHelpBtn6a", -1, D::kHelpDlg6, F::kPlain},
+    {u"prevHelpBtn7", D::kHelpDlg7, D::kHelpDlg6, F::kPlain},
+    {u"prevHelpBtn8", D::kHelpDlg8, D::kHelpDlg7, F::kPlain},
+    {u"prevHelpBtn9", D::kHelpDlg9, D::kHelpDlg8, F::kPlain},
+    {u"prevHelpBtn10", D::kHelpDlg10, D::kHelpDlg9, F::kPlain},
+    {u"prevHelpBtn11", D::kHelpDlg11, D::kHelpDlg12, F::kDimFadingHalf},
+    {u"prevHelpBtn12", D::kHelpDlg12, D::kHelpDlg2, F::kPlain},
 };
 
 void turnPage(qelShell &app, const PageTurn &turn) {
@@ -243,7 +256,7 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsBeforePages() {
              app.enablePlayerSelection(false);
              if (xuiLabel *name = xuiCast<xuiLabel>(app.overlayNode(D::kDeleteDlg, u"deletedialogplayername", kKindLabel)))
                  name->setCaption(app.m_playerListBox->selectedText());
-             show(app, D::kDeleteDlg, 1);
+             show(app, D::kDeleteDlg, F::kPlain);
          }},
         {u"selectPlayerOkBtn",
          [](qelShell &app) {
@@ -285,7 +298,7 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsBeforePages() {
              app.m_newPlayerThenOptions = false;
              app.m_newPlayerFromList = true;
              if (!app.m_playerEntries.empty())
-                 show(app, D::kSelectPlayerDlg, 8);
+                 show(app, D::kSelectPlayerDlg, F::kUnderlayFading);
              else
                  app.showNewPlayerDialog(false);
          }},
@@ -329,7 +342,7 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsBeforePages() {
         {u"viewHighScoresBtn",
          [](qelShell &app) {
              if (app.m_highScoreTable) app.m_highScoreTable->updateArrowButtons();
-             show(app, D::kHighScoreDlg, 8);
+             show(app, D::kHighScoreDlg, F::kUnderlayFading);
          }},
         {u"firstTimeRestartGameOkBtn",
          [](qelShell &app) {
@@ -392,7 +405,7 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsBeforePages() {
          [](qelShell &app) {
              if (app.profile()) {
                  app.fillOptionsDialog(app.dialog(D::kMainOptionsDlg));
-                 return show(app, D::kMainOptionsDlg, 8);
+                 return show(app, D::kMainOptionsDlg, F::kUnderlayFading);
              }
              app.m_newPlayerThenOptions = true;
              app.m_newPlayerFromList = false;
@@ -422,7 +435,7 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsBeforePages() {
                  app.skipPuzzle();
                  return;
              }
-             show(app, D::kSkipPuzzleDlg, 1);
+             show(app, D::kSkipPuzzleDlg, F::kPlain);
              app.setGameActive(false);
          }},
         {u"skipPuzzleYesBtn",
@@ -535,7 +548,7 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsBeforePages() {
              hide(app, D::kMenuDialog);
              if (!app.profile() || !app.profile()->isImmediateExit) {
                  app.setDelayTimer(0.1f);
-                 return show(app, D::kLeaveGameDlg, 1);
+                 return show(app, D::kLeaveGameDlg, F::kPlain);
              }
              app.stopTimeWarningSound();
              app.setGameActive(true);
@@ -544,7 +557,7 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsBeforePages() {
         {u"menuOptionsBtn",
          [](qelShell &app) {
              app.fillOptionsDialog(app.dialog(D::kInGameOptionsDlg));
-             show(app, D::kInGameOptionsDlg, 1);
+             show(app, D::kInGameOptionsDlg, F::kPlain);
          }},
         {u"inGameOptionsOkBtn",
          [](qelShell &app) {
@@ -632,7 +645,7 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsAfterPages() {
         {u"clueFoundBtnOk",
          [](qelShell &app) {
              hide(app, D::kClueFoundDlg);
-             app.dialogFade().setKind(9);
+             app.dialogFade().setKind(F::kUnderlay);
              if (const qelDialogInterface *panel = app.dialogPanel(D::kClueFoundDlg))
                  qelPanelSwitch::show(panel->frame());
              app.showLevelSummary();

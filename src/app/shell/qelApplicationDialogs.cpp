@@ -120,7 +120,8 @@ void qelShell::showNewPlayerDialog(bool overSelectDialog) {
         newPlayer->setUnderlay(select ? select->underlay() : nullptr);
         newPlayer->setFrame(select ? select->frame() : nullptr);
     }
-    showDialog(m_dialogs[D::kNewPlayerDlg], overSelectDialog ? 9 : 8, kShowTime);
+    showDialog(m_dialogs[D::kNewPlayerDlg],
+               overSelectDialog ? qelDialogFadeKind::kUnderlay : qelDialogFadeKind::kUnderlayFading, kShowTime);
 }
 
 void qelShell::showSelectPlayerLabels(bool force) {
@@ -181,7 +182,7 @@ void qelShell::acceptNewPlayerName() {
     if (m_newPlayerFromList) return;
     if (!m_newPlayerThenOptions) return startAdventure();
     fillOptionsDialog(m_dialogs[D::kMainOptionsDlg]);
-    showDialog(m_dialogs[D::kMainOptionsDlg], 8, kShowTime);
+    showDialog(m_dialogs[D::kMainOptionsDlg], qelDialogFadeKind::kUnderlayFading, kShowTime);
 }
 
 void qelShell::scrollPlayerList(qelListBoxInterface::Direction direction) {
@@ -264,7 +265,7 @@ void qelShell::showMenuDialog(bool open) {
     setGameActive(!open);
     if (open) {
         closeOpenResultDialogs();
-        showDialog(menu, 2, kShowTime);
+        showDialog(menu, qelDialogFadeKind::kDimFadingHalf, kShowTime);
     } else {
         hideDialog(menu, kHideTime);
     }
@@ -279,16 +280,17 @@ void qelShell::closeOpenResultDialogs() {
 
 void qelShell::showHelpForMode() {
     const int32_t page = helpPageOfMode(m_playMode, m_profile && m_profile->unlimited);
-    if (page >= 0) showDialog(m_dialogs[page], 2, 0.0f);
+    if (page >= 0) showDialog(m_dialogs[page], qelDialogFadeKind::kDimFadingHalf, 0.0f);
 }
 
 void qelShell::showRestartUnlimitedDialog(bool bonusGame) {
-    showDialog(m_dialogs[bonusGame ? D::kRestartUnlimitedBonusGameDlg : D::kRestartUnlimitedDlg], 1, kShowTime);
+    showDialog(m_dialogs[bonusGame ? D::kRestartUnlimitedBonusGameDlg : D::kRestartUnlimitedDlg],
+               qelDialogFadeKind::kPlain, kShowTime);
 }
 
 void qelShell::showMatchThreeNoMoreMoves() {
     setGameActive(false);
-    showDialog(m_dialogs[D::kMatchThreeGameNoMoreMovesDlg], 1, kShowTime);
+    showDialog(m_dialogs[D::kMatchThreeGameNoMoreMovesDlg], qelDialogFadeKind::kPlain, kShowTime);
 }
 
 void qelShell::showSimonSaysCorrect() {
@@ -378,21 +380,22 @@ void qelShell::bonusGameLevelWon() {
         line->setCaption(qelDataFormat(format->caption(), {m_profile->bonusGameLevel, m_profile->maxBonusGameLevel},
                                        kBonusLevelLineLimit));
     setGameActive(false);
-    showDialog(m_dialogs[D::kNextBonusGameLevelDlg], 1, kShowTime);
+    showDialog(m_dialogs[D::kNextBonusGameLevelDlg], qelDialogFadeKind::kPlain, kShowTime);
 }
 
 void qelShell::showFinishUnlimited() {
     if (!m_profile) return;
     setGameActive(false);
     const bool seekAndFind = m_profile->unlimitedMode == 0;
-    showDialog(m_dialogs[seekAndFind ? D::kFinishUnlimitedDlg : D::kFinishBonusGameDlg], 2, kFinishFadeTime);
+    showDialog(m_dialogs[seekAndFind ? D::kFinishUnlimitedDlg : D::kFinishBonusGameDlg],
+               qelDialogFadeKind::kDimFadingHalf, kFinishFadeTime);
     (seekAndFind ? m_profile->isUnlimitedSafFinish : m_profile->isUnlimitedBonusFinish) = false;
     (seekAndFind ? m_profile->isUnlimitedSafRestarted : m_profile->isUnlimitedBonusRestarted) = true;
 }
 
 void qelShell::showRestartGameDialog() {
     if (m_profile) m_profile->isFirstTimeRestartGame = false;
-    showDialog(m_dialogs[D::kRestartGameDlg], 1, kShowTime);
+    showDialog(m_dialogs[D::kRestartGameDlg], qelDialogFadeKind::kPlain, kShowTime);
 }
 
 void qelShell::startNextLocationButtonDelay() {

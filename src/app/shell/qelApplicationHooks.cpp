@@ -30,8 +30,8 @@ using D = qelDialogRegistry;
 
 constexpr float kShowTime = 0.2f;
 // The kinds of dialog fade: most dialogs, and those of a level's result.
-constexpr int32_t kFadeDialog = 1;
-constexpr int32_t kFadeResult = 2;
+constexpr qelDialogFadeKind kFadeDialog = qelDialogFadeKind::kPlain;
+constexpr qelDialogFadeKind kFadeResult = qelDialogFadeKind::kDimFadingHalf;
 // The time-warning dialog's special sounds by the warning's level.
 constexpr int kOneMinuteSound = 2;   // "specialsfx1"
 constexpr int kTwoMinutesSound = 3;  // "specialsfx2"

@@ -85,7 +85,7 @@ void qelShell::arriveOnMap() {
             setGameActive(false);
             if (auto *name = xuiCast<xuiLabel>(qelFindNode(u"missionplayername", kKindLabel, m_mainDocument)))
                 name->setCaption(m_profile->userName);
-            showDialog(m_dialogs[D::kStartMissionDlg], 1, kStartMissionDialogFade);
+            showDialog(m_dialogs[D::kStartMissionDlg], qelDialogFadeKind::kPlain, kStartMissionDialogFade);
             return;
         }
         if (m_profile->bonusLevelUnlocked > 0) return showBonusLevelUnlocked();
@@ -155,7 +155,7 @@ void qelShell::showLevelSummary() {
     submitScore();
     setGameActive(false);
     m_delayTimer = kLevelSummaryDelay;
-    showDialog(summary, 3, kLevelSummaryFade);
+    showDialog(summary, qelDialogFadeKind::kDimFadingDeep, kLevelSummaryFade);
 }
 
 void qelShell::recordLevelTime() {
@@ -218,7 +218,7 @@ void qelShell::showMissionSummary() {
     submitScore();
     setGameActive(false);
     m_delayTimer = 0.0f;
-    showDialog(summary, 2, kMissionSummaryFade);
+    showDialog(summary, qelDialogFadeKind::kDimFadingHalf, kMissionSummaryFade);
 }
 
 void qelShell::startNextMission() {

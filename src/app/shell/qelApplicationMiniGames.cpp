@@ -154,7 +154,7 @@ void qelShell::miniGameScreenShown() {
     if (firstTime) {
         if (!row->keepsFirstTime) firstTime = false;
         setGameActive(false);
-        showDialog(m_dialogs[row->howToPlay], 1, kHowToPlayFade);
+        showDialog(m_dialogs[row->howToPlay], qelDialogFadeKind::kPlain, kHowToPlayFade);
     } else if (!row->keepsFirstTime) {
         setGameActive(true);
         if (row->beginPlay) (this->*row->beginPlay)();

@@ -339,7 +339,7 @@ bool qelShell::renderScreenFadeThroughBlack(xuiDrawContext &context, qelShell *a
     return false;
 }
 
-void qelShell::showDialog(xuiDialog *dialog, int32_t kind, float seconds, qelFadeCallback callback) {
+void qelShell::showDialog(xuiDialog *dialog, qelDialogFadeKind kind, float seconds, qelFadeCallback callback) {
     if (!dialog) return;
     dialog->activate();
     if (dialog->frontNode() && seconds > 0.0f) {
@@ -348,10 +348,10 @@ void qelShell::showDialog(xuiDialog *dialog, int32_t kind, float seconds, qelFad
         m_dialogFade.setKind(kind);
         xuiFrame *backdrop = xuiCast<xuiFrame>(dialog->backNode());
         m_dialogFade.setBackdrop(backdrop);
-        if (backdrop && kind > 1 && kind < 6) {
+        if (backdrop && kind >= qelDialogFadeKind::kDimFadingHalf && kind <= qelDialogFadeKind::kDimDeep) {
             backdrop->setAlpha(0);
             invalidateControl(backdrop);
-        } else if (backdrop && kind == 8) {
+        } else if (backdrop && kind == qelDialogFadeKind::kUnderlayFading) {
             backdrop->setFlag(xuiNode::kNodeFlagRender, false);
         }
         startDialogFade(dialog, seconds, callback);
@@ -410,13 +410,13 @@ bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *da
 
 void qelShell::finishDialogFade() {
     m_dialogFade.restoreNode();
-    const int32_t kind = m_dialogFade.kind();
+    const qelDialogFadeKind kind = m_dialogFade.kind();
     if (xuiFrame *backdrop = m_dialogFade.backdrop()) {
         const int32_t alpha = qelFadeDialogEvent::backdropEndAlpha(kind, m_dialogFade.to());
         if (alpha >= 0) {
             backdrop->setAlpha(alpha);
-            if (kind == 4 || kind == 5) invalidateControl(backdrop);
-        } else if (kind == 8 || kind == 9) {
+            if (kind == qelDialogFadeKind::kDimHalf || kind == qelDialogFadeKind::kDimDeep) invalidateControl(backdrop);
+        } else if (kind == qelDialogFadeKind::kUnderlayFading || kind == qelDialogFadeKind::kUnderlay) {
             backdrop->setFlag(xuiNode::kNodeFlagRender, m_dialogFade.direction() == qelFadeEvent::kFadeIn);
         }
     }

@@ -6,34 +6,34 @@ qelFadeDialogEvent::qelFadeDialogEvent(float from, float to, float milliseconds,
     begin(from, to, milliseconds, 0, callback);
 }
 
-int32_t qelFadeDialogEvent::backdropFill(int32_t kind, float value, int32_t ownAlpha) {
+int32_t qelFadeDialogEvent::backdropFill(qelDialogFadeKind kind, float value, int32_t ownAlpha) {
     switch (kind) {
-        case 2:
+        case qelDialogFadeKind::kDimFadingHalf:
             return static_cast<int32_t>(value * 128.0f);
-        case 3:
+        case qelDialogFadeKind::kDimFadingDeep:
             return static_cast<int32_t>(value * 191.0f);
-        case 4:
+        case qelDialogFadeKind::kDimHalf:
             return 128;
-        case 5:
+        case qelDialogFadeKind::kDimDeep:
             return 191;
-        case 8:
+        case qelDialogFadeKind::kUnderlayFading:
             return static_cast<int32_t>(value * static_cast<float>(ownAlpha));
-        case 9:
+        case qelDialogFadeKind::kUnderlay:
             return ownAlpha;
         default:
             return 0;
     }
 }
 
-int32_t qelFadeDialogEvent::backdropEndAlpha(int32_t kind, float to) {
+int32_t qelFadeDialogEvent::backdropEndAlpha(qelDialogFadeKind kind, float to) {
     switch (kind) {
-        case 2:
+        case qelDialogFadeKind::kDimFadingHalf:
             return static_cast<int32_t>(to * 128.0f);
-        case 3:
+        case qelDialogFadeKind::kDimFadingDeep:
             return static_cast<int32_t>(to * 191.0f);
-        case 4:
+        case qelDialogFadeKind::kDimHalf:
             return 128;
-        case 5:
+        case qelDialogFadeKind::kDimDeep:
             return 191;
         default:
             return -1;

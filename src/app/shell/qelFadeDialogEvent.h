@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "qelDialogFadeKind.h"
 #include "qelFadeEvent.h"
 
 class xuiFrame;
@@ -12,19 +13,19 @@ public:
     qelFadeDialogEvent(float from, float to, float milliseconds, qelFadeCallback callback);
 
     // The alpha of the full-screen fill under the dialog at the fade's value (0: no fill).
-    static int32_t backdropFill(int32_t kind, float value, int32_t ownAlpha);
+    static int32_t backdropFill(qelDialogFadeKind kind, float value, int32_t ownAlpha);
     // The alpha the backdrop frame keeps after the fade, or -1 when the kind leaves it alone.
-    static int32_t backdropEndAlpha(int32_t kind, float to);
+    static int32_t backdropEndAlpha(qelDialogFadeKind kind, float to);
 
     // Empties the private document before the layers go.
     void release() override;
 
-    int32_t kind() const { return m_kind; }
-    void setKind(int32_t kind) { m_kind = kind; }
+    qelDialogFadeKind kind() const { return m_kind; }
+    void setKind(qelDialogFadeKind kind) { m_kind = kind; }
     xuiFrame *backdrop() const { return m_backdrop; }
     void setBackdrop(xuiFrame *backdrop) { m_backdrop = backdrop; }
 
 private:
-    int32_t m_kind = 2;
+    qelDialogFadeKind m_kind = qelDialogFadeKind::kDimFadingHalf;
     xuiFrame *m_backdrop = nullptr;
 };

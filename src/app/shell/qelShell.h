@@ -305,7 +305,8 @@ public:
     void startScreenFade(float from, float to, float milliseconds, xuiNode *node, int32_t direction, bool captureMode,
                          qelFadeCallback callback = nullptr) override;
     // Opens a dialog with a fade of the given kind (its backdrop behaviour).
-    void showDialog(xuiDialog *dialog, int32_t kind, float seconds, qelFadeCallback callback = nullptr) override;
+    void showDialog(xuiDialog *dialog, qelDialogFadeKind kind, float seconds,
+                    qelFadeCallback callback = nullptr) override;
     // Closes a dialog, with a fade when seconds is above 0.
     void hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback = nullptr) override;
     int32_t currentScreen() const { return m_currentScreen; }

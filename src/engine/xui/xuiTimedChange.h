@@ -38,6 +38,8 @@ public:
     // The share of the duration gone, 0 to 1.
     float progress() const { return std::min(m_elapsed / m_duration, 1.0f); }
     bool done() const { return m_elapsed >= m_duration; }
+    // Whether the time gone is beyond the duration: a delay that fires once it has passed.
+    bool passed() const { return m_elapsed > m_duration; }
     // The time still to run.
     float remaining() const { return m_duration - m_elapsed; }
 

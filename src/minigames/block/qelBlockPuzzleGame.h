@@ -33,11 +33,8 @@ class qelBlockPuzzleGame : public xuiContainer,
                            public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindBlockPuzzleGame;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kPlaying = 2;
-    static constexpr int32_t kHolding = 3;
-    static constexpr int32_t kCompleted = 4;
-    static constexpr int32_t kDissolving = 5;
+    enum class State : int32_t { kIdle = 0, kPlaying = 2, kHolding = 3, kCompleted = 4, kDissolving = 5 };
+    using enum State;
     // Sounds by index.
     static constexpr int32_t kClickSound = 0;
     static constexpr int32_t kCompletedSound = 1;
@@ -100,7 +97,7 @@ public:
     const std::vector<qelBlockPuzzleGameBlock *> &blocks() const { return m_blocks; }
     qelBlockPuzzleGameBlock *heldBlock() const { return m_held; }
     const qelTilePicture &picture() const { return m_picture; }
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
 
 protected:
     qelBlockPuzzleGame(int32_t kind, qelBlockPuzzleRules::Variant variant) : xuiContainer(kind), m_rules(variant) {}
@@ -122,7 +119,7 @@ protected:
     int32_t m_anchorY = 0;
     float m_elapsed = 0.0f;
     float m_wait = 0.0f;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
 
 private:
     void dissolve();

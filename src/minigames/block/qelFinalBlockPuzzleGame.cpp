@@ -275,7 +275,7 @@ void qelFinalBlockPuzzleGame::stepKnights() {
     // The how-to-play dialog, once; the final puzzle calls beginPlay when it is closed.
     if (qelApplication *app = owner()) {
         app->setGameActive(false);
-        app->showDialog(app->dialog(qelDialogRegistry::kHowToPlayFinalPuzzleDlg2), 1, 0.2f);
+        app->showDialog(app->dialog(qelDialogRegistry::kHowToPlayFinalPuzzleDlg2), qelDialogFadeKind::kPlain, 0.2f);
     }
     m_state = kIdle;
 }

@@ -23,19 +23,19 @@ class qelFinalBlockPuzzleGame : public qelBlockPuzzleGame {
 public:
     static constexpr int32_t kKind = kKindFinalBlockPuzzleGame;
     // States.
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kKnightOneIn = 1;
-    static constexpr int32_t kKnightOneOut = 2;
-    static constexpr int32_t kKnightTwoIn = 3;
-    static constexpr int32_t kKnightTwoOut = 4;
-    static constexpr int32_t kWaiting = 5;
-    static constexpr int32_t kDoorsOpening = 6;
-    static constexpr int32_t kDoorsClosing = 7;
-    static constexpr int32_t kPause = 8;
-    static constexpr int32_t kSidesOpening = 9;
-    static constexpr int32_t kPlay = 10;
-    static constexpr int32_t kHold = 11;
-    static constexpr int32_t kEnd = 13;
+    static constexpr State kIdle = State{0};
+    static constexpr State kKnightOneIn = State{1};
+    static constexpr State kKnightOneOut = State{2};
+    static constexpr State kKnightTwoIn = State{3};
+    static constexpr State kKnightTwoOut = State{4};
+    static constexpr State kWaiting = State{5};
+    static constexpr State kDoorsOpening = State{6};
+    static constexpr State kDoorsClosing = State{7};
+    static constexpr State kPause = State{8};
+    static constexpr State kSidesOpening = State{9};
+    static constexpr State kPlay = State{10};
+    static constexpr State kHold = State{11};
+    static constexpr State kEnd = State{13};
     static constexpr int32_t kStages = 4;
     static constexpr float kDoorWait = 1.5f;
     static constexpr float kLastPause = 1.25f;

@@ -31,15 +31,18 @@ public:
     static constexpr int32_t kNoLook = 7;
     static constexpr int32_t kLookCount = 6;
     // Behaviours and phases.
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kStowed = 1;
-    static constexpr int32_t kClickable = 2;
-    static constexpr int32_t kDraggable = 3;
-    static constexpr int32_t kButton = 4;
-    static constexpr int32_t kJoystick = 5;
-    static constexpr int32_t kCarried = 6;
-    static constexpr int32_t kMissed = 7;
-    static constexpr int32_t kPlaced = 9;
+    enum class State : int32_t {
+        kIdle = 0,
+        kStowed = 1,
+        kClickable = 2,
+        kDraggable = 3,
+        kButton = 4,
+        kJoystick = 5,
+        kCarried = 6,
+        kMissed = 7,
+        kPlaced = 9
+    };
+    using enum State;
 
     qelFinalPuzzleObject() : qelFinalPuzzleObject(kKindFinalPuzzleObject) {}
 
@@ -74,8 +77,8 @@ public:
     void setPlaceImage(xuiImage *image) { m_placeImage = image; }
     void setPlacedSound(xuiSFX *sound) { m_placedSound = sound; }
 
-    int32_t state() const { return m_state; }
-    void setState(int32_t state) { m_state = state; }
+    State state() const { return m_state; }
+    void setState(State state) { m_state = state; }
     bool isDraggable() const { return m_draggable; }
     void setDraggable(bool draggable) { m_draggable = draggable; }
     bool isItem() const { return m_item; }
@@ -125,7 +128,7 @@ private:
     TrayPlace m_trayPlace;
     xuiRect m_hitRect;
     Authored m_authored;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     int32_t m_shown = kNormalLook;
     bool m_draggable = false;
     bool m_item = false;

@@ -18,8 +18,8 @@ class xuiButton;
 class qelFinalPuzzleScrollItemBox : public xuiContainer {
 public:
     static constexpr int32_t kKind = kKindFinalPuzzleScrollItemBox;
-    static constexpr int32_t kOffering = 0;
-    static constexpr int32_t kObjectOut = 2;
+    enum class State : int32_t { kOffering = 0, kObjectOut = 2 };
+    using enum State;
     static constexpr int32_t kSlots = 4;
 
     qelFinalPuzzleScrollItemBox() : xuiContainer(kKindFinalPuzzleScrollItemBox) {}
@@ -42,7 +42,7 @@ public:
 
     void setOwner(qelFinalPuzzleItemOwner *owner) { m_owner = owner; }
     void setArrow(int index, xuiButton *arrow) { m_arrows[size_t(index)] = arrow; }
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     const std::deque<qelFinalPuzzleObject *> &queue() const { return m_queue; }
     const std::vector<qelFinalPuzzleObject *> &shown() const { return m_shown; }
 
@@ -54,5 +54,5 @@ private:
     std::array<xuiButton *, 4> m_arrows{};
     std::deque<qelFinalPuzzleObject *> m_queue;
     std::vector<qelFinalPuzzleObject *> m_shown;
-    int32_t m_state = kOffering;
+    State m_state = kOffering;
 };

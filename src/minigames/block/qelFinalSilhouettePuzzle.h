@@ -15,10 +15,8 @@ class xuiContainer;
 class qelFinalSilhouettePuzzle : public qelFinalPuzzle, public qelFinalPuzzleItemOwner {
 public:
     static constexpr int32_t kKind = kKindFinalSilhouettePuzzle;
-    static constexpr int32_t kPlaying = 0;
-    static constexpr int32_t kAllPlaced = 3;
-    static constexpr int32_t kTelling = 4;
-    static constexpr int32_t kDone = 5;
+    enum class State : int32_t { kPlaying = 0, kAllPlaced = 3, kTelling = 4, kDone = 5 };
+    using enum State;
     static constexpr int32_t kItems = 8;
 
     qelFinalSilhouettePuzzle() : qelFinalPuzzle(kKindFinalSilhouettePuzzle) {}
@@ -38,7 +36,7 @@ public:
     void itemPlaced(qelFinalPuzzleObject *object) override;
     void itemReturned(qelFinalPuzzleObject *object) override;
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     qelFinalPuzzleScrollItemBox *tray() const { return m_tray; }
 
 private:
@@ -46,5 +44,5 @@ private:
 
     qelFinalPuzzleScrollItemBox *m_tray = nullptr;
     xuiContainer *m_objects = nullptr;
-    int32_t m_state = kPlaying;
+    State m_state = kPlaying;
 };

@@ -19,13 +19,11 @@ class xuiSFX;
 class qelClickTwoGame : public qelFallingGame, public qelClickTwoGameInterface, public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindClickTwoGame;
-    static constexpr int32_t kInput = 0;
-    static constexpr int32_t kDealt = 2;
-    static constexpr int32_t kRemoving = 3;
-    static constexpr int32_t kWon = 5;
-    static constexpr int32_t kDone = 6;
+    enum class State : int32_t { kInput = 0, kDealt = 2, kRemoving = 3, kWon = 5, kDone = 6 };
+    using enum State;
 
     qelClickTwoGame() : qelFallingGame(kKindClickTwoGame) {}
+    State state() const { return m_state; }
     bool isKindOf(int32_t kind) const override;
     void update(float dt) override;
     bool handleEvent(const xuiEvent &event) override;
@@ -61,5 +59,6 @@ private:
     qelClickTwoGameBoard *m_board = nullptr;
     qelClickTwoGameTile *m_hovered = nullptr;
     xuiSFX *m_clickSound = nullptr;
+    State m_state = kInput;
     float m_timer = 0.0f;
 };

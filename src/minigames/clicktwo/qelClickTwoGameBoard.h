@@ -15,9 +15,8 @@ class qelClickTwoGameTile;
 class qelClickTwoGameBoard : public qelFallingBoard {
 public:
     static constexpr int32_t kKind = kKindClickTwoGameBoard;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kClearing = 2;
-    static constexpr int32_t kFalling = 3;
+    enum class State : int32_t { kIdle = 0, kClearing = 2, kFalling = 3 };
+    using enum State;
     // A removed group scores as a run of this length at the first cascade.
     static constexpr int32_t kRunLength = 3;
     static constexpr int32_t kCascade = 1;
@@ -47,7 +46,7 @@ public:
     bool allItemsSettled() const;
     // The selected group's cells clear, its items fade out, it scores; clearing.
     void removeGroup();
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     const std::vector<qelClickTwoGameTile *> &group() const { return m_group; }
 
 protected:
@@ -64,5 +63,5 @@ private:
     qelClickTwoGame *m_game = nullptr;
     std::vector<qelClickTwoGameTile *> m_group;
     std::vector<qelClickTwoGameTile *> m_removal;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
 };

@@ -31,7 +31,6 @@ public:
     int32_t tileHeight() const { return m_tileH; }
     void setRandom(qelRandomSource &random) { m_random = &random; }
     const qelTilePicture &picture() const { return m_picture; }
-    int32_t state() const { return m_state; }
 
 protected:
     // A board's problem, when it has one, goes to standard error under the game's name; answers
@@ -51,7 +50,6 @@ protected:
 
     qelTilePicture m_picture;
     qelScoreInterface *m_score = nullptr;
-    int32_t m_state = 0;
 
 private:
     xuiContainer *m_tiles = nullptr;

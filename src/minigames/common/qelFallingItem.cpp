@@ -22,7 +22,7 @@ xuiPoint qelFallingItem::restingPlace(const qelFallingTile &tile) const {
     return {cell.x + m_offset.x - (rect().w - cell.w) / 2, cell.y + m_offset.y - (rect().h - cell.h) / 2};
 }
 
-void qelFallingItem::startFall(float velocity, int32_t state) {
+void qelFallingItem::startFall(float velocity, State state) {
     m_x = float(rect().x);
     m_y = float(rect().y);
     m_velocityY = velocity;

@@ -15,14 +15,17 @@ class qelFallingTile;
 
 class qelFallingItem : public xuiImage {
 public:
-    static constexpr int32_t kRest = 0;
-    static constexpr int32_t kDroppingIn = 3;
-    static constexpr int32_t kDroppingDown = 5;
-    static constexpr int32_t kBounceUp = 6;
-    static constexpr int32_t kBounceDown = 7;
-    static constexpr int32_t kRemovalRequested = 9;
-    static constexpr int32_t kVanishing = 10;
-    static constexpr int32_t kGone = 11;
+    enum class State : int32_t {
+        kRest = 0,
+        kDroppingIn = 3,
+        kDroppingDown = 5,
+        kBounceUp = 6,
+        kBounceDown = 7,
+        kRemovalRequested = 9,
+        kVanishing = 10,
+        kGone = 11
+    };
+    using enum State;
     static constexpr int32_t kBounce = 2;
 
     explicit qelFallingItem(int32_t kind) : xuiImage(kind) {}
@@ -51,8 +54,8 @@ public:
     int32_t typeNumber() const { return m_typeNumber; }
     void setTypeNumber(int32_t number) { m_typeNumber = number; }
     void setOffset(xuiPoint offset) { m_offset = offset; }
-    int32_t state() const { return m_state; }
-    void setState(int32_t state) { m_state = state; }
+    State state() const { return m_state; }
+    void setState(State state) { m_state = state; }
     xuiPoint target() const { return m_target; }
     float velocity() const { return m_velocityY; }
 
@@ -64,7 +67,7 @@ protected:
     float m_elapsed = 0.0f;
 
 private:
-    void startFall(float velocity, int32_t state);
+    void startFall(float velocity, State state);
 
     qelItemTexture m_static;
     qelItemTexture m_animated;
@@ -74,5 +77,5 @@ private:
     float m_y = 0.0f;
     float m_velocityY = 0.0f;
     int32_t m_typeNumber = 0;
-    int32_t m_state = kRest;
+    State m_state = kRest;
 };

@@ -55,17 +55,16 @@ void qelFallingTile::startFade(int32_t look, float seconds) {
     m_look = look;
     m_alpha = 1.0f;
     m_targetAlpha = 0.0f;
-    m_fadeSeconds = seconds;
-    m_elapsed = 0.0f;
+    m_fade.start(0.0f, seconds);
     m_animation = kClearing;
 }
 
 void qelFallingTile::update(float dt) {
     if (m_animation != kClearing) return;
-    m_elapsed += dt;
-    const float t = m_fadeSeconds > 0.0f ? std::min(m_elapsed / m_fadeSeconds, 1.0f) : 1.0f;
+    m_fade.step(dt);
+    const float t = m_fade.duration() > 0.0f ? m_fade.progress() : 1.0f;
     setAlpha(std::clamp((m_targetAlpha - 1.0f) * t + 1.0f, 0.0f, 1.0f));
-    if (m_fadeSeconds <= m_elapsed) {
+    if (m_fade.done()) {
         setAlpha(m_targetAlpha);
         m_look = kLookGone;
         m_alpha = 1.0f;

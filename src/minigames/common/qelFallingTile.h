@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "xuiControl.h"
+#include "xuiTimedChange.h"
 
 class qelFallingItem;
 class xuiImage;
@@ -69,8 +70,7 @@ private:
     xuiTexture *m_cleared = nullptr;
     float m_alpha = 1.0f;
     float m_targetAlpha = 1.0f;
-    float m_fadeSeconds = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiTimedChange<float> m_fade;
     int32_t m_row = 0;
     int32_t m_col = 0;
     int32_t m_look = kLookNormal;

@@ -23,20 +23,19 @@ void qelSlidingDoors::close(xuiNode *root) {
 }
 
 void qelSlidingDoors::open(float seconds) {
-    m_elapsed = 0.0f;
-    m_duration = seconds;
+    m_time.start(0.0f, seconds);
     m_travel = 0;
 }
 
 bool qelSlidingDoors::update(float dt, const qelTwinPictures &pictures) {
-    m_elapsed += dt;
-    const int32_t travel = travelAt(m_elapsed, m_duration);
+    m_time.step(dt);
+    const int32_t travel = travelAt(m_time.elapsed(), m_time.duration());
     const int32_t step = travel - m_travel;
     m_travel = travel;
     for (size_t i = 0; i < m_doors.size(); ++i)
         if (xuiImage *door = m_doors[i]) door->setPosition(door->rect().x + (i < 2 ? -step : step), door->rect().y);
     pictures.slideApart(step);
-    if (m_elapsed < m_duration) return false;
+    if (!m_time.done()) return false;
     pictures.hideImages();
     for (xuiImage *door : m_doors)
         if (door) door->fadeTo(0.0f, kFadeOut, 0.0f);

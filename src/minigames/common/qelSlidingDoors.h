@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "xuiTimedChange.h"
+
 class qelTwinPictures;
 class xuiImage;
 class xuiNode;
@@ -41,7 +43,6 @@ public:
 private:
     std::array<std::u16string_view, 4> m_ids;
     std::array<xuiImage *, 4> m_doors{};
-    float m_elapsed = 0.0f;
-    float m_duration = 0.0f;
+    xuiTimedChange<float> m_time;
     int32_t m_travel = 0;
 };

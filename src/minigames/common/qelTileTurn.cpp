@@ -4,8 +4,7 @@
 
 void qelTileTurn::start(xuiControl *tile, float angle, float delta, float seconds) {
     m_turn = qelTileMotion::turnFrom(angle, delta);
-    m_elapsed = 0.0f;
-    m_duration = seconds;
+    m_time.start(m_turn.to, seconds);
     m_running = true;
     m_parent = xuiCast<xuiContainer>(tile->parent());
     if (!m_parent) return;
@@ -14,9 +13,9 @@ void qelTileTurn::start(xuiControl *tile, float angle, float delta, float second
 }
 
 float qelTileTurn::step(float dt) {
-    m_elapsed += dt;
-    if (m_elapsed >= m_duration) m_running = false;
-    return qelTileMotion::turnAngle(m_turn, m_elapsed, m_duration);
+    m_time.step(dt);
+    if (m_time.done()) m_running = false;
+    return qelTileMotion::turnAngle(m_turn, m_time.elapsed(), m_time.duration());
 }
 
 void qelTileTurn::putBack(xuiControl *tile) {

@@ -2,6 +2,7 @@
 // (drawn under its neighbours, whose frames overlap it) and goes back to its place at the end.
 #pragma once
 #include "qelTileMotion.h"
+#include "xuiTimedChange.h"
 
 class xuiContainer;
 class xuiControl;
@@ -21,7 +22,6 @@ private:
     qelTileMotion::Turn m_turn{0.0f, 0.0f};
     xuiContainer *m_parent = nullptr;
     int m_index = 0;
-    float m_elapsed = 0.0f;
-    float m_duration = 0.0f;
+    xuiTimedChange<float> m_time;
     bool m_running = false;
 };

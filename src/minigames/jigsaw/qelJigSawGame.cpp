@@ -325,7 +325,7 @@ void qelJigSawGame::checkAllPlaced() {
     m_state = kAllPlaced;
 }
 
-void qelJigSawGame::setState(int32_t state, float delay) {
+void qelJigSawGame::setState(State state, float delay) {
     m_state = state;
     m_timer = 0.0f;
     m_delay = delay;

@@ -37,13 +37,16 @@ class qelJigSawGame : public xuiContainer,
                       public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindJigSawGame;
-    static constexpr int32_t kInactive = 0;
-    static constexpr int32_t kWaitingForDoors = 1;
-    static constexpr int32_t kPlaying = 2;
-    static constexpr int32_t kAllPlaced = 3;
-    static constexpr int32_t kRevealDelay = 4;
-    static constexpr int32_t kClosingFade = 5;
-    static constexpr int32_t kCompletionDelay = 11;
+    enum class State : int32_t {
+        kInactive = 0,
+        kWaitingForDoors = 1,
+        kPlaying = 2,
+        kAllPlaced = 3,
+        kRevealDelay = 4,
+        kClosingFade = 5,
+        kCompletionDelay = 11
+    };
+    using enum State;
     static constexpr float kRevealDelaySeconds = 0.5f;
     static constexpr float kCompletionDelaySeconds = 0.53f;
     static constexpr float kClosingFadeSeconds = 0.5f;
@@ -105,7 +108,7 @@ public:
     // The deal's chance; the engine's generator unless a test sets another.
     void setRandom(qelRandomSource &random) { m_random = &random; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     qelJigSawGamePuzzle *puzzle() const { return m_puzzle; }
     xuiContainer *pieces() const { return m_pieces; }
     xuiContainer *completed() const { return m_completed; }
@@ -151,9 +154,9 @@ protected:
     void updatePlaying();
     void setEmbossAlpha(float factor);
     void fadeOutPieces(float seconds);
-    void setState(int32_t state, float delay);
+    void setState(State state, float delay);
 
-    int32_t m_state = kInactive;
+    State m_state = kInactive;
     float m_timer = 0.0f;
     float m_delay = 0.0f;
     float m_closingFade = 1.0f;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "qelBoardGameInterface.h"
+#include "qelDialogFadeKind.h"
 #include "qelHintTarget.h"
 #include "qelKind.h"
 #include "qelMahjongGameInterface.h"
@@ -36,16 +37,12 @@ class qelMahjongGame : public xuiContainer,
                        public qelHintTarget {
 public:
     static constexpr int32_t kKind = kKindMahjongGame;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kFadingIn = 2;
-    static constexpr int32_t kPlay = 3;
-    static constexpr int32_t kNoMoreMoves = 4;
-    static constexpr int32_t kFinishing = 5;
-    static constexpr int32_t kWon = 6;
+    enum class State : int32_t { kIdle = 0, kFadingIn = 2, kPlay = 3, kNoMoreMoves = 4, kFinishing = 5, kWon = 6 };
+    using enum State;
     enum Sound : int32_t { kSoundClicked, kSoundMatch, kSoundNoMatch, kSoundCount };
     static constexpr float kFadeInSeconds = 0.5f;
     static constexpr float kDialogSeconds = 0.2f;
-    static constexpr int32_t kDialogFade = 1;
+    static constexpr qelDialogFadeKind kDialogFade = qelDialogFadeKind::kPlain;
 
     explicit qelMahjongGame(int32_t kind = kKindMahjongGame) : xuiContainer(kind) {}
 
@@ -98,7 +95,7 @@ public:
     // The shuffle's and the hint's chance; the engine's generator unless a test sets another.
     void setRandom(qelRandomSource &random) { m_random = &random; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     int32_t pairCount() const override { return m_pairCount; }
     qelMahjongGameTilePiece *selection() const { return m_selection; }
     qelMahjongGameTilePiece *hovered() const { return m_hovered; }
@@ -138,5 +135,5 @@ private:
     std::vector<qelMahjongGameTilePiece *> m_removals;
     int32_t m_pairCount = 0;
     int32_t m_bonusLevels = 0;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
 };

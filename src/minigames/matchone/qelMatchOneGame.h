@@ -33,13 +33,16 @@ class xuiTexture;
 class qelMatchOneGame : public xuiContainer, public qelOwned, public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindMatchOneGame;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kFadingIn = 1;
-    static constexpr int32_t kPlaying = 2;
-    static constexpr int32_t kNoMatch = 3;
-    static constexpr int32_t kFadingOut = 4;
-    static constexpr int32_t kSliding = 5;
-    static constexpr int32_t kEnding = 7;
+    enum class State : int32_t {
+        kIdle = 0,
+        kFadingIn = 1,
+        kPlaying = 2,
+        kNoMatch = 3,
+        kFadingOut = 4,
+        kSliding = 5,
+        kEnding = 7
+    };
+    using enum State;
     // Where the board tiles move at the first start, from where the document puts them.
     static constexpr int32_t kTileShift = 100;
 
@@ -66,7 +69,7 @@ public:
     void setScoreKeeper(qelScoreInterface *score) { m_score = score; }
     void setRandom(qelRandomSource &random) { m_random = &random; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     int32_t unlockedCount() const { return m_unlocked; }
     const qelMatchOneRules &rules() const { return m_rules; }
     xuiContainer *tiles() const { return m_tiles; }
@@ -127,6 +130,6 @@ private:
     float m_wait = 0.0f;
     float m_themeAlpha = 1.0f;
     int32_t m_unlocked = 0;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     bool m_tilesShifted = false;
 };

@@ -14,12 +14,15 @@ class xuiTexture;
 class qelMatchOneGameItem : public xuiImage {
 public:
     static constexpr int32_t kKind = kKindMatchOneGameItem;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kWaitingToFadeIn = 1;
-    static constexpr int32_t kFadingIn = 2;
-    static constexpr int32_t kWaitingToFadeOut = 3;
-    static constexpr int32_t kFadingOut = 4;
-    static constexpr int32_t kFlying = 5;
+    enum class State : int32_t {
+        kIdle = 0,
+        kWaitingToFadeIn = 1,
+        kFadingIn = 2,
+        kWaitingToFadeOut = 3,
+        kFadingOut = 4,
+        kFlying = 5
+    };
+    using enum State;
     // An item stands this far below its tile's top.
     static constexpr int32_t kDrop = 2;
 
@@ -34,7 +37,7 @@ public:
     void fadeOut(float duration, float delay);
     // Flies to where an item stands on the tile over the duration.
     void flyTo(const xuiControl &to, float duration);
-    int32_t animationState() const { return m_state; }
+    State animationState() const { return m_state; }
 
     qelMatchOneGameTile *tile() const { return m_tile; }
     void setTile(qelMatchOneGameTile *tile) { m_tile = tile; }
@@ -51,6 +54,6 @@ private:
     xuiPoint m_from;
     xuiPoint m_to;
     int32_t m_group = 0;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     bool m_wildcard = false;
 };

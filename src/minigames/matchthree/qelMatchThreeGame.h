@@ -24,19 +24,22 @@ class qelMatchThreeGame : public qelFallingGame,
                           public qelHintTarget {
 public:
     static constexpr int32_t kKind = kKindMatchThreeGame;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kStarted = 2;
-    static constexpr int32_t kFirstHelp = 3;
-    static constexpr int32_t kSecondHelp = 4;
-    static constexpr int32_t kPlay = 5;
-    static constexpr int32_t kSelected = 6;
-    static constexpr int32_t kSwapping = 7;
-    static constexpr int32_t kSwappingBack = 8;
-    static constexpr int32_t kResolving = 9;
-    static constexpr int32_t kCompleting = 11;
-    static constexpr int32_t kFinalPause = 12;
-    // After the win: nothing more happens until the next start.
-    static constexpr int32_t kDone = 13;
+    enum class State : int32_t {
+        kIdle = 0,
+        kStarted = 2,
+        kFirstHelp = 3,
+        kSecondHelp = 4,
+        kPlay = 5,
+        kSelected = 6,
+        kSwapping = 7,
+        kSwappingBack = 8,
+        kResolving = 9,
+        kCompleting = 11,
+        kFinalPause = 12,
+        // After the win: nothing more happens until the next start.
+        kDone = 13,
+    };
+    using enum State;
     static constexpr float kIdleSeconds = 30.0f;
     static constexpr float kEndDelay = 1.0f;
     static constexpr float kRevealSeconds = 1.0f;
@@ -52,6 +55,7 @@ public:
     };
 
     qelMatchThreeGame() : qelFallingGame(kKindMatchThreeGame) {}
+    State state() const { return m_state; }
     bool isKindOf(int32_t kind) const override;
     void update(float dt) override;
     bool handleEvent(const xuiEvent &event) override;
@@ -105,6 +109,7 @@ private:
     qelMatchThreeGameTile *m_first = nullptr;
     qelMatchThreeGameTile *m_second = nullptr;
     xuiSFX *m_sounds[kSoundCount] = {};
+    State m_state = kIdle;
     float m_timer = 0.0f;
     float m_idle = kIdleSeconds;
     bool m_dragging = false;

@@ -23,14 +23,17 @@ class xuiSFX;
 class qelMatchThreeGameBoard : public qelFallingBoard {
 public:
     static constexpr int32_t kKind = kKindMatchThreeGameBoard;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kDroppingIn = 1;
-    static constexpr int32_t kClearing = 2;
-    static constexpr int32_t kFalling = 3;
-    static constexpr int32_t kEndRequested = 4;
-    static constexpr int32_t kEndVanishing = 6;
-    static constexpr int32_t kEndFading = 7;
-    static constexpr int32_t kEndFinished = 8;
+    enum class State : int32_t {
+        kIdle = 0,
+        kDroppingIn = 1,
+        kClearing = 2,
+        kFalling = 3,
+        kEndRequested = 4,
+        kEndVanishing = 6,
+        kEndFading = 7,
+        kEndFinished = 8
+    };
+    using enum State;
     static constexpr float kBackgroundFadeSeconds = 0.25f;
     // The tutorial's layout needs this many rows and columns.
     static constexpr int32_t kTutorialRows = 5;
@@ -73,7 +76,7 @@ public:
     bool noMoveLeft() const;
     bool swapMakesRun(const qelMatchThreeGameTile &a, const qelMatchThreeGameTile &b) const;
     bool allItemsSettled() const;
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     int32_t cascade() const { return m_cascade; }
     void setCascade(int32_t cascade) { m_cascade = cascade; }
     size_t blastCount() const { return m_blasts.size(); }
@@ -110,5 +113,5 @@ private:
     // The cells the resolution clears, by cell index, with their run flags.
     std::map<int32_t, int32_t> m_clear;
     int32_t m_cascade = 0;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
 };

@@ -45,7 +45,7 @@ bool qelMatchTwoGameTile::handleEvent(const xuiEvent &event) {
     return false;
 }
 
-void qelMatchTwoGameTile::setState(int32_t state) {
+void qelMatchTwoGameTile::setState(State state) {
     m_state = std::clamp(state, kNormal, kPressed);
     invalidate();
 }

@@ -14,9 +14,8 @@ class xuiTexture;
 class qelMatchTwoGameTile : public xuiControl {
 public:
     static constexpr int32_t kKind = kKindMatchTwoGameTile;
-    static constexpr int32_t kNormal = 0;
-    static constexpr int32_t kHovered = 1;
-    static constexpr int32_t kPressed = 2;
+    enum class State : int32_t { kNormal = 0, kHovered = 1, kPressed = 2 };
+    using enum State;
     // Turn progress per frame; the turn ends when four times the progress reaches 1.
     static constexpr float kFlipStep = 0.06f;
 
@@ -29,8 +28,8 @@ public:
     // A left press on a face-up hovered card presses it; never consumed.
     bool handleEvent(const xuiEvent &event) override;
 
-    void setState(int32_t state);
-    int32_t state() const { return m_state; }
+    void setState(State state);
+    State state() const { return m_state; }
     void setFaceUp(bool faceUp);
     bool faceUp() const { return m_faceUp; }
     void startFlip();
@@ -42,11 +41,11 @@ public:
 
     // The overlays by state, the face and the shadow; borrowed from the documents.
     void setOverlays(xuiTexture *select, xuiTexture *highlight) {
-        m_overlays[kNormal] = select;
-        m_overlays[kHovered] = highlight;
-        m_overlays[kPressed] = select;
+        m_overlays[int32_t(kNormal)] = select;
+        m_overlays[int32_t(kHovered)] = highlight;
+        m_overlays[int32_t(kPressed)] = select;
     }
-    xuiTexture *overlay() const { return m_overlays[m_state]; }
+    xuiTexture *overlay() const { return m_overlays[int32_t(m_state)]; }
     void setFace(xuiTexture *face) { m_face = face; }
     void setShadow(xuiTexture *shadow) { m_shadow = shadow; }
     qelMatchTwoRules::Card card() const { return m_card; }
@@ -58,7 +57,7 @@ private:
     xuiTexture *m_shadow = nullptr;
     qelMatchTwoRules::Card m_card;
     float m_progress = 0.0f;
-    int32_t m_state = kNormal;
+    State m_state = kNormal;
     bool m_faceUp = false;
     bool m_flipping = false;
     bool m_turnBackAfter = false;

@@ -27,7 +27,7 @@ class xuiSFX;
 class qelMidwayFinalPuzzle : public xuiContainer, public qelOwned, public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindMidwayFinalPuzzle;
-    enum State : int32_t {
+    enum class State : int32_t {
         kIdle = 0,
         kLowering = 1,
         kRising = 2,
@@ -43,6 +43,7 @@ public:
         kOpeningShown = 12,
         kFinished = 13,
     };
+    using enum State;
     enum Sound : int32_t { kChessPieceSound, kTilesMoveSound, kTileLightsSound, kRevealOpenSound, kCompletedSound };
     static constexpr int32_t kSoundCount = 5;
     static constexpr int32_t kRounds = 4;
@@ -75,7 +76,7 @@ public:
 
     void setSound(int32_t index, xuiSFX *sound) { m_sounds[size_t(index)] = sound; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     int32_t roundsDone() const { return m_roundsDone; }
     int32_t placedCount() const { return m_placedCount; }
     const std::vector<qelMidwayFinalPuzzleTile *> &platforms() const { return m_platforms; }
@@ -117,5 +118,5 @@ private:
     float m_timer = 0.0f;
     float m_revealWait = 0.0f;
     float m_countdown = 0.0f;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
 };

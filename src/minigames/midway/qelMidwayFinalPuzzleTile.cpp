@@ -31,8 +31,7 @@ void qelMidwayFinalPuzzleTile::setImage(int32_t look) {
 void qelMidwayFinalPuzzleTile::tween(int32_t fromY, int32_t toY, float seconds, int32_t next) {
     m_fromY = fromY;
     m_toY = toY;
-    m_duration = seconds;
-    m_elapsed = 0.0f;
+    m_time.start(0.0f, seconds);
     m_nextState = next;
     m_tweenState = kMoving;
 }
@@ -45,11 +44,11 @@ void qelMidwayFinalPuzzleTile::lower(float seconds) { tween(m_toY, m_rest.y + kL
 // The tween ends exactly on its end: the last frame does not carry it past.
 void qelMidwayFinalPuzzleTile::update(float dt) {
     xuiImage::update(dt);
-    m_elapsed += dt;
+    m_time.step(dt);
     if (m_tweenState != kMoving) return;
     int32_t y = m_toY;
-    if (m_elapsed < m_duration) {
-        y = int32_t(float(m_fromY) + float(m_toY - m_fromY) * m_elapsed / m_duration);
+    if (!m_time.done()) {
+        y = int32_t(float(m_fromY) + float(m_toY - m_fromY) * m_time.elapsed() / m_time.duration());
     } else {
         m_tweenState = m_nextState;
     }

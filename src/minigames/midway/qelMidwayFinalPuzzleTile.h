@@ -8,6 +8,7 @@
 #include "qelKind.h"
 #include "xuiImage.h"
 #include "xuiPoint.h"
+#include "xuiTimedChange.h"
 
 class xuiContainer;
 class xuiSFX;
@@ -71,8 +72,7 @@ private:
     xuiPoint m_place;
     int32_t m_fromY = 0;
     int32_t m_toY = 0;
-    float m_duration = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiTimedChange<float> m_time;
     int32_t m_nextState = kAtRest;
     int32_t m_tweenState = kAtRest;
     int32_t m_shown = kNoLook;

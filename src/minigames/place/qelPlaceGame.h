@@ -36,7 +36,15 @@ class qelPlaceGame : public xuiContainer,
                      public qelHintTarget {
 public:
     static constexpr int32_t kKind = kKindPlaceGame;
-    enum State { kIdle = 0, kPlay = 2, kCarrying = 3, kAllPlaced = 4, kDoorsOpening = 5, kDoorsOpen = 6 };
+    enum class State : int32_t {
+        kIdle = 0,
+        kPlay = 2,
+        kCarrying = 3,
+        kAllPlaced = 4,
+        kDoorsOpening = 5,
+        kDoorsOpen = 6
+    };
+    using enum State;
     enum Sound { kPickUpSound, kPlacedSound, kMisplacedSound, kDoorSound, kSoundCount };
 
     qelPlaceGame();
@@ -72,7 +80,7 @@ public:
     // Tests draw from a source of their own; the game draws from the engine's generator.
     void setRandomSource(qelRandomSource &random) { m_random = &random; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     const std::vector<qelPlaceGameObject *> &tray() const { return m_tray; }
     qelPlaceGameObject *piece(size_t index) const { return m_pieces.at(index).get(); }
     qelPlaceGameObject *carried() const { return m_carried; }
@@ -103,7 +111,7 @@ private:
     qelScoreInterface *m_score = nullptr;
     qelRandomSource *m_random;
     xuiRect m_trayRect;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     int32_t m_offset = 0;
     int32_t m_slotWidth = 0;
 };

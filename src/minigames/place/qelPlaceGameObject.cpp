@@ -9,10 +9,8 @@
 qelPlaceGameObject::qelPlaceGameObject(const qelPlaceGameObject &other)
     : xuiImage(other),
       m_placed(other.m_placed),
-      m_gliding(other.m_gliding),
       m_side(other.m_side),
-      m_glideDuration(other.m_glideDuration),
-      m_glideElapsed(other.m_glideElapsed),
+      m_glide(other.m_glide),
       m_scale(other.m_scale),
       m_startScale(other.m_startScale),
       m_endScale(other.m_endScale),
@@ -24,13 +22,13 @@ qelPlaceGameObject::qelPlaceGameObject(const qelPlaceGameObject &other)
 
 void qelPlaceGameObject::update(float dt) {
     xuiImage::update(dt);
-    if (!m_gliding) return;
-    m_glideElapsed += dt;
-    const float t = std::min(m_glideElapsed / m_glideDuration, 1.0f);
+    if (!m_glide.running()) return;
+    m_glide.step(dt);
+    const float t = m_glide.progress();
     const xuiPoint at = qelPlaceGameRules::glidePosition(m_glideStart, m_trayPosition, t);
     setPosition(at.x, at.y);
     applyScale(qelPlaceGameRules::glideScale(m_startScale, m_endScale, t));
-    if (m_glideElapsed >= m_glideDuration) m_gliding = false;
+    if (m_glide.done()) m_glide.stop();
 }
 
 void qelPlaceGameObject::applyScale(float scale) {
@@ -43,8 +41,8 @@ void qelPlaceGameObject::applyScale(float scale) {
 // from the pointer; it keeps the tray's scale it was gliding to, as the glide's scale of the
 // moment would send it back to the tray larger than the tray makes its pieces.
 void qelPlaceGameObject::beginDrag() {
-    if (!m_gliding) m_endScale = scaleX();
-    m_gliding = false;
+    if (!m_glide.running()) m_endScale = scaleX();
+    m_glide.stop();
     applyScale(1.0f);
     setRect(rect().x, rect().y, frameWidth(), frameHeight(), true);
     if (m_tray) m_tray->bringChildToFront(this);
@@ -53,9 +51,7 @@ void qelPlaceGameObject::beginDrag() {
 void qelPlaceGameObject::returnToTray() {
     m_glideStart = {rect().x, rect().y};
     m_startScale = 1.0f;
-    m_glideDuration = kGlideDuration;
-    m_glideElapsed = 0.0f;
-    m_gliding = true;
+    m_glide.start(0.0f, kGlideDuration);
 }
 
 void qelPlaceGameObject::place() {

@@ -5,6 +5,7 @@
 #pragma once
 #include "qelKind.h"
 #include "xuiImage.h"
+#include "xuiTimedChange.h"
 
 class xuiContainer;
 
@@ -38,7 +39,7 @@ public:
     int32_t side() const { return m_side; }
     void setSide(int32_t side) { m_side = side; }
     bool placed() const { return m_placed; }
-    bool gliding() const { return m_gliding; }
+    bool gliding() const { return m_glide.running(); }
     const xuiRect &target() const { return m_target; }
     void setTarget(const xuiRect &target) { m_target = target; }
     xuiPoint trayPosition() const { return m_trayPosition; }
@@ -51,10 +52,8 @@ private:
     void applyScale(float scale);
 
     bool m_placed = false;
-    bool m_gliding = false;
     int32_t m_side = kLeft;
-    float m_glideDuration = 0.0f;
-    float m_glideElapsed = 0.0f;
+    xuiTimedChange<float> m_glide;
     float m_scale = 1.0f;
     float m_startScale = 1.0f;
     float m_endScale = 1.0f;

@@ -31,13 +31,16 @@ class qelSimonSaysGame : public xuiContainer,
                          public qelMiniGameInterface {
 public:
     static constexpr int32_t kKind = kKindSimonSaysGame;
-    static constexpr int32_t kInactive = 0;
-    static constexpr int32_t kBuilding = 3;
-    static constexpr int32_t kPlayback = 4;
-    static constexpr int32_t kPadLit = 5;
-    static constexpr int32_t kPlayerTurn = 6;
-    static constexpr int32_t kWon = 7;
-    static constexpr int32_t kEnding = 8;
+    enum class State : int32_t {
+        kInactive = 0,
+        kBuilding = 3,
+        kPlayback = 4,
+        kPadLit = 5,
+        kPlayerTurn = 6,
+        kWon = 7,
+        kEnding = 8
+    };
+    using enum State;
     static constexpr float kFirstPadDelay = 0.1f;
     static constexpr float kNextRoundDelay = 1.75f;
     static constexpr float kTryAgainDelay = 1.6f;
@@ -86,7 +89,7 @@ public:
     // The sequences' chance; the engine's generator unless a test sets another.
     void setRandom(qelRandomSource &random) { m_random = &random; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     int32_t roundsWon() const { return m_roundsWon; }
     const qelSimonSaysRules &rules() const { return m_rules; }
     const std::vector<qelSimonSaysGameObject *> &pads() const { return m_pads; }
@@ -125,5 +128,5 @@ private:
     int32_t m_sequenceLength = 3;
     int32_t m_numRounds = 3;
     int32_t m_roundsWon = 0;
-    int32_t m_state = kInactive;
+    State m_state = kInactive;
 };

@@ -37,7 +37,8 @@ class qelSpotDiffGame : public xuiContainer,
                         public qelHintTarget {
 public:
     static constexpr int32_t kKind = kKindSpotDiffGame;
-    enum State { kIdle = 0, kPlay = 2, kDoorsOpening = 3, kDoorsOpen = 4 };
+    enum class State : int32_t { kIdle = 0, kPlay = 2, kDoorsOpening = 3, kDoorsOpen = 4 };
+    using enum State;
     static constexpr float kCrosshairsFadeIn = 1.0f;
     static constexpr float kCrosshairsFadeOut = 0.5f;
 
@@ -81,7 +82,7 @@ public:
     // Tests draw from a source of their own; the game draws from the engine's generator.
     void setRandomSource(qelRandomSource &random) { m_random = &random; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     const std::vector<qelSpotDiffObject *> &chosen() const { return m_chosen; }
     int32_t toFind() const { return m_toFind; }
     xuiImage *crosshairs() const { return m_crosshairs; }
@@ -112,7 +113,7 @@ private:
     xuiNode *m_clock = nullptr;
     qelScoreInterface *m_score = nullptr;
     qelRandomSource *m_random;
-    int32_t m_state = kPlay;
+    State m_state = kPlay;
     int32_t m_sideMode = 0;
     bool m_finishing = false;
     int32_t m_toFind = 0;

@@ -13,7 +13,8 @@ class xuiContainer;
 class qelSpotDiffObject : public xuiImage {
 public:
     static constexpr int32_t kKind = kKindSpotDiffObject;
-    enum State { kRest = 0, kGrowing = 1, kShrinking = 2, kFading = 4 };
+    enum class State : int32_t { kRest = 0, kGrowing = 1, kShrinking = 2, kFading = 4 };
+    using enum State;
     static constexpr int32_t kLeft = 0;
     static constexpr int32_t kRight = 1;
     static constexpr float kPulseDuration = 0.4f;
@@ -42,7 +43,7 @@ public:
     void setSide(int32_t side) { m_side = side; }
     bool found() const { return m_found; }
     void setFound(bool found) { m_found = found; }
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     int32_t pulseCount() const { return m_pulses; }
     float scale() const { return m_scale; }
     void setGame(qelSpotDiffGame *game) { m_game = game; }
@@ -58,7 +59,7 @@ private:
 
     int32_t m_side = kLeft;
     bool m_found = false;
-    int32_t m_state = kRest;
+    State m_state = kRest;
     int32_t m_pulses = 0;
     float m_duration = 0.0f;
     float m_elapsed = 0.0f;

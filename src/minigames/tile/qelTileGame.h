@@ -24,12 +24,8 @@ class xuiImage;
 class qelTileGame : public qelTilePuzzle, public qelHintTarget {
 public:
     static constexpr int32_t kKind = kKindTileGame;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kPlay = 2;
-    static constexpr int32_t kSelected = 3;
-    static constexpr int32_t kSwapping = 4;
-    static constexpr int32_t kHinting = 6;
-    static constexpr int32_t kEnding = 7;
+    enum class State : int32_t { kIdle = 0, kPlay = 2, kSelected = 3, kSwapping = 4, kHinting = 6, kEnding = 7 };
+    using enum State;
     static constexpr float kGlideSeconds = 0.45f;
     static constexpr float kHintSeconds = 2.0f;
     static constexpr float kBlinkSeconds = 0.25f;
@@ -58,7 +54,7 @@ public:
 
     void setOrigin(xuiPoint origin) { m_picturePos = origin; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     const qelTileSwapRules &rules() const { return m_rules; }
     // The tile standing in a cell; null outside the board.
     qelTileGameObject *tileInCell(int32_t cell) const;
@@ -91,7 +87,7 @@ private:
     xuiImage *m_selectionFrame = nullptr;
     xuiPoint m_picturePos;
     xuiPoint m_tileSize;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     int32_t m_firstCell = 0;
     int32_t m_secondCell = 0;
     int32_t m_hintCell = 0;

@@ -23,11 +23,12 @@ void qelTilePuzzle::beginEnd() {
     qelPanelSwitch::hide(m_hoverFrame);
     if (owner()) owner()->setPdaButtonsEnabled(false, false, false);
     m_picture.reveal();
-    m_end.start(kEndSeconds);
+    m_end.start(0.0f, kEndSeconds);
 }
 
 bool qelTilePuzzle::stepEnd(float dt) {
-    if (!m_end.step(dt)) return false;
+    if (!m_end.step(dt) || !m_end.passed()) return false;
+    m_end.stop();
     if (owner()) owner()->miniGameCompleted();
     return true;
 }

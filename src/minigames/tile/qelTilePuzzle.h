@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "qelBoardGameInterface.h"
-#include "qelEndDelay.h"
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "qelTileNodes.h"
 #include "qelTilePicture.h"
 #include "xuiContainer.h"
 #include "xuiRect.h"
+#include "xuiTimedChange.h"
 
 class qelRandomSource;
 class qelScoreInterface;
@@ -103,7 +103,7 @@ private:
     // A board's problem, when it has one, goes to standard error; answers whether it is refused.
     static bool refused(const char *game, const std::u16string &problem);
 
-    qelEndDelay m_end;
+    xuiTimedChange<float> m_end;
     xuiNode *m_clock = nullptr;
     qelRandomSource *m_random = nullptr;
 };

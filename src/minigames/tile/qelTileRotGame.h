@@ -22,10 +22,8 @@ class xuiImage;
 class qelTileRotGame : public qelTilePuzzle {
 public:
     static constexpr int32_t kKind = kKindTileRotGame;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kPlay = 2;
-    static constexpr int32_t kTurning = 3;
-    static constexpr int32_t kEnding = 4;
+    enum class State : int32_t { kIdle = 0, kPlay = 2, kTurning = 3, kEnding = 4 };
+    using enum State;
     static constexpr float kTurnSeconds = 0.2f;
     static constexpr int32_t kTurnBackButton = 4;
 
@@ -45,7 +43,7 @@ public:
     // Ends the game as won (also on skip).
     void complete() override;
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     const qelTileRotRules &rules() const { return m_rules; }
     qelTileRotGameObject *tile(int32_t cell) const;
     // The top-left of a cell on the screen.
@@ -66,7 +64,7 @@ private:
     xuiContainer *m_objects = nullptr;
     xuiNode *m_backgroundOverlay = nullptr;
     xuiPoint m_picturePos;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     int32_t m_selected = 0;
     bool m_hovering = true;
 };

@@ -22,12 +22,8 @@ class xuiImage;
 class qelTileSwapAndRotateGame : public qelTilePuzzle {
 public:
     static constexpr int32_t kKind = kKindTileSwapAndRotateGame;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kPlay = 2;
-    static constexpr int32_t kSelected = 3;
-    static constexpr int32_t kTurning = 4;
-    static constexpr int32_t kSwapping = 5;
-    static constexpr int32_t kEnding = 8;
+    enum class State : int32_t { kIdle = 0, kPlay = 2, kSelected = 3, kTurning = 4, kSwapping = 5, kEnding = 8 };
+    using enum State;
     static constexpr float kGlideSeconds = 0.45f;
     static constexpr float kTurnSeconds = 0.2f;
     static constexpr int32_t kTurnButton = 4;
@@ -51,7 +47,7 @@ public:
 
     void setOrigin(xuiPoint grid) { m_grid = grid; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     const qelTileSwapAndRotateRules &rules() const { return m_rules; }
     // The tile standing in a cell; null outside the board.
     qelTileSwapAndRotateGameObject *tileInCell(int32_t cell) const;
@@ -78,7 +74,7 @@ private:
     xuiContainer *m_swapContainer = nullptr;
     xuiImage *m_selectionFrame = nullptr;
     xuiPoint m_grid;
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     int32_t m_firstCell = -1;
     int32_t m_secondCell = -1;
     bool m_hovering = false;

@@ -11,11 +11,8 @@
 class qelTileSwapAndRotateGameObject : public qelTurningTile {
 public:
     static constexpr int32_t kKind = kKindTileSwapAndRotateGameObject;
-    static constexpr int32_t kAtRest = 0;
-    static constexpr int32_t kGliding = 1;
-    static constexpr int32_t kGlided = 2;
-    static constexpr int32_t kTurning = 3;
-    static constexpr int32_t kTurned = 4;
+    enum class State : int32_t { kAtRest = 0, kGliding = 1, kGlided = 2, kTurning = 3, kTurned = 4 };
+    using enum State;
 
     qelTileSwapAndRotateGameObject() : qelTurningTile(kKindTileSwapAndRotateGameObject) {}
 
@@ -26,7 +23,7 @@ public:
     // Glides to the top-left of another cell, which becomes its base when it arrives.
     void moveTo(xuiPoint cell, float baseSeconds);
     void rotate(float delta, float seconds);
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
 
 protected:
     std::optional<xuiPoint> placement(float angle) const override;
@@ -35,5 +32,5 @@ private:
     void stepGlide(float dt);
 
     qelTileGlide m_glide;
-    int32_t m_state = kAtRest;
+    State m_state = kAtRest;
 };

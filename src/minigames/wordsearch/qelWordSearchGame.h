@@ -37,13 +37,16 @@ public:
     using Cell = qelWordSearchRules::Cell;
 
     static constexpr int32_t kKind = kKindWordSearchGame;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kPlay = 2;
-    static constexpr int32_t kDragging = 3;
-    static constexpr int32_t kHinting = 4;
-    static constexpr int32_t kWinDelay = 5;
-    static constexpr int32_t kFadingOut = 6;
-    static constexpr int32_t kEnd = 8;
+    enum class State : int32_t {
+        kIdle = 0,
+        kPlay = 2,
+        kDragging = 3,
+        kHinting = 4,
+        kWinDelay = 5,
+        kFadingOut = 6,
+        kEnd = 8
+    };
+    using enum State;
     static constexpr float kBlinkSeconds = 0.25f;
     static constexpr float kHintSeconds = 2.5f;
     static constexpr float kWinDelaySeconds = 1.5f;
@@ -91,7 +94,7 @@ public:
     // The grid's chance; the engine's generator unless a test sets another.
     void setRandom(qelRandomSource &random) { m_random = &random; }
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     const qelWordSearchRules &rules() const { return m_rules; }
     const std::vector<qelWordSearchGameTile *> &cells() const { return m_cells; }
     qelWordSearchGameTile *cellAt(Cell cell) const;
@@ -152,7 +155,7 @@ private:
     xuiPoint m_cellSize;
     Cell m_dragStart{0, 0};
     Cell m_dragEnd{-1, -1};
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     float m_hintTime = 0.0f;
     float m_timer = 0.0f;
 };

@@ -36,9 +36,9 @@ public:
         send(xuiEventMouseMotion, x, y);
         send(xuiEventMouseButtonDown, x, y);
         ASSERT_EQ(m_game.heldBlock(), block)
-            << "state " << m_game.state() << " at " << x << "," << y << " motion " << block->motion() << " look "
-            << block->look() << " rect " << block->rect().x << "," << block->rect().y << " " << block->rect().w << "x"
-            << block->rect().h << " hit " << block->hitTest(x, y);
+            << "state " << int32_t(m_game.state()) << " at " << x << "," << y << " motion " << block->motion()
+            << " look " << block->look() << " rect " << block->rect().x << "," << block->rect().y << " "
+            << block->rect().w << "x" << block->rect().h << " hit " << block->hitTest(x, y);
         while (dx != 0 || dy != 0) {
             const int32_t sx = std::clamp(dx, -30, 30), sy = std::clamp(dy, -30, 30);
             x += sx;

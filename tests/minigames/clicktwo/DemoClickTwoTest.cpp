@@ -74,7 +74,7 @@ TEST_F(DemoClickTwoTest, EachLevelIsWonByClicks) {
             ++clicks;
         }
         EXPECT_EQ(owner.won, 1) << clicks << " clicks, " << board->clearedCount() << " cleared, state "
-                                << game->state();
+                                << int32_t(game->state());
         EXPECT_GT(clicks, 0);
         EXPECT_EQ(score.count("addMatchThreeRun"), clicks);
         for (int n = 0; n < 20; ++n) step();

@@ -48,7 +48,7 @@ TEST_F(DemoFinalPuzzleTest, AScriptedPlayerPlaysTheFourStagesToTheEnd) {
     frame->start();
     Game *game = frame->blockPuzzle();
     ASSERT_TRUE(game);
-    const auto runUntil = [&](int32_t state, float seconds) {
+    const auto runUntil = [&](Game::State state, float seconds) {
         for (float t = 0.0f; t < seconds && game->state() != state; t += 0.05f) xuiUpdateTraversal(0.05f).apply(frame);
         return game->state() == state;
     };

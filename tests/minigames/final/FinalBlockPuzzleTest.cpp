@@ -86,7 +86,7 @@ protected:
     }
 
     // Frames until the game reaches the state, at most the seconds; false if it does not.
-    bool runUntil(int32_t state, float seconds) {
+    bool runUntil(Game::State state, float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.05f) {
             if (m_game->state() == state) return true;
             xuiUpdateTraversal(0.05f).apply(&m_frame);

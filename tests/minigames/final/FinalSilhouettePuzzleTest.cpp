@@ -275,7 +275,7 @@ using FinalPuzzleObjectReaderTest = GameFactoryTest<FolderElements<qelBlockPuzzl
 TEST_F(FinalPuzzleObjectReaderTest, TheLastBehaviourFlagSetWins) {
     struct Case {
         const char *flags;
-        int32_t state;
+        Object::State state;
         bool draggable;
     };
     const Case cases[] = {

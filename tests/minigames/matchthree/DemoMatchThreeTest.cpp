@@ -94,7 +94,7 @@ struct LevelScreen {
     // One frame; the refill items of a refill made in it that stand in a run. Right after the
     // refill the new items are still above their cells: only fallen items may stand in a run.
     int32_t stepCountingRefillRuns() const {
-        const int32_t before = board->state();
+        const qelMatchThreeGameBoard::State before = board->state();
         step();
         if (before != qelMatchThreeGameBoard::kClearing || board->state() != qelMatchThreeGameBoard::kFalling) return 0;
         int32_t runs = 0;
@@ -263,7 +263,7 @@ TEST_F(DemoMatchThreeTest, ANewPowerUpInABlastsPathIsClearedWithTheRest) {
             gone = gone || board->cellAt(c.column, 0)->item() != waiting;
         }
         EXPECT_TRUE(gone) << "the waiting cell's item is cleared";
-        EXPECT_TRUE(screen.settled()) << "board state " << board->state();
+        EXPECT_TRUE(screen.settled()) << "board state " << int32_t(board->state());
         EXPECT_TRUE(board->allItemsSettled());
         EXPECT_EQ(int32_t(board->items().size()), board->grid().cellCount()) << "an item in every cell";
         screen.game->levelUnloading();

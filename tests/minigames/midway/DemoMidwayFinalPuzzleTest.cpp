@@ -41,7 +41,7 @@ TEST_F(DemoMidwayFinalPuzzleTest, AScriptedPlayerPlaysTheFourRoundsToTheOpenedCh
     puzzle->setOwner(&owner);
     puzzle->start();
     ASSERT_EQ(puzzle->platforms().size(), 6u);
-    const auto runUntil = [&](int32_t state, float seconds) {
+    const auto runUntil = [&](qelMidwayFinalPuzzle::State state, float seconds) {
         for (float t = 0.0f; t < seconds && puzzle->state() != state; t += 0.05f)
             xuiUpdateTraversal(0.05f).apply(puzzle);
         return puzzle->state() == state;

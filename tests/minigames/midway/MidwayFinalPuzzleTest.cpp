@@ -90,7 +90,7 @@ protected:
     void frames(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) xuiUpdateTraversal(kFrame).apply(puzzle);
     }
-    bool runUntil(int32_t state, float seconds) {
+    bool runUntil(Puzzle::State state, float seconds) {
         for (float t = 0.0f; t < seconds && puzzle->state() != state; t += kFrame)
             xuiUpdateTraversal(kFrame).apply(puzzle);
         return puzzle->state() == state;
@@ -215,7 +215,7 @@ TEST_F(MidwayFinalPuzzleTest, ADropCountsOnlyOnThePlaceOfThePlatformWhoseTurnItI
         const char *name;
         bool secondPiece;
         int32_t dx, dy;
-        int32_t state;
+        Puzzle::State state;
         bool placed;
         bool tryAgain;
     };

@@ -100,7 +100,7 @@ protected:
         xuiRenderingTraversal(context).apply(&document);
         xuiUpdateTraversal(0.05f).apply(&document);
     }
-    void runUntil(int32_t state, float limit = 20.0f) {
+    void runUntil(qelSimonSaysGame::State state, float limit = 20.0f) {
         for (float t = 0; t < limit && game->state() != state; t += 0.05f) frame();
     }
 

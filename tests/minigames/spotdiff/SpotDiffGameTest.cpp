@@ -212,7 +212,7 @@ TEST_F(SpotDiffGameTest, AFoundObjectPulsesTwiceFadesAndGoesBackHidden) {
     int32_t peaks = 0;
     float fading = 0.0f;
     for (int32_t frame = 0; frame < 100 && object->parent() == &screen.game; ++frame) {
-        if (states.empty() || states.back() != object->state()) states.push_back(object->state());
+        if (states.empty() || states.back() != int32_t(object->state())) states.push_back(int32_t(object->state()));
         const float before = object->scale();
         object->update(0.033f);
         if (object->scale() == qelSpotDiffObject::kPulseScale && before != object->scale()) ++peaks;
