@@ -53,8 +53,9 @@ quenthira_bake_font(sans24 ${QUENTHIRA_FONT_SANS} 24)
 quenthira_bake_font(bold24 ${QUENTHIRA_FONT_BOLD} 24)
 # The dialogs' titles: a dark gold that reads on the dialogs' parchment.
 quenthira_bake_font(bold36 ${QUENTHIRA_FONT_BOLD} 36 ${font_colours} title 7a4a0c:4e2c06)
-# The floating score pop-ups: gold for points won, red for points lost.
-quenthira_bake_font(popup30 ${QUENTHIRA_FONT_BOLD} 30 gold fff2b0:e09a20 red ffb0a0:c8281c white ffffff)
+# The floating score pop-ups: gold for points won, red for points lost, each ringed in dark
+# brown so it reads on a white tablecloth as on dark wood.
+quenthira_bake_font(popup24 ${QUENTHIRA_FONT_BOLD} 24/1 gold fff2b0:e09a20/2a1406 red ffb0a0:c8281c/2a1406 white ffffff/2a1406)
 
 quenthira_generate(art
   COMMAND $<TARGET_FILE:artgen> ${QUENTHIRA_STAGE_DIR}/art ${QUENTHIRA_FONT_SANS} ${QUENTHIRA_FONT_BOLD}

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kLeftButton = 1;
-
 // The action of a caret key, with or without Shift; kNone for other keys.
 qelEditBox::Action caretKeyAction(int32_t key, bool shift) {
     using B = qelEditBox;
@@ -244,7 +242,7 @@ bool qelEditBox::handleMouse(const xuiEvent &event) {
     const bool in = inside(event.x, event.y);
     switch (event.type) {
         case xuiEventMouseButtonDown:
-            if (event.button != kLeftButton || m_focus == kSelecting) return false;
+            if (event.button != xuiEvent::kLeftButton || m_focus == kSelecting) return false;
             if (in) {
                 m_focus = kFocused;
                 m_editing.anchor = -1;
@@ -265,7 +263,7 @@ bool qelEditBox::handleMouse(const xuiEvent &event) {
             m_pending = kDrag;
             return true;
         case xuiEventMouseButtonUp:
-            if (event.button != kLeftButton || m_focus != kSelecting) return false;
+            if (event.button != xuiEvent::kLeftButton || m_focus != kSelecting) return false;
             m_focus = in ? kFocused : kUnfocused;
             return true;
         default:

@@ -58,7 +58,7 @@ void qelHScoreTable::scroll(int32_t delta) {
     for (int32_t i = 0; i < n; ++i) {
         xuiControl *row = all[i];
         const bool shown = i >= m_firstVisible && i <= last;
-        row->setFlag(qelPanelSwitch::kShown, shown);
+        row->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, shown);
         if (shown) row->setRect(0, xuiSaturate(int64_t(i - m_firstVisible) * m_rowHeight), width, m_rowHeight, true);
     }
 }
@@ -68,7 +68,7 @@ void qelHScoreTable::updateArrowButtons() {
     const int32_t states[2] = {arrows.up, arrows.down};
     for (int i = 0; i < 2; ++i) {
         if (!m_arrows[i]) continue;
-        m_arrows[i]->setFlag(qelPanelSwitch::kShown, arrows.shown);
+        m_arrows[i]->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, arrows.shown);
         m_arrows[i]->setState(states[i]);
     }
 }

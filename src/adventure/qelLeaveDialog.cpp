@@ -25,7 +25,7 @@ void qelLeaveDialog::update(float dt) {
 }
 
 void qelLeaveDialog::opened() {
-    if (m_frame) m_frame->setFlag(qelPanelSwitch::kShown, true);
+    if (m_frame) m_frame->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
     qelPanelSwitch::freeze(m_underlay);
     qelPanelSwitch::show(m_overlay);
     qelPanelSwitch::hoverButtons(m_overlay, false);
@@ -34,7 +34,7 @@ void qelLeaveDialog::opened() {
 }
 
 void qelLeaveDialog::closed() {
-    if (m_frame) m_frame->setFlag(qelPanelSwitch::kShown, false);
+    if (m_frame) m_frame->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     qelPanelSwitch::show(m_underlay);
     if (m_overlay) qelPanelSwitch::hoverButtons(m_underlay, false);
     qelPanelSwitch::hide(m_overlay);

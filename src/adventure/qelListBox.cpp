@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t kLeftButton = 1;
-
 bool pressed(const xuiEvent &event) { return (event.state & 1) != 0; }
 
 bool isUpOrDown(int32_t key) { return key == qelListBox::kKeyUp || key == qelListBox::kKeyDown; }
@@ -130,7 +128,7 @@ bool qelListBox::handleEvent(const xuiEvent &event) {
             if (isUpOrDown(event.key)) m_pendingMove = kMoveNone;
             return true;
         case xuiEventMouseButtonDown:
-            if (event.button != kLeftButton || !inside(event.x, event.y)) return false;
+            if (event.button != xuiEvent::kLeftButton || !inside(event.x, event.y)) return false;
             m_focus = true;
             clickAt(event.x, event.y);
             return true;
@@ -218,5 +216,5 @@ void qelListBox::placeDeleteButton() {
 }
 
 void qelListBox::showDeleteButton(bool shown) {
-    qelPanelSwitch::setFlags(m_deleteButton, qelPanelSwitch::kShown, shown);
+    qelPanelSwitch::setFlags(m_deleteButton, xuiNode::kNodeFlagsUpdateRenderEvents, shown);
 }

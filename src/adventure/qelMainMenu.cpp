@@ -42,9 +42,9 @@ void qelMainMenu::fadeIn(float target, float duration) {
 
 void qelMainMenu::showPlayerButtons(bool noPlayers) {
     qelPanelSwitch::setFlags(xuiNodeSearchTraversal::findById<qelAllButton>(this, u"mmcreateplayer"),
-                             qelPanelSwitch::kShown, noPlayers);
+                             xuiNode::kNodeFlagsUpdateRenderEvents, noPlayers);
     qelPanelSwitch::setFlags(xuiNodeSearchTraversal::findById<qelAllButton>(this, u"mmselectplayer"),
-                             qelPanelSwitch::kShown, !noPlayers);
+                             xuiNode::kNodeFlagsUpdateRenderEvents, !noPlayers);
 }
 
 void qelMainMenu::refreshButtons(const Progress *progress) {
@@ -101,7 +101,7 @@ void qelMainMenu::setButton(int index, qelAllButton *button) { qelStoreSlot(m_bu
 qelAllButton *qelMainMenu::button(int index) const { return qelSlotAt(m_buttons, index); }
 
 void qelMainMenu::showButton(int index, bool show) {
-    qelPanelSwitch::setFlags(button(index), qelPanelSwitch::kShown, show);
+    qelPanelSwitch::setFlags(button(index), xuiNode::kNodeFlagsUpdateRenderEvents, show);
 }
 
 void qelMainMenu::setFader(int index, qelImageFader *fader) { qelStoreSlot(m_faders, index, fader); }
@@ -110,7 +110,7 @@ qelImageFader *qelMainMenu::fader(int index) const { return qelSlotAt(m_faders, 
 void qelMainMenu::showFader(int index, bool show) {
     qelImageFader *shown = fader(index);
     if (!shown) return;
-    qelPanelSwitch::setFlags(shown, qelPanelSwitch::kShown, show);
+    qelPanelSwitch::setFlags(shown, xuiNode::kNodeFlagsUpdateRenderEvents, show);
     if (!show) qelPanelSwitch::hide(shown->label());
 }
 
@@ -119,7 +119,7 @@ xuiImage *qelMainMenu::image(int index) const { return qelSlotAt(m_images, index
 
 void qelMainMenu::showImage(int index, bool show) {
     constexpr int32_t kDrawn = kNodeFlagUpdate | kNodeFlagRender;
-    qelPanelSwitch::setFlags(image(index), show ? kDrawn : qelPanelSwitch::kShown, show);
+    qelPanelSwitch::setFlags(image(index), show ? kDrawn : xuiNode::kNodeFlagsUpdateRenderEvents, show);
 }
 
 xuiNode *qelMainMenu::findNode(const std::u16string &id, int32_t kind) {
@@ -133,7 +133,7 @@ std::u16string qelMainMenu::formatWelcome(const std::u16string &format, const st
 void qelMainMenu::showModeLocked(int lockImage, int modeButton, int disabledTwin, bool locked) {
     // The lock is drawn while locked and hidden once open.
     constexpr int32_t kDrawn = kNodeFlagUpdate | kNodeFlagRender;
-    qelPanelSwitch::setFlags(image(lockImage), locked ? kDrawn : qelPanelSwitch::kShown, locked);
+    qelPanelSwitch::setFlags(image(lockImage), locked ? kDrawn : xuiNode::kNodeFlagsUpdateRenderEvents, locked);
     showButton(modeButton, !locked);
     showButton(disabledTwin, locked);
 }
@@ -162,7 +162,7 @@ void qelMainMenu::awaitLogo() {
 void qelMainMenu::awaitMenu() {
     xuiContainer *menu = xuiNodeSearchTraversal::findById<xuiContainer>(this, u"menu");
     if (!menu || getAlpha() < 1.0f) return;
-    menu->setFlag(qelPanelSwitch::kShown, true);
+    menu->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
     m_introState = kIntroIdle;
     if (owner()) owner()->showFirstTimeRestartGameOnce();
 }

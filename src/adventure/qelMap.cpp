@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kShownLook = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
 constexpr const char16_t *kStoryButtons = u"seekandfind";
 constexpr const char16_t *kFreePlayButtons = u"unlimited";
 constexpr const char16_t *kBackgrounds = u"mapbackgrounds";
@@ -113,7 +112,7 @@ void qelMap::disableSceneButtonsIn(const std::u16string &containerId) {
         qelSceneButton *button = xuiCast<qelSceneButton>(child);
         if (!button) continue;
         button->setState(xuiButton::kDisabled);
-        qelPanelSwitch::setFlags(button, qelPanelSwitch::kShown, false);
+        qelPanelSwitch::setFlags(button, xuiNode::kNodeFlagsUpdateRenderEvents, false);
         button->setLabelsShown(false);
         button->invalidate();
     }
@@ -208,9 +207,9 @@ void qelMap::takeShownSceneButtons(xuiContainer *container, bool collect) {
     if (!container) return;
     for (xuiControl *child : container->children()) {
         qelSceneButton *button = xuiCast<qelSceneButton>(child);
-        if (!button || !button->hasFlags(qelPanelSwitch::kShown)) continue;
+        if (!button || !button->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents)) continue;
         if (collect) m_markers.push_back(button);
-        qelPanelSwitch::setFlags(button, qelPanelSwitch::kShown, false);
+        qelPanelSwitch::setFlags(button, xuiNode::kNodeFlagsUpdateRenderEvents, false);
     }
 }
 
@@ -223,7 +222,7 @@ void qelMap::collectVisibleSceneButtons(bool unlimited) {
 
 void qelMap::hidePathMarkers() {
     for (qelSceneButton *marker : m_markers) {
-        qelPanelSwitch::setFlags(marker, qelPanelSwitch::kShown, false);
+        qelPanelSwitch::setFlags(marker, xuiNode::kNodeFlagsUpdateRenderEvents, false);
         marker->setAlpha(0.0f);
         marker->invalidate();
     }
@@ -231,7 +230,7 @@ void qelMap::hidePathMarkers() {
 
 void qelMap::fadeInPathMarkers(float delay) {
     for (qelSceneButton *marker : m_markers) {
-        qelPanelSwitch::setFlags(marker, kShownLook, true);
+        qelPanelSwitch::setFlags(marker, xuiNode::kNodeFlagsUpdateRender, true);
         marker->setLabelsShown(true);
         marker->showState(xuiButton::kNormal);
         marker->fadeIn(delay + kMarkerFadeExtra, 0.0f);
@@ -277,7 +276,7 @@ void qelMap::showLocation(int32_t number, float seconds, bool fade) {
 
 void qelMap::showBackgroundEnd(int32_t number, float seconds, bool fade) {
     if (xuiImage *image = xuiNodeSearchTraversal::findById<xuiImage>(this, backgroundId(u"mapbgend", number))) {
-        qelPanelSwitch::setFlags(image, kShownLook, true);
+        qelPanelSwitch::setFlags(image, xuiNode::kNodeFlagsUpdateRender, true);
         if (fade) {
             image->setAlpha(0.0f);
             image->fadeTo(1.0f, seconds, 0.0f);
@@ -326,7 +325,7 @@ void qelMap::setBackground(int32_t number, bool atStart) {
         xuiImage *image = xuiNodeSearchTraversal::findById<xuiImage>(
             root, backgroundId(atStart ? u"mapbgstart" : u"mapbgend", number));
         if (image) {
-            qelPanelSwitch::setFlags(image, kShownLook, true);
+            qelPanelSwitch::setFlags(image, xuiNode::kNodeFlagsUpdateRender, true);
             image->setAlpha(1.0f);
         }
         clearMarkers();
@@ -343,8 +342,8 @@ void qelMap::resetPathMarkers(bool shown, bool) {
 void qelMap::updatePageButtons(bool shown) {
     qelAllButton *left = arrow(kArrowLeft), *right = arrow(kArrowRight);
     if (!left || !right) return;
-    qelPanelSwitch::setFlags(left, qelPanelSwitch::kShown, shown);
-    qelPanelSwitch::setFlags(right, qelPanelSwitch::kShown, shown);
+    qelPanelSwitch::setFlags(left, xuiNode::kNodeFlagsUpdateRenderEvents, shown);
+    qelPanelSwitch::setFlags(right, xuiNode::kNodeFlagsUpdateRenderEvents, shown);
     if (!shown) return;
     if (m_page < 1)
         left->setState(xuiButton::kDisabled);

@@ -3,12 +3,6 @@
 #include "xuiImage.h"
 #include "xuiSFX.h"
 
-namespace {
-
-constexpr int32_t kUpdateRender = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-
-}  // namespace
-
 bool qelMiniGameDoors::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindMiniGameDoors, kKindContainer, kKindControl});
 }
@@ -28,9 +22,9 @@ void qelMiniGameDoors::reset() {
 void qelMiniGameDoors::open(float seconds) {
     if (m_animation) {
         m_animation->setPlayType(xuiImage::kPlaySingleShot);
-        m_animation->setFlag(kUpdateRender, true);
+        m_animation->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     }
-    setFlag(kUpdateRender, true);
+    setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     m_duration = seconds;
     m_state = kOpening;
     m_elapsed = 0.0f;
@@ -46,10 +40,10 @@ void qelMiniGameDoors::update(float dt) {
     }
     if (m_animation && m_animation->playType() != xuiImage::kPlayStop) return;
     if (m_animation) {
-        m_animation->setFlag(kUpdateRender, false);
+        m_animation->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
         m_animation->invalidate();
     }
     invalidate();
-    setFlag(kUpdateRender | kNodeFlagEvents, false);
+    setFlag(xuiNode::kNodeFlagsUpdateRender | kNodeFlagEvents, false);
     m_state = kOpen;
 }

@@ -20,7 +20,9 @@ constexpr int32_t kCluePages = qelQuenthiraJournal::kFirstPiecePage - 1;
 
 std::u16string numbered(std::u16string_view prefix, int32_t n) { return std::u16string(prefix) + xmlFormatInt(n); }
 
-void setShown(xuiNode *node, bool shown) { qelPanelSwitch::setFlags(node, qelPanelSwitch::kShown, shown); }
+void setShown(xuiNode *node, bool shown) {
+    qelPanelSwitch::setFlags(node, xuiNode::kNodeFlagsUpdateRenderEvents, shown);
+}
 
 void setButtonState(xuiNode *node, bool enabled) {
     auto *button = xuiCast<qelAllButton>(node);

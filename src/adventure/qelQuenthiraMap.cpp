@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t kShownLook = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
 constexpr float kPageFade = 0.5f;
 
 xuiContainer *childContainer(xuiContainer *parent, const std::u16string &id) {
@@ -36,7 +35,7 @@ void qelQuenthiraMap::applyLocationCounters(bool unlimited, int32_t table) { app
 void qelQuenthiraMap::collectVisibleSceneButtons(bool unlimited) {
     m_markers.clear();
     xuiContainer *story = modeContainer(false);
-    qelPanelSwitch::setFlags(story, qelPanelSwitch::kShown, !unlimited);
+    qelPanelSwitch::setFlags(story, xuiNode::kNodeFlagsUpdateRenderEvents, !unlimited);
     takeShownSceneButtons(story, !unlimited);
     m_location = kFirstLocation;
     resetPathMarkers(unlimited, true);
@@ -53,7 +52,7 @@ void qelQuenthiraMap::resetPathMarkers(bool clear, bool b) {
 }
 
 void qelQuenthiraMap::collectLocationSceneButtons(const std::u16string &location, bool, bool unlimited) {
-    qelPanelSwitch::setFlags(modeContainer(true), qelPanelSwitch::kShown, unlimited);
+    qelPanelSwitch::setFlags(modeContainer(true), xuiNode::kNodeFlagsUpdateRenderEvents, unlimited);
     takeShownSceneButtons(locationPage(location), unlimited);
 }
 
@@ -62,8 +61,8 @@ bool qelQuenthiraMap::endsFreePlayRun() const { return profileUnlimited() && qel
 void qelQuenthiraMap::updatePageButtons(bool shown) {
     qelAllButton *left = arrow(kArrowLeft), *right = arrow(kArrowRight);
     if (!left || !right) return;
-    qelPanelSwitch::setFlags(left, qelPanelSwitch::kShown, shown);
-    qelPanelSwitch::setFlags(right, qelPanelSwitch::kShown, shown);
+    qelPanelSwitch::setFlags(left, xuiNode::kNodeFlagsUpdateRenderEvents, shown);
+    qelPanelSwitch::setFlags(right, xuiNode::kNodeFlagsUpdateRenderEvents, shown);
     if (!shown) return;
     const bool first = m_location == kFirstLocation;
     left->setState(first ? xuiButton::kDisabled : xuiButton::kNormal);
@@ -117,7 +116,7 @@ void qelQuenthiraMap::setLocationBackground(const std::u16string &name, bool atS
     m_location = name;
     if (xuiContainer *backgrounds = hideBackgrounds()) {
         if (xuiImage *image = xuiNodeSearchTraversal::findById<xuiImage>(backgrounds, name)) {
-            qelPanelSwitch::setFlags(image, kShownLook, true);
+            qelPanelSwitch::setFlags(image, xuiNode::kNodeFlagsUpdateRender, true);
             image->setAlpha(1.0f);
         }
     }
@@ -135,7 +134,7 @@ void qelQuenthiraMap::selectMiniIcon(const std::u16string &location) {
     }
     if (xuiContainer *icon = childContainer(icons, location)) {
         icon->setAlpha(1.0f);
-        qelPanelSwitch::setFlags(icon, kShownLook, true);
+        qelPanelSwitch::setFlags(icon, xuiNode::kNodeFlagsUpdateRender, true);
         icon->invalidate();
     }
 }

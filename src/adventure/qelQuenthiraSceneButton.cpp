@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kShownLook = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-
 xuiControl *childOf(const xuiContainer *group, int index) {
     return group && index < group->childCount() ? group->childAt(index) : nullptr;
 }
@@ -44,7 +42,7 @@ float qelQuenthiraSceneButton::fadeStep(float alpha, float target, float progres
 void qelQuenthiraSceneButton::showStateLook() {
     for (int i = 0; i < 3; ++i) {
         if (xuiImage *picture = xuiCast<xuiImage>(childOf(m_labelGroup, i)))
-            qelPanelSwitch::setFlags(picture, kShownLook, !m_unlimited && state() == i);
+            qelPanelSwitch::setFlags(picture, xuiNode::kNodeFlagsUpdateRender, !m_unlimited && state() == i);
     }
     if (xuiContainer *caption = xuiCast<xuiContainer>(childOf(m_labelGroup, kCaptionChild))) {
         const int32_t offset = state() == kPushed ? kPushedOffset : 0;
@@ -65,8 +63,8 @@ bool qelQuenthiraSceneButton::updateCursor(xuiCursor *cursor) {
 
 void qelQuenthiraSceneButton::setLabelsShown(bool shown) {
     if (!shown) {
-        qelPanelSwitch::setFlags(m_labelGroup, kShownLook, false);
-        qelPanelSwitch::setFlags(m_animation, kShownLook, false);
+        qelPanelSwitch::setFlags(m_labelGroup, xuiNode::kNodeFlagsUpdateRender, false);
+        qelPanelSwitch::setFlags(m_animation, xuiNode::kNodeFlagsUpdateRender, false);
     }
     showState(kNormal);
 }
@@ -74,15 +72,15 @@ void qelQuenthiraSceneButton::setLabelsShown(bool shown) {
 void qelQuenthiraSceneButton::arrangeLabels(bool enabled, bool unlimited) {
     if (!m_labelGroup) return;
     m_unlimited = unlimited;
-    qelPanelSwitch::setFlags(m_labelGroup, kShownLook, enabled);
-    qelPanelSwitch::setFlags(m_animation, kShownLook, enabled && !unlimited);
+    qelPanelSwitch::setFlags(m_labelGroup, xuiNode::kNodeFlagsUpdateRender, enabled);
+    qelPanelSwitch::setFlags(m_animation, xuiNode::kNodeFlagsUpdateRender, enabled && !unlimited);
     if (unlimited) {
         setCountLabel(0, xuiCast<xuiLabel>(childOf(m_labelGroup, 0)));
         return;
     }
     for (int i = 0; i < 3; ++i) {
         if (xuiImage *picture = xuiCast<xuiImage>(childOf(m_labelGroup, i)))
-            qelPanelSwitch::setFlags(picture, kShownLook, enabled && state() == i);
+            qelPanelSwitch::setFlags(picture, xuiNode::kNodeFlagsUpdateRender, enabled && state() == i);
     }
     setCountLabel(0, xuiCast<xuiLabel>(childOf(m_labelGroup, kCountChild)));
     if (m_labelGroup->childCount() > kCaptionChild) {
@@ -95,8 +93,8 @@ void qelQuenthiraSceneButton::arrangeLabels(bool enabled, bool unlimited) {
     caption->setCaption(this->caption());
     if (!caption->font()) return;
     const bool tooWide = captionTooWide(caption);
-    qelPanelSwitch::setFlags(caption, kShownLook, !tooWide);
-    qelPanelSwitch::setFlags(secondCaptionLabel(), kShownLook, tooWide);
+    qelPanelSwitch::setFlags(caption, xuiNode::kNodeFlagsUpdateRender, !tooWide);
+    qelPanelSwitch::setFlags(secondCaptionLabel(), xuiNode::kNodeFlagsUpdateRender, tooWide);
 }
 
 bool qelQuenthiraSceneButton::captionTooWide(const xuiLabel *caption) const {

@@ -6,12 +6,6 @@
 #include "qelSlots.h"
 #include "xuiLabel.h"
 
-namespace {
-
-constexpr int32_t kShownLook = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-
-}  // namespace
-
 bool qelSceneButton::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindSceneButton, kKindButton, kKindControl});
 }
@@ -43,8 +37,8 @@ void qelSceneButton::fadeIn(float seconds, float value) {
 void qelSceneButton::showState(int32_t state) {
     const int shown = slotOfState(state);
     for (int slot = 0; slot < kLabelSlots; ++slot) {
-        qelPanelSwitch::setFlags(m_countLabels[slot], kShownLook, slot == shown);
-        qelPanelSwitch::setFlags(m_stateLabels[slot], kShownLook, slot == shown);
+        qelPanelSwitch::setFlags(m_countLabels[slot], xuiNode::kNodeFlagsUpdateRender, slot == shown);
+        qelPanelSwitch::setFlags(m_stateLabels[slot], xuiNode::kNodeFlagsUpdateRender, slot == shown);
     }
 }
 
@@ -79,7 +73,7 @@ int qelSceneButton::slotOfState(int32_t state) {
 void qelSetSceneButtonEnabled(bool enabled, qelSceneButton *button, bool unlimited) {
     if (!button) return;
     button->setState(enabled ? xuiButton::kNormal : xuiButton::kDisabled);
-    qelPanelSwitch::setFlags(button, qelPanelSwitch::kShown, enabled);
+    qelPanelSwitch::setFlags(button, xuiNode::kNodeFlagsUpdateRenderEvents, enabled);
     button->arrangeLabels(enabled, unlimited);
     button->invalidate();
 }

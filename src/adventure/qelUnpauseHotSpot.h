@@ -9,7 +9,6 @@
 class qelUnpauseHotSpot : public xuiControl, public qelOwned, public qelPauseTargetInterface {
 public:
     static constexpr int32_t kKind = kKindUnpauseHotSpot;
-    static constexpr uint8_t kLeftButton = 1;
 
     qelUnpauseHotSpot() : xuiControl(kKindUnpauseHotSpot) {}
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-
 constexpr std::u16string_view kTemplateIds[qelEyeSpyArea::kTemplateCount] = {
     u"eyespyanimhint", u"eyespyanimsucess", u"eyespyanimminisucess", u"eyespyanimwrong", u"eyespyanimpda",
 };
@@ -89,7 +87,7 @@ void qelEyeSpyArea::resetScene() {
     m_hintUsed = false;
     m_sceneComplete = false;
     for (qelEyeSpyAnimation *copy : m_liveAnimations) {
-        copy->setFlag(kUpdateRenderEvents, false);
+        copy->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         if (auto *parent = xuiCast<xuiContainer>(copy->parent())) parent->removeChild(copy);
         delete copy;
     }
@@ -99,7 +97,7 @@ void qelEyeSpyArea::resetScene() {
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
         if (xuiNode *line = xuiNodeSearchTraversal::findById<xuiImage>(this, scrollLineId(slot));
             line && line->isKindOf(kKindUbImage))
-            line->setFlag(kUpdateRenderEvents, false);
+            line->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
 }
 
 xuiContainer *qelEyeSpyArea::objectLayer() const {
@@ -257,7 +255,7 @@ void qelEyeSpyArea::restoreFindRecords(bool unlimited) {
         qelEyeSpyImage *image = set->imageAt(size_t(find.place.image));
         image->setFound(true);
         image->setDone(true);
-        image->setFlag(kUpdateRenderEvents, false);
+        image->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         showNextStep(set);
         m_playlist->setEntry(find.slot, set);
     }

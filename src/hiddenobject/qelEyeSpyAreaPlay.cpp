@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-constexpr uint8_t kLeftButton = 1;
 // Completed sets that unlock the two set achievements.
 constexpr int32_t kSetsForAchievement7 = 1000;
 constexpr int32_t kSetsForAchievement6 = 500;
@@ -32,7 +30,7 @@ constexpr int32_t kSetsForAchievement6 = 500;
 
 bool qelEyeSpyArea::handleEvent(const xuiEvent &event) {
     if (m_state != qelEyeSpySetArea::kPlaying) return false;
-    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton) return false;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return false;
     const int32_t x = event.x, y = event.y;
     const xuiRect &play = m_playRect;
     if (x < play.x || int64_t(x) >= int64_t(play.x) + play.w || y < play.y || int64_t(y) >= int64_t(play.y) + play.h)

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 constexpr float kRetiredAlpha = 0.5f;
 
 qelPlaylistOrder::Draw runtimeDraw() {
@@ -38,7 +37,7 @@ qelEyeSpySet *qelEyeSpyPlaylist::entry(int32_t slot) const {
 }
 
 void qelEyeSpyPlaylist::hideSet(qelEyeSpySet *set) {
-    set->setFlag(kUpdateRenderEvents, false);
+    set->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     set->freezeImages();
 }
 
@@ -118,7 +117,7 @@ void qelEyeSpyPlaylist::layoutEntries(bool place) {
                                        m_area, u"scroll_line" + std::u16string(1, char16_t(u'0' + slot)))
                                  : nullptr;
             if (label && !label->isKindOf(kKindUbImage)) label = nullptr;
-            if (label) label->setFlag(kUpdateRenderEvents, false);
+            if (label) label->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
             set->setStrikeLabel(label);
         }
         set->invalidate();

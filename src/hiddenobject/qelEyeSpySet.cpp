@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 // A retired entry stands at half alpha.
 constexpr float kRetiredAlpha = 0.5f;
 
@@ -109,7 +108,7 @@ void qelEyeSpySet::startAppear(float duration) {
     m_duration = duration;
     m_alpha = 0.0f;
     if (!m_strikeLabel) return;
-    m_strikeLabel->setFlag(kUpdateRenderEvents, false);
+    m_strikeLabel->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     if (qelImageInterface *line = strikeLine()) line->setRevealValue(0.0f);
     m_strikeLabel->setAlpha(0.0f);
     m_strikeLabel->fadeTo(0.0f, 0.0f, 0.0f);
@@ -134,7 +133,7 @@ void qelEyeSpySet::showStrikeLine() {
     m_strikeLabel->setAlpha(1.0f);
     m_strikeLabel->fadeTo(1.0f, 0.0f, 0.0f);
     if (qelImageInterface *line = strikeLine()) line->startFade(0.0f, 1.0f, kLineDuration);
-    m_strikeLabel->setFlag(kUpdateRenderEvents, true);
+    m_strikeLabel->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
 }
 
 float qelEyeSpySet::progress(float elapsed) const {
@@ -198,7 +197,7 @@ bool qelEyeSpySet::step() {
         case kFadingOut:
             m_alpha = m_strikeLabel ? m_strikeLabel->alpha() * kRetiredAlpha : 0.0f;
             if (m_alpha <= 0.0f) {
-                setFlag(kUpdateRenderEvents, false);
+                setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
                 m_playlist->replaceWithSuccessor(this);
             }
             return true;

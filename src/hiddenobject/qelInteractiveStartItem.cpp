@@ -10,12 +10,6 @@
 #include "xuiContainer.h"
 #include "xuiEvent.h"
 
-namespace {
-
-constexpr int32_t kShownFlags = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-
-}  // namespace
-
 bool qelInteractiveStartItem::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindInteractiveStartItem, kKindImage, kKindControl});
 }
@@ -43,11 +37,11 @@ void qelInteractiveStartItem::onFound(xuiContainer *area) {
     if (m_dragItem) {
         m_dragItem->setSet(this->set());
         m_dragItem->onFound(area);
-        setFlag(kShownFlags, false);
+        setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     } else {
         m_returnRect = rect();
         moveIntoArea(area);
-        setFlag(kShownFlags, true);
+        setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
     }
     takeHold();
 }
@@ -132,7 +126,7 @@ void qelInteractiveStartItem::update(float dt) {
     if (itemState() == kItemUsed) {
         if (alpha() > 0.0f) return;
         if (qelEyeSpySet *set = this->set()) set->checkDone();
-        setFlag(kShownFlags, false);
+        setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         setItemState(kItemFinished);
     } else if (itemState() == kItemFlyingBack) {
         flyBack(dt);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kUpdateRender = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
 constexpr int32_t kUpdateEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents;
 
 // The buttons whose places are the score keeper's penalty pop-up places, in its order.
@@ -36,7 +35,7 @@ void qelPda::update(float) {
     xuiControl *bar = this->bar(m_currentBar);
     if (bar && bar->rect().y == m_barUpMap) {
         forEachPageLabel([](xuiLabel &label) {
-            label.setFlag(qelPanelSwitch::kShown, true);
+            label.setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
             label.setTextAlpha(0.0f);
             label.fadeText(1.0f, kOpenSeconds, 0.0f);
         });
@@ -104,7 +103,7 @@ void qelPda::setButtonEnabled(int32_t position, bool enabled) {
 bool qelPda::wasEnabled(int32_t position) const { return validButton(position) && m_wasEnabled[position]; }
 
 void qelPda::setButtonVisible(int32_t position, bool visible) {
-    qelPanelSwitch::setFlags(button(position), qelPanelSwitch::kShown, visible);
+    qelPanelSwitch::setFlags(button(position), xuiNode::kNodeFlagsUpdateRenderEvents, visible);
 }
 
 void qelPda::fadeJournalButton(float alpha) {
@@ -149,7 +148,9 @@ void qelPda::setClockPaused(bool paused) {
     m_clock->invalidate();
 }
 
-void qelPda::setItemShown(int32_t index, bool shown) { qelPanelSwitch::setFlags(label(index), kUpdateRender, shown); }
+void qelPda::setItemShown(int32_t index, bool shown) {
+    qelPanelSwitch::setFlags(label(index), xuiNode::kNodeFlagsUpdateRender, shown);
+}
 
 void qelPda::snapshotLabels() {
     for (int32_t index = 0; index < kLabelCount; ++index)
@@ -179,13 +180,13 @@ void qelPda::forEachPageLabel(void (*apply)(xuiLabel &label)) {
 void qelPda::showPage(int32_t index) {
     if (!m_pageHolder) return;
     if (xuiControl *shown = m_pageHolder->target()) {
-        shown->setFlag(kUpdateRender, false);
+        shown->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
         shown->invalidate();
     }
     xuiControl *next = xuiContainer::asChild(page(index));
     if (!next) return;
     m_pageHolder->setTarget(next);
-    next->setFlag(kUpdateRender, true);
+    next->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     next->invalidate();
     m_pageHolder->invalidate();
     const float alpha = m_barState != kBarIdle ? 0.0f : 1.0f;
@@ -195,7 +196,7 @@ void qelPda::showPage(int32_t index) {
         auto *label = xuiCast<xuiLabel>(child);
         if (!label) continue;
         label->setTextAlpha(alpha);
-        label->setFlag(kUpdateRender, true);
+        label->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     }
 }
 
@@ -203,7 +204,7 @@ void qelPda::openPage(int32_t index) {
     showPage(index);
     forEachPageLabel([](xuiLabel &label) {
         label.setTextAlpha(0.0f);
-        label.setFlag(qelPanelSwitch::kShown, false);
+        label.setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     });
     xuiControl *mapBar = bar(kMapBar);
     if (!mapBar) return;
@@ -239,7 +240,7 @@ void qelPda::lowerPanel(float seconds, int32_t index) {
 void qelPda::raisePanel(int32_t index, float seconds) {
     xuiControl *bar = this->bar(index);
     if (!bar) return;
-    qelPanelSwitch::setFlags(bar, qelPanelSwitch::kShown, true);
+    qelPanelSwitch::setFlags(bar, xuiNode::kNodeFlagsUpdateRenderEvents, true);
     const int32_t target = index == 1 ? m_barUp1 : m_barUp0;
     if (target < bar->rect().y) slideBar(bar, target, seconds);
 }

@@ -16,7 +16,6 @@ constexpr float kStepFrame = 0.031f;
 constexpr float kStepGrowth = 0.02f;
 constexpr float kMaxFlightScale = 5.0f;
 // A shown item is updated, drawn and takes clicks.
-constexpr int32_t kShownFlags = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 
 }  // namespace
 
@@ -43,11 +42,13 @@ void qelSpecialItem1::notifyFound(bool announced) {
     if (owner()) owner()->specialItem1Found(announced, this);
 }
 
-bool qelSpecialItem1::waitsInScene() const { return m_state == kIdle && hasFlags(kShownFlags); }
+bool qelSpecialItem1::waitsInScene() const {
+    return m_state == kIdle && hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents);
+}
 
 void qelSpecialItem1::collect() {
     notifyFound(false);
-    setFlag(kShownFlags, false);
+    setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
 }
 
 void qelSpecialItem1::startAnimation() {
@@ -163,7 +164,7 @@ void qelSpecialItem1::fly() {
     setAlpha(std::clamp(m_startAlpha + (m_endAlpha - m_startAlpha) * f, 0.0f, 1.0f));
     setScaledRect(x, y, scaleX, scaleY);
     if (m_phaseElapsed < m_phaseTime) return;
-    setFlag(kShownFlags, false);
+    setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     m_state = kDone;
     m_animating = false;
     notifyFound(true);

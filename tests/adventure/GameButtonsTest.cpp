@@ -21,11 +21,10 @@
 
 namespace {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 constexpr int32_t kFrozen = xuiNode::kNodeFlagRender;
 constexpr int32_t kHidden = 0;
 
-int32_t shownFlags(const xuiNode &node) { return node.flags() & kShown; }
+int32_t shownFlags(const xuiNode &node) { return node.flags() & xuiNode::kNodeFlagsUpdateRenderEvents; }
 
 // A panel at (100, 100) with two buttons at (10, 10, 50, 20) and (10, 40, 50, 20) in it.
 struct Panel {
@@ -35,7 +34,7 @@ struct Panel {
         second.setRect(10, 40, 50, 20, false);
         container.addChild(&first);
         container.addChild(&second);
-        container.setFlag(kShown, false);
+        container.setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     }
     ~Panel() { container.removeAllChildren(); }
     xuiContainer container;
@@ -81,7 +80,7 @@ TEST(GameButtonsTest, AllButtonClickTableByValue) {
         xuiContainer underlay;
         Panel overlay;
         xuiContainer secondOverlay;
-        secondOverlay.setFlag(kShown, false);
+        secondOverlay.setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         overlay.second.setState(xuiButton::kDisabled);
         overlay.first.setState(xuiButton::kHover);
         qelAllButton button;
@@ -94,8 +93,8 @@ TEST(GameButtonsTest, AllButtonClickTableByValue) {
 
         clickThrough(button, target);
         EXPECT_EQ(shownFlags(underlay), c.underlayAfter);
-        EXPECT_EQ(shownFlags(overlay.container), kShown);
-        EXPECT_EQ(shownFlags(secondOverlay), kShown);
+        EXPECT_EQ(shownFlags(overlay.container), xuiNode::kNodeFlagsUpdateRenderEvents);
+        EXPECT_EQ(shownFlags(secondOverlay), xuiNode::kNodeFlagsUpdateRenderEvents);
         EXPECT_EQ(overlay.first.state(), xuiButton::kNormal) << "(110, 140) is off the first button";
         EXPECT_EQ(overlay.second.state(), xuiButton::kHover)
             << "the top edge of the second button counts, and a disabled one comes back";
@@ -177,14 +176,14 @@ TEST(GameButtonsTest, PauseThenUnpauseRestoresThePanels) {
     RecordingPlatform platform;
     TargetContext target;
     xuiContainer game, pauseScreen;
-    pauseScreen.setFlag(kShown, false);
+    pauseScreen.setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     qelPauseButton pause;
     pause.setRect(0, 0, 100, 40, false);
     pause.setUnderlay(&game);
     pause.setOverlay(&pauseScreen);
     clickThrough(pause, target);
     EXPECT_EQ(shownFlags(game), kFrozen);
-    EXPECT_EQ(shownFlags(pauseScreen), kShown);
+    EXPECT_EQ(shownFlags(pauseScreen), xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_EQ(pause.state(), xuiButton::kNormal) << "back to its normal look as it pauses";
 
     qelUnpauseHotSpot hotSpot;
@@ -194,9 +193,9 @@ TEST(GameButtonsTest, PauseThenUnpauseRestoresThePanels) {
     EXPECT_FALSE(hotSpot.handleEvent(mouseDown(500, 300, 3))) << "a right press is left alone";
     EXPECT_FALSE(hotSpot.handleEvent(mouseMotion(500, 300)));
     EXPECT_FALSE(hotSpot.handleEvent(mouseDown(1024, 300))) << "the right edge is outside";
-    EXPECT_EQ(shownFlags(pauseScreen), kShown);
+    EXPECT_EQ(shownFlags(pauseScreen), xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_TRUE(hotSpot.handleEvent(mouseDown(500, 300)));
-    EXPECT_EQ(shownFlags(game), kShown);
+    EXPECT_EQ(shownFlags(game), xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_EQ(shownFlags(pauseScreen), kHidden);
 }
 

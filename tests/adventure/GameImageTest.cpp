@@ -72,7 +72,7 @@ TEST(GameImageTest, Slides) {
     image.setFlag(xuiNode::kNodeFlagRender, false);
     image.slideTo({0, 0}, 2.0f);
     EXPECT_EQ(image.mode(), qelImage::kModeSlide);
-    EXPECT_TRUE(image.hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(image.hasFlags(xuiNode::kNodeFlagsUpdateRender));
     image.update(1.0f);
     EXPECT_EQ(image.rect(), xuiRect(50, 25, 10, 10)) << "linear, truncated";
     image.update(1.0f);

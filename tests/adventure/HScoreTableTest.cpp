@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 constexpr int32_t kOff = xuiButton::kDisabled;
 constexpr int32_t kOn = xuiButton::kNormal;
 
@@ -115,20 +114,20 @@ TEST(HScoreTableTest, TheWindowShowsTenRowsAndTheArrowsMoveIt) {
     Table t;
     for (int32_t i = 0; i < 11; ++i) t.table.submitScore(game(u"save0.kqe", i, 1000 - i));
     const std::vector<xuiControl *> &rows = t.table.children();
-    EXPECT_EQ(rows[0]->flags() & kShown, kShown);
+    EXPECT_EQ(rows[0]->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_EQ(rows[9]->rect(), xuiRect(0, 225, 800, 25));
-    EXPECT_EQ(rows[10]->flags() & kShown, 0);
+    EXPECT_EQ(rows[10]->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, 0);
     EXPECT_EQ(t.up.state(), kOff);
     EXPECT_EQ(t.down.state(), kOn);
-    EXPECT_EQ(t.down.flags() & kShown, kShown);
+    EXPECT_EQ(t.down.flags() & xuiNode::kNodeFlagsUpdateRenderEvents, xuiNode::kNodeFlagsUpdateRenderEvents);
     t.table.scroll(1);
-    EXPECT_EQ(rows[0]->flags() & kShown, 0);
+    EXPECT_EQ(rows[0]->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, 0);
     EXPECT_EQ(rows[10]->rect(), xuiRect(0, 225, 800, 25));
     EXPECT_EQ(t.up.state(), kOn);
     EXPECT_EQ(t.down.state(), kOff);
     t.table.removePlayerRows(u"save0.kqe");
     EXPECT_TRUE(t.table.rows().empty());
-    EXPECT_EQ(t.up.flags() & kShown, 0) << "no arrows without more than ten rows";
+    EXPECT_EQ(t.up.flags() & xuiNode::kNodeFlagsUpdateRenderEvents, 0) << "no arrows without more than ten rows";
 }
 
 TEST(HScoreTableTest, RanksAreNamedByTheMapsLabels) {

@@ -84,7 +84,7 @@ TEST(ImageFaderTest, TheLabelFadesOnEnteringAndLeavingOnly) {
     xuiImage image;
     image.setRect(0, 0, 100, 100, false);
     xuiLabel label;
-    label.setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, false);
+    label.setFlag(xuiNode::kNodeFlagsUpdateRender, false);
     qelImageFader fader;
     fader.setImage(&image);
     fader.setShape(qelImageFader::kShapeRect);
@@ -95,7 +95,7 @@ TEST(ImageFaderTest, TheLabelFadesOnEnteringAndLeavingOnly) {
     EXPECT_FALSE(label.hasFlags(xuiNode::kNodeFlagRender)) << "no fade while outside from the start";
 
     fader.handleEvent(mouseMotion(50, 50));
-    EXPECT_TRUE(label.hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(label.hasFlags(xuiNode::kNodeFlagsUpdateRender));
     EXPECT_EQ(label.textAlpha(), 0.0f);
     EXPECT_EQ(label.fadeTarget(), 1.0f);
     label.update(0.2f);

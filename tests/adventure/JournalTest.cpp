@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 constexpr int32_t kPages = 14;
 constexpr float kFrame = 1.0f / 30.0f;
 
@@ -27,7 +26,7 @@ template <class T>
 T *addNamed(xuiContainer *parent, const std::u16string &id) {
     auto *node = new T;
     node->setId(id);
-    node->setFlag(kShown, false);
+    node->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     parent->addChild(node);
     return node;
 }
@@ -55,7 +54,7 @@ protected:
             buttons.push_back(addNamed<qelAllButton>(&journal, id));
     }
 
-    static bool shown(const xuiNode *node) { return node->hasFlags(kShown); }
+    static bool shown(const xuiNode *node) { return node->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents); }
 
     // Runs the frames of a span of time through the update pass, as the game does.
     void run(float seconds) {

@@ -17,9 +17,7 @@
 
 namespace {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-
-int32_t shownFlags(const xuiNode &node) { return node.flags() & kShown; }
+int32_t shownFlags(const xuiNode &node) { return node.flags() & xuiNode::kNodeFlagsUpdateRenderEvents; }
 
 // A dialog over a screen: the panel at (300, 200) holds an enabled and a disabled button, the
 // screen at (0, 0) holds one button; the pointer rests on the panel's enabled button.
@@ -31,11 +29,11 @@ struct Dialog {
         disabledButton.setState(xuiButton::kDisabled);
         panel.addChild(&panelButton);
         panel.addChild(&disabledButton);
-        panel.setFlag(kShown, false);
+        panel.setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         screen.setRect(0, 0, 1024, 768, false);
         screenButton.setRect(310, 210, 10, 10, false);
         screen.addChild(&screenButton);
-        frame.setFlag(kShown, false);
+        frame.setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         dialog.setOverlay(&panel);
         dialog.setUnderlay(&screen);
         dialog.setFrame(&frame);
@@ -66,9 +64,9 @@ TEST(LeaveDialogTest, OpeningAndClosingSwitchThePanels) {
     d.audio.takeCalls();
     d.dialog.opened();
     EXPECT_EQ(d.dialog.state(), qelLeaveDialog::kOpen);
-    EXPECT_EQ(shownFlags(d.frame), kShown);
+    EXPECT_EQ(shownFlags(d.frame), xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_EQ(shownFlags(d.screen), xuiNode::kNodeFlagRender) << "the screen stays drawn but inert";
-    EXPECT_EQ(shownFlags(d.panel), kShown);
+    EXPECT_EQ(shownFlags(d.panel), xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_EQ(d.panelButton.state(), xuiButton::kHover) << "the resting pointer lights its button at once";
     EXPECT_EQ(d.disabledButton.state(), xuiButton::kDisabled) << "a disabled button stays disabled";
     EXPECT_EQ(d.audio.takeCalls().front(), "SampleGetChannel " + std::to_string(d.openSound.sample()) + " any");
@@ -77,7 +75,7 @@ TEST(LeaveDialogTest, OpeningAndClosingSwitchThePanels) {
     d.dialog.closed();
     EXPECT_EQ(d.dialog.state(), qelLeaveDialog::kClosed);
     EXPECT_EQ(shownFlags(d.frame), 0);
-    EXPECT_EQ(shownFlags(d.screen), kShown) << "the screen reacts again";
+    EXPECT_EQ(shownFlags(d.screen), xuiNode::kNodeFlagsUpdateRenderEvents) << "the screen reacts again";
     EXPECT_EQ(shownFlags(d.panel), 0);
     EXPECT_EQ(d.screenButton.state(), xuiButton::kHover) << "the screen's button under the pointer";
     EXPECT_FALSE(d.dialog.hasFlags(xuiNode::kNodeFlagUpdate));

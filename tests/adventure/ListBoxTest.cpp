@@ -16,7 +16,6 @@ namespace {
 using Selection = qelListBox::Selection;
 constexpr int32_t kUp = qelListBox::kMoveUp;
 constexpr int32_t kDown = qelListBox::kMoveDown;
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 
 TEST(ListBoxRulesTest, MovesKeepTheSelectionInViewAndStopAtTheEnds) {
     struct Case {
@@ -92,7 +91,7 @@ struct Dialog {
         down = add(new qelAllButton);
         remove = add(new qelAllButton);
         remove->setRect(0, 0, 16, 10, false);
-        remove->setFlag(kShown, false);
+        remove->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         box->setArrows(down, up);
         box->setDeleteButton(remove);
     }
@@ -144,13 +143,13 @@ TEST(ListBoxTest, SelectingScrollsTheRowIntoViewAndHighlightsOnlyIt) {
 TEST(ListBoxTest, TheDeleteButtonComesWithTheFirstRowAndGoesWithTheLast) {
     Dialog d;
     d.box->addRow(u"Ann", 1, 2);
-    EXPECT_EQ(d.remove->flags() & kShown, kShown);
+    EXPECT_EQ(d.remove->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, xuiNode::kNodeFlagsUpdateRenderEvents);
     d.box->addRow(u"Bob", 2, 1);
     EXPECT_EQ(d.box->removeRow(5), 2) << "an index that names no row removes nothing";
     EXPECT_EQ(d.box->removeRow(0), 1);
-    EXPECT_EQ(d.remove->flags() & kShown, kShown);
+    EXPECT_EQ(d.remove->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_EQ(d.box->removeRow(0), 0);
-    EXPECT_EQ(d.remove->flags() & kShown, 0);
+    EXPECT_EQ(d.remove->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, 0);
 }
 
 TEST(ListBoxTest, AfterADeleteTheRowsKeepTheirPositionsAndANewRowRepeatsNone) {

@@ -14,9 +14,7 @@
 
 namespace {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-
-int32_t shownFlags(const xuiNode &node) { return node.flags() & kShown; }
+int32_t shownFlags(const xuiNode &node) { return node.flags() & xuiNode::kNodeFlagsUpdateRenderEvents; }
 
 template <class T>
 T *child(xuiContainer &parent, const char16_t *id) {
@@ -32,9 +30,9 @@ struct Menu {
     Menu() {
         board = child<xuiImage>(menu, u"mm_surfboard");
         logo = child<xuiImage>(menu, u"mm_smalllogo");
-        logo->setFlag(kShown, false);
+        logo->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         buttons = child<xuiContainer>(menu, u"menu");
-        buttons->setFlag(kShown, false);
+        buttons->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         mainButton = child<qelAllButton>(*buttons, u"mainbtn");
         createPlayer = child<qelAllButton>(*buttons, u"mmcreateplayer");
         selectPlayer = child<qelAllButton>(*buttons, u"mmselectplayer");
@@ -50,7 +48,7 @@ struct Menu {
         }
         for (int i : {qelMainMenu::kLockUnlimited, qelMainMenu::kLockBonusGame}) {
             locks[i] = child<xuiImage>(*buttons, u"");
-            locks[i]->setFlag(kShown, false);
+            locks[i]->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
             menu.setImage(i, locks[i]);
         }
         menu.setMainStartString(u"Start the adventure");
@@ -92,7 +90,7 @@ TEST(MainMenuTest, IntroFromBoardToButtons) {
     EXPECT_EQ(m.board->rect().x, -896);
     EXPECT_EQ(m.board->rect().y, 100);
     EXPECT_EQ(m.logo->alpha(), 0.0f);
-    EXPECT_TRUE(m.logo->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(m.logo->hasFlags(xuiNode::kNodeFlagsUpdateRender));
 
     // The logo fades by its own update; the menu waits for it to reach 1.
     for (int i = 0; i < 30 && m.menu.introState() == qelMainMenu::kIntroLogoFading; ++i) {
@@ -107,7 +105,7 @@ TEST(MainMenuTest, IntroFromBoardToButtons) {
     for (int i = 0; i < 10 && m.menu.introState() == qelMainMenu::kIntroMenuFading; ++i) m.menu.update(0.033f);
     EXPECT_EQ(m.menu.introState(), qelMainMenu::kIntroIdle);
     EXPECT_EQ(m.menu.getAlpha(), 1.0f);
-    EXPECT_EQ(shownFlags(*m.buttons), kShown);
+    EXPECT_EQ(shownFlags(*m.buttons), xuiNode::kNodeFlagsUpdateRenderEvents);
 }
 
 TEST(MainMenuTest, AMissingLogoHoldsTheIntro) {
@@ -139,12 +137,12 @@ TEST(MainMenuTest, WelcomeLine) {
         SCOPED_TRACE(c.name);
         qelMainMenu menu;
         xuiLabel label;
-        label.setFlag(kShown, false);
+        label.setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         menu.setPlayerNameLabel(&label);
         menu.setWelcomeString(c.format);
         menu.showWelcome(c.player);
         EXPECT_EQ(label.caption(), c.caption);
-        EXPECT_TRUE(label.hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+        EXPECT_TRUE(label.hasFlags(xuiNode::kNodeFlagsUpdateRender));
     }
     EXPECT_EQ(qelMainMenu::formatWelcome(u"%s", std::u16string(1000, u'x')).size(), qelMainMenu::kWelcomeLength);
     qelMainMenu unlabelled;
@@ -155,20 +153,20 @@ TEST(MainMenuTest, ButtonsOfAStartWithoutAPlayer) {
     RecordingPlatform platform;
     Menu m;
     m.menu.showPlayerButtons(true);
-    EXPECT_EQ(shownFlags(*m.createPlayer), kShown);
+    EXPECT_EQ(shownFlags(*m.createPlayer), xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_EQ(shownFlags(*m.selectPlayer), 0);
     m.menu.refreshButtons(nullptr);
     EXPECT_EQ(m.mainButton->caption(), u"Start the adventure");
-    EXPECT_TRUE(m.locks[qelMainMenu::kLockUnlimited]->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
-    EXPECT_TRUE(m.locks[qelMainMenu::kLockBonusGame]->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(m.locks[qelMainMenu::kLockUnlimited]->hasFlags(xuiNode::kNodeFlagsUpdateRender));
+    EXPECT_TRUE(m.locks[qelMainMenu::kLockBonusGame]->hasFlags(xuiNode::kNodeFlagsUpdateRender));
     EXPECT_EQ(shownFlags(*m.modeButtons[qelMainMenu::kUnlimitedButton]), 0);
     EXPECT_EQ(shownFlags(*m.modeButtons[qelMainMenu::kUnlimitedBonusButton]), 0);
-    EXPECT_EQ(shownFlags(*m.modeButtons[qelMainMenu::kDisUnlimitedButton]), kShown);
-    EXPECT_EQ(shownFlags(*m.modeButtons[qelMainMenu::kDisUnlimitedBonusButton]), kShown);
+    EXPECT_EQ(shownFlags(*m.modeButtons[qelMainMenu::kDisUnlimitedButton]), xuiNode::kNodeFlagsUpdateRenderEvents);
+    EXPECT_EQ(shownFlags(*m.modeButtons[qelMainMenu::kDisUnlimitedBonusButton]), xuiNode::kNodeFlagsUpdateRenderEvents);
 
     m.menu.showPlayerButtons(false);
     EXPECT_EQ(shownFlags(*m.createPlayer), 0);
-    EXPECT_EQ(shownFlags(*m.selectPlayer), kShown);
+    EXPECT_EQ(shownFlags(*m.selectPlayer), xuiNode::kNodeFlagsUpdateRenderEvents);
 }
 
 TEST(MainMenuTest, ButtonsForAPlayersProgress) {
@@ -179,11 +177,11 @@ TEST(MainMenuTest, ButtonsForAPlayersProgress) {
     EXPECT_EQ(m.mainButton->caption(), u"Continue the adventure");
     EXPECT_EQ(shownFlags(*m.faders[qelMainMenu::kLevelsStart]), 0);
     EXPECT_EQ(shownFlags(*m.labels[qelMainMenu::kLevelsStart]), 0) << "hiding a fader hides its label";
-    EXPECT_EQ(shownFlags(*m.faders[qelMainMenu::kLevelsPlayed]), kShown);
-    EXPECT_EQ(shownFlags(*m.faders[qelMainMenu::kUnlimitedStart]), kShown);
-    EXPECT_EQ(shownFlags(*m.faders[qelMainMenu::kUnlimitedBonusLocked]), kShown);
+    EXPECT_EQ(shownFlags(*m.faders[qelMainMenu::kLevelsPlayed]), xuiNode::kNodeFlagsUpdateRenderEvents);
+    EXPECT_EQ(shownFlags(*m.faders[qelMainMenu::kUnlimitedStart]), xuiNode::kNodeFlagsUpdateRenderEvents);
+    EXPECT_EQ(shownFlags(*m.faders[qelMainMenu::kUnlimitedBonusLocked]), xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_EQ(shownFlags(*m.locks[qelMainMenu::kLockUnlimited]), 0);
-    EXPECT_EQ(shownFlags(*m.modeButtons[qelMainMenu::kUnlimitedButton]), kShown);
+    EXPECT_EQ(shownFlags(*m.modeButtons[qelMainMenu::kUnlimitedButton]), xuiNode::kNodeFlagsUpdateRenderEvents);
     EXPECT_EQ(m.modeButtons[qelMainMenu::kUnlimitedButton]->state(), xuiButton::kDisabled)
         << "one mode alone open shows its button disabled";
 

@@ -7,12 +7,10 @@
 
 namespace {
 
-constexpr int32_t kUpdateRender = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-
 class MiniGameDoorsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        doors.setFlag(kUpdateRender | xuiNode::kNodeFlagEvents, false);
+        doors.setFlag(xuiNode::kNodeFlagsUpdateRender | xuiNode::kNodeFlagEvents, false);
         doors.addChild(&animation);
         doors.setAnimation(&animation);
         animation.setFrame(2);
@@ -39,8 +37,8 @@ TEST_F(MiniGameDoorsTest, TheyAreOpenOnceTheirAnimationHasPlayedItsSinglePass) {
     doors.reset();
     doors.open(5.0f);
     EXPECT_EQ(animation.playType(), xuiImage::kPlaySingleShot);
-    EXPECT_TRUE(animation.hasFlags(kUpdateRender));
-    EXPECT_TRUE(doors.hasFlags(kUpdateRender));
+    EXPECT_TRUE(animation.hasFlags(xuiNode::kNodeFlagsUpdateRender));
+    EXPECT_TRUE(doors.hasFlags(xuiNode::kNodeFlagsUpdateRender));
     EXPECT_FLOAT_EQ(doors.duration(), 5.0f);
     // Longer than the duration given: the animation, not the duration, ends the opening.
     for (int frame = 0; frame < 200; ++frame) doors.update(0.033f);
@@ -48,8 +46,8 @@ TEST_F(MiniGameDoorsTest, TheyAreOpenOnceTheirAnimationHasPlayedItsSinglePass) {
     animation.setPlayType(xuiImage::kPlayStop);
     doors.update(0.033f);
     EXPECT_TRUE(doors.isOpen());
-    EXPECT_FALSE(doors.hasFlags(kUpdateRender));
-    EXPECT_FALSE(animation.hasFlags(kUpdateRender));
+    EXPECT_FALSE(doors.hasFlags(xuiNode::kNodeFlagsUpdateRender));
+    EXPECT_FALSE(animation.hasFlags(xuiNode::kNodeFlagsUpdateRender));
 }
 
 TEST_F(MiniGameDoorsTest, WithoutAnAnimationTheyOpenOnTheNextFrame) {

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t kShownLook = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-
 // A button at (100, 100) 160 x 150 whose hot spot is (120, 110) 40 x 30, with the story label
 // group: three pictures, the count label, the caption container with its two labels.
 class SceneButtonTest : public ::testing::Test {
@@ -123,8 +121,8 @@ TEST_F(SceneButtonTest, TheCaptionFitsOnlyWhenNarrowerThanItsLabel) {
         button.setCaption(c.text);
         button.arrangeLabels(true, false);
         EXPECT_EQ(caption->caption(), c.text);
-        EXPECT_EQ(caption->hasFlags(kShownLook), c.firstShown) << std::u16string(c.text).size();
-        EXPECT_EQ(second->hasFlags(kShownLook), !c.firstShown) << std::u16string(c.text).size();
+        EXPECT_EQ(caption->hasFlags(xuiNode::kNodeFlagsUpdateRender), c.firstShown) << std::u16string(c.text).size();
+        EXPECT_EQ(second->hasFlags(xuiNode::kNodeFlagsUpdateRender), !c.firstShown) << std::u16string(c.text).size();
     }
 }
 
@@ -134,9 +132,9 @@ TEST_F(SceneButtonTest, LabelsArrangedPerMode) {
     EXPECT_EQ(button.countLabel(0), count);
     EXPECT_EQ(button.stateLabel(0), caption);
     EXPECT_EQ(button.secondCaptionLabel(), second);
-    EXPECT_TRUE(group->hasFlags(kShownLook));
-    EXPECT_TRUE(animation.hasFlags(kShownLook));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pictures[i]->hasFlags(kShownLook), i == 1) << i;
+    EXPECT_TRUE(group->hasFlags(xuiNode::kNodeFlagsUpdateRender));
+    EXPECT_TRUE(animation.hasFlags(xuiNode::kNodeFlagsUpdateRender));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pictures[i]->hasFlags(xuiNode::kNodeFlagsUpdateRender), i == 1) << i;
 
     // Free play: the first child is the count label; the animation stays hidden.
     auto page = std::make_unique<xuiContainer>();
@@ -145,12 +143,12 @@ TEST_F(SceneButtonTest, LabelsArrangedPerMode) {
     button.setLabelGroup(page.get());
     button.arrangeLabels(true, true);
     EXPECT_EQ(button.countLabel(0), number);
-    EXPECT_FALSE(animation.hasFlags(kShownLook));
+    EXPECT_FALSE(animation.hasFlags(xuiNode::kNodeFlagsUpdateRender));
 
     button.setLabelGroup(group.get());
     button.arrangeLabels(false, false);
-    EXPECT_FALSE(group->hasFlags(kShownLook));
-    EXPECT_FALSE(animation.hasFlags(kShownLook));
+    EXPECT_FALSE(group->hasFlags(xuiNode::kNodeFlagsUpdateRender));
+    EXPECT_FALSE(animation.hasFlags(xuiNode::kNodeFlagsUpdateRender));
 }
 
 TEST_F(SceneButtonTest, EachStateShowsItsPictureAndPushedMovesTheCaption) {
@@ -158,7 +156,8 @@ TEST_F(SceneButtonTest, EachStateShowsItsPictureAndPushedMovesTheCaption) {
     for (int32_t state : {xuiButton::kNormal, xuiButton::kHover, xuiButton::kPushed, xuiButton::kDisabled}) {
         button.setState(state);
         frame();
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(pictures[i]->hasFlags(kShownLook), i == state) << state << " " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pictures[i]->hasFlags(xuiNode::kNodeFlagsUpdateRender), i == state) << state << " " << i;
         EXPECT_EQ(captions->rect().x, state == xuiButton::kPushed ? 2 : 0) << state;
     }
 }

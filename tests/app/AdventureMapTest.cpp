@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-
 std::string sceneButton(const std::string &id, int x) {
     return R"(<qz:scenebutton id=")" + id + R"(" name=")" + id + R"(" caption="The )" + id + R"(" x=")" +
            std::to_string(x) + R"(" y="100" w="100" h="100" scenelabel=")" + id + R"(labels"/>
@@ -115,7 +113,7 @@ TEST_F(AdventureMapTest, SelectingALocationEnablesItsButtonAloneAndCollectsIt) {
     ASSERT_EQ(map->markers().size(), 1u);
     EXPECT_EQ(map->markers()[0], button(u"souk"));
     EXPECT_FALSE(button(u"souk")->hasFlags(xuiNode::kNodeFlagRender)) << "hidden until its fade-in";
-    EXPECT_TRUE(find<xuiContainer>(u"seekandfind")->hasFlags(kShown));
+    EXPECT_TRUE(find<xuiContainer>(u"seekandfind")->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     EXPECT_FALSE(find<xuiContainer>(u"unlimited")->hasFlags(xuiNode::kNodeFlagRender));
 
     map->showLocation(1, 0.5f, true);
@@ -128,7 +126,7 @@ TEST_F(AdventureMapTest, SelectingALocationEnablesItsButtonAloneAndCollectsIt) {
     EXPECT_GE(frames, 25);
     EXPECT_LE(frames, 39);
     EXPECT_EQ(button(u"souk")->alpha(), 1.0f);
-    EXPECT_TRUE(button(u"souk")->hasFlags(kShown));
+    EXPECT_TRUE(button(u"souk")->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     EXPECT_FALSE(find<qelAllButton>(u"left")->hasFlags(xuiNode::kNodeFlagEvents)) << "story mode";
 }
 

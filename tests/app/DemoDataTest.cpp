@@ -375,7 +375,7 @@ TEST_F(DemoDataTest, SplashScreensHoldTheirPictures) {
         EXPECT_EQ(texture->height(), node.height);
     }
     const xuiNode *overlay = xuiNodeSearchTraversal::findById(splash.get(), kKindImage, u"titleoverlay");
-    EXPECT_EQ(overlay->flags() & (xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender), 0);
+    EXPECT_EQ(overlay->flags() & (xuiNode::kNodeFlagsUpdateRender), 0);
 }
 
 TEST_F(DemoDataTest, ScoringTableHoldsEveryKey) {

@@ -79,7 +79,7 @@ protected:
         }
         playlist = xuiNodeSearchTraversal::findFirst<qelEyeSpyPlaylist>(main.get());
         ASSERT_NE(playlist, nullptr);
-        area->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, true);
+        area->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
         area->setOwner(&app);
         area->setHintButton(&hint);
         area->setPlaylist(playlist);

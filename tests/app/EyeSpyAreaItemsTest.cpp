@@ -193,7 +193,7 @@ TEST_F(EyeSpyAreaItemsTest, AMultiStepEntryRefusesItsSecondStepFirstThenShowsIt)
     click(on(u"obj_m1"));
     ASSERT_TRUE(first->held());
     click(middle(u"end_m1"));
-    EXPECT_TRUE(second->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender)) << "the next step shows";
+    EXPECT_TRUE(second->hasFlags(xuiNode::kNodeFlagsUpdateRender)) << "the next step shows";
     click(point);
     EXPECT_TRUE(second->held());
 }
@@ -254,7 +254,7 @@ TEST_F(EyeSpyAreaItemsTest, PausedItemsTakeNoClicksAndCollectedOnesStayOut) {
     showAll();
     auto *sun = find<qelSpecialItem1>(u"item_sunhalf");
     auto *mouseItem = find<qelHiddenItem>(u"item_mouse");
-    mouseItem->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
+    mouseItem->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     area->setItemsHidden(true);
     EXPECT_EQ(sun->flags() & (xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents), 0);
     EXPECT_TRUE(sun->hasFlags(xuiNode::kNodeFlagRender)) << "still drawn";

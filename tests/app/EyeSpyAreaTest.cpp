@@ -396,7 +396,7 @@ TEST_F(EyeSpyAreaTest, ResumedInteractiveEntries) {
     area->replaceFindRecords(false, {u"(chalet:0,1,1):3['obj_step1']", u"(chalet:0,0,0):1['obj_old']"});
     area->restoreFindRecords(false);
     EXPECT_TRUE(item(u"obj_step1")->found());
-    EXPECT_TRUE(second->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(second->hasFlags(xuiNode::kNodeFlagsUpdateRender));
     EXPECT_EQ(playlist->entry(3), find<qelInteractiveSet>(u"steps"));
     // 13 sets, one of an earlier visit: 12 stay, so it leaves.
     EXPECT_EQ(find<qelInteractiveSet>(u"old"), nullptr);

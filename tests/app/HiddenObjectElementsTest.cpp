@@ -192,7 +192,7 @@ TEST(EyeSpyAnimationTest, ACopyHidesItselfWhenItsCycleEnds) {
     EXPECT_FALSE(copy->cycleEnded());
     copy->animationCycleEnded();
     EXPECT_TRUE(copy->cycleEnded());
-    EXPECT_EQ(copy->flags() & (xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents), 0);
+    EXPECT_EQ(copy->flags() & (xuiNode::kNodeFlagsUpdateRenderEvents), 0);
     EXPECT_FALSE(hint.cycleEnded()) << "the template stays as it was";
     EXPECT_TRUE(copy->clone()->cycleEnded());
 }

@@ -50,7 +50,7 @@ protected:
         panel = find<qelPda>(u"pda");
         ASSERT_EQ(dynamic_cast<qelPdaInterface *>(panel), pda);
         EXPECT_FALSE(panel->hasFlags(xuiNode::kNodeFlagRender)) << "hidden until a screen under it starts";
-        panel->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, true);
+        panel->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
     }
     void TearDown() override {
         app.unloadDocuments();

@@ -154,7 +154,7 @@ TEST_F(PdaTest, AButtonRemembersWhetherItWasEnabledBeforeEachChange) {
     EXPECT_FALSE(button(qelPdaInterface::kSkipButton)->hasFlags(xuiNode::kNodeFlagEvents));
     EXPECT_FALSE(drawn(button(qelPdaInterface::kSkipButton)));
     pda->setButtonVisible(qelPdaInterface::kSkipButton, true);
-    EXPECT_TRUE(button(qelPdaInterface::kSkipButton)->hasFlags(qelPanelSwitch::kShown));
+    EXPECT_TRUE(button(qelPdaInterface::kSkipButton)->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
 }
 
 TEST_F(PdaTest, ThePenaltyPopupsTakeTheHintShuffleAndSkipButtonsPlaces) {
@@ -188,7 +188,7 @@ TEST_F(PdaTest, PausingStopsTheClockAndRelaxedModeKeepsItHidden) {
         {"resumed without a pause", false, {false}, true, true},
     };
     for (const Case &c : cases) {
-        clock->setFlag(qelPanelSwitch::kShown, true);
+        clock->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
         pda->setRelaxedMode(c.relaxed);
         EXPECT_EQ(clock->relaxed(), c.relaxed) << c.name;
         EXPECT_EQ(drawn(label(u"timelabel")), !c.relaxed) << c.name;
@@ -231,7 +231,7 @@ TEST_F(PdaTest, AnOpenedPageShowsItsLabelsOnceBarTwoHasArrived) {
     run(6);
     EXPECT_EQ(y(u"bar2"), 480);
     EXPECT_EQ(pda->barState(), qelPda::kBarIdle);
-    EXPECT_TRUE(line->hasFlags(qelPanelSwitch::kShown));
+    EXPECT_TRUE(line->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     EXPECT_EQ(line->fadeTarget(), 1.0f);
     // A page shown while a bar still slides shows its labels at alpha 0 until they fade in.
     pda->lowerPanel(0.0f, 2);

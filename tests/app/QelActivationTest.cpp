@@ -199,7 +199,7 @@ TEST_F(QelActivation, APauseCoversEachGameScreenUntilTheResume) {
         pda->setClockPaused(false);
         app.pauseGame();
         EXPECT_TRUE(app.paused()) << c.mode;
-        EXPECT_EQ(overlay->hasFlags(qelPanelSwitch::kShown), c.covered) << c.mode;
+        EXPECT_EQ(overlay->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents), c.covered) << c.mode;
         EXPECT_EQ(clockRunning(), !c.clockStopped) << c.mode;
         app.pauseGame();  // the window deactivated over the paused game
         app.resumeGame();

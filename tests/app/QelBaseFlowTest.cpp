@@ -233,7 +233,7 @@ TEST_F(QelBaseFlow, TheEndOfTheStoryShowsItsDialogAndItsAnimationFadesThePicture
     const std::vector<std::string> calls = audio.takeCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0], "SampleGetChannel " + std::to_string(chime->sample()) + " any");
-    EXPECT_TRUE(picture->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(picture->hasFlags(xuiNode::kNodeFlagsUpdateRender));
     EXPECT_EQ(picture->getAlpha(), 0.0f) << "from nothing";
     picture->update(0.5f);
     EXPECT_EQ(picture->getAlpha(), 1.0f) << "in half a second";

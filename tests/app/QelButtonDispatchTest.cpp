@@ -368,7 +368,7 @@ TEST_F(QelButtonDispatch, TheNextLocationButtonAppearsAndIsPutAway) {
         xuiCast<xuiButton>(qelFindNode(u"nextlocationokbtn", kKindAllButton, panel(D::kNextLocationDlg)->overlay()));
     ASSERT_NE(button, nullptr);
     app.showNextLocationButton();
-    EXPECT_TRUE(button->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
+    EXPECT_TRUE(button->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     EXPECT_FLOAT_EQ(button->alpha(), 0.0f);
     app.buttonClicked(u"nextLocationOkBtn");
     EXPECT_FALSE(button->hasFlags(xuiNode::kNodeFlagRender));

@@ -40,10 +40,12 @@ TEST_F(QelDialogRegistry, EveryDialogOfTheDemoDocumentIsFoundByItsId) {
         const qelDialogInterface *panel = dynamic_cast<qelDialogInterface *>(dialog);
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->overlay(), nullptr) << osToUtf8(dialog->id());
-        // Centred on the screen: the demo panels keep the default box, but for the first look at
-        // the map, whose panel keeps its place clear of the chalet's medallion.
+        // Centred on the screen: the demo panels keep the default box, but for the dialogs over
+        // the map that name a place (the first look at the map, the next mission, the next
+        // place), whose panels keep their places clear of the map's medallions.
         const xuiRect rect = xuiContainer::asChild(panel->overlay())->rect();
-        if (dialog->id() == u"howToPlayGameDlg") {
+        if (dialog->id() == u"howToPlayGameDlg" || dialog->id() == u"beginMissionDlg" ||
+            dialog->id() == u"nextLocationDlg") {
             EXPECT_FALSE(panel->centred());
             continue;
         }

@@ -525,7 +525,6 @@ TEST_F(QelGameDocuments, ALevelsMiniGameComesFromTheCurrentLevel) {
 // The items the player already holds are hidden; in an unlimited run every item is, and the area
 // knows the run.
 TEST_F(QelGameDocuments, HeldItemsAndAnUnlimitedRunHideTheScenesItems) {
-    constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
     qelQuenthiraPlayerProfile profile;
     profile.addItem(2, u"harbour", nullptr);
     app.setProfile(&profile);
@@ -535,13 +534,16 @@ TEST_F(QelGameDocuments, HeldItemsAndAnUnlimitedRunHideTheScenesItems) {
         int32_t hidden, special;
         const char16_t *name;
     };
-    for (const Case c : {Case{false, 0, kShown, u"name harbour"}, Case{true, 0, 0, u"name harbour unlimited"}}) {
+    for (const Case c : {Case{false, 0, xuiNode::kNodeFlagsUpdateRenderEvents, u"name harbour"},
+                         Case{true, 0, 0, u"name harbour unlimited"}}) {
         profile.unlimited = c.unlimited;
         area->calls.clear();
         app.loadScene(u"harbour");
         xuiDeleteDeferred();
-        EXPECT_EQ(node(u"hidden", kKindHiddenItem)->flags() & kShown, c.hidden) << c.unlimited;
-        EXPECT_EQ(node(u"special", kKindSpecialItem1)->flags() & kShown, c.special) << c.unlimited;
+        EXPECT_EQ(node(u"hidden", kKindHiddenItem)->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, c.hidden)
+            << c.unlimited;
+        EXPECT_EQ(node(u"special", kKindSpecialItem1)->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, c.special)
+            << c.unlimited;
         EXPECT_EQ(area->calls.back(), c.name);
     }
 }

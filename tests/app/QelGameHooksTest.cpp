@@ -169,7 +169,7 @@ TEST_F(QelGameHooks, TheMidwayPuzzleSolvedShowsItsPanelAndIsNoLongerTheStage) {
     app.setPlayer(&player);
     player.isMidwayFinalPuzzle = true;
     app.showMidwayFinalPuzzleCompleted();
-    EXPECT_TRUE(panel->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
+    EXPECT_TRUE(panel->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     EXPECT_EQ(panel->getAlpha(), 0.0f) << "it fades in";
     EXPECT_FALSE(player.isMidwayFinalPuzzle);
 }

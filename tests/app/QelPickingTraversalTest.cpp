@@ -302,7 +302,7 @@ TEST(FinalPuzzleObjectTest, ActivatedItIsShownCarriedAndOpaque) {
     EXPECT_EQ(object.shownImage(), qelFinalPuzzleObject::kDragLook);
     EXPECT_EQ(object.texture(), &dragTexture);
     EXPECT_EQ(object.rect().w, 30);
-    EXPECT_TRUE(object.hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
+    EXPECT_TRUE(object.hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     EXPECT_EQ(object.state(), qelFinalPuzzleObject::kCarried);
     EXPECT_FLOAT_EQ(object.alpha(), 1.0f);
 }

@@ -128,7 +128,7 @@ TEST_F(QelSceneStart, TheItemsLeftInAStorySceneAreCollectedOnce) {
             return xuiNodeSearchTraversal::findById(app.mainDocumentRoot(), kKindControl, id);
         };
         ASSERT_TRUE(item(u"item_sunhalf") && item(u"item_mouse"));
-        const int32_t shown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
+        const int32_t shown = xuiNode::kNodeFlagsUpdateRenderEvents;
         EXPECT_EQ(item(u"item_sunhalf")->hasFlags(shown), !unlimited);
         for (int round = 0; round < 2; ++round) {
             app.collectSceneItems();

@@ -94,7 +94,7 @@ TEST_F(QelStoryDialogs, TheNextMissionsLinesAndTheLastMissions) {
         app.showBeginLevel();
         EXPECT_EQ(caption(D::kBeginMissionDlg, u"lbl_beginmission1"), c.first);
         EXPECT_EQ(caption(D::kBeginMissionDlg, u"lbl_beginmission2"), c.second);
-        EXPECT_EQ(caption(D::kBeginMissionDlg, u"lbl_missionstartlocation"), u"Begin in Switzerland");
+        EXPECT_EQ(caption(D::kBeginMissionDlg, u"lbl_missionstartlocation"), u"First stop: Switzerland");
         EXPECT_FLOAT_EQ(app.delayTimer(), 0.5f);
         app.hideDialog(app.dialog(D::kBeginMissionDlg), 0.0f);
     }
@@ -153,7 +153,7 @@ TEST_F(QelStoryDialogs, TheEndOfTheStoryShowsItsPictureAndMissionDialogLater) {
     EXPECT_FALSE(picture->hasFlags(xuiNode::kNodeFlagRender));
     EXPECT_FALSE(missionDialog->hasFlags(xuiNode::kNodeFlagRender));
     app.finishRunningFade();  // the dialog stands: its animation begins
-    EXPECT_TRUE(picture->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(picture->hasFlags(xuiNode::kNodeFlagsUpdateRender));
     EXPECT_TRUE(missionDialog->hasFlags(xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
     picture->update(2.9f);
     EXPECT_FLOAT_EQ(picture->getAlpha(), 0.0f);  // 3 s before the picture fades in

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-
 class ResultPanelsTest : public GameFactoryTest {
 protected:
     void SetUp() override {
@@ -162,16 +160,17 @@ TEST_F(ResultPanelsTest, TheCluePanelRevealsPicturesThenLinesAndButton) {
     EXPECT_FALSE(find<xuiImage>(u"cluechalet")->hasFlags(xuiNode::kNodeFlagRender));
     EXPECT_FALSE(find<qelAllButton>(u"cluefoundokbutton")->hasFlags(xuiNode::kNodeFlagRender));
     clues->show();
-    EXPECT_TRUE(clues->hasFlags(kShown));
+    EXPECT_TRUE(clues->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     clues->update(0.0f);
     EXPECT_EQ(clues->state(), qelCluesFoundContainer::kStatePicturesFading);
-    EXPECT_TRUE(find<xuiImage>(u"cluesouk")->hasFlags(kShown));
-    EXPECT_FALSE(find<xuiImage>(u"cluechalet")->hasFlags(kShown));
-    EXPECT_FALSE(find<xuiLabel>(u"cluefoundlabel1")->hasFlags(kShown));
+    EXPECT_TRUE(find<xuiImage>(u"cluesouk")->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
+    EXPECT_FALSE(find<xuiImage>(u"cluechalet")->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
+    EXPECT_FALSE(find<xuiLabel>(u"cluefoundlabel1")->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     clues->update(0.0f);
     EXPECT_EQ(clues->state(), qelCluesFoundContainer::kStateRevealed);
-    EXPECT_TRUE(find<xuiLabel>(u"cluefoundlabel2")->hasFlags(kShown));
-    EXPECT_TRUE(find<qelAllButton>(u"cluefoundokbutton")->hasFlags(kShown)) << "before the pictures are opaque";
+    EXPECT_TRUE(find<xuiLabel>(u"cluefoundlabel2")->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
+    EXPECT_TRUE(find<qelAllButton>(u"cluefoundokbutton")->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents))
+        << "before the pictures are opaque";
     EXPECT_LT(find<xuiImage>(u"cluedlg")->alpha(), 1.0f);
 }
 

@@ -1,5 +1,6 @@
 // The real game, headless: start-up, frames, the single-instance guard and every way it ends.
 #include "FrameChecks.h"
+#include "FrameLogLine.h"
 #include "GameRun.h"
 #include "GeneratorRun.h"
 #include "StageFiles.h"
@@ -21,7 +22,6 @@
 #include <functional>
 #include <memory>
 #include <regex>
-#include <sstream>
 
 namespace {
 
@@ -360,8 +360,7 @@ Shown shown(const RgbaPixels &frame) {
 // The tick of each flip in the frame log.
 std::vector<uint32_t> flipTicks(const std::string &path) {
     std::vector<uint32_t> ticks{0};
-    std::istringstream in(readWholeFile(path));
-    for (std::string word, flip, tick; in >> word >> flip >> word >> tick;) ticks.push_back(std::stoul(tick));
+    for (const FrameLogLine &line : FrameLogLine::readFile(path)) ticks.push_back(line.ticks);
     return ticks;
 }
 
@@ -433,6 +432,19 @@ TEST(GameProcess, AFirstStartShowsTheSplashScreensTitleAndMenuAndQuits) {
     const RgbaPixels hover = loadPng(home.file("hover.png"));
     ASSERT_TRUE(hover.loaded() && menu.loaded());
     EXPECT_GT(startButtonChanges(hover, menu), 100);
+
+    // Each flip's line measures the frame: the main thread worked, the menu's music was mixed on
+    // the game's clock, and the resident size never exceeds its peak.
+    std::uint64_t cpu = 0, audio = 0;
+    for (const FrameLogLine &line : FrameLogLine::readFile(home.file("game-frames.log"))) {
+        cpu += line.cpuMicroseconds;
+        audio += line.audioMicroseconds;
+        EXPECT_GT(line.residentKilobytes, 0u) << line.flip;
+        EXPECT_LE(line.residentKilobytes, line.peakKilobytes) << line.flip;
+    }
+    EXPECT_GT(cpu, 0u);
+    EXPECT_GT(audio, 0u) << "the program offers the frame log its catch-up counter";
+    EXPECT_LE(audio, cpu);
 }
 
 // In full screen the "minimize" button of the main menu goes back to a window, which the options

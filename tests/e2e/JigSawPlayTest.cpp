@@ -153,7 +153,9 @@ TEST_F(JigSawInTheGame, TheFinalJigSawLostToItsClockStartsAgainWithThePlacedPiec
 
     RouteScript route = finalJigsawShown("start.png");
     JigSawPieces::place(route, first);
-    route.move(kAwayX, kAwayY).after(1).capture(capture("placed.png"));
+    // Once the placed pieces' score pop-ups have risen off them.
+    constexpr int kPopupRiseFrames = 30;
+    route.move(kAwayX, kAwayY).after(kPopupRiseFrames).capture(capture("placed.png"));
     // The clock waits under the final jigsaw's help until its OK.
     route
         .at(RouteScript::kMenuFrame + JigSawPieces::kFinalFrames + clockFrames(kClockSeconds - kWarningSeconds) +

@@ -84,7 +84,8 @@ TEST_F(MidwayPuzzleInTheGame, TheMidwayMissionOpensWithThePuzzlePlayedRoundByRou
             EXPECT_EQ(changes(first, later, gem(round)) > 0, round < frame) << "the gem of round " << round;
     }
     EXPECT_GT(changes(first, done, documentButton("midwayfinalpuzzledonebtn")), 0) << "the completion panel";
-    EXPECT_TRUE(showsDialogFrame(map)) << "the new mission's dialog over the map";
+    EXPECT_TRUE(showsDialogFrame(map, documentPlace("beginmissiondlgpanel")))
+        << "the new mission's dialog over the map";
     const std::string file = save();
     EXPECT_EQ(attribute(file, "mission"), std::to_string(mission));
     EXPECT_EQ(attribute(file, "level"), "1");

@@ -156,8 +156,9 @@ TEST_F(MissionRoad, ASpotTheDifferenceLeftHalfPlayedIsResumedWithItsDifferences)
     for (const auto &[x, y] : {std::pair{100, 100}, std::pair{900, 650}})
         EXPECT_TRUE(showsDarkenedPicture(summary, map, 128.0 / 255.0, x, y)) << x << "," << y;
     // Its OK leads to the map, darkened under another dialog: the second mission's start.
-    EXPECT_TRUE(showsDialogFrame(next)) << "the new mission's dialog";
-    EXPECT_TRUE(showsDarkenedPicture(next, map, 128.0 / 255.0, 100, 600)) << "the map";
+    // It stands in the map's lower left, clear of the places.
+    EXPECT_TRUE(showsDialogFrame(next, documentPlace("beginmissiondlgpanel"))) << "the new mission's dialog";
+    EXPECT_TRUE(showsDarkenedPicture(next, map, 128.0 / 255.0, 600, 700)) << "the map";
     EXPECT_GT(changes(summary, next, {kDialog.x + 40, kDialog.y + 20, kDialog.w - 80, 120}), 1000)
         << "another dialog's title and text";
     // The save keeps the player at the second mission's start.

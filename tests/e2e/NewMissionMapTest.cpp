@@ -24,7 +24,7 @@ TEST_F(NewMissionMap, TheNewMissionsOkShowsItsFirstPlace) {
     const std::string place = missionLevels().at(1).front().at("location");
     const ScreenRect souk = sceneButton(place);
     RouteScript route;
-    route.toMap().after(120).capture(capture("dialog.png")).dialogOk();
+    route.toMap().after(120).capture(capture("dialog.png")).beginMissionOk();
     route.after(120).move(1000, 20).after(2).capture(capture("map.png")).click(souk);
     route.after(150).capture(capture("scene.png")).quit();
     play("newmission", route);
@@ -32,8 +32,8 @@ TEST_F(NewMissionMap, TheNewMissionsOkShowsItsFirstPlace) {
     const RgbaPixels dialog = frameOf("dialog.png"), map = frameOf("map.png"), scene = frameOf("scene.png");
     const RgbaPixels background = loadPng(kStage + "art/" + place + "/background.jpg");
     ASSERT_TRUE(dialog.loaded() && map.loaded() && scene.loaded() && background.loaded());
-    EXPECT_TRUE(showsDialogFrame(dialog)) << "the new mission's dialog";
-    EXPECT_FALSE(showsDialogFrame(map));
+    EXPECT_TRUE(showsDialogFrame(dialog, documentPlace("beginmissiondlgpanel"))) << "the new mission's dialog";
+    EXPECT_FALSE(showsDialogFrame(map, documentPlace("beginmissiondlgpanel")));
     EXPECT_TRUE(showsFace(map, souk, "art/map/scenebutton_" + place + "_normal.png", 40)) << "the souk's button";
     EXPECT_TRUE(showsPicture(scene, background, 512, 20)) << "the souk";
 }

@@ -143,7 +143,8 @@ TEST_F(SecondMission, IsPlayedFromItsMapToTheNextMissionAndSavedAtEachStep) {
                 break;
             case Stop::kPlaceGameWon: {
                 const std::string name = std::string(row.name) + ".png";
-                const RgbaPixels tray = frameOf(stageFrame(name, "-tray")), placed = frameOf(stageFrame(name, "-placed"));
+                const RgbaPixels tray = frameOf(stageFrame(name, "-tray")),
+                                 placed = frameOf(stageFrame(name, "-placed"));
                 ASSERT_TRUE(tray.loaded() && placed.loaded());
                 // The last piece lies under its success mark and the score's popup; the game won
                 // (the journal, the save) shows it placed.
@@ -153,8 +154,9 @@ TEST_F(SecondMission, IsPlayedFromItsMapToTheNextMissionAndSavedAtEachStep) {
                 break;
             }
             case Stop::kNextMission:
-                EXPECT_TRUE(showsDialogFrame(frame)) << "the new mission's dialog";
-                EXPECT_TRUE(showsDarkenedPicture(frame, map, 128.0 / 255.0, 100, 600)) << "over the chalet's map";
+                EXPECT_TRUE(showsDialogFrame(frame, documentPlace("beginmissiondlgpanel")))
+                    << "the new mission's dialog";
+                EXPECT_TRUE(showsDarkenedPicture(frame, map, 128.0 / 255.0, 600, 700)) << "over the chalet's map";
                 break;
         }
         const std::string file = save();

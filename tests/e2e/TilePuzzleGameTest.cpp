@@ -34,7 +34,7 @@ const TilePuzzle kPuzzles[] = {
 
 // The puzzle is dealt and takes clicks at this frame after the adventure button's; its end
 // (the picture shown whole for two seconds) is over this many frames after the winning move.
-constexpr int kPlay = RouteScript::kMenuFrame + 200, kEndFrames = 120;
+constexpr int kPlay = RouteScript::kMenuFrame + 200, kEndFrames = 120, kPopupRiseFrames = 30;
 
 class TilePuzzleGame : public EndToEndTest, public ::testing::WithParamInterface<TilePuzzle> {
 protected:
@@ -69,7 +69,10 @@ TEST_P(TilePuzzleGame, IsWonByScriptAndTheMissionGoesOn) {
         frames.push_back("f" + std::to_string(route.frame()) + ".png");
         route.capture(capture(frames.back()));
     }
-    route.after(kEndFrames).quit();
+    // The last move's score pop-up, over the middle of its tile, has risen off it a moment later.
+    frames.push_back("risen.png");
+    route.after(kPopupRiseFrames).capture(capture(frames.back()));
+    route.after(kEndFrames - kPopupRiseFrames).quit();
     play("won", route);
     const RgbaPixels dealt = frameOf("dealt.png");
     ASSERT_TRUE(dealt.loaded());

@@ -98,7 +98,7 @@ TEST_F(EyeSpyImageTest, ResetFound) {
     EXPECT_EQ(picked->phase(), qelEyeSpyImage::kIdle);
     EXPECT_EQ(picked->rect().x, 50);
     EXPECT_EQ(picked->rect().y, 60);
-    EXPECT_TRUE(picked->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(picked->hasFlags(xuiNode::kNodeFlagsUpdateRender));
 }
 
 TEST_F(EyeSpyImageTest, AnImageResetInFlightGoesBackToItsLayerNotTheArea) {

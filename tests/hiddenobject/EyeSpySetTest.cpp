@@ -100,9 +100,9 @@ TEST(EyeSpySetTest, ShowingAndFreezingImages) {
     for (auto &image : f.images) image->setFlags(0);
     f.set.showImages(true);
     EXPECT_FALSE(f.images[0]->hasFlags(xuiNode::kNodeFlagRender)) << "done images stay hidden";
-    EXPECT_TRUE(f.images[1]->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(f.images[1]->hasFlags(xuiNode::kNodeFlagsUpdateRender));
     f.set.showImages(false);
-    EXPECT_TRUE(f.images[0]->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(f.images[0]->hasFlags(xuiNode::kNodeFlagsUpdateRender));
 
     for (auto &image : f.images) image->setFlags(xuiNode::kNodeFlagsAll);
     f.set.freezeImages();

@@ -177,7 +177,7 @@ TEST_F(FloatingPointsTest, HiddenPopupsAgeUnseenAndLaterOnesStillRun) {
     EXPECT_FALSE(points->hasFlags(xuiNode::kNodeFlagRender));
     // A pop-up started afterwards still runs and goes away.
     qelFloatingPoints *later = startOne(u"+ 200", 100, 100, 0.5f);
-    EXPECT_TRUE(later->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(later->hasFlags(xuiNode::kNodeFlagsUpdateRender));
     runOut();
     EXPECT_EQ(document.childCount(), 1);
 }

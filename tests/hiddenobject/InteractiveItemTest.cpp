@@ -22,7 +22,6 @@
 namespace {
 
 constexpr float kFrame = 0.033f;
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 
 // A layer of the scene with an image before and after the start item and its end item; the
 // start item (40 x 20 at 50, 60) belongs to an interactive entry. The end item's picture is
@@ -48,7 +47,7 @@ public:
     void addDragItem() {
         drag->setTexture(&dragTexture);
         drag->setRect(600, 500, 30, 10, false);
-        drag->setFlag(kShown, false);
+        drag->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         drag->setStartItem(start);
         drag->setEndItem(end);
         start->setDragItem(drag);
@@ -117,14 +116,14 @@ TEST(InteractiveItemTest, PickedUpItFollowsTheMouseAndIsUsedOnItsEndItem) {
     EXPECT_TRUE(s.area->sounds.empty());
 
     // The end item fades in over 0.1 s; the item fades out, then hides and finishes.
-    EXPECT_TRUE(s.end->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender));
+    EXPECT_TRUE(s.end->hasFlags(xuiNode::kNodeFlagsUpdateRender));
     EXPECT_FLOAT_EQ(s.end->alpha(), 0.0f);
     for (int frame = 0; frame < 4; ++frame) s.end->update(kFrame);
     EXPECT_FLOAT_EQ(s.end->alpha(), 1.0f);
     EXPECT_FALSE(s.start->handleEvent(mouseDown(350, 240))) << "a used item takes no more events";
     s.run(s.start, 0.1f);
     EXPECT_EQ(s.start->itemState(), qelInteractiveItem::kItemFinished);
-    EXPECT_EQ(s.start->flags() & kShown, 0);
+    EXPECT_EQ(s.start->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, 0);
     EXPECT_EQ(s.set.state(), qelEyeSpySet::kDimming) << "its entry's only item is done";
 }
 
@@ -133,7 +132,7 @@ TEST(InteractiveItemTest, AnEndItemThatVanishesIsHiddenAtOnce) {
     s.end->setDisplayOnActive(false);
     s.start->onFound(s.area);
     s.start->handleEvent(mouseDown(300, 200));
-    EXPECT_EQ(s.end->flags() & (xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender), 0);
+    EXPECT_EQ(s.end->flags() & (xuiNode::kNodeFlagsUpdateRender), 0);
 }
 
 TEST(InteractiveItemTest, ADropOutsideThePlaceItWasTakenFromSendsItBack) {
@@ -210,13 +209,14 @@ TEST(InteractiveItemTest, ADragItemIsCarriedInsteadOfItsStartItem) {
     s.platform.mouseX = 400;
     s.platform.mouseY = 300;
     s.start->onFound(s.area);
-    EXPECT_EQ(s.start->flags() & kShown, 0) << "the start item stays hidden in the scene";
+    EXPECT_EQ(s.start->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, 0)
+        << "the start item stays hidden in the scene";
     EXPECT_EQ(s.start->parent(), s.layer);
     EXPECT_TRUE(s.start->held());
     EXPECT_EQ(s.drag->parent(), s.area);
     EXPECT_EQ(s.drag->set(), &s.set);
     EXPECT_EQ(s.drag->rect(), xuiRect(385, 295, 30, 10)) << "centred on the mouse";
-    EXPECT_TRUE(s.drag->hasFlags(kShown));
+    EXPECT_TRUE(s.drag->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     EXPECT_EQ(s.drag->itemState(), qelInteractiveItem::kItemHeld);
 
     // Refused: the drag item flies back to its own place and gives the start item back.
@@ -224,7 +224,7 @@ TEST(InteractiveItemTest, ADragItemIsCarriedInsteadOfItsStartItem) {
     s.run(s.drag, 0.3f);
     EXPECT_EQ(s.drag->parent(), s.layer);
     EXPECT_EQ(s.drag->rect(), xuiRect(600, 500, 30, 10));
-    EXPECT_EQ(s.drag->flags() & kShown, 0);
+    EXPECT_EQ(s.drag->flags() & xuiNode::kNodeFlagsUpdateRenderEvents, 0);
     EXPECT_FALSE(s.start->held());
     EXPECT_EQ(s.start->itemState(), qelInteractiveItem::kItemIdle);
     EXPECT_TRUE(s.start->hasFlags(xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
@@ -249,16 +249,16 @@ TEST(InteractiveItemTest, ADoneItemShowsItsEndItemsUsedLook) {
     for (const bool displayOn : {true, false}) {
         Scene s;
         s.end->setDisplayOnActive(displayOn);
-        s.end->setFlag(kShown, !displayOn);
+        s.end->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, !displayOn);
         s.start->setDone(true);
-        EXPECT_EQ(s.end->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender), displayOn);
+        EXPECT_EQ(s.end->hasFlags(xuiNode::kNodeFlagsUpdateRender), displayOn);
         EXPECT_EQ(s.start->itemState(), qelInteractiveItem::kItemFinished);
         EXPECT_TRUE(s.start->held() && s.start->found());
     }
     // A start item with a drag item shows the drag item's end item.
     Scene s;
     s.addDragItem();
-    s.end->setFlag(kShown, false);
+    s.end->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     s.start->setDone(true);
     EXPECT_TRUE(s.end->hasFlags(xuiNode::kNodeFlagRender));
 }
@@ -292,7 +292,6 @@ TEST(InteractiveSetTest, AMultiStepEntryOfTwoShowsTheStepToDo) {
         {false, false, false, true, false}, {false, true, false, true, false}, {true, false, false, true, false},
         {true, true, false, false, true},   {true, true, true, false, true},   {true, false, true, true, true},
     };
-    constexpr int32_t kDrawn = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
     for (const Case &c : cases) {
         qelInteractiveStartItem first, second;
         first.setDone(c.firstDone);
@@ -302,20 +301,22 @@ TEST(InteractiveSetTest, AMultiStepEntryOfTwoShowsTheStepToDo) {
         set.addImage(&first);
         set.addImage(&second);
         set.showImages(c.skipDone);
-        EXPECT_EQ(first.hasFlags(kDrawn), c.firstShown) << c.skipDone << c.firstDone << c.secondDone;
-        EXPECT_EQ(second.hasFlags(kDrawn), c.secondShown) << c.skipDone << c.firstDone << c.secondDone;
+        EXPECT_EQ(first.hasFlags(xuiNode::kNodeFlagsUpdateRender), c.firstShown)
+            << c.skipDone << c.firstDone << c.secondDone;
+        EXPECT_EQ(second.hasFlags(xuiNode::kNodeFlagsUpdateRender), c.secondShown)
+            << c.skipDone << c.firstDone << c.secondDone;
         EXPECT_EQ(set.stepFound(0), c.firstDone);
         EXPECT_FALSE(set.stepFound(2));
     }
     // Not multi-step: every image not done shows.
     qelInteractiveStartItem first, second;
     second.setDone(true);
-    second.setFlag(kDrawn, false);
+    second.setFlag(xuiNode::kNodeFlagsUpdateRender, false);
     qelInteractiveSet set;
     set.addImage(&first);
     set.addImage(&second);
     set.showImages(false);
-    EXPECT_TRUE(second.hasFlags(kDrawn));
+    EXPECT_TRUE(second.hasFlags(xuiNode::kNodeFlagsUpdateRender));
 }
 
 TEST(InteractiveSetTest, AnEntryShownAsUsedShowsOnlyItsEndItemsLook) {
@@ -325,7 +326,7 @@ TEST(InteractiveSetTest, AnEntryShownAsUsedShowsOnlyItsEndItemsLook) {
     vanishing.setDisplayOnActive(false);
     second.setEndItem(&vanishing);
     s.set.addImage(&second);
-    s.end->setFlag(kShown, false);
+    s.end->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     s.set.showAsUsed();
     EXPECT_FALSE(s.start->hasFlags(xuiNode::kNodeFlagRender));
     EXPECT_FALSE(second.hasFlags(xuiNode::kNodeFlagRender));

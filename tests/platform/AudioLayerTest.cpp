@@ -272,6 +272,35 @@ TEST_F(AudioLayerTest, OnTheGameClockSoundsAndSlidesKeepThatClock) {
     ASSERT_TRUE(log.waitFor(2)) << "the procedure's own slide";
 }
 
+// While the frame log is on, the mixing on the game's clock is counted for it, and each take
+// starts the count again; without the log nothing is counted.
+TEST_F(AudioLayerTest, OnTheGameClockTheFrameLogCountsTheMixingTime) {
+    for (const bool logged : {true, false}) {
+        SCOPED_TRACE(logged ? "logged" : "no log");
+        setenv("ZEB_VIRTUAL_CLOCK", "1", 1);
+        if (logged) setenv("ZEB_FRAME_LOG", "/dev/null", 1);
+        audioUseGameClock(gameTicks);
+        gameNow = 1000;
+        const bool started = start(audioNoSoundDevice);
+        unsetenv("ZEB_VIRTUAL_CLOCK");
+        unsetenv("ZEB_FRAME_LOG");
+        ASSERT_TRUE(started);
+        const auto wav = loopWav();
+        const audioHandle stream = streamOf(wav);
+        ASSERT_TRUE(BASS_ChannelPlay(stream, true));
+        audioTakeCatchUpMicroseconds();
+        gameNow = 61000;  // a minute of music
+        EXPECT_EQ(BASS_ChannelIsActive(stream), audioPlaying);
+        if (logged) {
+            EXPECT_GT(audioTakeCatchUpMicroseconds(), 0u);
+        }
+        EXPECT_EQ(audioTakeCatchUpMicroseconds(), 0u) << "nothing mixed since the last take";
+        if (logged) {
+            EXPECT_TRUE(BASS_Free());  // TearDown frees the second round
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, AudioLayerDeviceTest, ::testing::Values(audioDefaultDevice, audioNoSoundDevice),
                          [](const auto &info) { return info.param == audioNoSoundDevice ? "NoSound" : "Default"; });
 

@@ -1,9 +1,11 @@
+#include "FrameLogLine.h"
 #include "TempDir.h"
 #include "zebPlatform.h"
 #include "zebRenderer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -401,6 +403,69 @@ TEST_F(ZebDisplayTest, ScriptedInputArrivesAfterItsFramesAndMovesTheMouseState) 
     EXPECT_EQ(png.substr(1, 3), "PNG");
     EXPECT_EQ(readWholeFile(logPath).substr(0, 13), "flip 1 ticks ");
     EXPECT_NE(readWholeFile(logPath).find("\nflip 2 ticks "), std::string::npos);
+}
+
+// The flipping thread's CPU time, in microseconds.
+std::uint64_t threadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::uint64_t(now.tv_sec) * 1000000 + std::uint64_t(now.tv_nsec) / 1000;
+}
+
+// Each flip's line holds the CPU time since the previous line (so the work between two flips is
+// in the second), no audio catch-up in a program that offers no counter, and the resident sizes.
+TEST_F(ZebDisplayTest, TheFrameLogMeasuresTheWorkBetweenFlips) {
+    TempDir dir;
+    const std::string logPath = dir.file("frames.log");
+    setenv("ZEB_FRAME_LOG", logPath.c_str(), 1);
+    zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
+    ASSERT_NE(display, nullptr);
+    zebSDLFlip(display);
+    const std::uint64_t begin = threadMicroseconds();
+    volatile std::uint64_t spin = 0;
+    while (threadMicroseconds() - begin < 3000) spin = spin + 1;
+    const std::uint64_t worked = threadMicroseconds() - begin;
+    zebSDLFlip(display);
+
+    const std::vector<FrameLogLine> lines = FrameLogLine::readFile(logPath);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].flip, 1u);
+    EXPECT_EQ(lines[1].flip, 2u);
+    EXPECT_GE(lines[1].cpuMicroseconds + 1, worked) << "the work between the flips";
+    for (const FrameLogLine &line : lines) {
+        EXPECT_EQ(line.audioMicroseconds, 0u);
+        EXPECT_GT(line.residentKilobytes, 0u);
+        EXPECT_LE(line.residentKilobytes, line.peakKilobytes);
+    }
+}
+
+TEST(FrameLogLine, ReadsTheFlipTicksAndTheMeasuresALineHolds) {
+    struct Case {
+        const char *line;
+        bool flip;
+        FrameLogLine expected;
+    };
+    const Case cases[] = {
+        {"flip 7 ticks 231 cpu 1500 audio 200 rss 51200 peak 60000", true, {7, 231, 1500, 200, 51200, 60000}},
+        {"flip 1 ticks 33", true, {1, 33, 0, 0, 0, 0}},
+        {"flip 3 ticks 99 peak 10 cpu 5", true, {3, 99, 5, 0, 0, 10}},
+        {"flip 2 ticks 66 cpu many audio 4", true, {2, 66, 0, 0, 0, 0}},
+        {"flop 2 ticks 66", false, {}},
+        {"flip two ticks 66", false, {}},
+        {"flip 2", false, {}},
+        {"", false, {}},
+    };
+    for (const Case &c : cases) {
+        const std::optional<FrameLogLine> line = FrameLogLine::parse(c.line);
+        ASSERT_EQ(line.has_value(), c.flip) << c.line;
+        if (!line) continue;
+        EXPECT_EQ(line->flip, c.expected.flip) << c.line;
+        EXPECT_EQ(line->ticks, c.expected.ticks) << c.line;
+        EXPECT_EQ(line->cpuMicroseconds, c.expected.cpuMicroseconds) << c.line;
+        EXPECT_EQ(line->audioMicroseconds, c.expected.audioMicroseconds) << c.line;
+        EXPECT_EQ(line->residentKilobytes, c.expected.residentKilobytes) << c.line;
+        EXPECT_EQ(line->peakKilobytes, c.expected.peakKilobytes) << c.line;
+    }
 }
 
 }  // namespace

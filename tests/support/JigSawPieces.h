@@ -73,11 +73,17 @@ public:
     }
 
     // From the script's last wait on, each piece picked up, turned upright where it was picked
-    // up and dropped home; the last wait is then the frame the next piece is picked up at.
-    static void place(RouteScript &route, const std::vector<Move> &moves) {
+    // up, carried home (at once, or a step a frame over carryFrames frames) and dropped there;
+    // the last wait is then the frame the next piece is picked up at.
+    static void place(RouteScript &route, const std::vector<Move> &moves, int carryFrames = 0) {
         for (const Move &move : moves) {
             route.click(move.pick.x, move.pick.y).after(kStepFrames);
             for (int turn = 0; turn < move.turns; ++turn) route.wheelUp().after(kTurnFrames);
+            for (int step = 1; step < carryFrames; ++step)
+                route
+                    .move(move.pick.x + (move.home.x - move.pick.x) * step / carryFrames,
+                          move.pick.y + (move.home.y - move.pick.y) * step / carryFrames)
+                    .after(1);
             route.click(move.home.x, move.home.y).after(kStepFrames);
         }
     }

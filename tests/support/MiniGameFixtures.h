@@ -94,7 +94,7 @@ inline void addAnimationTemplates(xuiContainer *ui, xuiTexture *texture) {
         animation->setFrameSize(10, 10);
         animation->setRect(0, 0, 10, 10, false);
         animation->setPlayType(xuiImage::kPlaySingleShot);
-        animation->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
+        animation->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         ui->addChild(animation);
     }
 }

@@ -60,6 +60,8 @@ public:
     RouteScript &bonusGame();
     // The OK button of the 520 x 300 dialogs.
     RouteScript &dialogOk() { return click(kDialogOk); }
+    // The OK button of the next mission's dialog, which stands clear of the map's places.
+    RouteScript &beginMissionOk() { return click(panelPlaceButton("beginmissiondlgpanel", "beginmissiondlgok")); }
     // The device panel's buttons.
     RouteScript &hint() { return click(panelButton("hintbutton")); }
     RouteScript &skip() { return click(panelButton("skipbutton")); }

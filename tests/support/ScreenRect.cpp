@@ -44,7 +44,14 @@ ScreenRect documentPlace(const std::string &id) {
     const StageRow element = elementById(kMainDocument, id);
     for (const char *side : {"x", "y", "w", "h"})
         if (!element.count(side)) return {};
-    return {std::stoi(element.at("x")), std::stoi(element.at("y")), std::stoi(element.at("w")), std::stoi(element.at("h"))};
+    return {std::stoi(element.at("x")), std::stoi(element.at("y")), std::stoi(element.at("w")),
+            std::stoi(element.at("h"))};
+}
+
+ScreenRect panelPlaceButton(const std::string &panel, const std::string &button) {
+    const ScreenRect place = documentPlace(panel), own = documentButton(button);
+    if (place.empty() || own.empty()) return {};
+    return {place.x + own.x, place.y + own.y, own.w, own.h};
 }
 
 ScreenRect panelButton(const std::string &attribute) {

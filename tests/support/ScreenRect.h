@@ -33,6 +33,10 @@ std::string documentPicture(const std::string &id);
 // The element of the main document with the id at its own x, y, w and h ("howtoplaygamedlgpanel",
 // a dialog's panel at the screen's origin); empty when there is none.
 ScreenRect documentPlace(const std::string &id);
+// A button of a dialog's panel that stands where the data puts it (centered="false"), on the
+// screen: the panel's place plus the button's, as large as its normal picture
+// ("beginmissiondlgpanel", "beginmissiondlgok"); empty when either is missing.
+ScreenRect panelPlaceButton(const std::string &panel, const std::string &button);
 // The device panel's button that the panel's attribute names ("hintbutton", "menubutton",
 // "mapbutton", "skipbutton", "pausebutton", ...), as large as its normal picture; empty when the
 // panel has no such button.

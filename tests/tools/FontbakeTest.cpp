@@ -230,6 +230,33 @@ TEST_P(FontbakeTest, SameInputGivesTheSameBytes) {
     EXPECT_EQ(readWholeFile(again.file("white.png")), readWholeFile(white));
 }
 
+// An outlined bake rings every glyph in the ring's colour: the white fill stands inside black
+// ink that reaches further than the plain glyph's.
+TEST(FontbakeOutline, RingsEveryGlyphInItsColour) {
+    TempDir dir;
+    const auto bake = [&](const std::string &size, const std::string &colour, const std::string &name) {
+        const TestProcessResult run = runGenerator(
+            "fontbake",
+            {kFonts + "DejaVuSans-Bold.ttf", size, "f", dir.file(name + ".xui"), dir.file(name + ".png"), colour});
+        EXPECT_TRUE(run.exitedWith(0)) << run.err;
+        return loadPng(dir.file(name + ".png"));
+    };
+    const RgbaPixels plain = bake("24", "ffffff", "plain"), ringed = bake("24/2", "ffffff/000000", "ringed");
+    ASSERT_TRUE(plain.loaded() && ringed.loaded());
+    const auto count = [](const RgbaPixels &texture, auto &&which) {
+        int n = 0;
+        for (int y = 0; y < texture.height; ++y)
+            for (int x = 0; x < texture.width; ++x) n += which(texture.at(x, y), texture.alpha(x, y));
+        return n;
+    };
+    const auto inked = [](const uint8_t *, int alpha) { return alpha > 0; };
+    const int dark = count(ringed, [](const uint8_t *c, int alpha) { return alpha == 255 && c[0] < 40; });
+    const int light = count(ringed, [](const uint8_t *c, int alpha) { return alpha == 255 && c[0] > 215; });
+    EXPECT_GT(dark, 0);
+    EXPECT_GT(light, 0);
+    EXPECT_GT(count(ringed, inked), count(plain, inked) * 3 / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faces, FontbakeTest,
                          ::testing::Values(FontCase{"DejaVuSans.ttf", 16, "sans16"},
                                            FontCase{"DejaVuSans-Bold.ttf", 36, "bold36"}),
@@ -252,6 +279,9 @@ TEST(FontbakeArguments, BadArgumentsFailWithoutWritingADocument) {
         {"too few arguments", {kFonts + "DejaVuSans.ttf", "16"}, 2},
         {"colour not hex", {kFonts + "DejaVuSans.ttf", "16", "f", doc, dir.file("a.png"), "gold"}, 2},
         {"gradient half missing", {kFonts + "DejaVuSans.ttf", "16", "f", doc, dir.file("a.png"), "ffffff:"}, 2},
+        {"outline zero", {kFonts + "DejaVuSans.ttf", "16/0", "f", doc}, 2},
+        {"outline not a number", {kFonts + "DejaVuSans.ttf", "16/x", "f", doc}, 2},
+        {"ring colour not hex", {kFonts + "DejaVuSans.ttf", "16/1", "f", doc, dir.file("a.png"), "ffffff/dark"}, 2},
     };
     for (const Case &c : cases) {
         const TestProcessResult run = runGenerator("fontbake", c.args);

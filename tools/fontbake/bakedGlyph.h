@@ -13,6 +13,7 @@ struct BakedGlyph {
     int inkWidth = 0;
     int inkHeight = 0;
     std::vector<std::uint8_t> coverage;  // inkWidth x inkHeight, 0..255
+    std::vector<std::uint8_t> ring;      // the outline's coverage, as large; empty without one
     int atlasX = 0;                      // the cell's top-left corner in the glyph texture
     int atlasY = 0;
 };

@@ -14,8 +14,9 @@ public:
     int height() const { return height_; }
 
     // The texture: every glyph's coverage as alpha over a colour that runs from
-    // top (at the ascender) to bottom (at the descender).
-    RgbaImage paint(const GlyphSet &glyphs, const Colour &top, const Colour &bottom) const;
+    // top (at the ascender) to bottom (at the descender), laid over its ring
+    // in the ring's colour where the glyphs have one.
+    RgbaImage paint(const GlyphSet &glyphs, const Colour &top, const Colour &bottom, const Colour &ring) const;
 
 private:
     int layout(GlyphSet &glyphs, int width) const;

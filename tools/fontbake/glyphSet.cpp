@@ -30,6 +30,7 @@ struct RenderedGlyph {
     int width;
     int rows;
     std::vector<std::uint8_t> coverage;
+    std::vector<std::uint8_t> ring;
 };
 
 RenderedGlyph render(FT_Face face, char16_t code) {
@@ -52,9 +53,40 @@ RenderedGlyph render(FT_Face face, char16_t code) {
     return glyph;
 }
 
+// The glyph grown by the outline on every side: its fill moved in by that much, and the ring
+// the strongest coverage within the outline's radius of each pixel.
+void addOutline(RenderedGlyph &g, int outline) {
+    if (outline <= 0 || g.rows == 0) return;
+    const int width = g.width + 2 * outline, rows = g.rows + 2 * outline;
+    std::vector<std::uint8_t> fill(static_cast<std::size_t>(width) * rows, 0);
+    std::vector<std::uint8_t> ring(fill.size(), 0);
+    for (int y = 0; y < g.rows; ++y)
+        for (int x = 0; x < g.width; ++x)
+            fill[static_cast<std::size_t>(y + outline) * width + x + outline] =
+                g.coverage[static_cast<std::size_t>(y) * g.width + x];
+    const int reach = outline * outline;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t strongest = 0;
+            for (int dy = -outline; dy <= outline; ++dy)
+                for (int dx = -outline; dx <= outline; ++dx) {
+                    const int sx = x + dx, sy = y + dy;
+                    if (dx * dx + dy * dy > reach || sx < 0 || sy < 0 || sx >= width || sy >= rows) continue;
+                    strongest = std::max(strongest, fill[static_cast<std::size_t>(sy) * width + sx]);
+                }
+            ring[static_cast<std::size_t>(y) * width + x] = strongest;
+        }
+    g.left -= outline;
+    g.top += outline;
+    g.width = width;
+    g.rows = rows;
+    g.coverage = std::move(fill);
+    g.ring = std::move(ring);
+}
+
 }  // namespace
 
-GlyphSet::GlyphSet(const std::string &fontPath, int pixelSize, const std::vector<char16_t> &codes) {
+GlyphSet::GlyphSet(const std::string &fontPath, int pixelSize, const std::vector<char16_t> &codes, int outline) {
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary) != 0) throw std::runtime_error("cannot start FreeType");
     LibraryPtr library(rawLibrary);
@@ -75,8 +107,10 @@ GlyphSet::GlyphSet(const std::string &fontPath, int pixelSize, const std::vector
         mapped.push_back(code);
         if (code == u' ')
             spaceWidth_ = render(face.get(), code).advance;
-        else
+        else {
             rendered.push_back(render(face.get(), code));
+            addOutline(rendered.back(), outline);
+        }
     }
 
     // Every glyph's ink must fit its cell: grow the cell where a glyph reaches
@@ -105,6 +139,7 @@ GlyphSet::GlyphSet(const std::string &fontPath, int pixelSize, const std::vector
         baked.inkWidth = g.width;
         baked.inkHeight = g.rows;
         baked.coverage = std::move(g.coverage);
+        baked.ring = std::move(g.ring);
         glyphs_.push_back(std::move(baked));
     }
 

@@ -8,8 +8,11 @@
 class GlyphSet {
 public:
     // Renders every code that the font maps (the blank only gives the space
-    // width). Throws std::runtime_error when the font cannot be read.
-    GlyphSet(const std::string &fontPath, int pixelSize, const std::vector<char16_t> &codes);
+    // width). With an outline, every glyph's ink is ringed that many pixels
+    // wide (its ring coverage beside the fill), so the text reads on light and
+    // dark pictures alike. Throws std::runtime_error when the font cannot be
+    // read.
+    GlyphSet(const std::string &fontPath, int pixelSize, const std::vector<char16_t> &codes, int outline = 0);
 
     // Cell height: the line height with room around it, so that a line break
     // (three quarters of the height) moves down by the font's own line spacing.

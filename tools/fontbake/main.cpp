@@ -1,8 +1,11 @@
-// fontbake <font.ttf> <pixels> <font id> <document.xui> [<texture.png> <colour>]...
+// fontbake <font.ttf> <pixels>[/<outline>] <font id> <document.xui> [<texture.png> <colour>]...
 //
 // Bakes the printable Latin-1 characters of a TrueType font at one pixel size
 // into a font document and one glyph texture per colour. A colour is "rrggbb",
 // or "rrggbb:rrggbb" for a gradient from the ascender down to the descender.
+// With an outline width after the size ("30/2"), every glyph is ringed that
+// many pixels wide, in the colour after a slash ("ffffff/3a1e08"; black
+// without one).
 // The texture's glyph positions do not depend on the colour, so every texture
 // of one size shares the one document.
 #include "fontDocument.h"
@@ -34,7 +37,15 @@ std::optional<Colour> parseHex(std::string_view text) {
     return Colour::hex(rgb);
 }
 
-bool parseColours(std::string_view text, Colour &top, Colour &bottom) {
+bool parseColours(std::string_view text, Colour &top, Colour &bottom, Colour &ring) {
+    const std::size_t slash = text.find('/');
+    ring = Colour::hex(0);
+    if (slash != std::string_view::npos) {
+        const auto around = parseHex(text.substr(slash + 1));
+        if (!around) return false;
+        ring = *around;
+        text = text.substr(0, slash);
+    }
     const std::size_t colon = text.find(':');
     const auto first = parseHex(text.substr(0, colon));
     const auto second = colon == std::string_view::npos ? first : parseHex(text.substr(colon + 1));
@@ -44,11 +55,23 @@ bool parseColours(std::string_view text, Colour &top, Colour &bottom) {
     return true;
 }
 
-std::optional<int> parsePixels(std::string_view text) {
+std::optional<int> parseNumber(std::string_view text, int least, int most) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 4 || value > 200) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value < least || value > most) return std::nullopt;
     return value;
+}
+
+// "30" or "30/2": the pixel size and the outline's width (0 without one).
+bool parseSize(std::string_view text, int &pixels, int &outline) {
+    const std::size_t slash = text.find('/');
+    const auto size = parseNumber(text.substr(0, slash), 4, 200);
+    const auto ring =
+        slash == std::string_view::npos ? std::optional<int>(0) : parseNumber(text.substr(slash + 1), 1, 8);
+    if (!size || !ring) return false;
+    pixels = *size;
+    outline = *ring;
+    return true;
 }
 
 void makeParent(const std::string &path) {
@@ -57,7 +80,9 @@ void makeParent(const std::string &path) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: fontbake <font.ttf> <pixels> <font id> <document.xui> [<texture.png> <colour>]...\n");
+    std::fprintf(
+        stderr,
+        "usage: fontbake <font.ttf> <pixels>[/<outline>] <font id> <document.xui> [<texture.png> <colour>]...\n");
     return 2;
 }
 
@@ -65,29 +90,30 @@ int usage() {
 
 int main(int argc, char **argv) {
     if (argc < 5 || (argc - 5) % 2 != 0) return usage();
-    const auto pixels = parsePixels(argv[2]);
-    if (!pixels) return usage();
+    int pixels = 0, outline = 0;
+    if (!parseSize(argv[2], pixels, outline)) return usage();
     struct Texture {
         std::string path;
-        Colour top, bottom;
+        Colour top, bottom, ring;
     };
     std::vector<Texture> textures;
     for (int i = 5; i < argc; i += 2) {
-        Texture texture{argv[i], {}, {}};
-        if (!parseColours(argv[i + 1], texture.top, texture.bottom)) return usage();
+        Texture texture{argv[i], {}, {}, {}};
+        if (!parseColours(argv[i + 1], texture.top, texture.bottom, texture.ring)) return usage();
         textures.push_back(texture);
     }
     try {
-        GlyphSet glyphs(argv[1], *pixels, latin1Printable());
+        GlyphSet glyphs(argv[1], pixels, latin1Printable(), outline);
         GlyphAtlas atlas(glyphs);
         const std::string description = std::filesystem::path(argv[1]).stem().string() + " at " +
-                                        std::to_string(*pixels) + " px, texture " + std::to_string(atlas.width()) +
-                                        " x " + std::to_string(atlas.height());
+                                        std::to_string(pixels) + " px" +
+                                        (outline ? ", outline " + std::to_string(outline) + " px" : "") + ", texture " +
+                                        std::to_string(atlas.width()) + " x " + std::to_string(atlas.height());
         makeParent(argv[4]);
         if (!FontDocument(glyphs, argv[3], description).save(argv[4])) return 1;
         for (const Texture &texture : textures) {
             makeParent(texture.path);
-            if (!atlas.paint(glyphs, texture.top, texture.bottom).savePng(texture.path)) return 1;
+            if (!atlas.paint(glyphs, texture.top, texture.bottom, texture.ring).savePng(texture.path)) return 1;
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "fontbake: %s\n", error.what());

@@ -105,7 +105,7 @@ void qelQuenthira::showEndMissionAnimation() {
     playFinalPuzzleSound();
     if (auto *picture = xuiCast<xuiContainer>(overlayNode(D::kEndMissionDlg, u"mission", kKindContainer))) {
         picture->fadeTo(1.0f, kEndMissionPictureFade, kEndMissionPictureDelay);
-        picture->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        picture->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     }
     qelPanelSwitch::show(qelFindNode(u"endmissiondlg", kKindMissionDialog, mainDocumentRoot()));
 }

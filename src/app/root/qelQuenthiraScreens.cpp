@@ -22,7 +22,7 @@ using P = qelPdaInterface;
 constexpr float kMapDelay = 0.9f;
 
 void setDrawn(xuiNode *node, bool drawn) {
-    if (node) node->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, drawn);
+    if (node) node->setFlag(xuiNode::kNodeFlagsUpdateRender, drawn);
 }
 
 std::u16string capitals(std::u16string text) {

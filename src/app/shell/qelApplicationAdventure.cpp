@@ -49,8 +49,7 @@ void qelApplication::selectCurrentMission() {
 
 void qelApplication::enterAdventure() {
     if (m_profile && m_missionSummary && m_profile->parent() == m_missionSummary) qelDetachNode(m_profile);
-    if (xuiFrame *backdrop = m_dialogFade.backdrop())
-        backdrop->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
+    if (xuiFrame *backdrop = m_dialogFade.backdrop()) backdrop->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     selectCurrentMission();
     int32_t mode = kModeMap, screen = kScreenMap;
     if (m_profile && (m_profile->isFinalJigSaw || m_profile->isFinalPuzzle || m_profile->isMidwayFinalPuzzle)) {

@@ -118,8 +118,8 @@ void qelApplication::showBeginLevel() {
     auto *last = xuiCast<xuiLabel>(overlayNode(D::kBeginLevelDlg, u"beginfinallevellabel", kKindLabel));
     const xuiLabel *panelLevel = m_pda ? m_pda->label(P::kLevelLabel) : nullptr;
     if (level && another && panelLevel) level->setCaption(panelLevel->caption());
-    qelPanelSwitch::setFlags(level, qelPanelSwitch::kShown, another);
-    qelPanelSwitch::setFlags(last, qelPanelSwitch::kShown, !another);
+    qelPanelSwitch::setFlags(level, xuiNode::kNodeFlagsUpdateRenderEvents, another);
+    qelPanelSwitch::setFlags(last, xuiNode::kNodeFlagsUpdateRenderEvents, !another);
     m_delayTimer = 0.0f;
     showDialog(m_dialogs[D::kBeginLevelDlg], 1, kBeginLevelFade);
 }
@@ -153,7 +153,7 @@ void qelApplication::showEndMissionAnimation() {
     if (auto *picture = xuiCast<xuiContainer>(overlayNode(D::kEndMissionDlg, u"mission", kKindContainer))) {
         picture->setAlpha(0.0f);
         picture->fadeTo(1.0f, kEndMissionPictureFade, 0.0f);
-        picture->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        picture->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     }
 }
 

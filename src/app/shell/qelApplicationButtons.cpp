@@ -32,7 +32,6 @@ using D = qelDialogRegistry;
 
 constexpr float kShowTime = 0.2f;
 constexpr float kHideTime = 0.15f;
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 
 void show(qelApplication &app, int32_t slot, int32_t kind, float seconds = kShowTime) {
     app.showDialog(app.dialog(slot), kind, seconds);
@@ -451,7 +450,7 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              hide(app, D::kNextLocationDlg);
              if (xuiButton *button =
                      xuiCast<xuiButton>(app.overlayNode(D::kNextLocationDlg, u"nextlocationokbtn", kKindAllButton))) {
-                 button->setFlag(kShown, false);
+                 button->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
                  button->setAlpha(1.0f);
              }
              app.setGameActive(true);
@@ -642,7 +641,7 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
         {u"missionSummaryBtnOk",
          [](qelApplication &app) {
              resume(app, D::kMissionSummaryDlg, 0.0f);
-             if (xuiNode *faded = app.dialogFade().node()) faded->setFlag(kShown, true);
+             if (xuiNode *faded = app.dialogFade().node()) faded->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
              if (app.profile()) app.profile()->level = 1;
              app.beginLevel(false);
              // The summary closes at once, so its fade-out ends here: the next mission starts,

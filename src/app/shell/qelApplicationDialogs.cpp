@@ -200,8 +200,8 @@ void qelApplication::acceptNewPlayerName() {
     const bool refused = !blank && !isNameAllowed(name);
     xuiNode *refusedMessage = qelFindNode(u"playernamemsg1", kKindLabel, newPlayer->overlay());
     xuiNode *blankMessage = qelFindNode(u"playernamemsg2", kKindLabel, newPlayer->overlay());
-    qelPanelSwitch::setFlags(refusedMessage, qelPanelSwitch::kShown, refused);
-    qelPanelSwitch::setFlags(blankMessage, qelPanelSwitch::kShown, blank);
+    qelPanelSwitch::setFlags(refusedMessage, xuiNode::kNodeFlagsUpdateRenderEvents, refused);
+    qelPanelSwitch::setFlags(blankMessage, xuiNode::kNodeFlagsUpdateRenderEvents, blank);
     if (blank || refused) return;
     showSelectPlayerLabels(true);
     createPlayer();
@@ -364,7 +364,7 @@ void qelApplication::showMatchThreeHelp(bool show, int32_t x, int32_t y, bool se
     xuiImage *shown = below ? down : up;
     qelPanelSwitch::hide(below ? up : down);
     if (shown) {
-        shown->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        shown->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
         shown->setAlpha(0.0f);
         shown->fadeTo(1.0f, kHelpFadeSeconds, 0.0f);
     }

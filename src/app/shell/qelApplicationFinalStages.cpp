@@ -148,7 +148,6 @@ void qelApplication::enterMissionSummaryMode() {
     if (auto *backgrounds = xuiCast<xuiContainer>(qelFindNode(u"mapbackgrounds", kKindContainer, m_missionSummary)))
         for (xuiControl *child : backgrounds->children())
             if (child->isKindOf(kKindImage))
-                child->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender,
-                               m_currentLevel && child->id() == m_currentLevel->map);
+                child->setFlag(xuiNode::kNodeFlagsUpdateRender, m_currentLevel && child->id() == m_currentLevel->map);
     setPauseTargets(m_missionSummary);
 }

@@ -216,7 +216,8 @@ void qelApplication::resumeGame() {
 
 void qelApplication::setPauseOverlayShown(bool shown) {
     const auto *button = dynamic_cast<const qelPauseTargetInterface *>(qelFindFirstNode(kKindPauseButton, m_mainDocument));
-    if (xuiNode *overlay = button ? button->overlay() : nullptr) qelPanelSwitch::setFlags(overlay, qelPanelSwitch::kShown, shown);
+    if (xuiNode *overlay = button ? button->overlay() : nullptr)
+        qelPanelSwitch::setFlags(overlay, xuiNode::kNodeFlagsUpdateRenderEvents, shown);
 }
 
 void qelApplication::setSceneListHidden(bool hidden) {

@@ -115,7 +115,7 @@ void qelApplication::showMidwayFinalPuzzleCompleted() {
     if (completed) {
         completed->setAlpha(0.0f);
         completed->fadeTo(1.0f, 0.5f, 0.0f);
-        completed->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, true);
+        completed->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
     }
     if (m_profile) m_profile->isMidwayFinalPuzzle = false;
 }

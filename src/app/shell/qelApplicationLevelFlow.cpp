@@ -47,7 +47,6 @@ constexpr int32_t kAchievementFiftyScenes = 2;
 constexpr int32_t kScenesForAchievement = 50;
 constexpr int32_t kAchievementQuickScene = 8;
 constexpr float kQuickSceneSeconds = 120.0f;
-constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 
 // The finished game of the player as the high-score table records it.
 qelHighScoreRecord gameOf(const qelPlayerProfile &profile) {
@@ -72,9 +71,9 @@ qelHighScoreRecord gameOf(const qelPlayerProfile &profile) {
 void setShown(xuiNode *node, bool shown) {
     if (!node) return;
     if (shown)
-        node->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        node->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     else
-        node->setFlag(kUpdateRenderEvents, false);
+        node->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
 }
 
 }  // namespace
@@ -281,7 +280,7 @@ void qelApplication::closeMissionDialog() {
         if (!end || end->state() != qelDialogInterface::kOpen) return;
         if (auto *button = xuiCast<xuiButton>(overlayNode(D::kEndMissionDlg, u"endmissionbutton", kKindButton))) {
             button->setAlpha(1.0f);
-            button->setFlag(kUpdateRenderEvents, false);
+            button->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         }
         hideDialog(m_dialogs[D::kEndMissionDlg], 0.0f);
         setGameActive(true);

@@ -161,7 +161,7 @@ void qelApplication::unloadMidwayFinalPuzzle() {
     xuiNode *puzzle = m_screenNodes[kScreenMidwayFinalPuzzle];
     if (!puzzle) return;
     if (xuiNode *completed = qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, puzzle))
-        completed->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
+        completed->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     resetStage(puzzle);
     deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"midwayfinalpuzzlestage", kKindContainer, puzzle)));
     if (m_midwayDocument) xuiDeleteLater(m_midwayDocument);

@@ -80,7 +80,7 @@ void qelApplication::prepareSceneItems(const std::u16string &name) {
             // Only the first kind's set is asked about the item itself.
             const xuiNode *asked = itemSet == 0 ? item : nullptr;
             if (m_profile && (m_profile->hasItem(itemSet, name, asked) || m_profile->unlimited))
-                item->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
+                item->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         }
     }
 }

@@ -33,7 +33,6 @@ constexpr int32_t kFadesEndedAtOnce = 4;
 constexpr int32_t kTitleSound = 0;
 // The scene's device panel bar rises this long after the scene has faded in.
 constexpr float kPanelDelay = 0.1f;
-constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 const xuiRect kScreenRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
 // The map's music themes: either region's track at random, or the region of the story's level.
 constexpr int32_t kEitherRegionTheme = 2;
@@ -158,7 +157,7 @@ void qelApplication::setMode(int32_t mode) {
     enterMode(mode, previous);
     showDevicePanel(qelModeShowsDevicePanel(mode));
     if (xuiNode *document = modeDocument(mode)) {
-        document->setFlag(kUpdateRenderEvents, true);
+        document->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
         invalidateControl(document);
     }
     m_rootDocument.invalidateAll();
@@ -170,7 +169,7 @@ void qelApplication::showDevicePanel(bool shown) {
     if (!panel) return;
     // Its area is marked while it is drawn: before it is hidden, after it is shown.
     invalidateControl(panel);
-    panel->setFlag(kUpdateRenderEvents, shown);
+    panel->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, shown);
     invalidateControl(panel);
 }
 
@@ -187,7 +186,7 @@ void qelApplication::leaveMode(int32_t mode, int32_t next) {
     }
     if (xuiNode *document = modeDocument(mode)) {
         invalidateControl(document);
-        document->setFlag(kUpdateRenderEvents, false);
+        document->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     }
 }
 
@@ -547,7 +546,7 @@ void qelApplication::showTitlePictures() {
     // The pictures stay in the splash document, which owns them: the root document shows them
     // through uses.
     if (m_titleOverlay) {
-        m_titleOverlay->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        m_titleOverlay->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
         invalidateControl(m_titleOverlay);
     }
     for (xuiNode *picture : {m_titleBack, m_titleOverlay}) {

@@ -112,9 +112,10 @@ void showPairsLeft(qelApplication &, xuiNode *, qelPdaInterface &pda) {
 // The goal line of a mission's game, or of the bonus run, under the game.
 void showGoal(const qelApplication &app, xuiNode *game, const char16_t *mission, const char16_t *bonus) {
     const bool unlimited = app.profile() && app.profile()->unlimited;
-    constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-    if (xuiNode *label = qelFindNode(mission, kKindLabel, game)) label->setFlag(kShown, !unlimited);
-    if (xuiNode *label = qelFindNode(bonus, kKindLabel, game)) label->setFlag(kShown, unlimited);
+    if (xuiNode *label = qelFindNode(mission, kKindLabel, game))
+        label->setFlag(xuiNode::kNodeFlagsUpdateRender, !unlimited);
+    if (xuiNode *label = qelFindNode(bonus, kKindLabel, game))
+        label->setFlag(xuiNode::kNodeFlagsUpdateRender, unlimited);
 }
 
 // A bonus run has no level record: its picture is the scene the run's play order gives.

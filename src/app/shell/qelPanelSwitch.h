@@ -9,13 +9,12 @@
 
 namespace qelPanelSwitch {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
 constexpr int32_t kUnfrozen = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents;
 
 // Sets or clears the bits of a node (none: nothing) and redraws it when it is a control.
 void setFlags(xuiNode *node, int32_t bits, bool on);
-inline void show(xuiNode *node) { setFlags(node, kShown, true); }
-inline void hide(xuiNode *node) { setFlags(node, kShown, false); }
+inline void show(xuiNode *node) { setFlags(node, xuiNode::kNodeFlagsUpdateRenderEvents, true); }
+inline void hide(xuiNode *node) { setFlags(node, xuiNode::kNodeFlagsUpdateRenderEvents, false); }
 inline void freeze(xuiNode *node) { setFlags(node, kUnfrozen, false); }
 
 // Whether a pointer in the screen's space lies on a button of a panel at `panelOrigin`, the

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint8_t kLeftButton = 1;
 constexpr uint8_t kLeftHeld = 1;  // bit of the motion's button mask
 
 void playSound(xuiSFX *sound) {
@@ -188,14 +187,14 @@ bool xuiButton::handleEvent(const xuiEvent &event) {
         case xuiEventMouseMotion:
             return handleMotion(event);
         case xuiEventMouseButtonDown:
-            if (event.button == kLeftButton && m_state == kHover && reactsAt(event.x, event.y)) {
+            if (event.button == xuiEvent::kLeftButton && m_state == kHover && reactsAt(event.x, event.y)) {
                 enterState(kPushed);
                 playSound(m_pressSound);
                 return true;
             }
             return false;
         case xuiEventMouseButtonUp:
-            return event.button == kLeftButton && handleButtonUp(event);
+            return event.button == xuiEvent::kLeftButton && handleButtonUp(event);
         default:
             return false;
     }

@@ -71,7 +71,7 @@ bool xuiCheckbox::handleEvent(const xuiEvent &event) {
             setState(kOn);
         return false;
     }
-    if (event.type == xuiEventMouseButtonDown && event.button == 1 && inside(event.x, event.y)) {
+    if (event.type == xuiEventMouseButtonDown && event.button == xuiEvent::kLeftButton && inside(event.x, event.y)) {
         if (m_state == kOff || m_state == kOffOver) {
             playSound(m_onSound);
             setState(kOn);

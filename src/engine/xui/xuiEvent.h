@@ -33,6 +33,8 @@ struct xuiEvent {
     int16_t dy = 0;
     int16_t value = 0;  // joystick axis
 
+    static constexpr uint8_t kLeftButton = 1;  // mouse button numbers
+
     xuiEvent() = default;
     explicit xuiEvent(const zebEvent &platform);
 

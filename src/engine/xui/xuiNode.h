@@ -17,6 +17,9 @@ public:
     static constexpr int32_t kNodeFlagRender = 4;
     static constexpr int32_t kNodeFlagEvents = 8;
     static constexpr int32_t kNodeFlagsAll = 15;
+    // The sets a shown node carries: drawn and stepped, and also reached by input.
+    static constexpr int32_t kNodeFlagsUpdateRender = kNodeFlagUpdate | kNodeFlagRender;
+    static constexpr int32_t kNodeFlagsUpdateRenderEvents = kNodeFlagsUpdateRender | kNodeFlagEvents;
 
     explicit xuiNode(int32_t kind = kKindNode);
     // Copies kind, parent link and flags; the id is not copied.

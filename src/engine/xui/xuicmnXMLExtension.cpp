@@ -129,7 +129,7 @@ xuiNode *xuicmnXMLExtension::readReference(const xmlAttributes &attributes, std:
 void xuicmnXMLExtension::clearEvents(xuiNode *node) { node->setFlag(xuiNode::kNodeFlagEvents, false); }
 
 void xuicmnXMLExtension::clearUpdateRenderEvents(xuiNode *node) {
-    node->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, false);
+    node->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
 }
 
 void xuicmnXMLExtension::readTexture(xuiNode *, xuiNode *node, const xmlAttributes &attributes,

@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr int32_t kShown = qelPanelSwitch::kShown;
-constexpr int32_t kDrawn = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
+constexpr int32_t kShown = xuiNode::kNodeFlagsUpdateRenderEvents;
 
 std::u16string numbered(const char16_t *prefix, int32_t n) {
     const std::string digits = std::to_string(n);
@@ -59,7 +58,7 @@ void qelFinalBlockPuzzleGame::selectStage(int32_t stage) {
     const std::u16string id = numbered(u"stage", stage);
     if (xuiContainer *container = gameContainer(id)) {
         m_stageContainer = container;
-        container->setFlag(kDrawn, true);
+        container->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
         if (auto *stageBoard = xuiCast<qelBlockPuzzleGameBoard>(qelFindNode(id, kKindBlockPuzzleGameBoard, this))) {
             // A stage's board is refused as a level's is: a block off the board or on another's cell.
             setLevelBoard(stageBoard);
@@ -134,12 +133,13 @@ void qelFinalBlockPuzzleGame::checkStage() {
 }
 
 void qelFinalBlockPuzzleGame::showTargetLight(const qelBlockPuzzleGameBlock *block, bool on) {
-    qelPanelSwitch::setFlags(qelFindNode(u"targetlight" + block->id(), kKindImage, m_stageContainer), kDrawn, on);
+    qelPanelSwitch::setFlags(qelFindNode(u"targetlight" + block->id(), kKindImage, m_stageContainer),
+                             xuiNode::kNodeFlagsUpdateRender, on);
 }
 
 void qelFinalBlockPuzzleGame::showSideLight(const qelBlockPuzzleGameBlock *block, bool on) {
-    qelPanelSwitch::setFlags(qelFindNode(u"sidelight" + block->id() + u"on", kKindContainer, m_stageContainer), kDrawn,
-                             on);
+    qelPanelSwitch::setFlags(qelFindNode(u"sidelight" + block->id() + u"on", kKindContainer, m_stageContainer),
+                             xuiNode::kNodeFlagsUpdateRender, on);
 }
 
 void qelFinalBlockPuzzleGame::complete() {
@@ -155,7 +155,8 @@ void qelFinalBlockPuzzleGame::complete() {
 }
 
 void qelFinalBlockPuzzleGame::lightStageLamp() {
-    qelPanelSwitch::setFlags(qelFindNode(numbered(u"light", m_stage), kKindImage, this), kDrawn, true);
+    qelPanelSwitch::setFlags(qelFindNode(numbered(u"light", m_stage), kKindImage, this),
+                             xuiNode::kNodeFlagsUpdateRender, true);
     finalSound(qelFinalPuzzle::kDoorLightsSound);
 }
 
@@ -238,7 +239,7 @@ void qelFinalBlockPuzzleGame::stepDoorsOpening() {
 void qelFinalBlockPuzzleGame::revealKnight(const char16_t *id) {
     xuiImage *knight = boardPicture(id);
     if (!knight) return;
-    knight->setFlag(kDrawn, true);
+    knight->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     knight->setAlpha(0.0f);
     knight->fadeTo(1.0f, kKnightInSeconds, 0.0f);
 }
@@ -262,8 +263,8 @@ void qelFinalBlockPuzzleGame::stepKnights() {
         return;
     }
     if (knight->alpha() > 0.0f) return;
-    qelPanelSwitch::setFlags(boardPicture(large), kDrawn, false);
-    qelPanelSwitch::setFlags(boardPicture(empty), kDrawn, false);
+    qelPanelSwitch::setFlags(boardPicture(large), xuiNode::kNodeFlagsUpdateRender, false);
+    qelPanelSwitch::setFlags(boardPicture(empty), xuiNode::kNodeFlagsUpdateRender, false);
     if (first) {
         finalSound(qelFinalPuzzle::kRevealKnightsSound);
         revealKnight(u"knight2large");

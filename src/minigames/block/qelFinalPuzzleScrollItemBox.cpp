@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int32_t kUpdateRender = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-constexpr int32_t kUpdateRenderEvents = kUpdateRender | xuiNode::kNodeFlagEvents;
-constexpr uint8_t kLeftButton = 1;
 constexpr int32_t kArrowNormal = 0;
 constexpr int32_t kArrowDisabled = 4;
 
@@ -30,12 +27,12 @@ void qelFinalPuzzleScrollItemBox::adopt(qelFinalPuzzleObject *object) {
     if (place.homeParent) place.homeParent->removeChild(object);
     addChild(object);
     object->setImage(qelFinalPuzzleObject::kItemLook);
-    object->setFlag(kUpdateRenderEvents, false);
+    object->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     object->setState(qelFinalPuzzleObject::kStowed);
 }
 
 void qelFinalPuzzleScrollItemBox::fill() {
-    setFlag(kUpdateRenderEvents, true);
+    setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
     m_queue.clear();
     m_shown.clear();
     const int count = childCount();
@@ -54,7 +51,7 @@ void qelFinalPuzzleScrollItemBox::fill() {
 void qelFinalPuzzleScrollItemBox::layout() {
     const xuiRect box = rect();
     const int32_t slot = box.h / kSlots;
-    for (qelFinalPuzzleObject *object : m_shown) object->setFlag(kUpdateRenderEvents, false);
+    for (qelFinalPuzzleObject *object : m_shown) object->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     m_shown.clear();
     int32_t used = 0;
     for (qelFinalPuzzleObject *object : m_queue) {
@@ -68,7 +65,7 @@ void qelFinalPuzzleScrollItemBox::layout() {
             object->setRotation(0.0f);
         }
         object->setFlag(xuiNode::kNodeFlagEvents, false);
-        object->setFlag(kUpdateRender, true);
+        object->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
         used += slot;
         m_shown.push_back(object);
     }
@@ -97,7 +94,7 @@ bool qelFinalPuzzleScrollItemBox::handleEvent(const xuiEvent &event) {
 // The pointer comes in the tray's parent space; the objects are tested on their absolute
 // rectangles.
 bool qelFinalPuzzleScrollItemBox::handlePick(const xuiEvent &event) {
-    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton) return false;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return false;
     const xuiRect box = rect();
     const int32_t x = event.x, y = event.y;
     if (x < box.x || x >= box.right() || y < box.y || y >= box.bottom()) return false;
@@ -133,12 +130,12 @@ void qelFinalPuzzleScrollItemBox::returnItem(qelFinalPuzzleObject *object) {
     else
         insertChild(object, place.index);
     object->setImage(qelFinalPuzzleObject::kItemLook);
-    object->setFlag(kUpdateRenderEvents, false);
+    object->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     object->setState(qelFinalPuzzleObject::kStowed);
     const xuiRect box = rect();
     object->setPosition(place.slot.x - box.x, place.slot.y - box.y);
     object->invalidate();
-    object->setFlag(kUpdateRender, true);
+    object->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     m_state = kOffering;
     layout();
 }
@@ -150,7 +147,7 @@ void qelFinalPuzzleScrollItemBox::clear() {
         removeChildAt(i);
         const qelFinalPuzzleObject::TrayPlace &place = object->trayPlace();
         if (place.homeParent && place.homeIndex != -1) place.homeParent->insertChild(object, place.homeIndex);
-        object->setFlag(kUpdateRenderEvents, false);
+        object->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     }
     m_queue.clear();
     m_shown.clear();

@@ -6,12 +6,6 @@
 #include "qelPdaInterface.h"
 #include "xuiUse.h"
 
-namespace {
-
-constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-
-}  // namespace
-
 bool qelFinalSilhouettePuzzle::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindFinalSilhouettePuzzle, kKindContainer, kKindControl});
 }
@@ -31,10 +25,10 @@ void qelFinalSilhouettePuzzle::start(xuiControl *devicePanel) {
     for (int i = m_objects->childCount() - 1; i >= 0; --i) {
         auto *object = xuiCast<qelFinalSilhouettePuzzleObject>(m_objects->childAt(i));
         if (!object || !object->isItem()) continue;
-        object->setFlag(kUpdateRenderEvents, false);
+        object->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         object->setOwnerPuzzle(this);
         object->setAlpha(1.0f);
-        if (object->placeImage()) object->placeImage()->setFlag(kUpdateRenderEvents, false);
+        if (object->placeImage()) object->placeImage()->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         m_tray->adopt(object);
     }
     m_tray->fill();

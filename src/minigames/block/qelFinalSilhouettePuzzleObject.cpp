@@ -4,20 +4,13 @@
 #include "qelFinalPuzzleItemOwner.h"
 #include "xuiEvent.h"
 
-namespace {
-
-constexpr int32_t kUpdateRenderEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-constexpr uint8_t kLeftButton = 1;
-
-}  // namespace
-
 bool qelFinalSilhouettePuzzleObject::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindFinalSilhouettePuzzleObject, kKindImage, kKindControl});
 }
 
 void qelFinalSilhouettePuzzleObject::onTaken() {
     setImage(kDragLook);
-    setFlag(kUpdateRenderEvents, true);
+    setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
     setState(kCarried);
     setScale(1.0f, 1.0f);
     setRotation(0.0f);
@@ -42,7 +35,7 @@ bool qelFinalSilhouettePuzzleObject::handleCarriedEvent(const xuiEvent &event) {
         centreOn(event.x, event.y);
         return false;
     }
-    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton) return false;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return false;
     auto *owner = dynamic_cast<qelFinalPuzzleItemOwner *>(ownerPuzzle());
     if (placeImage() && !isDisabled() && insidePlace(event.x, event.y)) {
         playPlacedSound();
@@ -50,7 +43,7 @@ bool qelFinalSilhouettePuzzleObject::handleCarriedEvent(const xuiEvent &event) {
         setDisabled(true);
         setPlaced(true);
         setState(kPlaced);
-        placeImage()->setFlag(kUpdateRenderEvents, true);
+        placeImage()->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
         placeImage()->setAlpha(0.0f);
         placeImage()->fadeTo(1.0f, kFadeSeconds, 0.0f);
         setFlag(xuiNode::kNodeFlagEvents, false);

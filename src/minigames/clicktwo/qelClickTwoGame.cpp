@@ -48,7 +48,7 @@ void qelClickTwoGame::handlePointer(const xuiEvent &event) {
         if (tile && tile != m_hovered) hover(tile);
         return;
     }
-    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton || !inside) return;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton || !inside) return;
     qelClickTwoGameTile *tile = tileAt(event.x, event.y);
     if (!tile || !m_board->selectGroup(*tile)) return;
     if (m_clickSound) m_clickSound->play();

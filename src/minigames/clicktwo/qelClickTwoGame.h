@@ -24,7 +24,6 @@ public:
     static constexpr int32_t kRemoving = 3;
     static constexpr int32_t kWon = 5;
     static constexpr int32_t kDone = 6;
-    static constexpr uint8_t kLeftButton = 1;
 
     qelClickTwoGame() : qelFallingGame(kKindClickTwoGame) {}
     bool isKindOf(int32_t kind) const override;

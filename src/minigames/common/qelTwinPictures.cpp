@@ -84,5 +84,5 @@ void qelTwinPictures::hideImages() const {
 }
 
 void qelTwinPictures::show(xuiNode *node, bool shown) {
-    if (node) node->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents, shown);
+    if (node) node->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, shown);
 }

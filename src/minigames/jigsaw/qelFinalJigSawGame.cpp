@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-
 std::vector<qelFinalJigSawGamePiece *> finalPiecesIn(const xuiContainer *container) {
     std::vector<qelFinalJigSawGamePiece *> list;
     if (!container) return list;
@@ -111,7 +109,7 @@ void qelFinalJigSawGame::fadeIn(xuiNode *root, const char16_t *id) {
     auto *image = xuiCast<xuiImage>(qelFindNode(id, kKindImage, root));
     if (!image) return;
     image->setAlpha(0.0f);
-    image->setFlag(kShown, true);
+    image->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     image->fadeTo(1.0f, kShowSeconds, 0.0f);
     image->invalidate();
 }

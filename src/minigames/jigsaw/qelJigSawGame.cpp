@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int32_t kLive = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents;
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-
 xuiPoint mouseOf(const xuiEvent &event) { return {event.x, event.y}; }
 
 xuiPoint cornerOf(const xuiControl &control) { return {control.rect().x, control.rect().y}; }
@@ -75,14 +72,14 @@ std::vector<qelJigSawGamePiece *> qelJigSawGame::piecesIn(const xuiContainer *co
 void qelJigSawGame::showPicture(const std::u16string &location) {
     if (m_picture) {
         m_picture->setAlpha(m_pictureAlpha);
-        m_picture->setFlag(kLive, false);
+        m_picture->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     }
     m_picture = xuiCast<xuiImage>(qelFindNode(u"minigame_" + location, kKindImage, this));
     if (!m_picture) return;
     m_pictureAlpha = m_picture->alpha();
     m_picture->setAlpha(m_pictureAlpha);
     m_picture->fadeTo(m_pictureAlpha, 0.0f, 0.0f);
-    m_picture->setFlag(kShown, true);
+    m_picture->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     m_picture->invalidate();
 }
 
@@ -176,7 +173,7 @@ void qelJigSawGame::buildPieces(xuiContainer *) {
         const qelJigSawImageInfo *info = imageInfo(piece->imageInfoName());
         if (!info || !info->maskTexture || !picture) continue;
         if (info->embossTexture) info->embossTexture->setAlpha(maxEmbossAlpha(), xuiTexture::kAlphaValue);
-        if (info->liftedShadowImage) info->liftedShadowImage->setFlag(kLive, false);
+        if (info->liftedShadowImage) info->liftedShadowImage->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         piece->takeLooks(*info);
         const xuiPoint origin = m_puzzle->originOffset;
         piece->cutFromPicture(*info->maskTexture, *picture,
@@ -392,7 +389,7 @@ void qelJigSawGame::fadeOutPieces(float seconds) {
     for (const xuiContainer *container : {m_pieces, m_completed})
         for (qelJigSawGamePiece *piece : piecesIn(container)) {
             piece->fadeTo(0.0f, seconds);
-            if (piece->shadowImage()) piece->shadowImage()->setFlag(kLive, false);
+            if (piece->shadowImage()) piece->shadowImage()->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         }
 }
 

@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr int32_t kShown = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-constexpr int32_t kLive = kShown | xuiNode::kNodeFlagEvents;
+constexpr int32_t kLive = xuiNode::kNodeFlagsUpdateRender | xuiNode::kNodeFlagEvents;
 
 xuiContainer *parentContainer(const xuiNode *node) { return node ? xuiCast<xuiContainer>(node->parent()) : nullptr; }
 
@@ -286,7 +285,7 @@ void qelJigSawGamePiece::setHeld(bool held, bool animateBack) {
             m_state = kFlyingBack;
         }
     }
-    if (m_liftedShadowImage) m_liftedShadowImage->setFlag(kShown, held);
+    if (m_liftedShadowImage) m_liftedShadowImage->setFlag(xuiNode::kNodeFlagsUpdateRender, held);
     moveShadows(at.x, at.y);
 }
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kLeftButton = 1;
 constexpr int32_t kUpdateEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents;
 
 }  // namespace
@@ -54,7 +53,7 @@ void qelMahjongGame::layoutBoard() {
         m_board->placeTile(tile, g.offsetX, g.offsetY);
         tile->face.set = m_board->findTileSet(tile->face.setName);
         tile->setAlpha(0.0f);
-        tile->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        tile->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
         m_tiles.push_back(tile);
     }
     m_removals.clear();
@@ -73,7 +72,8 @@ void qelMahjongGame::beginPlay() {
 bool qelMahjongGame::handleEvent(const xuiEvent &event) { return m_state == kPlay && onTileClicked(event); }
 
 bool qelMahjongGame::onTileClicked(const xuiEvent &event) {
-    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton || m_state != kPlay) return false;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton || m_state != kPlay)
+        return false;
     qelMahjongGameTilePiece *picked = nullptr;
     for (auto tile = m_tiles.rbegin(); tile != m_tiles.rend() && !picked; ++tile) {
         if ((*tile)->leaving() || !(*tile)->hitTest(event.x, event.y) || *tile == m_selection) continue;

@@ -161,7 +161,7 @@ void qelMatchOneGame::placeTargets() {
 
 qelMatchOneGameItem *qelMatchOneGame::pickItemForTile() {
     const int32_t item = m_rules.itemForTile(
-        random(), [&](int32_t i) { return m_itemNodes[size_t(i)]->hasFlags(qelPanelSwitch::kShown); });
+        random(), [&](int32_t i) { return m_itemNodes[size_t(i)]->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents); });
     return item >= 0 ? m_itemNodes[size_t(item)] : nullptr;
 }
 

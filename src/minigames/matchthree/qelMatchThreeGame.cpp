@@ -79,7 +79,7 @@ bool qelMatchThreeGame::handleEvent(const xuiEvent &event) {
 }
 
 void qelMatchThreeGame::pressInPlay(const xuiEvent &event) {
-    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton) return;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return;
     if (!m_picture.contains(event.x, event.y) || !selectTileAt(event.x, event.y)) return;
     m_state = kSelected;
     play(kClickSound);
@@ -116,7 +116,7 @@ void qelMatchThreeGame::hideMarker() {
 
 void qelMatchThreeGame::handleSelection(const xuiEvent &event) {
     const bool inside = m_picture.contains(event.x, event.y);
-    if (event.type == xuiEventMouseButtonUp && event.button == kLeftButton) {
+    if (event.type == xuiEventMouseButtonUp && event.button == xuiEvent::kLeftButton) {
         m_dragging = false;
     } else if (event.type == xuiEventMouseMotion) {
         if (!m_dragging || !inside) return;
@@ -124,7 +124,7 @@ void qelMatchThreeGame::handleSelection(const xuiEvent &event) {
             hideMarker();
             swapSelected(false);
         }
-    } else if (event.type == xuiEventMouseButtonDown && event.button == kLeftButton) {
+    } else if (event.type == xuiEventMouseButtonDown && event.button == xuiEvent::kLeftButton) {
         if (!inside) {
             hideMarker();
             m_first = nullptr;

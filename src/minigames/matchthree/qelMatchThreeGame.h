@@ -40,7 +40,6 @@ public:
     static constexpr float kIdleSeconds = 30.0f;
     static constexpr float kEndDelay = 1.0f;
     static constexpr float kRevealSeconds = 1.0f;
-    static constexpr uint8_t kLeftButton = 1;
     enum Sound {
         kClickSound,
         kStartSound,

@@ -84,7 +84,7 @@ void qelMatchTwoGameBoard::showInstructions() {
     };
     for (const Instruction &instruction : kInstructions)
         if (xuiNode *node = qelFindNode(instruction.id, instruction.kind, parent()))
-            qelPanelSwitch::setFlags(node, qelPanelSwitch::kShown, m_matchType == instruction.type);
+            qelPanelSwitch::setFlags(node, xuiNode::kNodeFlagsUpdateRenderEvents, m_matchType == instruction.type);
 }
 
 void qelMatchTwoGameBoard::shuffleTiles(qelRandomSource &random) {

@@ -16,9 +16,6 @@ namespace {
 using Piece = qelMidwayFinalPuzzleChessPiece;
 using Platform = qelMidwayFinalPuzzleTile;
 
-constexpr int32_t kUpdateRender = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-constexpr int32_t kUpdateRenderEvents = kUpdateRender | xuiNode::kNodeFlagEvents;
-constexpr uint8_t kLeftButton = 1;
 constexpr float kRoundFadeSeconds = 0.5f;
 constexpr float kPlatformImagesFadeSeconds = 1.0f;
 constexpr float kRevealFadeSeconds = 0.5f;
@@ -26,11 +23,11 @@ constexpr float kRevealFadeSeconds = 0.5f;
 // Fades an image or a container in from nothing.
 void fadeIn(xuiNode *node, float seconds) {
     if (auto *image = xuiCast<xuiImage>(node)) {
-        image->setFlag(kUpdateRender, true);
+        image->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
         image->setAlpha(0.0f);
         image->fadeTo(1.0f, seconds, 0.0f);
     } else if (auto *container = xuiCast<xuiContainer>(node)) {
-        container->setFlag(kUpdateRenderEvents, true);
+        container->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
         container->setAlpha(0.0f);
         container->fadeTo(1.0f, seconds, 0.0f);
     }
@@ -68,7 +65,7 @@ bool qelMidwayFinalPuzzle::allPlatformsIn(const std::vector<Platform *> &platfor
 
 // Shown here, not only at the finale: a puzzle reset and started again would stay hidden.
 void qelMidwayFinalPuzzle::start() {
-    setFlag(kUpdateRenderEvents, true);
+    setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
     m_platforms.clear();
     auto *tiles = xuiCast<xuiContainer>(qelFindNode(u"tiles", kKindContainer, this));
     if (!tiles) return;
@@ -92,7 +89,7 @@ void qelMidwayFinalPuzzle::reset() {
     m_raised.clear();
     m_carried = nullptr;
     m_state = kIdle;
-    setFlag(kUpdateRenderEvents, false);
+    setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
 }
 
 void qelMidwayFinalPuzzle::lowerAllPlatforms() {
@@ -115,7 +112,7 @@ void qelMidwayFinalPuzzle::beginRound() {
         platform->setImage(Platform::kUp);
         m_raised.push_back(platform);
         if (piece->isPlacebo()) continue;
-        piece->setFlag(kUpdateRender, true);
+        piece->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
         piece->setLiftLayer(this);
         piece->setRestPosition({piece->rect().x, piece->rect().y});
         m_pieces.push_back(piece);
@@ -131,7 +128,7 @@ void qelMidwayFinalPuzzle::showPlatformsUp() {
     auto *images = xuiCast<xuiContainer>(qelFindNode(u"platformsup", kKindContainer, this));
     if (!images) return;
     for (xuiControl *child : images->children())
-        if (child->isKindOf(kKindImage)) child->setFlag(kUpdateRender, false);
+        if (child->isKindOf(kKindImage)) child->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
     for (Piece *piece : m_pieces) fadeIn(qelFindNode(piece->id(), kKindImage, images), kPlatformImagesFadeSeconds);
 }
 
@@ -139,7 +136,7 @@ void qelMidwayFinalPuzzle::showPlatformsOver(bool shown) {
     auto *images = xuiCast<xuiContainer>(qelFindNode(u"platformsover", kKindContainer, this));
     if (!images) return;
     for (xuiControl *child : images->children())
-        if (child->isKindOf(kKindImage)) child->setFlag(kUpdateRender, false);
+        if (child->isKindOf(kKindImage)) child->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
     if (!shown) return;
     for (Piece *piece : m_pieces) fadeIn(qelFindNode(piece->id(), kKindImage, images), kPlatformImagesFadeSeconds);
     playSound(kChessPieceSound);
@@ -264,7 +261,7 @@ void qelMidwayFinalPuzzle::handlePick(const xuiEvent &event) {
         if (owner() && owner()->cursor()) owner()->cursor()->setShape(hit ? u"hand" : u"arrow");
         return;
     }
-    if (event.button != kLeftButton || !hit) return;
+    if (event.button != xuiEvent::kLeftButton || !hit) return;
     hit->setLifted(true);
     m_carried = hit;
     m_state = kCarrying;
@@ -290,7 +287,7 @@ bool qelMidwayFinalPuzzle::handleCarry(const xuiEvent &event) {
         m_carried->setPosition(x, y);
         return false;
     }
-    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton) return false;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return false;
     Platform *platform = platformAtPosition();
     if (platform && dropsRight(*platform, x, y)) {
         const xuiPoint place = platform->placePosition();
@@ -322,7 +319,7 @@ void qelMidwayFinalPuzzle::endRound() {
     if (owner()) owner()->showSimonSaysCorrect();
     if (auto *count = xuiCast<xuiImage>(qelFindNode(u"count" + xmlFormatInt(m_roundsDone + 1), kKindImage, this))) {
         count->setFrame(0);
-        count->setFlag(kUpdateRender, true);
+        count->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
         count->setPlayType(xuiImage::kPlaySingleShot);
     }
     ++m_roundsDone;
@@ -335,7 +332,7 @@ void qelMidwayFinalPuzzle::updateRoundEnd() {
         for (const Piece *piece : m_pieces)
             if (piece->fadeState() != Piece::kVanished) return;
         if (xuiNode *round = qelFindNode(u"round" + xmlFormatInt(m_roundsDone), kKindContainer, this))
-            round->setFlag(kUpdateRenderEvents, false);
+            round->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
         for (Platform *platform : m_raised) platform->lower(kSinkSeconds);
         m_state = kSinking;
         return;
@@ -356,7 +353,7 @@ void qelMidwayFinalPuzzle::reveal(const char16_t *id) {
 
 void qelMidwayFinalPuzzle::finish() {
     if (owner() && owner()->cursor()) owner()->cursor()->show();
-    setFlag(kUpdateRender, true);
+    setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     reveal(u"revealbackground");
     m_state = kBackgroundShown;
 }

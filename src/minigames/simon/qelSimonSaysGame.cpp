@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kShownFlags = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
-
 void play(xuiSFX *sound) {
     if (sound) sound->play();
 }
@@ -155,7 +153,7 @@ void qelSimonSaysGame::lightPad(bool on, int32_t index) {
     }
     pad->setPadState(qelSimonSaysGameObject::kActive);
     if (xuiImage *highlight = pad->highlight()) {
-        highlight->setFlag(kShownFlags, false);
+        highlight->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
         highlight->invalidate();
     }
     pad->invalidate();
@@ -180,7 +178,7 @@ void qelSimonSaysGame::showMeter() {
     if (!meter) return;
     // A meter drawn with fewer frames than rounds stays on its last frame.
     meter->setFrame(std::clamp(m_roundsWon - 1, 0, std::max(meter->frameCount() - 1, 0)));
-    meter->setFlag(kShownFlags, true);
+    meter->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     meter->setAlpha(0.0f);
     meter->fadeTo(1.0f, kLightFadeSeconds, 0.0f);
     meter->invalidate();
@@ -210,7 +208,7 @@ void qelSimonSaysGame::wrongPad() {
 void qelSimonSaysGame::showLight(const char16_t *id) {
     xuiImage *light = image(id);
     if (!light) return;
-    light->setFlag(kShownFlags, true);
+    light->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     light->setAlpha(0.0f);
     light->fadeTo(1.0f, kLightFadeSeconds, 0.0f);
     light->invalidate();
@@ -219,7 +217,7 @@ void qelSimonSaysGame::showLight(const char16_t *id) {
 void qelSimonSaysGame::hideLight(const char16_t *id) {
     xuiImage *light = image(id);
     if (!light) return;
-    light->setFlag(kShownFlags, false);
+    light->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
     light->invalidate();
 }
 

@@ -7,9 +7,7 @@
 
 namespace {
 
-constexpr int32_t kLeftButton = 1;
 constexpr uint8_t kLeftHeld = 1;
-constexpr int32_t kShownFlags = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender;
 
 }  // namespace
 
@@ -48,12 +46,12 @@ bool qelSimonSaysGameObject::handleEvent(const xuiEvent &event) {
         case xuiEventMouseMotion:
             return moved(x, y, event.buttonMask & kLeftHeld);
         case xuiEventMouseButtonDown:
-            if (event.button != kLeftButton || m_look != kHover || !hitTest(x, y)) return false;
+            if (event.button != xuiEvent::kLeftButton || m_look != kHover || !hitTest(x, y)) return false;
             setLook(kPushed);
             playSound(1);
             return true;
         case xuiEventMouseButtonUp:
-            return event.button == kLeftButton && released(x, y);
+            return event.button == xuiEvent::kLeftButton && released(x, y);
         default:
             return false;
     }
@@ -124,7 +122,7 @@ void qelSimonSaysGameObject::update(float dt) {
             if (m_lightElapsed < kFadeSeconds) break;
             m_lightElapsed = 0.0f;
             if (m_highlight) {
-                m_highlight->setFlag(kShownFlags, false);
+                m_highlight->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
                 m_highlight->setAlpha(0.0f);
                 m_highlight->invalidate();
             }
@@ -149,7 +147,7 @@ void qelSimonSaysGameObject::light(bool on) {
         m_padState = kActive;
     }
     if (m_highlight) {
-        m_highlight->setFlag(kShownFlags, on);
+        m_highlight->setFlag(xuiNode::kNodeFlagsUpdateRender, on);
         m_highlight->invalidate();
     }
     invalidate();

@@ -13,12 +13,6 @@
 #include "xuiImage.h"
 #include "xuiSFX.h"
 
-namespace {
-
-constexpr int32_t kLeftButton = 1;
-
-}  // namespace
-
 using namespace qelTileNodes;
 
 qelTileGame::~qelTileGame() = default;
@@ -95,12 +89,7 @@ int32_t qelTileGame::cellAt(int32_t x, int32_t y) const {
 }
 
 int32_t qelTileGame::hitCell(int32_t x, int32_t y) const {
-    for (int32_t cell = 0; cell < m_rules.count(); ++cell) {
-        const qelTileGameObject *tile = tileInCell(cell);
-        const xuiRect &r = tile->rect();
-        if (!tile->atHome() && x >= r.x && y >= r.y && x < r.right() && y < r.bottom()) return cell;
-    }
-    return -1;
+    return cellOfMovedTile(m_rules.count(), x, y, [this](int32_t cell) { return tileInCell(cell); });
 }
 
 bool qelTileGame::handleEvent(const xuiEvent &event) {
@@ -114,7 +103,7 @@ bool qelTileGame::handleEvent(const xuiEvent &event) {
         if (m_state == kPlay || m_state == kSelected) hover(x, y);
         return false;
     }
-    if (event.type != xuiEventMouseButtonDown || event.button != kLeftButton) return false;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return false;
     if (m_state == kPlay) {
         select(cell);
         return true;
@@ -275,7 +264,6 @@ void qelTileGame::complete() {
         qelPanelSwitch::hide(tile->overlay());
         qelPanelSwitch::hide(tile->shadow());
     }
-    qelPanelSwitch::hide(m_hoverFrame);
     beginEnd();
     m_state = kEnding;
 }

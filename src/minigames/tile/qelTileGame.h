@@ -67,7 +67,6 @@ public:
     // The grid cell under a point of the picture.
     int32_t cellAt(int32_t x, int32_t y) const;
     xuiPoint cellPosition(int32_t cell) const;
-    xuiImage *hoverFrame() const { return m_hoverFrame; }
     xuiImage *selectionFrame() const { return m_selectionFrame; }
 
 private:
@@ -89,7 +88,6 @@ private:
     qelTileGameObjects *m_board = nullptr;
     xuiContainer *m_objects = nullptr;
     xuiContainer *m_overlays = nullptr;
-    xuiImage *m_hoverFrame = nullptr;
     xuiImage *m_selectionFrame = nullptr;
     xuiPoint m_picturePos;
     xuiPoint m_tileSize;

@@ -4,6 +4,7 @@
 
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelPanelSwitch.h"
 #include "qelRandomSource.h"
 
 bool qelTilePuzzle::isKindOf(int32_t kind) const {
@@ -19,6 +20,7 @@ bool qelTilePuzzle::refused(const char *game, const std::u16string &problem) {
 qelRandomSource &qelTilePuzzle::random() const { return m_random ? *m_random : qelRandomSource::engine(); }
 
 void qelTilePuzzle::beginEnd() {
+    qelPanelSwitch::hide(m_hoverFrame);
     if (owner()) owner()->setPdaButtonsEnabled(false, false, false);
     m_picture.reveal();
     m_end.start(kEndSeconds);

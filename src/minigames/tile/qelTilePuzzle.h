@@ -15,9 +15,11 @@
 #include "qelTileNodes.h"
 #include "qelTilePicture.h"
 #include "xuiContainer.h"
+#include "xuiRect.h"
 
 class qelRandomSource;
 class qelScoreInterface;
+class xuiImage;
 class xuiSFX;
 
 class qelTilePuzzle : public xuiContainer, public qelOwned, public qelBoardGameInterface, public qelMiniGameInterface {
@@ -44,6 +46,7 @@ public:
     // The deal's chance; the engine's generator unless a test sets another.
     void setRandom(qelRandomSource &random) { m_random = &random; }
     const qelTilePicture &picture() const { return m_picture; }
+    xuiImage *hoverFrame() const { return m_hoverFrame; }
 
 protected:
     // The level board when it is one of the puzzle's and can be played; otherwise none, and the
@@ -54,8 +57,8 @@ protected:
         return board && !refused(game, board->problem()) ? board : nullptr;
     }
     qelRandomSource &random() const;
-    // The device panel's buttons off (each remembering its state), the picture revealed and the
-    // end delay started.
+    // The hover frame hidden, the device panel's buttons off (each remembering its state), the
+    // picture revealed and the end delay started.
     void beginEnd();
     // One frame of the end delay; true on the frame it passes, after the owner was told.
     bool stepEnd(float dt);
@@ -70,11 +73,31 @@ protected:
         }
         tiles.clear();
     }
+    // The first of `cells` cells whose tile (`tileInCell`) is away from home and lies under the
+    // pointer; -1 for none.
+    template <class TileInCell>
+    static int32_t cellOfMovedTile(int32_t cells, int32_t x, int32_t y, TileInCell tileInCell) {
+        for (int32_t cell = 0; cell < cells; ++cell) {
+            const auto *tile = tileInCell(cell);
+            const xuiRect &r = tile->rect();
+            if (!tile->atHome() && x >= r.x && y >= r.y && x < r.right() && y < r.bottom()) return cell;
+        }
+        return -1;
+    }
+    // Every tile upright and at home, as a solved board shows them.
+    template <class Tile>
+    static void settleTiles(const std::vector<Tile *> &tiles) {
+        for (Tile *tile : tiles) {
+            tile->setRotation(0.0f);
+            if (!tile->atHome()) tile->setHome();
+        }
+    }
 
     qelTilePicture m_picture;
     xuiSFX *m_foundSound = nullptr;
     xuiSFX *m_clickedSound = nullptr;
     qelScoreInterface *m_score = nullptr;
+    xuiImage *m_hoverFrame = nullptr;
 
 private:
     // A board's problem, when it has one, goes to standard error; answers whether it is refused.

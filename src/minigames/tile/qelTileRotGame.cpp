@@ -110,7 +110,8 @@ bool qelTileRotGame::handleEvent(const xuiEvent &event) {
         m_hovering = true;
         return false;
     }
-    if (event.type != xuiEventMouseButtonDown || (event.button != kLeftButton && event.button != kTurnBackButton))
+    if (event.type != xuiEventMouseButtonDown ||
+        (event.button != xuiEvent::kLeftButton && event.button != kTurnBackButton))
         return false;
     turn(x, y, event.button);
     return m_state == kTurning;
@@ -128,8 +129,8 @@ void qelTileRotGame::turn(int32_t x, int32_t y, int32_t button) {
     qelPulsingFrame::setAlpha(m_hoverFrame, 0.0f);
     if (m_objects) m_objects->invalidate();
     play(m_clickedSound);
-    m_tiles[size_t(cell)]->rotate(button == kLeftButton ? -qelTileRotRules::kQuarter : qelTileRotRules::kQuarter,
-                                  kTurnSeconds);
+    m_tiles[size_t(cell)]->rotate(
+        button == xuiEvent::kLeftButton ? -qelTileRotRules::kQuarter : qelTileRotRules::kQuarter, kTurnSeconds);
     play(m_clickedSound);
     m_state = kTurning;
 }
@@ -169,11 +170,7 @@ void qelTileRotGame::complete() {
     if (m_state == kEnding) return;
     qelPanelSwitch::hide(m_backgroundOverlay);
     m_rules.lockAll();
-    for (qelTileRotGameObject *tile : m_tiles) {
-        tile->setRotation(0.0f);
-        if (!tile->atHome()) tile->setHome();
-    }
-    qelPanelSwitch::hide(m_hoverFrame);
+    settleTiles(m_tiles);
     beginEnd();
     m_state = kEnding;
 }

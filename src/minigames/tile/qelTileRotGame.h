@@ -27,7 +27,6 @@ public:
     static constexpr int32_t kTurning = 3;
     static constexpr int32_t kEnding = 4;
     static constexpr float kTurnSeconds = 0.2f;
-    static constexpr int32_t kLeftButton = 1;
     static constexpr int32_t kTurnBackButton = 4;
 
     qelTileRotGame() : qelTilePuzzle(kKindTileRotGame) {}
@@ -51,7 +50,6 @@ public:
     qelTileRotGameObject *tile(int32_t cell) const;
     // The top-left of a cell on the screen.
     xuiPoint cellPosition(int32_t cell) const;
-    xuiImage *hoverFrame() const { return m_hoverFrame; }
 
 private:
     void cutTiles();
@@ -66,7 +64,6 @@ private:
     std::vector<qelTileRotGameObject *> m_tiles;
     qelTileRotGameObjects *m_board = nullptr;
     xuiContainer *m_objects = nullptr;
-    xuiImage *m_hoverFrame = nullptr;
     xuiNode *m_backgroundOverlay = nullptr;
     xuiPoint m_picturePos;
     int32_t m_state = kIdle;

@@ -82,12 +82,7 @@ xuiPoint qelTileSwapAndRotateGame::cellPosition(int32_t cell) const {
 }
 
 int32_t qelTileSwapAndRotateGame::hitCell(int32_t x, int32_t y) const {
-    for (int32_t cell = 0; cell < m_rules.count(); ++cell) {
-        const qelTileSwapAndRotateGameObject *tile = tileInCell(cell);
-        const xuiRect &r = tile->rect();
-        if (!tile->atHome() && x >= r.x && y >= r.y && x < r.right() && y < r.bottom()) return cell;
-    }
-    return -1;
+    return cellOfMovedTile(m_rules.count(), x, y, [this](int32_t cell) { return tileInCell(cell); });
 }
 
 bool qelTileSwapAndRotateGame::handleEvent(const xuiEvent &event) {
@@ -101,11 +96,11 @@ bool qelTileSwapAndRotateGame::handleEvent(const xuiEvent &event) {
         return false;
     }
     if (event.type != xuiEventMouseButtonDown || !m_picture.contains(x, y)) return false;
-    if (event.button == kLeftButton && m_state == kPlay) {
+    if (event.button == xuiEvent::kLeftButton && m_state == kPlay) {
         select(cell);
         return true;
     }
-    if (event.button == kLeftButton && m_state == kSelected) {
+    if (event.button == xuiEvent::kLeftButton && m_state == kSelected) {
         clearFrames();
         if (cell == m_firstCell)
             startTurn(cell);
@@ -127,7 +122,7 @@ void qelTileSwapAndRotateGame::hover(int32_t x, int32_t y) {
     if (!m_hoverFrame || x < m_grid.x || y < m_grid.y || x >= int64_t(m_grid.x) + picture.w ||
         y >= int64_t(m_grid.y) + picture.h)
         return;
-    m_hoverFrame->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+    m_hoverFrame->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     m_hoverFrame->setPosition(m_grid.x + (x - m_grid.x) / size.x * size.x + m_board->frameOffset.x,
                               m_grid.y + (y - m_grid.y) / size.y * size.y + m_board->frameOffset.y);
     qelPulsingFrame::setAlpha(m_hoverFrame, 1.0f);
@@ -137,7 +132,7 @@ void qelTileSwapAndRotateGame::hover(int32_t x, int32_t y) {
 void qelTileSwapAndRotateGame::clearFrames() {
     for (xuiImage *frame : {m_hoverFrame, m_selectionFrame}) {
         if (!frame) continue;
-        frame->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, false);
+        frame->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
         qelPulsingFrame::setAlpha(frame, 0.0f);
     }
 }
@@ -148,7 +143,7 @@ void qelTileSwapAndRotateGame::select(int32_t cell) {
     if (m_selectionFrame) {
         m_selectionFrame->setPosition(r.x + m_board->frameOffset.x, r.y + m_board->frameOffset.y);
         qelPulsingFrame::setAlpha(m_selectionFrame, 1.0f);
-        m_selectionFrame->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender, true);
+        m_selectionFrame->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     }
     qelPulsingFrame::setAlpha(m_hoverFrame, 1.0f);
     play(m_clickedSound);
@@ -244,11 +239,7 @@ void qelTileSwapAndRotateGame::update(float dt) {
 void qelTileSwapAndRotateGame::complete() {
     if (m_state == kEnding) return;
     m_rules.lockAll();
-    for (qelTileSwapAndRotateGameObject *tile : m_tiles) {
-        tile->setRotation(0.0f);
-        if (!tile->atHome()) tile->setHome();
-    }
-    qelPanelSwitch::hide(m_hoverFrame);
+    settleTiles(m_tiles);
     beginEnd();
     m_state = kEnding;
 }

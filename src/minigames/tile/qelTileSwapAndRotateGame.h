@@ -30,7 +30,6 @@ public:
     static constexpr int32_t kEnding = 8;
     static constexpr float kGlideSeconds = 0.45f;
     static constexpr float kTurnSeconds = 0.2f;
-    static constexpr int32_t kLeftButton = 1;
     static constexpr int32_t kTurnButton = 4;
 
     qelTileSwapAndRotateGame() : qelTilePuzzle(kKindTileSwapAndRotateGame) {}
@@ -77,7 +76,6 @@ private:
     xuiContainer *m_objects = nullptr;
     xuiContainer *m_overlays = nullptr;
     xuiContainer *m_swapContainer = nullptr;
-    xuiImage *m_hoverFrame = nullptr;
     xuiImage *m_selectionFrame = nullptr;
     xuiPoint m_grid;
     int32_t m_state = kIdle;

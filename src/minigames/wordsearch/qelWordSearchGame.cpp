@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int32_t kLeftButton = 1;
 constexpr uint8_t kLeftHeld = 1;
 // The animation under the game and its timing.
 constexpr float kAnimationFrameSeconds = 0.0675f;
@@ -167,13 +166,14 @@ qelWordSearchGame::Cell qelWordSearchGame::cellUnder(int32_t x, int32_t y) const
 bool qelWordSearchGame::handleEvent(const xuiEvent &event) {
     if (!event.hasPosition()) return false;
     const bool over = insideGrid(event.x, event.y);
-    if (event.type == xuiEventMouseButtonDown && event.button == kLeftButton && m_state == kPlay && over) {
+    if (event.type == xuiEventMouseButtonDown && event.button == xuiEvent::kLeftButton && m_state == kPlay && over) {
         pressed(cellUnder(event.x, event.y));
         return true;
     }
     if (event.type == xuiEventMouseMotion && (event.buttonMask & kLeftHeld) && m_state == kDragging && over)
         return dragged(cellUnder(event.x, event.y));
-    if (event.type == xuiEventMouseButtonUp && event.button == kLeftButton && m_state == kDragging) released();
+    if (event.type == xuiEventMouseButtonUp && event.button == xuiEvent::kLeftButton && m_state == kDragging)
+        released();
     return false;
 }
 

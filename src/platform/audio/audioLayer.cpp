@@ -63,3 +63,5 @@ audioHandle BASS_ChannelSetSync(audioHandle channel, std::uint32_t type, std::ui
 }
 
 void audioUseGameClock(std::uint32_t (*ticks)()) { audioSystem::instance().gameClock().setTicks(ticks); }
+
+std::uint64_t audioTakeCatchUpMicroseconds() { return audioSystem::instance().gameClock().takeCatchUpMicroseconds(); }

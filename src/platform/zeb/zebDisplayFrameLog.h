@@ -1,7 +1,14 @@
 /* Test support: when the environment variable ZEB_FRAME_LOG names a file, the
-   display appends one line per flip to it, "flip N ticks T" (N counts the
-   flips since the display opened, T is the tick count), so that tests can see
-   frames run. Each line is flushed at once. */
+   display appends one line per flip to it, flushed at once, so that tests can
+   see frames run and benchmarks can measure them:
+     flip N ticks T cpu C audio A rss R peak P
+   N counts the flips since the display opened and T is the tick count. C is the
+   CPU time of the flipping thread since the previous line was written (the
+   frame's work and its present, not the log's own writing), A the part of it the
+   audio layer spent mixing on the game's clock (audioTakeCatchUpMicroseconds,
+   when the program offers it; else 0), both in microseconds; R and P are the
+   process's resident size now and at its peak, in KB. Without the log nothing
+   is measured. */
 #ifndef ZEB_DISPLAY_FRAME_LOG_H
 #define ZEB_DISPLAY_FRAME_LOG_H
 
@@ -22,7 +29,11 @@ public:
     void write(uint64_t frame, uint32_t ticks);
 
 private:
+    using TakeMicroseconds = uint64_t (*)();
+
     std::FILE *file_ = nullptr;
+    TakeMicroseconds takeCatchUp_ = nullptr;
+    uint64_t cpuSince_ = 0;
 };
 
 #endif

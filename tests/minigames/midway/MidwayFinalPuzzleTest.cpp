@@ -333,7 +333,7 @@ TEST_F(MidwayFinalPuzzleTest, APuzzleResetAndStartedAgainIsShownAndBeginsItsFirs
     EXPECT_FALSE(puzzle->hasFlags(xuiNode::kNodeFlagUpdate));
     EXPECT_TRUE(puzzle->platforms().empty());
     puzzle->start();
-    EXPECT_TRUE(puzzle->hasFlags(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagRender | xuiNode::kNodeFlagEvents));
+    EXPECT_TRUE(puzzle->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
     EXPECT_EQ(puzzle->roundsDone(), 0);
     ASSERT_TRUE(runUntil(Puzzle::kRising, 0.2f));
     ASSERT_EQ(puzzle->pieces().size(), 1u);

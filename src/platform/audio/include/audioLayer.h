@@ -103,3 +103,8 @@ audioHandle BASS_ChannelSetSync(audioHandle channel, std::uint32_t type, std::ui
 // at BASS_Init, the layer opens no device (for either device number) and mixes, before each call,
 // what this clock says is due, so that sounds, slides and syncs keep the game's time.
 void audioUseGameClock(std::uint32_t (*ticks)());
+// Test support: the CPU time spent mixing on the game's clock since the last call, in microseconds
+// (by the threads that call the layer, the game's main thread nearly always), counted while the
+// platform library's frame log is on (ZEB_FRAME_LOG at BASS_Init). The frame log finds it by this
+// name in the program and takes it at every flip.
+extern "C" std::uint64_t audioTakeCatchUpMicroseconds();

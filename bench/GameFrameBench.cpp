@@ -1,0 +1,356 @@
+// The real game's frames, screen by screen: the built program run headless on the platform
+// library's virtual clock (each frame one 33 ms tick, frames as fast as the game draws them) with
+// the end-to-end tests' scripted input and stored players, through each screen's busiest path,
+// its frame log (ZEB_FRAME_LOG) giving each flip's main-thread CPU time, the audio catch-up's part
+// of it and the resident sizes.
+//
+// Each benchmark is one run of the game from its start, its screen a window of flips:
+//   Start          from the first flip to the main menu taking clicks
+//   HiddenObject   the chalet's things all found, and the all-objects-picked dialog opening
+//   MatchThree     the fifth mission's level, the swaps of a known win and their cascades
+//   JigSaw         the sixth mission's pieces turned upright and dragged home a step a frame
+//   Mahjong        the eighth mission's tiles cleared pair by pair, and the win
+//   Map            the first mission's map, the pointer sweeping between its button and the others'
+//   MiniGameEntry  the sixth mission's jigsaw entered from the main menu to its help dialog
+// and the counters, each the median of three runs:
+//   max_ms, p99_ms             main-thread CPU of a flip, the audio catch-up taken out
+//   catchup_max_ms, _p99_ms    the audio catch-up's own (on the virtual clock the main thread mixes
+//                              what the audio thread mixes on the real clock)
+//   rss_mb                     the process's peak resident size at the window's end
+//   floor_ms, first_rss_mb     the floors, measured with each run
+//   *_x_floor, rss_x_first     each against its floor
+// The floor of a frame is a bare program's frame that pays only the texture update and present
+// of the whole screen: this process's own display on the same platform library and video driver,
+// the whole screen changed and flipped, the median thread CPU of 60 flips right before each run.
+// (The game's idle menu presents nothing, as nothing changes, and costs about 0.1 ms.) The floor of
+// the resident size is the game's own at its first flip: the program, its libraries and window,
+// and the first splash screen. Reported, not judged.
+//
+//   cmake --build build --target bench_GameFrameBench && build/bench/bench_GameFrameBench
+// (--benchmark_filter=Map for one screen).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <time.h>
+
+#include "BenchScene.h"
+#include "FrameLogLine.h"
+#include "GameRun.h"
+#include "JigSawPieces.h"
+#include "MahjongDeal.h"
+#include "MatchThreePlayer.h"
+#include "PlayerSave.h"
+#include "RouteScript.h"
+#include "SceneThing.h"
+#include "StageFiles.h"
+#include "TempDir.h"
+#include "osText.h"
+#include "qelJigSawGame.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 20261219;
+constexpr int kFloorFlips = 60;
+// Runs of each screen; the figures are their medians.
+constexpr int kRuns = 3;
+// Off the boards, where the pointer lights nothing up.
+constexpr int kAwayX = 1000, kAwayY = 20;
+
+// A screen's run: the player's save written into the home, the route, and the flips [from, to)
+// that are the screen.
+struct ScreenRun {
+    std::function<void(const TempDir &)> player;
+    RouteScript route;
+    int from = 0, to = 0;
+};
+
+// The frame log of one run of the game on the route, with the seed fixed; empty when the game did
+// not end by itself with code 0.
+std::vector<FrameLogLine> play(const ScreenRun &run) {
+    TempDir home;
+    if (run.player) run.player(home);
+    GameRun game(home, "bench");
+    game.process().setEnv("XUI_RANDOM_SEED", std::to_string(kSeed));
+    game.script(home, run.route.text()).start();
+    const TestProcessResult result = game.process().wait(std::chrono::seconds(300));
+    if (!result.exitedWith(0)) return {};
+    return FrameLogLine::readFile(game.frameLog());
+}
+
+double milliseconds(uint64_t microseconds) { return double(microseconds) / 1000.0; }
+
+uint64_t threadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return uint64_t(now.tv_sec) * 1000000 + uint64_t(now.tv_nsec) / 1000;
+}
+
+// The value at the fraction of the sorted values (0.5 the median, 0.99 the p99, 1 the max).
+double quantile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[size_t(fraction * double(values.size() - 1) + 0.5)];
+}
+
+// The floor's frame: the whole screen of this process's display changed, then flipped; the
+// median CPU time of the flips, in ms.
+double floorMs() {
+    zebDisplay *display = benchDisplay();
+    xuiTexture screen(zebGetRenderTarget());
+    xuiDrawContext context(&screen);
+    std::vector<double> flips;
+    for (int flip = 0; flip < kFloorFlips; ++flip) {
+        context.clearRect({0, 0, 1024, 768}, flip % 2 ? 0xff000000u : 0xff406080u);
+        const uint64_t begin = threadCpuMicroseconds();
+        zebFlip(display);
+        flips.push_back(milliseconds(threadCpuMicroseconds() - begin));
+    }
+    return quantile(flips, 0.5);
+}
+
+// The flips of a window: each one's CPU time without the catch-up, the catch-up's, and the peak
+// resident size at the window's end.
+struct Window {
+    std::vector<double> workMs, catchUpMs;
+    double peakMb = 0;
+};
+
+Window window(const std::vector<FrameLogLine> &lines, int from, int to) {
+    Window flips;
+    for (const FrameLogLine &line : lines) {
+        if (line.flip < uint64_t(from) || line.flip >= uint64_t(to)) continue;
+        const uint64_t catchUp = std::min(line.audioMicroseconds, line.cpuMicroseconds);
+        flips.workMs.push_back(milliseconds(line.cpuMicroseconds - catchUp));
+        flips.catchUpMs.push_back(milliseconds(catchUp));
+        flips.peakMb = std::max(flips.peakMb, double(line.peakKilobytes) / 1024.0);
+    }
+    return flips;
+}
+
+// One run's figures, in ms and MB.
+struct Figures {
+    double maxMs = 0, p99Ms = 0, catchUpMaxMs = 0, catchUpP99Ms = 0, rssMb = 0, floorMs = 0, firstRssMb = 0;
+};
+
+std::optional<Figures> measureOnce(const ScreenRun &run) {
+    Figures figures;
+    figures.floorMs = floorMs();
+    const std::vector<FrameLogLine> lines = play(run);
+    const Window flips = window(lines, run.from, run.to);
+    if (flips.workMs.empty() || figures.floorMs <= 0) return std::nullopt;
+    figures.maxMs = quantile(flips.workMs, 1);
+    figures.p99Ms = quantile(flips.workMs, 0.99);
+    figures.catchUpMaxMs = quantile(flips.catchUpMs, 1);
+    figures.catchUpP99Ms = quantile(flips.catchUpMs, 0.99);
+    figures.rssMb = flips.peakMb;
+    figures.firstRssMb = double(lines.front().residentKilobytes) / 1024.0;
+    return figures;
+}
+
+// The median of the runs' figures, each taken apart.
+double median(const std::vector<Figures> &runs, double Figures::*figure) {
+    std::vector<double> values;
+    for (const Figures &run : runs) values.push_back(run.*figure);
+    return quantile(values, 0.5);
+}
+
+void measure(benchmark::State &state, const ScreenRun &run) {
+    for (auto _ : state) {
+        std::vector<Figures> runs;
+        for (int n = 0; n < kRuns; ++n) {
+            const std::optional<Figures> figures = measureOnce(run);
+            if (!figures) {
+                state.SkipWithError("the game did not play the route to its end and quit with code 0");
+                return;
+            }
+            runs.push_back(*figures);
+        }
+        const double maxMs = median(runs, &Figures::maxMs), p99Ms = median(runs, &Figures::p99Ms);
+        const double catchUpMax = median(runs, &Figures::catchUpMaxMs);
+        const double rss = median(runs, &Figures::rssMb), floor = median(runs, &Figures::floorMs);
+        const double firstRss = median(runs, &Figures::firstRssMb);
+        state.SetIterationTime(maxMs / 1000.0);
+        state.counters["max_ms"] = maxMs;
+        state.counters["p99_ms"] = p99Ms;
+        state.counters["catchup_max_ms"] = catchUpMax;
+        state.counters["catchup_p99_ms"] = median(runs, &Figures::catchUpP99Ms);
+        state.counters["rss_mb"] = rss;
+        state.counters["floor_ms"] = floor;
+        state.counters["first_rss_mb"] = firstRss;
+        state.counters["max_x_floor"] = maxMs / floor;
+        state.counters["p99_x_floor"] = p99Ms / floor;
+        state.counters["catchup_max_x_floor"] = catchUpMax / floor;
+        state.counters["rss_x_first"] = rss / firstRss;
+        state.counters["flips"] = double(run.to - run.from);
+    }
+}
+
+// The game's archive mounted here, so that the mini-games' deals are laid out by the game's own
+// nodes as the real game lays them out.
+void mountArchive() {
+    benchBindPlatform();
+    benchMountArchive();
+}
+
+// The adventure button of a player in a mini-game, its help dialog closed after `helpFrames` and
+// the pointer taken away `playFrames` later.
+void enterMiniGame(RouteScript &route, int helpFrames, int playFrames) {
+    route.adventure().after(helpFrames).dialogOk().after(playFrames).move(kAwayX, kAwayY).after(1);
+}
+
+ScreenRun start() {
+    ScreenRun run;
+    run.route.at(RouteScript::kMenuFrame).after(10).quit();
+    run.from = 1;
+    run.to = RouteScript::kMenuFrame;
+    return run;
+}
+
+ScreenRun hiddenObject() {
+    constexpr int kScene = RouteScript::kMenuFrame + RouteScript::kMapFrames + 150;
+    ScreenRun run;
+    run.player = [](const TempDir &home) { PlayerSave().writeTo(home); };
+    run.route.toMap().click(sceneButton("chalet"));
+    run.from = kScene + 40;
+    findEverything(run.route.at(run.from), sceneThings("chalet"));
+    run.route.after(200);
+    run.to = run.route.frame();
+    run.route.dialogOk().after(30).quit();
+    return run;
+}
+
+ScreenRun matchThree() {
+    constexpr int kMission = 5;
+    constexpr int kDealt = RouteScript::kMenuFrame + 240;
+    mountArchive();
+    const StageRow level = missionLevels().at(kMission - 1).back();
+    const MatchThreePlayer player(level.at("minigame"), kSeed, level.at("location"));
+    ScreenRun run;
+    run.player = [](const TempDir &home) { PlayerSave().inMiniGame(kMission).firstTimeFlagsCleared().writeTo(home); };
+    run.route.adventure().at(kDealt);
+    run.from = kDealt;
+    player.swapEach(run.route);
+    run.to = run.route.frame();
+    run.route.after(10).quit();
+    return run;
+}
+
+ScreenRun jigSaw() {
+    constexpr int kMission = 6;
+    constexpr int kCarryFrames = 30;
+    mountArchive();
+    const StageRow level = missionLevels().at(kMission - 1).back();
+    const std::vector<JigSawPieces::Move> moves = JigSawPieces::dealt<qelJigSawGame>(
+        osToUtf16(level.at("minigame")), nullptr, osToUtf16(level.at("location")), kSeed);
+    ScreenRun run;
+    run.player = [](const TempDir &home) { PlayerSave().inMiniGame(kMission).writeTo(home); };
+    enterMiniGame(run.route, JigSawPieces::kHelpFrames, JigSawPieces::kDoorsFrames);
+    run.from = run.route.frame();
+    JigSawPieces::place(run.route, moves, kCarryFrames);
+    run.to = run.route.frame();
+    run.route.after(10).quit();
+    return run;
+}
+
+ScreenRun mahjong() {
+    constexpr int kMission = 8;
+    mountArchive();
+    const MahjongDeal deal(missionLevels().at(kMission - 1).back());
+    ScreenRun run;
+    run.player = [](const TempDir &home) { PlayerSave().inMiniGame(kMission).writeTo(home); };
+    enterMiniGame(run.route, MahjongDeal::kHelpFrames, MahjongDeal::kFadeInFrames);
+    run.from = run.route.frame();
+    deal.takePairs(run.route, deal.clearing());
+    run.route.after(150);
+    run.to = run.route.frame();
+    run.route.quit();
+    return run;
+}
+
+ScreenRun map() {
+    constexpr int kStepFrames = 8, kRounds = 4;
+    ScreenRun run;
+    run.player = [](const TempDir &home) { PlayerSave().writeTo(home); };
+    run.route.toMap().move(kAwayX, kAwayY).after(30);
+    run.from = run.route.frame();
+    // From the button of the player's place (the one the map offers) out to the button of each
+    // other place of the story and back, a step a frame, four times over: the pointer enters and leaves the
+    // offered button again and again and crosses the map between.
+    const std::string here = missionLevels().front().front().at("location");
+    std::vector<std::string> places;
+    for (const std::vector<StageRow> &mission : missionLevels())
+        for (const StageRow &row : mission)
+            if (row.count("location") && row.at("location") != here && !sceneButton(row.at("location")).empty() &&
+                std::find(places.begin(), places.end(), row.at("location")) == places.end())
+                places.push_back(row.at("location"));
+    int x = kAwayX, y = kAwayY;
+    const auto sweepTo = [&](const ScreenRect &button) {
+        for (int step = 1; step <= kStepFrames; ++step)
+            run.route
+                .move(x + (button.centreX() - x) * step / kStepFrames, y + (button.centreY() - y) * step / kStepFrames)
+                .after(1);
+        x = button.centreX();
+        y = button.centreY();
+    };
+    for (int round = 0; round < kRounds; ++round)
+        for (const std::string &place : places) {
+            sweepTo(sceneButton(here));
+            sweepTo(sceneButton(place));
+        }
+    run.to = run.route.frame();
+    run.route.after(10).quit();
+    return run;
+}
+
+ScreenRun miniGameEntry() {
+    constexpr int kMission = 6;
+    ScreenRun run;
+    run.player = [](const TempDir &home) { PlayerSave().inMiniGame(kMission).writeTo(home); };
+    run.route.adventure();
+    run.from = RouteScript::kMenuFrame;
+    run.route.after(JigSawPieces::kHelpFrames);
+    run.to = run.route.frame();
+    run.route.dialogOk().after(10).quit();
+    return run;
+}
+
+void registerScreens() {
+    const std::pair<const char *, ScreenRun (*)()> screens[] = {
+        {"Start", start},
+        {"HiddenObject", hiddenObject},
+        {"MatchThree", matchThree},
+        {"JigSaw", jigSaw},
+        {"Mahjong", mahjong},
+        {"Map", map},
+        {"MiniGameEntry", miniGameEntry},
+    };
+    // Each screen's route is built once, at its first repetition.
+    for (const auto &[name, screen] : screens)
+        benchmark::RegisterBenchmark(
+            name,
+            [screen, run = std::make_shared<std::optional<ScreenRun>>()](benchmark::State &state) {
+                if (!*run) *run = screen();
+                measure(state, **run);
+            })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    registerScreens();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
