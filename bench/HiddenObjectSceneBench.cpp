@@ -49,8 +49,8 @@ const char *const kScreen = R"xui(<xui>
   <texture id="tex_panel" uri="art/hud/panel.png"/>
   <texture id="tex_listback" uri="art/hud/listback.png"/>
   <texture id="tex_hint" uri="art/hud/anim_hint.png"/>
-  <texture id="tex_popup" uri="fonts/popup30_gold.png"/>
-  <font id="fnt_popup" tex="tex_popup" uri="fonts/popup30.xui"/>
+  <texture id="tex_popup" uri="fonts/popup24_gold.png"/>
+  <font id="fnt_popup" tex="tex_popup" uri="fonts/popup24.xui"/>
   <texture id="tex_plate" uri="fonts/bold24_white.png"/>
   <font id="fnt_plate" tex="tex_plate" uri="fonts/bold24.xui"/>
   <texture id="diag_tleft" uri="art/dialog_tleft.png"/>

@@ -205,7 +205,7 @@ TEST_F(DemoDataTest, PanelAndMapArtStandAtTheirPlaces) {
     for (const char16_t *file :
          {u"sounds/found.wav", u"sounds/miss.wav", u"sounds/pickup.wav", u"sounds/listfill.wav",
           u"sounds/hintready.wav", u"sounds/clockwarning.wav", u"sounds/clockalarm.wav", u"sounds/amulet.wav",
-          u"fonts/popup30.xui", u"fonts/popup30_gold.png", u"fonts/popup30_red.png"})
+          u"fonts/popup24.xui", u"fonts/popup24_gold.png", u"fonts/popup24_red.png"})
         EXPECT_TRUE(inArchive(file)) << osToUtf8(file);
 }
 

@@ -1,7 +1,9 @@
 // Images the library makes and wraps: their formats, pixels in caller memory
-// of every depth, locking, and the straight/premultiplied pair.
+// of every depth, locking, the straight/premultiplied pair, and the premultiplied
+// forms derived for drawing and dropped again.
 #include "ZebImageTestKit.h"
 
+#include "zebImageData.h"
 #include "zebPremultiply.h"
 
 #include <cstring>
@@ -143,6 +145,130 @@ TEST(ZebImageData, PremultipliedPixelsSurviveTheWayThroughStraight) {
             uint32_t p = a << 24 | c << 16 | (a - c) << 8 | c / 2;
             ASSERT_EQ(zebPremultiply::toPremultiplied(zebPremultiply::toStraight(p)), p) << std::hex << p;
         }
+}
+
+// The limit on derived forms set for one test and put back after it.
+class ZebDerivedForms : public ::testing::Test {
+protected:
+    void TearDown() override {
+        zebRendererShutdown();
+        zebImageData::setDerivedLimit(zebImageData::defaultDerivedLimit);
+    }
+    static bool derived(zebImage *image) { return zebImageData::of(image)->derived(); }
+    static size_t formBytes(zebImage *image) { return size_t(image->w) * size_t(image->h) * 4; }
+};
+
+TEST_F(ZebDerivedForms, OnlyImagesThatAreNotOpaqueArgbHoldAFormOfTheirOwn) {
+    zebImage *opaque = filled(3, 2, 0xff102030), *translucent = filled(3, 2, 0x80102030);
+    zebImage *noAlpha = zebSDLCreateTexture(3, 2, 32, 0xff0000, 0xff00, 0xff, 0);
+    EXPECT_FALSE(derived(opaque) || derived(translucent) || derived(noAlpha)) << "nothing is derived before drawing";
+    const size_t before = zebImageData::derivedBytes();
+    EXPECT_EQ(drawnOverNothing(opaque), 0xff102030u);
+    EXPECT_FALSE(derived(opaque)) << "drawn from its own pixels";
+    EXPECT_EQ(drawnOverNothing(translucent), 0x80102030u);
+    EXPECT_TRUE(derived(translucent));
+    EXPECT_EQ(drawnOverNothing(noAlpha), 0xff000000u);
+    EXPECT_TRUE(derived(noAlpha)) << "the premultiplied form of another format is a copy";
+    EXPECT_EQ(zebImageData::derivedBytes(), before + formBytes(translucent) + formBytes(noAlpha));
+    release({opaque, translucent, noAlpha});
+    EXPECT_EQ(zebImageData::derivedBytes(), before) << "freeing an image frees its form";
+}
+
+TEST_F(ZebDerivedForms, AWriteBetweenLockAndUnlockDropsTheFormAndIsDrawnAfterwards) {
+    for (uint32_t first : {0xff0000ffu, 0x400000ffu}) {
+        SCOPED_TRACE(first);
+        zebImage *image = filled(2, 2, first);
+        EXPECT_EQ(drawnOverNothing(image, 1, 1), first);
+        const bool hadForm = derived(image);
+        EXPECT_EQ(hadForm, first >> 24 != 255);
+        const size_t held = zebImageData::derivedBytes();
+        ASSERT_EQ(zebSDLLockTexture(image), 0);
+        at(image, 1, 1) = 0x80ffffff;
+        zebSDLUnlockTexture(image);
+        EXPECT_FALSE(derived(image));
+        EXPECT_EQ(zebImageData::derivedBytes(), held - (hadForm ? formBytes(image) : 0));
+        EXPECT_EQ(drawnOverNothing(image, 1, 1), 0x80ffffffu);
+        EXPECT_EQ(drawnOverNothing(image, 0, 0), first) << "the pixels not written are drawn as before";
+        release({image});
+    }
+}
+
+TEST_F(ZebDerivedForms, PastTheLimitTheLeastRecentlyUsedFormGoesAndComesBackTheSame) {
+    zebImage *a = filled(4, 4, 0x80ff8040), *b = filled(4, 4, 0x3f20c0ff);
+    const uint32_t drawnA = drawnOverNothing(a), drawnB = drawnOverNothing(b);
+    ASSERT_TRUE(derived(a) && derived(b));
+    zebImageData::setDerivedLimit(zebImageData::derivedBytes() - 1);
+    EXPECT_FALSE(derived(a)) << "the older form goes";
+    EXPECT_TRUE(derived(b));
+    EXPECT_EQ(drawnOverNothing(a), drawnA);
+    EXPECT_EQ(drawnOverNothing(b), drawnB);
+    release({a, b});
+}
+
+TEST_F(ZebDerivedForms, ADrawnImageDroppedPastTheLimitKeepsWhatWasDrawn) {
+    // 32-bit ARGB takes the drawing back exactly; rgb565 cannot, so its form stays.
+    const struct {
+        const char *name;
+        zebImage *image;
+        bool dropped;
+    } cases[] = {
+        {"argb32", zebImageCreate(2, 1), true},
+        {"rgb565", zebSDLCreateTexture(2, 1, 16, 0xf800, 0x07e0, 0x001f, 0), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        zebSDLSetRenderTarget(c.image);
+        drawFill(0, 0, 0, 0, 0x11223380);
+        zebSDLSetRenderTarget(nullptr);
+        const uint32_t drawn = drawnOverNothing(c.image);
+        zebImage *other = filled(1, 1, 0x80000000);
+        drawnOverNothing(other);
+        zebImageData::setDerivedLimit(0);
+        EXPECT_EQ(derived(c.image), !c.dropped);
+        EXPECT_EQ(drawnOverNothing(c.image), drawn);
+        zebImageData::setDerivedLimit(zebImageData::defaultDerivedLimit);
+        release({c.image, other});
+    }
+}
+
+TEST_F(ZebDerivedForms, TheFormsOfTheDrawingUnderWayStayWhateverTheLimit) {
+    zebImageData::setDerivedLimit(0);
+    zebImage *source = filled(2, 2, 0x80ff0000), *target = filled(2, 2, 0x800000ff);
+    zebSDLSetRenderTarget(target);
+    zebGeometry g = zebQuad(0, 0, 2, 2, 0xff, 0, 0, 2, 2);
+    zebSDLEnable(zebOptTexture | zebOptBlend);
+    zebSDLBindTexture(source);
+    zebSDLDrawGeometry(&g);
+    EXPECT_TRUE(derived(target) && derived(source));
+    zebSDLSetRenderTarget(nullptr);
+    const uint32_t over = zebPremultiply::toStraight(0xc0800040);
+    EXPECT_EQ(read(target, 1, 1), over);
+    release({source, target});
+}
+
+TEST_F(ZebDerivedForms, AnOpaqueTargetIsDrawnIntoItsOwnPixelsUntilADrawingLeavesItTranslucent) {
+    zebImage *target = filled(3, 1, 0xff000000), *translucent = filled(1, 1, 0x80ffffff);
+    zebSDLSetRenderTarget(target);
+    drawFill(0, 0, 0, 0, 0xff000080);
+    EXPECT_FALSE(derived(target)) << "blending over opaque pixels keeps them opaque";
+    EXPECT_EQ(at(target, 0, 0), 0xff800000u) << "written straight into the record's pixels";
+    zebSDLEnable(zebOptTexture);
+    zebSDLDisable(zebOptBlend);
+    zebSDLBindTexture(translucent);
+    zebGeometry copy = zebQuad(1, 0, 2, 1, 0xff, 0, 0, 1, 1);
+    zebSDLDrawGeometry(&copy);
+    EXPECT_TRUE(derived(target)) << "a translucent pixel replacing an opaque one";
+    zebSDLEnable(zebOptBlend);
+    zebSDLDisable(zebOptTexture);
+    zebSDLClearColor(0xff00ff00);
+    zebSDLClear();
+    zebSDLSetRenderTarget(nullptr);
+    EXPECT_EQ(read(target, 1, 0), 0xff00ff00u);
+    zebSDLSetRenderTarget(target);
+    drawFill(2, 0, 2, 0, 0xffffff80);
+    EXPECT_FALSE(derived(target)) << "opaque again, its own pixels serve once more";
+    EXPECT_EQ(at(target, 2, 0), zebPremultiply::toStraight(0xff80ff80));
+    release({target, translucent});
 }
 
 }  // namespace

@@ -21,10 +21,14 @@ struct zebSnapshot {
     pixman_image_t *image = nullptr;
     zebSnapshot(const zebSnapshot &) = delete;
     zebSnapshot &operator=(const zebSnapshot &) = delete;
-    explicit zebSnapshot(zebImageData &data)
-        : pixels(data.premultiplied(), data.premultiplied() + size_t(data.image()->w) * data.image()->h) {
-        image = pixman_image_create_bits(PIXMAN_a8r8g8b8, data.image()->w, data.image()->h, pixels.data(),
-                                         data.image()->w * 4);
+    explicit zebSnapshot(pixman_image_t *form) {
+        const int w = pixman_image_get_width(form), h = pixman_image_get_height(form);
+        const int stride = pixman_image_get_stride(form);
+        const auto *rows = reinterpret_cast<const uint8_t *>(pixman_image_get_data(form));
+        pixels.resize(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&pixels[size_t(y) * size_t(w)], rows + int64_t(y) * stride, size_t(w) * 4);
+        image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels.data(), w * 4);
     }
     ~zebSnapshot() {
         if (image) pixman_image_unref(image);
@@ -35,10 +39,12 @@ struct zebSnapshot {
 void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb) {
     zebBox area = box.intersect(target.bounds());
     if (area.empty()) return;
+    pixman_image_t *form = target.target((argb >> 24) == 255);
+    if (!form) return;
     zebImage *image = target.image();
     uint32_t premultiplied = zebPremultiply::toPremultiplied(argb);
-    pixman_fill(target.premultiplied(), image->w, 32, area.x0, area.y0, int(area.width()), int(area.height()),
-                premultiplied);
+    pixman_fill(pixman_image_get_data(form), pixman_image_get_stride(form) / 4, 32, area.x0, area.y0, int(area.width()),
+                int(area.height()), premultiplied);
     // The straight pixels take the value as given, so that it survives exactly.
     zebPixelLayout layout(image->format);
     std::vector<uint32_t> row(size_t(area.width()), argb);
@@ -53,10 +59,11 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
 
 void zebCompositor::fill(zebImageData &target, const zebBox &box, uint32_t argb) {
     zebBox area = box.intersect(target.bounds());
-    if (area.empty() || (argb >> 24) == 0) return;
+    pixman_image_t *form = area.empty() || (argb >> 24) == 0 ? nullptr : target.target(true);
+    if (!form) return;
     pixman_color_t color = pixmanColor(zebPremultiply::toPremultiplied(argb));
     pixman_box32_t pbox = pixmanBox(area);
-    pixman_image_fill_boxes(PIXMAN_OP_OVER, target.pixmanImage(), &color, 1, &pbox);
+    pixman_image_fill_boxes(PIXMAN_OP_OVER, form, &color, 1, &pbox);
     target.markDrawn(area, true, (argb >> 24) == 255);
 }
 
@@ -71,7 +78,7 @@ void zebCompositor::composite(zebImageData &target, const Quad &quad, const zebB
         pixman_color_t strength{0, 0, 0, uint16_t(quad.alpha * 257)};
         mask = pixman_image_create_solid_fill(&strength);
     }
-    pixman_image_composite32(op, quad.pixels, mask, target.pixmanImage(), sourceX, sourceY, 0, 0, dest.x0, dest.y0,
+    pixman_image_composite32(op, quad.pixels, mask, quad.to, sourceX, sourceY, 0, 0, dest.x0, dest.y0,
                              int32_t(dest.width()), int32_t(dest.height()));
     if (mask) pixman_image_unref(mask);
     target.markDrawn(dest, quad.blend || solid, solid);
@@ -79,18 +86,19 @@ void zebCompositor::composite(zebImageData &target, const Quad &quad, const zebB
 
 void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData &source, const zebBox &sourceRect,
                          const zebBox &destRect, uint8_t alpha, bool blend) {
-    Quad quad{clip.intersect(target.bounds()),
-              sourceRect.intersect(source.bounds()),
-              sourceRect,
-              destRect,
-              source.pixmanImage(),
-              alpha,
-              blend,
-              source.opaque()};
+    Quad quad{clip.intersect(target.bounds()), sourceRect.intersect(source.bounds()), sourceRect, destRect};
     if (sourceRect.empty() || destRect.empty() || quad.sourceArea.empty()) return;
-    std::optional<zebSnapshot> snapshot;
-    if (&source == &target) quad.pixels = snapshot.emplace(source).image;
+    quad.pixels = source.source();
     if (!quad.pixels) return;
+    quad.alpha = alpha;
+    quad.blend = blend;
+    quad.sourceOpaque = source.opaque();
+    // Taken before the target's form is asked for, which may replace this one.
+    std::optional<zebSnapshot> snapshot;
+    if (&source == &target) quad.pixels = snapshot.emplace(quad.pixels).image;
+    // Blending over opaque pixels leaves them opaque, and so does replacing them with opaque ones.
+    quad.to = quad.pixels ? target.target(blend || (quad.sourceOpaque && alpha == 255)) : nullptr;
+    if (!quad.to) return;
     if (sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height())
         copyUnscaled(target, quad);
     else
@@ -101,27 +109,26 @@ void zebCompositor::copyUnscaled(zebImageData &target, const Quad &quad) {
     int64_t dx = int64_t(quad.destRect.x0) - quad.sourceRect.x0;
     int64_t dy = int64_t(quad.destRect.y0) - quad.sourceRect.y0;
     zebBox dest = quad.sourceArea.moved(dx, dy).intersect(quad.visible);
-    if (copiesExactly(target, quad))
+    if (copiesExactly(quad))
         copyRows(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
     else
         composite(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
 }
 
-bool zebCompositor::copiesExactly(zebImageData &target, const Quad &quad) {
+bool zebCompositor::copiesExactly(const Quad &quad) {
     return quad.alpha == 255 && (!quad.blend || quad.sourceOpaque) &&
            pixman_image_get_format(quad.pixels) == PIXMAN_a8r8g8b8 &&
-           pixman_image_get_format(target.pixmanImage()) == PIXMAN_a8r8g8b8;
+           pixman_image_get_format(quad.to) == PIXMAN_a8r8g8b8;
 }
 
 void zebCompositor::copyRows(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX,
                              int32_t sourceY) {
     if (dest.empty()) return;
     const int64_t fromStride = pixman_image_get_stride(quad.pixels);
-    const int64_t toStride = pixman_image_get_stride(target.pixmanImage());
+    const int64_t toStride = pixman_image_get_stride(quad.to);
     const auto *from = reinterpret_cast<const uint8_t *>(pixman_image_get_data(quad.pixels)) + sourceY * fromStride +
                        int64_t(sourceX) * 4;
-    auto *to = reinterpret_cast<uint8_t *>(pixman_image_get_data(target.pixmanImage())) + dest.y0 * toStride +
-               int64_t(dest.x0) * 4;
+    auto *to = reinterpret_cast<uint8_t *>(pixman_image_get_data(quad.to)) + dest.y0 * toStride + int64_t(dest.x0) * 4;
     const size_t rowBytes = size_t(dest.width()) * 4;
     // Whole rows of both images make one block.
     if (int64_t(rowBytes) == fromStride && fromStride == toStride) {

@@ -1,5 +1,5 @@
 // The three kinds of quad the renderer draws, mapped onto pixman over the
-// premultiplied copies of the images. Boxes are in target pixels and already
+// premultiplied forms of the images. Boxes are in target pixels and already
 // clipped by the caller, except where a function says otherwise.
 #ifndef ZEB_COMPOSITOR_H
 #define ZEB_COMPOSITOR_H
@@ -28,15 +28,16 @@ private:
         zebBox visible;     // the clip within the target
         zebBox sourceArea;  // the source rectangle within the source image
         zebBox sourceRect, destRect;
-        pixman_image_t *pixels;
-        uint8_t alpha;
-        bool blend, sourceOpaque;
+        pixman_image_t *to = nullptr;      // the target's premultiplied form
+        pixman_image_t *pixels = nullptr;  // the source's
+        uint8_t alpha = 255;
+        bool blend = true, sourceOpaque = false;
     };
     static void copyUnscaled(zebImageData &target, const Quad &quad);
     static void copyStretched(zebImageData &target, const Quad &quad);
     // Whether the unscaled quad replaces the target's pixels with the source's as they are: full
     // strength, over an opaque source or not blended, between images of the same layout.
-    static bool copiesExactly(zebImageData &target, const Quad &quad);
+    static bool copiesExactly(const Quad &quad);
     static void copyRows(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX, int32_t sourceY);
     static void composite(zebImageData &target, const Quad &quad, const zebBox &dest, int32_t sourceX, int32_t sourceY);
 };

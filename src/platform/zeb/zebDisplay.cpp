@@ -125,6 +125,7 @@ void zebDisplay::present() {
     for (const zebBox &box : boxes) {
         int32_t pitch = 0;
         const uint32_t *pixels = screen->presentPixels(box, &pitch);
+        if (!pixels) continue;
         rects.push_back({box.x0, box.y0, int(box.width()), int(box.height())});
         SDL_UpdateTexture(texture_, &rects.back(), pixels, pitch);
     }

@@ -37,6 +37,20 @@ RecentImages &recentImages() {
     return recent;
 }
 
+// Every image holding a premultiplied form of its own, and the bytes of those forms.
+struct DerivedForms {
+    std::unordered_set<zebImageData *> holders;
+    size_t bytes = 0;
+    size_t limit = zebImageData::defaultDerivedLimit;
+    // Counts every use of a form, so that the least recent can be found.
+    uint64_t uses = 0;
+};
+
+DerivedForms &derivedForms() {
+    static auto *forms = new DerivedForms;
+    return *forms;
+}
+
 // A new opaque image record over the given pixels; the library's own state is not attached yet.
 zebImage *newRecord(void *pixels, int32_t w, int32_t h, int32_t pitch, const zebPixelFormat &format) {
     auto *image = new zebImage{};
@@ -54,17 +68,20 @@ bool zebImageData::sizeAllowed(int64_t w, int64_t h) {
     return w > 0 && h > 0 && w <= maxSide && h <= maxSide && w * h * 4 <= maxBytes;
 }
 
+void zebImageData::setDerivedLimit(size_t bytes) {
+    derivedForms().limit = bytes;
+    trimDerived();
+}
+
+size_t zebImageData::derivedBytes() { return derivedForms().bytes; }
+
 zebImage *zebImageData::create(int32_t w, int32_t h, const zebPixelFormat &format) {
     if (!sizeAllowed(w, h) || !zebPixelLayout::validDepth(format.bitsPerPixel)) return nullptr;
     int64_t pitch = (int64_t(w) * (format.bitsPerPixel / 8) + 3) & ~int64_t(3);
     try {
-        std::vector<uint8_t> pixels(size_t(pitch * h), 0);
+        zebPixelBuffer pixels(size_t(pitch * h));
         zebImage *image = newRecord(pixels.data(), w, h, int32_t(pitch), format);
-        zebImage *made = adopt(image, std::move(pixels));
-        // Zero bits are transparent black only when the format has alpha and
-        // stores 32-bit ARGB; any other format converts them.
-        if (made && !of(made)->layout_.isArgb32()) of(made)->refreshPremultiplied();
-        return made;
+        return adopt(image, std::move(pixels));
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
@@ -75,15 +92,13 @@ zebImage *zebImageData::wrap(void *pixels, int32_t w, int32_t h, int32_t pitch, 
         int64_t(pitch) < int64_t(w) * (format.bitsPerPixel / 8))
         return nullptr;
     try {
-        zebImage *made = adopt(newRecord(pixels, w, h, pitch, format), {});
-        if (made) of(made)->refreshPremultiplied();
-        return made;
+        return adopt(newRecord(pixels, w, h, pitch, format), {});
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
 }
 
-zebImage *zebImageData::adopt(zebImage *image, std::vector<uint8_t> ownedPixels) {
+zebImage *zebImageData::adopt(zebImage *image, zebPixelBuffer ownedPixels) {
     zebImageData *data = nullptr;
     try {
         data = new zebImageData(image, std::move(ownedPixels));
@@ -94,26 +109,17 @@ zebImage *zebImageData::adopt(zebImage *image, std::vector<uint8_t> ownedPixels)
         return nullptr;
     }
     image->internal = data;
-    if (!data->pixman_) {
-        destroy(image);
-        return nullptr;
-    }
     return image;
 }
 
-zebImageData::zebImageData(zebImage *image, std::vector<uint8_t> ownedPixels)
+zebImageData::zebImageData(zebImage *image, zebPixelBuffer ownedPixels)
     : clip{0, 0, image->w, image->h},
       image_(image),
       layout_(image->format),
       ownedPixels_(std::move(ownedPixels)),
-      premultiplied_(size_t(image->w) * image->h, 0),
-      damage_(image->w, image->h) {
-    pixman_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, image->w, image->h, premultiplied_.data(), image->w * 4);
-}
+      damage_(image->w, image->h) {}
 
-zebImageData::~zebImageData() {
-    if (pixman_) pixman_image_unref(pixman_);
-}
+zebImageData::~zebImageData() { drop(); }
 
 void zebImageData::destroy(zebImage *image) {
     if (!liveImages().erase(image)) return;
@@ -135,23 +141,140 @@ uint8_t *zebImageData::straightRow(int32_t y) const {
     return static_cast<uint8_t *>(image_->pixels) + int64_t(y) * image_->pitch;
 }
 
+pixman_image_t *zebImageData::source() {
+    touch();
+    if (form_ == Form::none && !makeForm(canShare() && straightOpaque() ? Form::shared : Form::own)) return nullptr;
+    return pixman_;
+}
+
+pixman_image_t *zebImageData::target(bool keepsOpaque) {
+    touch();
+    const bool share = keepsOpaque && canShare();
+    if (form_ == Form::own && share && opaque_) {
+        // Opaque again: its straight pixels take the drawing exactly and serve as the form.
+        syncStraight();
+        drop();
+    }
+    if (form_ == Form::none) return makeForm(share && straightOpaque() ? Form::shared : Form::own) ? pixman_ : nullptr;
+    if (form_ == Form::shared && !keepsOpaque && !makeForm(Form::own)) return nullptr;
+    return pixman_;
+}
+
+void zebImageData::touch() { lastUse_ = ++derivedForms().uses; }
+
+// Opaque straight ARGB is its own premultiplied form when pixman can address its rows.
+bool zebImageData::canShare() const {
+    return layout_.isArgb32() && image_->pitch % 4 == 0 && reinterpret_cast<uintptr_t>(image_->pixels) % 4 == 0;
+}
+
+bool zebImageData::straightOpaque() const {
+    for (int32_t y = 0; y < image_->h; ++y) {
+        const auto *row = reinterpret_cast<const uint32_t *>(straightRow(y));
+        uint32_t alphas = 0xff000000;
+        for (int32_t i = 0; i < image_->w; ++i) alphas &= row[i];
+        if ((alphas >> 24) != 255) return false;
+    }
+    return true;
+}
+
+bool zebImageData::makeForm(Form form) {
+    zebPixelBuffer premultiplied;
+    bool opaque = true;
+    try {
+        if (form == Form::own) premultiplied = premultipliedStraight(opaque);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    pixman_image_t *made =
+        form == Form::own ? pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
+                                                     reinterpret_cast<uint32_t *>(premultiplied.data()), image_->w * 4)
+                          : pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
+                                                     static_cast<uint32_t *>(image_->pixels), image_->pitch);
+    if (!made) return false;
+    drop();
+    pixman_ = made;
+    form_ = form;
+    opaque_ = opaque;
+    if (form == Form::own) {
+        // Moving the buffer keeps its pixels where pixman reads them.
+        premultiplied_ = std::move(premultiplied);
+        DerivedForms &forms = derivedForms();
+        forms.holders.insert(this);
+        forms.bytes += premultiplied_.size();
+        trimDerived();
+    }
+    return true;
+}
+
+zebPixelBuffer zebImageData::premultipliedStraight(bool &opaque) const {
+    int32_t w = image_->w;
+    zebPixelBuffer premultiplied(size_t(w) * size_t(image_->h) * 4);
+    std::vector<uint32_t> row(static_cast<size_t>(w));
+    opaque = true;
+    for (int32_t y = 0; y < image_->h; ++y) {
+        layout_.unpackRow(straightRow(y), row.data(), w);
+        uint32_t *out = reinterpret_cast<uint32_t *>(premultiplied.data()) + size_t(y) * size_t(w);
+        uint32_t alphas = 0xff000000;
+        for (int32_t i = 0; i < w; ++i) {
+            out[i] = zebPremultiply::toPremultiplied(row[i]);
+            alphas &= row[i];
+        }
+        opaque = opaque && (alphas >> 24) == 255;
+    }
+    return premultiplied;
+}
+
+// A form may go when the straight pixels take what was drawn into it exactly: 32-bit ARGB takes
+// every premultiplied value back (see zebPremultiply), narrower formats do not.
+bool zebImageData::releasable() const { return !drawn_ || layout_.isArgb32(); }
+
+void zebImageData::drop() {
+    if (form_ == Form::own) {
+        DerivedForms &forms = derivedForms();
+        forms.holders.erase(this);
+        forms.bytes -= premultiplied_.size();
+        premultiplied_ = zebPixelBuffer();
+    }
+    if (pixman_) pixman_image_unref(pixman_);
+    pixman_ = nullptr;
+    form_ = Form::none;
+    drawn_ = false;
+    stale_ = {};
+}
+
+void zebImageData::trimDerived() {
+    DerivedForms &forms = derivedForms();
+    while (forms.bytes > forms.limit) {
+        zebImageData *oldest = nullptr;
+        for (zebImageData *data : forms.holders)
+            if (data->lastUse_ + 2 <= forms.uses && data->releasable() &&
+                (!oldest || data->lastUse_ < oldest->lastUse_))
+                oldest = data;
+        if (!oldest) return;
+        oldest->syncStraight();
+        oldest->drop();
+    }
+}
+
 void zebImageData::markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaque) {
     if (box.empty()) return;
-    stale_ = stale_.unite(box);
+    if (form_ == Form::own) {
+        stale_ = stale_.unite(box);
+        drawn_ = true;
+    }
     opaque_ = (opaque_ && keepsOpaque) || (makesOpaque && box.contains(bounds()));
-    presentValid_ = false;
     damage_.mark(box);
 }
 
 void zebImageData::syncStraight() {
-    if (stale_.empty()) return;
+    if (form_ != Form::own || stale_.empty()) return;
     int32_t w = int32_t(stale_.width());
     std::vector<uint32_t> row(layout_.isArgb32() ? 0 : size_t(w));
     for (int32_t y = stale_.y0; y < stale_.y1; ++y) {
         uint8_t *raw = straightRow(y) + int64_t(stale_.x0) * layout_.bytesPerPixel();
         uint32_t *straight = layout_.isArgb32() ? reinterpret_cast<uint32_t *>(raw) : row.data();
         if (!layout_.isArgb32()) layout_.unpackRow(raw, straight, w);
-        const uint32_t *premultiplied = premultiplied_.data() + size_t(y) * image_->w + stale_.x0;
+        const uint32_t *premultiplied = premultipliedPixels() + size_t(y) * image_->w + stale_.x0;
         // A straight value that still gives the premultiplied one is kept as
         // it is: pixels the drawing left alone keep their exact colour.
         for (int32_t i = 0; i < w; ++i)
@@ -162,56 +285,37 @@ void zebImageData::syncStraight() {
     stale_ = {};
 }
 
-void zebImageData::refreshPremultiplied() {
-    int32_t w = image_->w;
-    std::vector<uint32_t> row(static_cast<size_t>(w));
-    bool opaque = true;
-    for (int32_t y = 0; y < image_->h; ++y) {
-        layout_.unpackRow(straightRow(y), row.data(), w);
-        uint32_t *premultiplied = premultiplied_.data() + size_t(y) * w;
-        uint32_t alphas = 0xff000000;
-        for (int32_t i = 0; i < w; ++i) {
-            premultiplied[i] = zebPremultiply::toPremultiplied(row[i]);
-            alphas &= row[i];
-        }
-        opaque = opaque && (alphas >> 24) == 255;
-    }
-    opaque_ = opaque;
-    stale_ = {};
-    presentValid_ = false;
+void zebImageData::straightChanged() {
+    drop();
     damage_.markAll();
 }
 
 void zebImageData::rescanOpacity() {
+    if (form_ != Form::own) return;
     uint32_t alphas = 0xff000000;
-    for (uint32_t p : premultiplied_) alphas &= p;
+    const uint32_t *pixels = premultipliedPixels();
+    for (size_t i = 0; i < premultiplied_.size() / 4; ++i) alphas &= pixels[i];
     opaque_ = (alphas >> 24) == 255;
 }
 
-const uint32_t *zebImageData::presentPixels() {
-    if (opaque_) return premultiplied_.data();
-    if (!presentValid_) {
-        present_.resize(premultiplied_.size());
-        presentValid_ = true;
-        // Premultiplied colour is already the colour over black.
-        for (size_t i = 0; i < premultiplied_.size(); ++i) present_[i] = premultiplied_[i] | 0xff000000;
-    }
-    return present_.data();
-}
-
 const uint32_t *zebImageData::presentPixels(const zebBox &box, int32_t *pitchBytes) {
-    const uint32_t *first = premultiplied_.data() + size_t(box.y0) * size_t(image_->w) + size_t(box.x0);
+    if (!source()) return nullptr;
+    const int32_t stride = pixman_image_get_stride(pixman_);
+    const auto *first = reinterpret_cast<const uint8_t *>(pixman_image_get_data(pixman_)) + int64_t(box.y0) * stride +
+                        int64_t(box.x0) * 4;
     if (opaque_) {
-        *pitchBytes = image_->w * 4;
-        return first;
+        // The screen is opaque nearly always: the room for translucent pixels goes.
+        std::vector<uint32_t>().swap(present_);
+        *pitchBytes = stride;
+        return reinterpret_cast<const uint32_t *>(first);
     }
     // Premultiplied colour is already the colour over black.
     auto w = size_t(box.width());
     present_.resize(w * size_t(box.height()));
-    presentValid_ = false;
-    for (int64_t y = 0; y < box.height(); ++y)
-        for (size_t x = 0; x < w; ++x)
-            present_[size_t(y) * w + x] = first[size_t(y) * size_t(image_->w) + x] | 0xff000000;
+    for (int64_t y = 0; y < box.height(); ++y) {
+        const auto *row = reinterpret_cast<const uint32_t *>(first + y * stride);
+        for (size_t x = 0; x < w; ++x) present_[size_t(y) * w + x] = row[x] | 0xff000000;
+    }
     *pitchBytes = int32_t(w * 4);
     return present_.data();
 }

@@ -1,55 +1,73 @@
-// The library's own state behind an image record (its `internal` field): the
-// premultiplied copy that all compositing reads and writes, which part of the
-// straight pixels is stale after drawing, the image's clip rectangle as a
-// render target, and whether every pixel is opaque.
+// The library's own state behind an image record (its `internal` field). The record's pixels, in
+// the format its masks declare, are the image's one full copy. Compositing reads and writes
+// premultiplied ARGB: an opaque 32-bit ARGB image already is that and is drawn from and into its
+// own pixels; any other image gets a premultiplied form, derived when it is first drawn or drawn
+// into and dropped, least recently used first, once all such forms together pass a byte limit.
+// Beside the form: which part of the straight pixels is stale after drawing, the image's clip
+// rectangle as a render target, and whether every pixel is opaque.
 #ifndef ZEB_IMAGE_DATA_H
 #define ZEB_IMAGE_DATA_H
 
 #include "zebBox.h"
 #include "zebDamage.h"
+#include "zebPixelBuffer.h"
 #include "zebPixelLayout.h"
 #include "zebPlatform.h"
 
 #include <pixman.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-class zebImageData {
+class ZEB_API zebImageData {
 public:
     // The largest image the library makes or wraps (pixels per side, total bytes).
     static constexpr int32_t maxSide = 32768;
     static constexpr int64_t maxBytes = int64_t(1) << 30;
     static bool sizeAllowed(int64_t w, int64_t h);
+    // The bytes that derived premultiplied forms may hold together before the least recently
+    // used are dropped. Forms in use by the current drawing (the last two asked for: its
+    // target and its source) and forms holding drawing that the straight pixels cannot take
+    // exactly are kept whatever the limit.
+    static constexpr size_t defaultDerivedLimit = size_t(8) << 20;
+    static void setDerivedLimit(size_t bytes);
+    static size_t derivedBytes();
 
     // A new image with its own zeroed pixels; null on a bad size, depth or memory.
     static zebImage *create(int32_t w, int32_t h, const zebPixelFormat &format);
-    // An image over caller memory, which stays the caller's; its premultiplied
-    // copy is made at once. Null on bad arguments.
+    // An image over caller memory, which stays the caller's; what is drawn from it is read from
+    // that memory when the image is first drawn. Null on bad arguments.
     static zebImage *wrap(void *pixels, int32_t w, int32_t h, int32_t pitch, const zebPixelFormat &format);
     static void destroy(zebImage *image);
     // The state of a live image of this library; null for null or an unknown pointer.
     static zebImageData *of(zebImage *image);
 
     zebImage *image() const { return image_; }
-    pixman_image_t *pixmanImage() const { return pixman_; }
-    uint32_t *premultiplied() { return premultiplied_.data(); }
     zebBox bounds() const { return {0, 0, image_->w, image_->h}; }
+    // The premultiplied pixels to draw from, derived when the image has none; null when memory
+    // ran out. opaque() holds for them from then on.
+    pixman_image_t *source();
+    // The premultiplied pixels to draw into. An opaque 32-bit ARGB image that the drawing keeps
+    // opaque (keepsOpaque) is drawn into its straight pixels themselves; any other gets a form
+    // of its own, and drawing leaves the straight pixels alone until they are brought up to date.
+    pixman_image_t *target(bool keepsOpaque);
     bool opaque() const { return opaque_; }
+    // Whether the image holds a premultiplied form apart from its straight pixels.
+    bool derived() const { return form_ == Form::own; }
 
-    // Records that the compositor wrote `box` of the premultiplied copy.
+    // Records that the compositor wrote `box` of the target form.
     // keepsOpaque: the written pixels are opaque when the pixels there were;
     // makesOpaque: they are opaque whatever was there.
     void markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaque);
-    // Brings the straight pixels up to date with the premultiplied copy.
+    // Brings the straight pixels up to date with the premultiplied form.
     void syncStraight();
-    // Remakes the premultiplied copy from the straight pixels (they changed).
-    void refreshPremultiplied();
-    // Finds out again whether every pixel is opaque (after a whole-image write).
+    // The straight pixels changed: the form derived from them is dropped.
+    void straightChanged();
+    // Finds out again whether every pixel of the form is opaque (after a whole-image write).
     void rescanOpacity();
-    // Opaque black under the image, as 0xFFRRGGBB rows of w pixels.
-    const uint32_t *presentPixels();
-    // The same for one box: its first pixel, its rows *pitchBytes apart. Valid until the next call.
+    // Opaque black under one box of the image, as 0xFFRRGGBB: its first pixel, its rows
+    // *pitchBytes apart. Null when memory ran out. Valid until the next call.
     const uint32_t *presentPixels(const zebBox &box, int32_t *pitchBytes);
     // What was drawn since the last call, as disjoint boxes (for presenting only that).
     std::vector<zebBox> takeDamage() { return damage_.take(); }
@@ -57,21 +75,38 @@ public:
     zebBox clip;
 
 private:
-    zebImageData(zebImage *image, std::vector<uint8_t> ownedPixels);
+    // none: nothing derived yet; shared: pixman reads the straight pixels themselves (opaque
+    // 32-bit ARGB); own: a premultiplied copy of the image's own.
+    enum class Form { none, shared, own };
+
+    zebImageData(zebImage *image, zebPixelBuffer ownedPixels);
     ~zebImageData();
-    static zebImage *adopt(zebImage *image, std::vector<uint8_t> ownedPixels);
+    static zebImage *adopt(zebImage *image, zebPixelBuffer ownedPixels);
+    static void trimDerived();
     uint8_t *straightRow(int32_t y) const;
+    bool canShare() const;
+    bool straightOpaque() const;
+    bool makeForm(Form form);
+    zebPixelBuffer premultipliedStraight(bool &opaque) const;
+    uint32_t *premultipliedPixels() const { return reinterpret_cast<uint32_t *>(premultiplied_.data()); }
+    bool releasable() const;
+    // Drops the form as it stands, without bringing the straight pixels up to date.
+    void drop();
+    void touch();
 
     zebImage *image_;
     zebPixelLayout layout_;
-    std::vector<uint8_t> ownedPixels_;
-    std::vector<uint32_t> premultiplied_;
+    zebPixelBuffer ownedPixels_;
+    Form form_ = Form::none;
+    zebPixelBuffer premultiplied_;
     std::vector<uint32_t> present_;
     zebDamage damage_;
     pixman_image_t *pixman_ = nullptr;
     zebBox stale_;
+    uint64_t lastUse_ = 0;
     bool opaque_ = false;
-    bool presentValid_ = false;
+    // Drawn into since the form was derived from the straight pixels.
+    bool drawn_ = false;
 };
 
 #endif

@@ -39,10 +39,7 @@ zebImage *zebImageFile::load(const char16_t *name) {
         image = zebJpegReader::read(bytes.data(), bytes.size());
     else
         image = loadOtherFormat(bytes);
-    if (image) {
-        zebImageData::of(image)->refreshPremultiplied();
-        image->refcount = 1;
-    }
+    if (image) image->refcount = 1;
     return image;
 }
 

@@ -161,8 +161,10 @@ zebImage *zebRendererScreen() { return theRenderer.screen(); }
 
 const uint32_t *zebImagePresentPixels(zebImage *image, int32_t *pitchBytes) {
     zebImageData *data = zebImageData::of(image);
-    if (pitchBytes) *pitchBytes = data ? image->w * 4 : 0;
-    return data ? data->presentPixels() : nullptr;
+    int32_t pitch = 0;
+    const uint32_t *pixels = data ? data->presentPixels(data->bounds(), &pitch) : nullptr;
+    if (pitchBytes) *pitchBytes = pixels ? pitch : 0;
+    return pixels;
 }
 
 bool zebImageSavePng(zebImage *image, const char *utf8DiskPath) { return zebImageFile::savePng(image, utf8DiskPath); }

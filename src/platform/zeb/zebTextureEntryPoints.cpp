@@ -31,7 +31,7 @@ ZEB_API int32_t zebSDLLockTexture(zebImage *image) {
 }
 
 ZEB_API void zebSDLUnlockTexture(zebImage *image) {
-    if (zebImageData *data = zebImageData::of(image)) data->refreshPremultiplied();
+    if (zebImageData *data = zebImageData::of(image)) data->straightChanged();
 }
 
 }  // extern "C"

@@ -56,12 +56,17 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
         zebImageData::destroy(copy);
         return nullptr;
     }
-    pixman_image_t *pixels = source->pixmanImage();
+    pixman_image_t *pixels = source->source();
+    pixman_image_t *into = pixels ? target->target(false) : nullptr;
+    if (!into) {
+        zebImageData::destroy(copy);
+        return nullptr;
+    }
     pixman_image_set_transform(pixels, &fixed);
     pixman_image_set_filter(pixels, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     // A plain scale keeps its edges solid; a turned copy fades out at them.
     pixman_image_set_repeat(pixels, s == 0.0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, target->pixmanImage(), 0, 0, 0, 0, 0, 0, copy->w, copy->h);
+    pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, into, 0, 0, 0, 0, 0, 0, copy->w, copy->h);
     pixman_image_set_transform(pixels, nullptr);
     pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);

@@ -1,0 +1,33 @@
+// Zeroed memory for an image's pixels. Large buffers are mapped straight from the system: their
+// pages cost nothing until first written, and they go back to the system whole when freed, so
+// images loaded and freed in turn leave no holes behind in the heap.
+#ifndef ZEB_PIXEL_BUFFER_H
+#define ZEB_PIXEL_BUFFER_H
+
+#include <cstddef>
+#include <cstdint>
+
+class zebPixelBuffer {
+public:
+    zebPixelBuffer() = default;
+    // Throws std::bad_alloc when the memory cannot be had.
+    explicit zebPixelBuffer(size_t bytes);
+    ~zebPixelBuffer();
+    zebPixelBuffer(zebPixelBuffer &&other) noexcept;
+    zebPixelBuffer &operator=(zebPixelBuffer &&other) noexcept;
+    zebPixelBuffer(const zebPixelBuffer &) = delete;
+    zebPixelBuffer &operator=(const zebPixelBuffer &) = delete;
+
+    uint8_t *data() const { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    // From this size on, buffers are mapped rather than taken from the heap.
+    static constexpr size_t mappedFrom = size_t(64) << 10;
+    void free();
+
+    uint8_t *data_ = nullptr;
+    size_t size_ = 0;
+};
+
+#endif
