@@ -24,8 +24,8 @@ private:
 
     void grow();
 
-    std::deque<std::string> m_keys;       // the UTF-8 names, by which they are found
-    std::deque<std::u16string> m_names;   // their UTF-16 forms, and the kept names
-    std::vector<Slot> m_slots;            // open addressing, a power of two, at most half full
+    std::deque<std::string> m_keys;      // the UTF-8 names, by which they are found
+    std::deque<std::u16string> m_names;  // their UTF-16 forms, and the kept names
+    std::vector<Slot> m_slots;           // open addressing, a power of two, at most half full
     size_t m_used = 0;
 };

@@ -54,11 +54,12 @@ private:
 
     const xmlStringTable *m_stringTable = nullptr;
     bool m_externalEntitiesRefused = false;
-    std::u16string m_text;                 // the latest run of character data
+    std::u16string m_text;  // the latest run of character data
+    // Every name met, shared with the copies of the attributes that readers keep.
     std::shared_ptr<xmlNameTable> m_names = std::make_shared<xmlNameTable>();
     std::vector<const std::u16string *> m_open;  // the names of the open elements, innermost last
     xmlAttributes m_attributes;                  // the latest element's attributes
-    XML_ParserStruct *m_active = nullptr;  // the expat parser now delivering callbacks
-    std::exception_ptr m_pending;          // the first exception a callback threw
+    XML_ParserStruct *m_active = nullptr;        // the expat parser now delivering callbacks
+    std::exception_ptr m_pending;                // the first exception a callback threw
     int m_entityDepth = 0;
 };
