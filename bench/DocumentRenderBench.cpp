@@ -1,7 +1,8 @@
 // Rendering a document of 200 images through the real platform library into a 1024 x 768
 // target, against the reference of drawing the same 200 textured quads straight through the
 // platform calls. The target is the platform's current render target throughout, as the screen
-// is while the game draws a frame.
+// is while the game draws a frame; or, as a fade's layer is drawn, an image the context selects
+// for each call and leaves again (the same work: choosing it to set a clip reads nothing from it).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -52,6 +53,17 @@ void DocumentRender(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kImages);
 }
 BENCHMARK(DocumentRender)->Unit(benchmark::kMicrosecond);
+
+void DocumentRenderIntoLayer(benchmark::State &state) {
+    Scene scene;
+    xuiDrawContext context(&scene.target);
+    for (auto _ : state) {
+        scene.document.invalidateAll();
+        xuiRenderingTraversal(context).apply(&scene.document);
+    }
+    state.SetItemsProcessed(state.iterations() * kImages);
+}
+BENCHMARK(DocumentRenderIntoLayer)->Unit(benchmark::kMicrosecond);
 
 void ReferenceRawQuads(benchmark::State &state) {
     Scene scene;

@@ -119,7 +119,7 @@ TEST(FontTest, BrokenAndMissingFontDocumentsLoadWithoutACrash) {
     EXPECT_FLOAT_EQ(numbers->spacing(), 0.0f);
 }
 
-// Each font document holds a texture with a "uri", so every read of one loads one texture.
+// Each font document holds a texture with a "uri", so every read of one makes one texture.
 TEST(FontTest, EachFontDocumentIsReadOncePerLoadHoweverItIsSpelledAndNotTooDeep) {
     TempDir folder;
     const std::string dir = folder.makeDir("fonts");
@@ -156,7 +156,7 @@ TEST(FontTest, EachFontDocumentIsReadOncePerLoadHoweverItIsSpelledAndNotTooDeep)
         RecordingPlatform platform;
         auto document = loadDocument(osToUtf16(dir + "/" + c.document));
         ASSERT_TRUE(document) << c.document;
-        EXPECT_EQ(platform.callsTo("LoadTexture"), c.textureLoads) << c.document;
+        EXPECT_EQ(platform.callsTo("MakeTexture"), c.textureLoads) << c.document;
     }
     // The chain is read eight documents deep: the first font ends with the eighth one's height.
     RecordingPlatform platform;

@@ -101,8 +101,8 @@ TEST_F(ZebBind, MissingLastExportFailsAfterTheOtherSlotsAndUnbindFreesTheLibrary
     }
     ASSERT_NE(theZebFunctionTable, nullptr);
     EXPECT_NE(theZebFunctionTable->SDLInitialize, nullptr);
-    EXPECT_NE(theZebFunctionTable->zebSDLSetTimer, nullptr);
-    EXPECT_EQ(theZebFunctionTable->zebSDLRemoveTimer, nullptr);
+    EXPECT_NE(theZebFunctionTable->zebSDLDecodeTexture, nullptr);
+    EXPECT_EQ(theZebFunctionTable->zebSDLMakeTexture, nullptr);
     EXPECT_TRUE(loaded(kPartial));
     zebUnbind();
     EXPECT_FALSE(loaded(kPartial));

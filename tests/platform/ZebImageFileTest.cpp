@@ -2,6 +2,7 @@
 // here) and saving them as PNG files.
 #include "ZebImageTestKit.h"
 
+#include "ImageRows.h"
 #include "TempDir.h"
 
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace zebTestKit;
@@ -387,6 +389,71 @@ TEST_F(ZebImageFile, UnreadableFilesGiveNull) {
     zebSDLSetCallBacksForRWOps(nullptr, nullptr, nullptr, nullptr, nullptr);
     files[u"four.png"] = encoded(2, 2, noise);
     EXPECT_EQ(zebSDLLoadTexture(u"four.png"), nullptr);
+}
+
+// What a load gave, its pixels brought up to date.
+std::string contentOf(zebImage *image) {
+    if (image) zebSDLLockTexture(image);
+    const std::string rows = imageRows(image);
+    if (image) zebSDLUnlockTexture(image);
+    return rows;
+}
+
+TEST_F(ZebImageFile, DecodedOnOtherThreadsAFileMakesTheImageOrTheFailureOfALoad) {
+    std::vector<uint8_t> cutJpeg = encoded(64, 48, noise, Encoding::jpeg);
+    cutJpeg.resize(cutJpeg.size() / 2);
+    std::vector<uint8_t> cutPng = encoded(64, 48, noise);
+    cutPng.resize(cutPng.size() / 2);
+    std::vector<uint8_t> damagedPng = encoded(64, 48, noise);
+    damagedPng[damagedPng.size() / 2] ^= 0x5a;
+    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
+    std::vector<uint8_t> bmp(4096);
+    SDL_RWops *out = SDL_RWFromMem(bmp.data(), int(bmp.size()));
+    ASSERT_EQ(SDL_SaveBMP_RW(surface, out, 0), 0);
+    bmp.resize(size_t(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    const std::vector<uint8_t> ink(16 * 8 * 4, 0x40);
+    const struct {
+        std::string name;
+        std::vector<uint8_t> bytes;
+        bool loads;
+    } cases[] = {
+        {"noise.png", encoded(64, 48, noise), true},
+        {"palette.png", pngFile({4, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 1}, {0x80}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}}), true},
+        {"interlaced grey.png", pngFile({3, 3, PNG_COLOR_TYPE_GRAY, 4, {0, 1, 2, 3, 4, 5, 6, 7, 15}, {}, {}, true}), true},
+        {"colour.jpg", encoded(64, 48, noise, Encoding::jpeg), true},
+        {"ink.jpg", jpegFile(16, 8, JCS_CMYK, 4, JCS_CMYK, true, ink), true},
+        {"cut, what the decoder fills in.jpg", cutJpeg, true},
+        {"picture.bmp", bmp, true},
+        {"cut.png", cutPng, false},
+        {"damaged.png", damagedPng, false},
+        {"corrupt.jpg", {0xff, 0xd8, 0xff, 0xe0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 2, 3}, false},
+        {"no picture", {'n', 'o', 'n', 'e'}, false},
+        {"empty", {}, false},
+    };
+    std::vector<std::string> loaded;
+    for (const auto &c : cases) {
+        const std::u16string name(c.name.begin(), c.name.end());
+        files[name] = c.bytes;
+        zebImage *image = zebSDLLoadTexture(name.c_str());
+        EXPECT_EQ(image != nullptr, c.loads) << c.name;
+        loaded.push_back(contentOf(image));
+        if (image) release({image});
+    }
+    // Every file decoded at once, each on a thread of its own, then made in order.
+    std::vector<zebDecodedTexture *> decoded(std::size(cases), nullptr);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        threads.emplace_back([&, i] { decoded[i] = zebSDLDecodeTexture(cases[i].bytes.data(), int64_t(cases[i].bytes.size())); });
+    for (std::thread &thread : threads) thread.join();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_NE(decoded[i], nullptr) << cases[i].name;
+        zebImage *image = zebSDLMakeTexture(decoded[i]);
+        EXPECT_TRUE(contentOf(image) == loaded[i]) << cases[i].name;
+        if (image) release({image});
+    }
+    EXPECT_EQ(zebSDLMakeTexture(nullptr), nullptr);
 }
 
 TEST_F(ZebImageFile, SavedPngReadsBackWithTheSamePixels) {

@@ -297,8 +297,9 @@ TEST_F(ZebRenderer, NullSelectsTheScreenAndTheTargetLeftIsUpToDate) {
 }
 
 // Drawing leaves the straight pixels stale, also when each call selects the image and restores
-// the screen; selecting and leaving an image with nothing drawn brings them up to date. The
-// screen's own are brought up to date by a lock only, not by reading another image.
+// the screen, and when the image is selected only to set its clip; selecting and leaving an image
+// with nothing drawn brings them up to date. The screen's own are brought up to date by a lock
+// only, not by reading another image.
 TEST_F(ZebRenderer, StraightPixelsFollowWhenReadNotWhenDrawn) {
     zebImage *screen = zebImageCreate(8, 8);
     zebRendererSetScreen(screen);
@@ -309,6 +310,10 @@ TEST_F(ZebRenderer, StraightPixelsFollowWhenReadNotWhenDrawn) {
         zebSDLSetRenderTarget(nullptr);
     }
     EXPECT_EQ(at(target, 2, 0), 0u) << "no sync per drawing call";
+    zebSDLSetRenderTarget(target);
+    zebSDLSetClipRect(0, 0, 8, 8);
+    zebSDLSetRenderTarget(nullptr);
+    EXPECT_EQ(at(target, 2, 0), 0u) << "no sync for a clip set before drawing";
     zebSDLSetRenderTarget(zebSDLSetRenderTarget(target));
     EXPECT_EQ(at(target, 2, 0), 0xff00ff00u);
     EXPECT_EQ(at(screen, 2, 2), 0u) << "reading a texture does not sync the screen";

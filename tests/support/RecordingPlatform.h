@@ -4,7 +4,7 @@
 // bound before comes back afterwards), it fills every slot, writes each call down as text and
 // answers from values the test sets: ticks, the mouse, an event queue, the start-up's and the
 // display's results. Quads drawn, with their bound texture and clip, and cursors made are also
-// kept as records.
+// kept as records. The one slot called off the main thread, DecodeTexture, is not written down.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -221,6 +221,9 @@ inline RecordingPlatform::RecordingPlatform() : m_previous(theZebFunctionTable),
     ANSWERING_SLOT(zebSDLWaitEvent, waitEvent)
     ANSWERING_SLOT(zebSDLPollEvents, pollEvents)
     ANSWERING_SLOT(zebSDLPushEvent, pushEvent)
+    // Called on worker threads: decodes nothing and writes nothing down (the image it would
+    // give is made, and recorded, on the main thread).
+    m_table.zebSDLDecodeTexture = [](const uint8_t *, int64_t) -> zebDecodedTexture * { return nullptr; };
 #undef ANSWERING_SLOT
 #undef RECORDING_SLOT
 #undef RECORDING_SLOT_INDEX

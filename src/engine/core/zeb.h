@@ -1,4 +1,4 @@
-// The platform library binding: the table of its 59 entry points, bound by name when the library
+// The platform library binding: the table of its 61 entry points, bound by name when the library
 // is loaded, and the thin wrappers through which the engine and the game call it. Every wrapper
 // checks the table and its slot first and does nothing (answering 0 or null) while unbound.
 #pragma once
@@ -9,7 +9,7 @@
 
 #include "zebPlatform.h"
 
-// The 59 entry points in slot order; each slot is bound by the export of the same name.
+// The 61 entry points in slot order; each slot is bound by the export of the same name.
 #define ZEB_SLOTS(X)                                                                                                   \
     X(SDLInitialize)                                                                                                   \
     X(SDLTerminate) X(zebSDLSetCallBacksForRWOps) X(zebSDLOpenDisplay) X(zebSDLCloseDisplay) X(zebSDLDisplayMode)      \
@@ -27,7 +27,8 @@
                                                 X(zebSDLFreeTexture) X(zebSDLLockTexture) X(zebSDLUnlockTexture)       \
                                                     X(zebSDLRotateTexture) X(zebSDLScaleTexture)                       \
                                                         X(zebSDLTransformTexture) X(zebSDLGetTicks) X(zebSDLSleep)     \
-                                                            X(zebSDLSetTimer) X(zebSDLRemoveTimer)
+                                                            X(zebSDLSetTimer) X(zebSDLRemoveTimer)             \
+                                                                X(zebSDLDecodeTexture) X(zebSDLMakeTexture)
 
 struct zebFunctionTable {
 #define ZEB_SLOT(name) decltype(&::name) name = nullptr;
@@ -181,6 +182,13 @@ inline zebImage *zebCreateTextureFrom(void *pixels, int32_t w, int32_t h, int32_
 }
 // Loads an image through the virtual file system; null on failure.
 inline zebImage *zebLoadTexture(const char16_t *path) { return zebCall<&zebFunctionTable::zebSDLLoadTexture>(path); }
+// Any thread, once the library is bound.
+inline zebDecodedTexture *zebDecodeTexture(const uint8_t *bytes, int64_t size) {
+    return zebCall<&zebFunctionTable::zebSDLDecodeTexture>(bytes, size);
+}
+inline zebImage *zebMakeTexture(zebDecodedTexture *decoded) {
+    return zebCall<&zebFunctionTable::zebSDLMakeTexture>(decoded);
+}
 inline int32_t zebSaveTexture(zebImage *image, const char16_t *diskPath) {
     return zebCall<&zebFunctionTable::zebSDLSaveTexture>(image, diskPath);
 }

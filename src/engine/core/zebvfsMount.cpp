@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -151,10 +152,16 @@ bool zebvfsMount::readStored(const zebvfsEntry &entry, uint8_t *out, int32_t cou
 }
 
 zebvfsHandle *zebvfsMount::openEntry(std::u16string_view path) const {
+    zebvfsEntry entry;
+    zebvfsBlock stored = readEntry(path, entry);
+    return zebvfsHandle::forData(unpackEntry(std::move(stored), entry));
+}
+
+zebvfsBlock zebvfsMount::readEntry(std::u16string_view path, zebvfsEntry &entry) const {
     const std::u16string name = lowerAscii(path);
     const auto found = m_entries.find(name);
     if (found == m_entries.end()) throw IOException(u"zebvfs", __LINE__, name);
-    const zebvfsEntry &entry = found->second;
+    entry = found->second;
 
     zebvfsBlock stored;
     try {
@@ -164,11 +171,15 @@ zebvfsHandle *zebvfsMount::openEntry(std::u16string_view path) const {
     }
     // A short read means the file changed under the mount: the entry cannot be read.
     if (!readStored(entry, stored.data(), entry.packedSize)) throw IOException(u"zebvfs", __LINE__, name);
-    if (!entry.packed()) return zebvfsHandle::forData(std::move(stored));
+    return stored;
+}
+
+zebvfsBlock zebvfsMount::unpackEntry(zebvfsBlock stored, const zebvfsEntry &entry) {
+    if (!entry.packed()) return stored;
     // No memory for the output, or more than one entry may unpack to: an empty entry.
     try {
-        return zebvfsHandle::forData(zebvfsDecodeLzma(stored.data(), stored.size(), entry.size));
+        return zebvfsDecodeLzma(stored.data(), stored.size(), entry.size);
     } catch (const std::bad_alloc &) {
-        return zebvfsHandle::forData({});
+        return {};
     }
 }

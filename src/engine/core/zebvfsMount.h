@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "zebvfsBlock.h"
 #include "zebvfsEntry.h"
 
 class zebvfsHandle;
@@ -39,6 +40,10 @@ public:
     // missing or the path leaves the folder. Archive mounts: throws IOException (the lower-cased
     // path) for a name that is not in the table or cannot be read.
     zebvfsHandle *open(std::u16string_view path, std::u16string_view mode) const;
+    // Archive mounts, open in two steps: the entry's bytes as stored (throwing as open does),
+    // then what a handle opened on it holds; the second step touches nothing but its arguments.
+    zebvfsBlock readEntry(std::u16string_view path, zebvfsEntry &entry) const;
+    static zebvfsBlock unpackEntry(zebvfsBlock stored, const zebvfsEntry &entry);
 
 private:
     zebvfsHandle *openFile(std::u16string_view path, std::u16string_view mode) const;

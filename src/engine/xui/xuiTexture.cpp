@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "xuiTextureLoads.h"
 #include "zeb.h"
 
 xuiTexture::xuiTexture(zebImage *image) : xuiResource(kKindTexture), m_image(image) {
@@ -20,7 +21,15 @@ void xuiTexture::release() {
 
 void xuiTexture::load(const std::u16string &path) {
     release();
-    m_image = zebLoadTexture(path.c_str());
+    if (xuiTextureLoads *loads = xuiTextureLoads::current())
+        loads->queue(*this, path);
+    else
+        m_image = zebLoadTexture(path.c_str());
+}
+
+void xuiTexture::adopt(zebImage *image) {
+    release();
+    m_image = image;
 }
 
 void xuiTexture::create(int32_t width, int32_t height) {

@@ -22,7 +22,9 @@ public:
     uint8_t alpha() const { return m_image ? m_image->alpha : 255; }
 
     // Loads the image from a file through the platform (and so through the virtual file system);
-    // the loaded image is kept without adding a reference. A failed load leaves no image.
+    // the loaded image is kept without adding a reference. A failed load leaves no image. While a
+    // document load is open (xuiTextureLoads) the file is read now and the image comes when
+    // that load finishes.
     void load(const std::u16string &path);
     // Makes an ARGB image of the given size (keeps an image of exactly that size).
     void create(int32_t width, int32_t height);
@@ -35,6 +37,9 @@ public:
     void setAlpha(int32_t value, int32_t mode);
 
 private:
+    friend class xuiTextureLoads;
+    // Keeps a loaded image (or none) in place of the current one, without adding a reference.
+    void adopt(zebImage *image);
     void release();
 
     zebImage *m_image = nullptr;

@@ -7,6 +7,7 @@
 #include "xmlNumber.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
+#include "xuiTextureLoads.h"
 #include "xuiXMLExtension.h"
 
 namespace {
@@ -80,6 +81,7 @@ xuiDocument *xuiXMLParser::load(const std::u16string &path) {
     if (path.empty()) return nullptr;
     bool parsed;
     try {
+        xuiTextureLoads textures;
         parsed = parseFile(path, false);
     } catch (...) {
         reset();
@@ -190,6 +192,8 @@ void xuiXMLParser::endElement(const std::u16string &) {
     m_stack.pop_back();
     if (closed->isKindOf(kKindDocument)) {
         m_root = closed;
+        // The second pass reads the textures' images.
+        if (xuiTextureLoads *textures = xuiTextureLoads::current()) textures->finish();
         phase1(closed);
     }
 }

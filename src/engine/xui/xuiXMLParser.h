@@ -2,6 +2,8 @@
 // registered per prefix; element names split at the first ':' into prefix and local name.
 // Nodes are attached as they are read, registered by id, given their common attributes and
 // read by their extension in phase 0; phase 1 runs over the finished tree in document order.
+// The textures a document loads are decoded on other cores while it is read (xuiTextureLoads)
+// and have their images before phase 1.
 #pragma once
 #include <cstdint>
 #include <map>

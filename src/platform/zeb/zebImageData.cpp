@@ -87,6 +87,16 @@ zebImage *zebImageData::create(int32_t w, int32_t h, const zebPixelFormat &forma
     }
 }
 
+zebImage *zebImageData::adopt32(int32_t w, int32_t h, const zebPixelFormat &format, zebPixelBuffer pixels) {
+    if (!sizeAllowed(w, h) || format.bitsPerPixel != 32 || pixels.size() != size_t(w) * size_t(h) * 4) return nullptr;
+    try {
+        zebImage *image = newRecord(pixels.data(), w, h, w * 4, format);
+        return adopt(image, std::move(pixels));
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
 zebImage *zebImageData::wrap(void *pixels, int32_t w, int32_t h, int32_t pitch, const zebPixelFormat &format) {
     if (!pixels || !sizeAllowed(w, h) || !zebPixelLayout::validDepth(format.bitsPerPixel) ||
         int64_t(pitch) < int64_t(w) * (format.bitsPerPixel / 8))

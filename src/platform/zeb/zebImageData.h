@@ -36,6 +36,9 @@ public:
 
     // A new image with its own zeroed pixels; null on a bad size, depth or memory.
     static zebImage *create(int32_t w, int32_t h, const zebPixelFormat &format);
+    // A new image that keeps the given pixels as its own: rows of w 32-bit pixels in the format
+    // (pixels.size() == w * h * 4). Null on a bad size or memory.
+    static zebImage *adopt32(int32_t w, int32_t h, const zebPixelFormat &format, zebPixelBuffer pixels);
     // An image over caller memory, which stays the caller's; what is drawn from it is read from
     // that memory when the image is first drawn. Null on bad arguments.
     static zebImage *wrap(void *pixels, int32_t w, int32_t h, int32_t pitch, const zebPixelFormat &format);

@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -31,14 +33,32 @@ size_t length(const char16_t *text) {
 
 zebImage *zebImageFile::load(const char16_t *name) {
     std::vector<uint8_t> bytes;
-    if (!zebFileCallbacks::readWhole(name, bytes) || bytes.empty()) return nullptr;
-    zebImage *image = nullptr;
-    if (zebPngReader::recognises(bytes.data(), bytes.size()))
-        image = zebPngReader::read(bytes.data(), bytes.size());
-    else if (zebJpegReader::recognises(bytes.data(), bytes.size()))
-        image = zebJpegReader::read(bytes.data(), bytes.size());
-    else
-        image = loadOtherFormat(bytes);
+    if (!zebFileCallbacks::readWhole(name, bytes)) return nullptr;
+    return make(decode(bytes.data(), bytes.size()));
+}
+
+zebDecodedTexture *zebImageFile::decode(const uint8_t *bytes, size_t size) {
+    auto decoded = std::make_unique<zebDecodedTexture>();
+    if (!bytes || size == 0 || size > zebFileCallbacks::maxFileBytes) return decoded.release();
+    try {
+        if (zebPngReader::recognises(bytes, size))
+            zebPngReader::read(bytes, size, *decoded);
+        else if (zebJpegReader::recognises(bytes, size))
+            zebJpegReader::read(bytes, size, *decoded);
+        else
+            decoded->otherFormat.assign(bytes, bytes + size);
+    } catch (const std::bad_alloc &) {
+        *decoded = {};
+    }
+    return decoded.release();
+}
+
+zebImage *zebImageFile::make(zebDecodedTexture *decoded) {
+    const std::unique_ptr<zebDecodedTexture> owned(decoded);
+    if (!decoded) return nullptr;
+    zebImage *image = decoded->otherFormat.empty()
+                          ? zebImageAdopt(decoded->w, decoded->h, std::move(decoded->pixels))
+                          : loadOtherFormat(decoded->otherFormat);
     if (image) image->refcount = 1;
     return image;
 }
@@ -88,6 +108,22 @@ extern "C" {
 ZEB_API zebImage *zebSDLLoadTexture(const char16_t *path) {
     try {
         return zebImageFile::load(path);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+ZEB_API zebDecodedTexture *zebSDLDecodeTexture(const uint8_t *bytes, int64_t size) {
+    try {
+        return zebImageFile::decode(bytes, size < 0 ? 0 : size_t(size));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+ZEB_API zebImage *zebSDLMakeTexture(zebDecodedTexture *decoded) {
+    try {
+        return zebImageFile::make(decoded);
     } catch (...) {
         return nullptr;
     }

@@ -1,7 +1,6 @@
 #include "zebJpegReader.h"
 
 #include "zebImageData.h"
-#include "zebRenderer.h"
 
 #include <cstdio>  // before jpeglib.h, which uses FILE without including it
 
@@ -19,7 +18,7 @@ struct zebJpegRead {
     jpeg_decompress_struct info;
     jpeg_error_mgr errors;
     std::jmp_buf failed;
-    zebImage *image;
+    zebDecodedTexture *decoded;
     std::vector<uint8_t> inkRow;
 };
 
@@ -40,7 +39,7 @@ void inkToLight(const uint8_t *ink, uint32_t *to, int32_t w, bool inverted) {
     }
 }
 
-// Decodes into read.image; false on any error (the image may then exist).
+// Decodes into *read.decoded; false on any error.
 bool decode(zebJpegRead &read, const uint8_t *bytes, size_t size) {
     if (setjmp(read.failed)) return false;
     jpeg_decompress_struct &info = read.info;
@@ -52,15 +51,15 @@ bool decode(zebJpegRead &read, const uint8_t *bytes, size_t size) {
     info.out_color_space = ink ? JCS_CMYK : JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
     if (info.output_components != 4) return false;
-    read.image = zebImageCreate(int32_t(info.output_width), int32_t(info.output_height));
-    if (!read.image) return false;
+    zebDecodedTexture &decoded = *read.decoded;
+    if (!decoded.allocate(info.output_width, info.output_height)) return false;
     if (ink) read.inkRow.resize(size_t(info.output_width) * 4);
     while (info.output_scanline < info.output_height) {
-        auto *row = static_cast<uint8_t *>(read.image->pixels) + int64_t(info.output_scanline) * read.image->pitch;
+        uint8_t *row = decoded.row(info.output_scanline);
         JSAMPROW target = ink ? read.inkRow.data() : row;
         jpeg_read_scanlines(&info, &target, 1);
         if (ink)
-            inkToLight(read.inkRow.data(), reinterpret_cast<uint32_t *>(row), read.image->w, info.saw_Adobe_marker);
+            inkToLight(read.inkRow.data(), reinterpret_cast<uint32_t *>(row), decoded.w, info.saw_Adobe_marker);
     }
     return true;
 }
@@ -71,17 +70,15 @@ bool zebJpegReader::recognises(const uint8_t *bytes, size_t size) {
     return size >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
 }
 
-zebImage *zebJpegReader::read(const uint8_t *bytes, size_t size) {
+bool zebJpegReader::read(const uint8_t *bytes, size_t size, zebDecodedTexture &decoded) {
     zebJpegRead read{};
+    read.decoded = &decoded;
     read.info.err = jpeg_std_error(&read.errors);
     read.errors.error_exit = fail;
     read.errors.output_message = ignoreMessage;
     read.info.client_data = &read;
-    const bool decoded = decode(read, bytes, size);
+    const bool done = decode(read, bytes, size);
     jpeg_destroy_decompress(&read.info);  // also after a failed or missing set-up
-    if (!decoded && read.image) {
-        zebImageData::destroy(read.image);
-        read.image = nullptr;
-    }
-    return read.image;
+    if (!done) decoded = {};
+    return done;
 }

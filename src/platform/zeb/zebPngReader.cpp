@@ -1,7 +1,6 @@
 #include "zebPngReader.h"
 
 #include "zebImageData.h"
-#include "zebRenderer.h"
 
 #include <png.h>
 
@@ -17,7 +16,7 @@ struct zebPngRead {
     const uint8_t *bytes;
     size_t size;
     size_t at;
-    zebImage *image;
+    zebDecodedTexture &decoded;
     std::vector<png_bytep> rows;
 };
 
@@ -32,7 +31,7 @@ void fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-// Decodes into read.image; false on any error (the image may then exist).
+// Decodes into read.decoded; false on any error.
 bool decode(png_structp png, png_infop info, zebPngRead &read) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &read, readBytes);
@@ -50,11 +49,9 @@ bool decode(png_structp png, png_infop info, zebPngRead &read) {
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t(w) * 4) return false;
-    read.image = zebImageCreate(int32_t(w), int32_t(h));
-    if (!read.image) return false;
+    if (!read.decoded.allocate(w, h)) return false;
     read.rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y)
-        read.rows[y] = static_cast<png_bytep>(read.image->pixels) + int64_t(y) * read.image->pitch;
+    for (png_uint_32 y = 0; y < h; ++y) read.rows[y] = read.decoded.row(y);
     png_read_image(png, read.rows.data());
     return true;
 }
@@ -63,16 +60,13 @@ bool decode(png_structp png, png_infop info, zebPngRead &read) {
 
 bool zebPngReader::recognises(const uint8_t *bytes, size_t size) { return size >= 8 && png_sig_cmp(bytes, 0, 8) == 0; }
 
-zebImage *zebPngReader::read(const uint8_t *bytes, size_t size) {
+bool zebPngReader::read(const uint8_t *bytes, size_t size, zebDecodedTexture &decoded) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
-    if (!png) return nullptr;
+    if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    zebPngRead read{bytes, size, 0, nullptr, {}};
-    const bool decoded = info && decode(png, info, read);
+    zebPngRead read{bytes, size, 0, decoded, {}};
+    const bool done = info && decode(png, info, read);
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    if (!decoded && read.image) {
-        zebImageData::destroy(read.image);
-        read.image = nullptr;
-    }
-    return read.image;
+    if (!done) decoded = {};
+    return done;
 }

@@ -4,7 +4,7 @@
 #ifndef ZEB_PNG_READER_H
 #define ZEB_PNG_READER_H
 
-#include "zebPlatform.h"
+#include "zebDecodedTexture.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +12,9 @@
 class zebPngReader {
 public:
     static bool recognises(const uint8_t *bytes, size_t size);
-    // A new ARGB image with reference count 0; null when the file is damaged,
-    // cut short or too large.
-    static zebImage *read(const uint8_t *bytes, size_t size);
+    // Decodes the file into `decoded`; false (and `decoded` empty) when the file
+    // is damaged, cut short or too large. Safe on any thread.
+    static bool read(const uint8_t *bytes, size_t size, zebDecodedTexture &decoded);
 };
 
 #endif

@@ -40,7 +40,7 @@ private:
     // Textured quads blend unless told otherwise.
     uint32_t options_ = zebOptBlend;
     uint32_t clearColor_ = 0;
-    // Something was drawn into the target since it was set.
+    // Something was drawn into the target, or its clip set for drawing, since it was set.
     bool drawnSinceSet_ = false;
 };
 
@@ -76,8 +76,11 @@ void zebRenderer::setScreen(zebImage *screen) {
 }
 
 void zebRenderer::setClip(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (zebImageData *target = zebImageData::of(target_))
+    if (zebImageData *target = zebImageData::of(target_)) {
         target->clip = zebBox::fromRect(x, y, w, h).intersect(target->bounds());
+        // A target selected to set its clip is being drawn into, not read.
+        drawnSinceSet_ = true;
+    }
 }
 
 zebBox zebRenderer::clip() const {
@@ -154,6 +157,10 @@ const zebPixelFormat argbFormat = zebPixelLayout::describe(32, 0xff0000, 0xff00,
 }  // namespace
 
 zebImage *zebImageCreate(int32_t w, int32_t h) { return zebImageData::create(w, h, argbFormat); }
+
+zebImage *zebImageAdopt(int32_t w, int32_t h, zebPixelBuffer pixels) {
+    return zebImageData::adopt32(w, h, argbFormat, std::move(pixels));
+}
 
 void zebRendererSetScreen(zebImage *screen) { theRenderer.setScreen(screen); }
 

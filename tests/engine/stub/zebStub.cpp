@@ -190,8 +190,16 @@ int32_t zebSDLSetTimer(uint32_t interval, zebTimerFn callback, void *user, int32
     RECORD(interval, reinterpret_cast<void *>(callback), user, flags);
     return 42;
 }
-#ifndef ZEB_STUB_WITHOUT_LAST_EXPORT
 void zebSDLRemoveTimer(int32_t id) { RECORD(id); }
+zebDecodedTexture *zebSDLDecodeTexture(const uint8_t *bytes, int64_t size) {
+    RECORD(bytes, double(size));
+    return nullptr;
+}
+#ifndef ZEB_STUB_WITHOUT_LAST_EXPORT
+zebImage *zebSDLMakeTexture(zebDecodedTexture *decoded) {
+    RECORD(decoded);
+    return &theImage;
+}
 #endif
 
 }  // extern "C"

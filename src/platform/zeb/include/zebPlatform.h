@@ -1,5 +1,5 @@
 /* The interface of the platform library libzeb.so: the records that cross it and
-   its 59 entry points, exported with C linkage. The engine binds them by name
+   its 61 entry points, exported with C linkage. The engine binds them by name
    (dlsym) and never includes anything of the library's own implementation. */
 #ifndef ZEB_PLATFORM_H
 #define ZEB_PLATFORM_H
@@ -169,6 +169,8 @@ typedef int32_t (*zebEventFilterFn)(void *user, const zebEvent *event);
 
 typedef struct zebDisplay zebDisplay;
 typedef struct zebCursor zebCursor;
+/* A picture file's bytes decoded and not yet an image (slots 59, 60). */
+typedef struct zebDecodedTexture zebDecodedTexture;
 
 /* Display modes of zebSDLDisplayMode. */
 enum { zebModeFullscreen = 1, zebModeWindow = 2 };
@@ -182,7 +184,7 @@ enum { zebTimerPeriodic = 2 };
 /* zebDisplaySettings flags: a windowed display, the one value the game passes. */
 enum { zebDisplayWindowed = 2 };
 
-/* ---- the 59 entry points, in slot order ---------------------------------- */
+/* ---- the 61 entry points, in slot order ---------------------------------- */
 
 #ifdef ZEB_BUILDING_LIBRARY
 #define ZEB_API __attribute__((visibility("default")))
@@ -254,6 +256,13 @@ ZEB_API uint32_t zebSDLGetTicks(void);                                          
 ZEB_API void zebSDLSleep(uint32_t milliseconds);                                                   /* 56 */
 ZEB_API int32_t zebSDLSetTimer(uint32_t interval, zebTimerFn callback, void *user, int32_t flags); /* 57 */
 ZEB_API void zebSDLRemoveTimer(int32_t id);                                                        /* 58 */
+/* zebSDLLoadTexture in two halves, for files the program has read itself: the
+   bytes of a picture file decoded, safe to call on any thread and never null
+   (the same bytes always decode the same way); then, on the main thread, the
+   image that zebSDLLoadTexture gives for a file of those bytes, or null when it
+   gives null. The second frees what the first answered. */
+ZEB_API zebDecodedTexture *zebSDLDecodeTexture(const uint8_t *bytes, int64_t size); /* 59 */
+ZEB_API zebImage *zebSDLMakeTexture(zebDecodedTexture *decoded);                    /* 60 */
 
 #ifdef __cplusplus
 }

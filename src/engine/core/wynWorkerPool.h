@@ -1,0 +1,43 @@
+// A few threads that run jobs the main thread hands them, for work that touches nothing but its
+// own data (decoding bytes already read). Jobs start in the order given, several at once; the
+// main thread reads what a job wrote only after wait(), which orders every job's writes before
+// it. The threads start with the pool and are joined when it goes.
+#pragma once
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class wynWorkerPool {
+public:
+    // The number of threads a pool is given by default: one fewer than the processors the process
+    // may use (the main thread goes on with its own work meanwhile), at least 1, at most kMaxThreads.
+    static constexpr unsigned kMaxThreads = 8;
+    static unsigned defaultThreads();
+
+    explicit wynWorkerPool(unsigned threads = defaultThreads());
+    // Waits for the jobs handed so far, then joins the threads.
+    ~wynWorkerPool();
+    wynWorkerPool(const wynWorkerPool &) = delete;
+    wynWorkerPool &operator=(const wynWorkerPool &) = delete;
+
+    // Queues a job; runs it at once on the calling thread when the system gave the pool no
+    // thread. A job must not throw (one that does ends the program).
+    void run(std::function<void()> job);
+    // Returns once every job handed so far has finished.
+    void wait();
+
+private:
+    void work();
+
+    std::mutex m_lock;
+    std::condition_variable m_jobReady;
+    std::condition_variable m_allDone;
+    std::deque<std::function<void()>> m_jobs;
+    size_t m_unfinished = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};

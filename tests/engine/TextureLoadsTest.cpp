@@ -1,0 +1,218 @@
+// The textures of a document load decoded on worker threads give exactly what a single load
+// gives, for good and damaged files, stored, packed and loose; and the worker pool they use.
+// (JPEG files decoded off the main thread: tests/platform/ZebImageFileTest.cpp.)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HalfRedPng.h"
+#include "ImageRows.h"
+#include "TempDir.h"
+#include "osText.h"
+#include "wynWorkerPool.h"
+#include "xuiDocument.h"
+#include "xuiImage.h"
+#include "xuiNodeSearchTraversal.h"
+#include "xuiTexture.h"
+#include "xuiTextureLoads.h"
+#include "xuiXMLParser.h"
+#include "xuicmnXMLExtension.h"
+#include "zeb.h"
+#include "zebvfs.h"
+#include "zpackWriter.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes bytesOf(const std::string &text) { return Bytes(text.begin(), text.end()); }
+
+// Noise of every alpha and colour, which does not compress: a file of several compressed blocks.
+Bytes noisePng() {
+    return bytesOf(pngOf(97, 61, [](int x, int y) {
+        const uint32_t v = uint32_t(y * 97 + x) * 2654435761u;
+        return v ^ (v >> 13) ^ (v << 7);
+    }));
+}
+
+// A 3 x 2 bottom-up 24-bit BMP, a format neither of the library's own readers knows.
+Bytes smallBmp() {
+    Bytes bmp(54 + 2 * 12, 0);
+    auto put = [&](size_t at, uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bmp[at + i] = uint8_t(value >> (8 * i));
+    };
+    bmp[0] = 'B', bmp[1] = 'M';
+    put(2, uint32_t(bmp.size()), 4), put(10, 54, 4), put(14, 40, 4), put(18, 3, 4), put(22, 2, 4);
+    put(26, 1, 2), put(28, 24, 2), put(34, 24, 4);
+    for (size_t i = 54; i < bmp.size(); ++i) bmp[i] = uint8_t(i * 37);
+    return bmp;
+}
+
+Bytes cut(Bytes bytes, size_t keep) {
+    bytes.resize(keep);
+    return bytes;
+}
+
+// The file and one more byte: its packed stream differs from the file's own.
+Bytes withTail(Bytes bytes) {
+    bytes.push_back(0);
+    return bytes;
+}
+
+Bytes flipped(Bytes bytes, size_t at) {
+    bytes[at] ^= 0x5a;
+    return bytes;
+}
+
+// What an image holds, its pixels brought up to date.
+std::string contentOf(zebImage *image) {
+    zebLockTexture(image);
+    const std::string rows = imageRows(image);
+    zebUnlockTexture(image);
+    return rows;
+}
+
+struct Case {
+    const char *what;
+    std::u16string name;          // as a document names it
+    Bytes bytes;                  // the file
+    zpackWriter::Packing packing;  // in the archive; loose files are read from a folder
+    bool loose;
+    bool decodes;  // whether a single load gives an image
+};
+
+class TextureLoadsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { zebBind(); }
+    static void TearDownTestSuite() { zebUnbind(); }
+
+    // Every case in an archive mounted as the default, and the loose ones in the folder a
+    // directory mount "std" reads.
+    void SetUp() override {
+        m_previousFolder = std::filesystem::current_path();
+        const Bytes png = noisePng(), red = bytesOf(halfRedPng());
+        ASSERT_GT(png.size(), 1000u);
+        using P = zpackWriter::Packing;
+        m_cases = {
+            {"png, stored", u"a.png", png, P::kStored, false, true},
+            {"png, packed", u"b.png", png, P::kPacked, false, true},
+            {"small png, packed", u"c.png", red, P::kPacked, false, true},
+            {"bmp, through the other formats", u"e.bmp", smallBmp(), P::kPacked, false, true},
+            {"png cut short", u"f.png", cut(png, png.size() / 2), P::kPacked, false, false},
+            {"png with a damaged byte", u"g.png", flipped(png, png.size() / 2), P::kStored, false, false},
+            {"png signature only", u"h.png", cut(png, 8), P::kStored, false, false},
+            {"jpeg header only", u"i.jpg", Bytes{0xff, 0xd8, 0xff}, P::kStored, false, false},
+            {"no picture at all", u"j.png", bytesOf("not a picture"), P::kStored, false, false},
+            {"empty file", u"k.png", {}, P::kStored, false, false},
+            {"packed stream damaged", u"l.png", withTail(png), P::kPacked, false, false},
+            {"not in the archive", u"missing.png", {}, P::kStored, false, false},
+            {"loose png", u"std:loose.png", png, P::kStored, true, true},
+            {"loose file cut short", u"std:short.png", cut(png, 100), P::kStored, true, false},
+            {"loose file missing", u"std:nowhere.png", {}, P::kStored, true, false},
+        };
+        zpackWriter writer;
+        for (const Case &c : m_cases) {
+            if (c.loose) {
+                if (c.name != u"std:nowhere.png")
+                    m_folder.write(osToUtf8(c.name.substr(4)), std::string(c.bytes.begin(), c.bytes.end()));
+            } else if (c.name != u"missing.png") {
+                writer.add(c.name, c.bytes, c.packing);
+            }
+        }
+        // The packed stream of l.png damaged past its header, in the archive's bytes.
+        Bytes archive = writer.build();
+        const Bytes stream = zpackCompress(withTail(png));
+        const auto at = std::search(archive.begin(), archive.end(), stream.begin(), stream.end());
+        ASSERT_NE(at, archive.end());
+        at[40] ^= 0x5a;
+        m_folder.write("fixture.z", std::string(archive.begin(), archive.end()));
+        zebvfsMountArchive(u"archive", osToUtf16(m_folder.file("fixture.z")));
+        zebvfsSetDefaultMount(u"archive");
+        std::filesystem::current_path(m_folder.path());
+        zebvfsAddMount(zebvfsCreateDirectoryMount(u"std"));
+    }
+    void TearDown() override {
+        zebvfsUnmount(u"std");
+        zebvfsUnmount(u"archive");
+        std::filesystem::current_path(m_previousFolder);
+    }
+
+    TempDir m_folder;
+    std::filesystem::path m_previousFolder;
+    std::vector<Case> m_cases;
+};
+
+TEST_F(TextureLoadsTest, DecodedOnWorkersEachTextureIsWhatASingleLoadGives) {
+    std::vector<std::string> single;
+    for (const Case &c : m_cases) {
+        xuiTexture texture;
+        texture.load(c.name);
+        single.push_back(contentOf(texture.image()));
+        EXPECT_EQ(texture.image() != nullptr, c.decodes) << c.what;
+    }
+    // Twice over in one load, so that several decodes of each file run at once.
+    std::vector<std::unique_ptr<xuiTexture>> textures;
+    {
+        xuiTextureLoads loads;
+        for (int round = 0; round < 2; ++round)
+            for (const Case &c : m_cases) {
+                textures.push_back(std::make_unique<xuiTexture>());
+                textures.back()->load(c.name);
+                EXPECT_EQ(textures.back()->image(), nullptr) << "before the load finishes: " << c.what;
+            }
+    }
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const Case &c = m_cases[i % m_cases.size()];
+        EXPECT_TRUE(contentOf(textures[i]->image()) == single[i % m_cases.size()]) << c.what;
+    }
+}
+
+// An image takes its size from its texture in the second pass: the texture has its image by then.
+TEST_F(TextureLoadsTest, ADocumentsImagesSeeTheirTexturesDecoded) {
+    TempDir dir;
+    const std::string path = dir.write("doc.xui", R"(<xui><texture id="t" uri="a.png"/><texture id="u" uri="f.png"/>
+        <image id="i" tex="t"/><image id="j" tex="u"/></xui>)");
+    xuiXMLParser parser;
+    parser.addExtension(new xuicmnXMLExtension);
+    std::unique_ptr<xuiDocument> document(parser.load(osToUtf16(path)));
+    ASSERT_TRUE(document);
+    auto *image = xuiNodeSearchTraversal::findById<xuiImage>(document.get(), u"i");
+    ASSERT_TRUE(image && image->texture() && image->texture()->image());
+    EXPECT_EQ(image->rect().w, image->texture()->width());
+    EXPECT_EQ(image->rect().h, image->texture()->height());
+    EXPECT_GT(image->rect().w, 0);
+    auto *broken = xuiNodeSearchTraversal::findById<xuiImage>(document.get(), u"j");
+    ASSERT_TRUE(broken && broken->texture());
+    EXPECT_EQ(broken->texture()->image(), nullptr);
+    EXPECT_EQ(broken->rect().w, 0);
+    EXPECT_EQ(xuiTextureLoads::current(), nullptr);
+}
+
+TEST(WorkerPool, EveryJobRunsAndItsWritesAreSeenAfterTheWait) {
+    for (unsigned threads : {1u, 3u, 8u}) {
+        std::vector<int> slots(500, 0);
+        std::atomic<int> ran{0};
+        {
+            wynWorkerPool pool(threads);
+            for (size_t i = 0; i < slots.size(); ++i)
+                pool.run([&slots, &ran, i] {
+                    slots[i] = int(i) * 3;
+                    ++ran;
+                });
+            pool.wait();
+            for (size_t i = 0; i < slots.size(); ++i) ASSERT_EQ(slots[i], int(i) * 3) << threads;
+            // Jobs handed after a wait, then left to the pool's end.
+            for (size_t i = 0; i < slots.size(); ++i) pool.run([&slots, i] { slots[i] = -1; });
+        }
+        for (int slot : slots) ASSERT_EQ(slot, -1) << threads;
+        EXPECT_EQ(ran.load(), 500) << threads;
+    }
+}
+
+}  // namespace
