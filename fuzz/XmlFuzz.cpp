@@ -4,8 +4,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Exception.h"
 #include "osText.h"
@@ -17,12 +20,28 @@
 
 namespace {
 
+// Reads every attribute, of the list as handed out and of a copy, and checks that each element
+// ends with the name it started with.
 class TouchingParser : public xmlParser {
 public:
     void startElement(const std::u16string &name, const xmlAttributes &attributes) override {
-        for (int32_t i = 0; i < attributes.count(); ++i) attributes.value(attributes.nameAt(i), name);
         attributes.has(u"id");
+        const xmlAttributes copy = attributes;
+        for (int32_t i = 0; i < attributes.count(); ++i) {
+            if (attributes.value(attributes.nameAt(i), name) != copy.value(copy.nameAt(i), name)) std::abort();
+            if (attributes.valueAt(i) != copy.valueAt(i)) std::abort();
+        }
+        m_open.push_back(name);
     }
+    // A broken external entity leaves the elements it started unended: those are skipped.
+    void endElement(const std::u16string &name) override {
+        const auto open = std::find(m_open.rbegin(), m_open.rend(), name);
+        if (open == m_open.rend()) std::abort();
+        m_open.erase(open.base() - 1, m_open.end());
+    }
+
+private:
+    std::vector<std::u16string> m_open;
 };
 
 const xmlStringTable theTable = {{u"title", u"Quenthira"}, {u"", u"empty"}};

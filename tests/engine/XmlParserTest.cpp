@@ -153,6 +153,51 @@ TEST_F(XmlParserTest, StringTableResolvesAtValues) {
     EXPECT_EQ(without.events.at(0), "<a known=@title unknown=@nothing plain=x@y at=@>");
 }
 
+// Names and values come as written, in document order, whatever is read of them and in which
+// order; copies kept by a reader outlive the parser.
+TEST_F(XmlParserTest, AttributesAsWrittenAndKeptCopies) {
+    class KeepingParser : public xmlParser {
+    public:
+        void startElement(const std::u16string &name, const xmlAttributes &attributes) override {
+            // Looked up before any of its names is read.
+            if (name == u"b" && attributes.count() > 0) EXPECT_EQ(attributes.value(u"\u00f1"), u"\u00fc");
+            kept.push_back(attributes);
+            starts.push_back(name);
+        }
+        void endElement(const std::u16string &name) override { ends.push_back(name); }
+        std::vector<xmlAttributes> kept;
+        std::vector<std::u16string> starts, ends;
+    };
+    const std::string path = dir_.write("names.xml",
+                                        "<gr\xc3\xbc\xc3\x9f"
+                                        "e z=\"1\" a=\"\xc3\xa9t\xc3\xa9\" id=\"@title\">"
+                                        "<b \xc3\xb1=\"\xc3\xbc\" z=\"2\"/><b/></gr\xc3\xbc\xc3\x9f"
+                                        "e>");
+    const xmlStringTable table = {{u"title", u"Quenthira"}};
+    std::vector<xmlAttributes> kept;
+    {
+        KeepingParser parser;
+        parser.setStringTable(&table);
+        EXPECT_TRUE(parser.parseFile(osToUtf16(path), false));
+        EXPECT_EQ(parser.starts, (std::vector<std::u16string>{u"grüße", u"b", u"b"}));
+        EXPECT_EQ(parser.ends, (std::vector<std::u16string>{u"b", u"b", u"grüße"}));
+        kept = std::move(parser.kept);
+    }
+    ASSERT_EQ(kept.size(), 3u);
+    const xmlAttributes &outer = kept[0];
+    ASSERT_EQ(outer.count(), 3);
+    EXPECT_EQ(outer.nameAt(0), u"z");
+    EXPECT_EQ(outer.nameAt(1), u"a");
+    EXPECT_EQ(outer.nameAt(2), u"id");
+    EXPECT_EQ(outer.valueAt(1), u"été");
+    EXPECT_EQ(outer.valueAt(2), u"@title");
+    EXPECT_EQ(outer.value(u"id"), u"Quenthira");
+    EXPECT_FALSE(outer.has(u"\u00f1"));
+    EXPECT_TRUE(kept[1].has(u"\u00f1"));
+    EXPECT_EQ(kept[1].value(u"z"), u"2");
+    EXPECT_EQ(kept[2].count(), 0);
+}
+
 // Entities resolve only to names inside the archive; disk paths, other mounts, missing names
 // and the refusing option leave them out without failing the document.
 TEST_F(XmlParserTest, ExternalEntitiesStayInsideTheArchive) {

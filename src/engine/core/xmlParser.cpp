@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include <expat.h>
 
@@ -16,42 +17,23 @@ namespace {
 // cycles, and this bounds a long chain of distinct entities before it exhausts the stack.
 constexpr int kMaxEntityDepth = 8;
 
-// Documents are almost all ASCII: that is widened directly into the storage out already has,
-// anything else goes to osToUtf16.
-void assignUtf16(std::u16string &out, const char *text, size_t length, unsigned char high) {
-    if (high >= 0x80) {
-        out = osToUtf16(std::string_view(text, length));
-        return;
-    }
-    out.resize(length);
-    for (size_t i = 0; i < length; ++i) out[i] = static_cast<char16_t>(text[i]);
-}
+using Parser = std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)>;
 
-void assignUtf16(std::u16string &out, std::string_view text) {
-    unsigned char high = 0;
-    for (char c : text) high |= static_cast<unsigned char>(c);
-    assignUtf16(out, text.data(), text.size(), high);
-}
-
-// The same for expat's zero-terminated names and values, measured on the way.
-void assignUtf16(std::u16string &out, const char *text) {
-    size_t length = 0;
-    unsigned char high = 0;
-    for (; text[length]; ++length) high |= static_cast<unsigned char>(text[length]);
-    assignUtf16(out, text, length, high);
-}
-
-bool readDiskFile(std::u16string_view path, std::string &bytes) {
+// The readers put a whole file into the storage that place(size) gives (null refuses the file),
+// which is the parser's own buffer: the bytes are not copied again.
+template <typename Place>
+bool readDiskFile(std::u16string_view path, Place place) {
     std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(osToUtf8(path).c_str(), "rb"), &std::fclose);
     if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return false;
     const long size = std::ftell(file.get());
     if (size <= 0 || size > INT_MAX || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
-    bytes.resize(static_cast<size_t>(size));
-    return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    char *bytes = place(static_cast<int>(size));
+    return bytes && std::fread(bytes, 1, static_cast<size_t>(size), file.get()) == static_cast<size_t>(size);
 }
 
 // A name the virtual file system cannot open (a missing archive entry included) is no file.
-bool readVfsFile(std::u16string_view path, std::string &bytes) {
+template <typename Place>
+bool readVfsFile(std::u16string_view path, Place place) {
     zebvfsHandle *handle = nullptr;
     try {
         handle = zebvfsOpen(path, u"rb");
@@ -62,12 +44,17 @@ bool readVfsFile(std::u16string_view path, std::string &bytes) {
     if (!file || zebvfsSeek(file.get(), 0, SEEK_END) != 0) return false;
     const int32_t size = zebvfsTell(file.get());
     if (size <= 0 || zebvfsSeek(file.get(), 0, SEEK_SET) != 0) return false;
-    bytes.resize(static_cast<size_t>(size));
-    return zebvfsRead(bytes.data(), 1, size, file.get()) == size;
+    char *bytes = place(size);
+    return bytes && zebvfsRead(bytes, 1, size, file.get()) == size;
 }
 
-bool readFile(std::u16string_view path, std::string &bytes) {
-    return xmlParser::isDiskPath(path) ? readDiskFile(path, bytes) : readVfsFile(path, bytes);
+// Reads the file into the parser's buffer; the size read is left in size.
+bool readInto(XML_ParserStruct *parser, std::u16string_view path, bool fromVfs, int &size) {
+    const auto place = [&](int bytes) {
+        size = bytes;
+        return static_cast<char *>(XML_GetBuffer(parser, bytes));
+    };
+    return fromVfs ? readVfsFile(path, place) : readDiskFile(path, place);
 }
 
 }  // namespace
@@ -89,29 +76,31 @@ struct xmlParser::Callbacks {
 
     static void XMLCALL start(void *user, const XML_Char *name, const XML_Char **pairs) {
         guarded(user, [&](xmlParser &self) {
-            // One list and one name serve every element, so their storage is reused.
-            self.m_attributes.reset(self.m_stringTable);
-            for (; pairs[0]; pairs += 2) {
-                auto &[attributeName, value] = self.m_attributes.append();
-                assignUtf16(attributeName, pairs[0]);
-                assignUtf16(value, pairs[1]);
-            }
-            assignUtf16(self.m_name, name);
-            self.startElement(self.m_name, self.m_attributes);
+            // One list serves every element, so the values' storage is reused.
+            self.m_attributes.reset(self.m_stringTable, self.m_names);
+            for (; pairs[0]; pairs += 2) self.m_attributes.append(pairs[0], pairs[1]);
+            const std::u16string &elementName = self.m_names->intern(name);
+            self.m_open.push_back(&elementName);
+            self.startElement(elementName, self.m_attributes);
         });
     }
 
     static void XMLCALL end(void *user, const XML_Char *name) {
         guarded(user, [&](xmlParser &self) {
-            assignUtf16(self.m_name, name);
-            self.endElement(self.m_name);
+            // Expat ends only the element open last, so its name is the one its start interned.
+            const std::u16string *elementName = &self.m_names->intern(name);
+            if (!self.m_open.empty()) {
+                elementName = self.m_open.back();
+                self.m_open.pop_back();
+            }
+            self.endElement(*elementName);
         });
     }
 
     static void XMLCALL characters(void *user, const XML_Char *text, int length) {
         if (length < 1) return;
         guarded(user, [&](xmlParser &self) {
-            assignUtf16(self.m_text, std::string_view(text, static_cast<size_t>(length)));
+            osAssignUtf16(self.m_text, std::string_view(text, static_cast<size_t>(length)));
             self.characters(self.m_text.data(), static_cast<int32_t>(self.m_text.size()));
         });
     }
@@ -146,24 +135,25 @@ bool xmlParser::isDiskPath(std::u16string_view path) {
 }
 
 bool xmlParser::parseFile(std::u16string_view path, bool withCharacters) {
-    std::string bytes;
-    if (path.empty() || !readFile(path, bytes) || bytes.empty()) return false;
-    return parseBuffer(bytes, withCharacters);
+    if (path.empty()) return false;
+    Parser parser(XML_ParserCreate(nullptr), &XML_ParserFree);
+    int size = 0;
+    if (!parser || !readInto(parser.get(), path, !isDiskPath(path), size)) return false;
+    return parse(parser.get(), size, withCharacters);
 }
 
-bool xmlParser::parseBuffer(const std::string &bytes, bool withCharacters) {
-    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr), &XML_ParserFree);
-    if (!parser) return false;
-    XML_SetUserData(parser.get(), this);
-    XML_SetElementHandler(parser.get(), Callbacks::start, Callbacks::end);
-    XML_SetExternalEntityRefHandler(parser.get(), Callbacks::externalEntity);
-    XML_SetUnknownEncodingHandler(parser.get(), Callbacks::unknownEncoding, this);
-    if (withCharacters) XML_SetCharacterDataHandler(parser.get(), Callbacks::characters);
+bool xmlParser::parse(XML_ParserStruct *parser, int size, bool withCharacters) {
+    XML_SetUserData(parser, this);
+    XML_SetElementHandler(parser, Callbacks::start, Callbacks::end);
+    XML_SetExternalEntityRefHandler(parser, Callbacks::externalEntity);
+    XML_SetUnknownEncodingHandler(parser, Callbacks::unknownEncoding, this);
+    if (withCharacters) XML_SetCharacterDataHandler(parser, Callbacks::characters);
 
-    m_active = parser.get();
+    m_active = parser;
     m_pending = nullptr;
     m_entityDepth = 0;
-    const XML_Status status = XML_Parse(parser.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
+    m_open.clear();
+    const XML_Status status = XML_ParseBuffer(parser, size, XML_TRUE);
     m_active = nullptr;
     if (m_pending) std::rethrow_exception(std::exchange(m_pending, nullptr));
     return status == XML_STATUS_OK;
@@ -175,15 +165,15 @@ bool xmlParser::parseEntity(XML_ParserStruct *parent, const char *context, const
     if (m_externalEntitiesRefused || !systemId || m_entityDepth >= kMaxEntityDepth) return true;
     const std::u16string name = osToUtf16(systemId);
     if (name.empty() || name.front() == u'/' || name.find(u':') != std::u16string::npos) return true;
-    std::string bytes;
-    if (!readVfsFile(name, bytes)) return true;
+    Parser child(XML_ExternalEntityParserCreate(parent, context, nullptr), &XML_ParserFree);
+    int size = 0;
+    if (!child || !readInto(child.get(), name, true, size)) return true;
 
-    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> child(
-        XML_ExternalEntityParserCreate(parent, context, nullptr), &XML_ParserFree);
-    if (!child) return true;
     m_active = child.get();
     ++m_entityDepth;
-    XML_Parse(child.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
+    const size_t open = m_open.size();
+    XML_ParseBuffer(child.get(), size, XML_TRUE);
+    if (m_open.size() > open) m_open.resize(open);  // a broken entity leaves its elements unended
     --m_entityDepth;
     m_active = parent;
     return !m_pending;

@@ -7,8 +7,10 @@
 #pragma once
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "xmlAttributes.h"
 
@@ -21,7 +23,8 @@ public:
     xmlParser(const xmlParser &) = delete;
     xmlParser &operator=(const xmlParser &) = delete;
 
-    // Element start: the name and attributes live for this call only (copy them to keep them).
+    // Element start: the attributes live for this call only (copy them to keep them); the name,
+    // and the names of the attributes, as long as the parser.
     virtual void startElement(const std::u16string &name, const xmlAttributes &attributes);
     virtual void endElement(const std::u16string &name);
     // A run of character data (only when parsing with character data); expat may split one run.
@@ -46,15 +49,17 @@ public:
 
 private:
     struct Callbacks;
-    bool parseBuffer(const std::string &bytes, bool withCharacters);
+    bool parse(XML_ParserStruct *parser, int size, bool withCharacters);
     bool parseEntity(XML_ParserStruct *parent, const char *context, const char *systemId);
 
     const xmlStringTable *m_stringTable = nullptr;
     bool m_externalEntitiesRefused = false;
-    std::u16string m_text;                 // the latest run of character data
-    std::u16string m_name;                 // the latest element name
-    xmlAttributes m_attributes;            // the latest element's attributes
-    XML_ParserStruct *m_active = nullptr;  // the expat parser now delivering callbacks
-    std::exception_ptr m_pending;          // the first exception a callback threw
+    std::u16string m_text;  // the latest run of character data
+    // Every name met, shared with the copies of the attributes that readers keep.
+    std::shared_ptr<xmlNameTable> m_names = std::make_shared<xmlNameTable>();
+    std::vector<const std::u16string *> m_open;  // the names of the open elements, innermost last
+    xmlAttributes m_attributes;                  // the latest element's attributes
+    XML_ParserStruct *m_active = nullptr;        // the expat parser now delivering callbacks
+    std::exception_ptr m_pending;                // the first exception a callback threw
     int m_entityDepth = 0;
 };

@@ -99,6 +99,16 @@ std::u16string osToUtf16(std::string_view text) {
     return out;
 }
 
+void osAssignUtf16(std::u16string &out, std::string_view text) {
+    out.resize(text.size());
+    unsigned char high = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        high |= static_cast<unsigned char>(text[i]);
+        out[i] = static_cast<char16_t>(text[i]);
+    }
+    if (high >= 0x80) out = osToUtf16(text);
+}
+
 std::u16string osErrorText(int errnum) {
     // One C locale for the whole run; strerror_l does not depend on the process locale and is
     // thread-safe, unlike strerror.

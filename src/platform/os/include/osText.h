@@ -9,6 +9,8 @@
 std::string osToUtf8(std::u16string_view text);
 // UTF-8 to UTF-16; malformed sequences become U+FFFD.
 std::u16string osToUtf16(std::string_view text);
+// The same into out, whose storage is reused; ASCII text, the common case, is widened directly.
+void osAssignUtf16(std::u16string &out, std::string_view text);
 
 // The C library's text for an error number, in the C locale ("No such file or directory" for 2).
 // Unknown numbers give the library's "Unknown error N".
