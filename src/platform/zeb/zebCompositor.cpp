@@ -1,6 +1,7 @@
 #include "zebCompositor.h"
 
 #include "zebPremultiply.h"
+#include "zebStraightBlend.h"
 
 #include <cmath>
 #include <cstring>
@@ -88,6 +89,15 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
                          const zebBox &destRect, uint8_t alpha, bool blend) {
     Quad quad{clip.intersect(target.bounds()), sourceRect.intersect(source.bounds()), sourceRect, destRect};
     if (sourceRect.empty() || destRect.empty() || quad.sourceArea.empty()) return;
+    const bool unscaled = sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height();
+    if (unscaled && &source != &target) {
+        if (const uint32_t *straight = source.translucentStraight()) {
+            quad.alpha = alpha;
+            quad.blend = blend;
+            copyStraight(target, quad, straight, source.image()->pitch / 4);
+            return;
+        }
+    }
     quad.pixels = source.source();
     if (!quad.pixels) return;
     quad.alpha = alpha;
@@ -99,16 +109,36 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
     // Blending over opaque pixels leaves them opaque, and so does replacing them with opaque ones.
     quad.to = quad.pixels ? target.target(blend || (quad.sourceOpaque && alpha == 255)) : nullptr;
     if (!quad.to) return;
-    if (sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height())
+    if (unscaled)
         copyUnscaled(target, quad);
     else
         copyStretched(target, quad);
 }
 
+zebBox zebCompositor::unscaledDest(const Quad &quad, int64_t &dx, int64_t &dy) {
+    dx = int64_t(quad.destRect.x0) - quad.sourceRect.x0;
+    dy = int64_t(quad.destRect.y0) - quad.sourceRect.y0;
+    return quad.sourceArea.moved(dx, dy).intersect(quad.visible);
+}
+
+void zebCompositor::copyStraight(zebImageData &target, Quad &quad, const uint32_t *straight, int64_t fromStride) {
+    // A translucent source keeps the target opaque only when blended over it.
+    quad.to = target.target(quad.blend);
+    if (!quad.to || (quad.blend && quad.alpha == 0)) return;
+    int64_t dx = 0, dy = 0;
+    zebBox dest = unscaledDest(quad, dx, dy);
+    if (dest.empty()) return;
+    const int64_t toStride = pixman_image_get_stride(quad.to) / 4;
+    auto *to = pixman_image_get_data(quad.to) + dest.y0 * toStride + dest.x0;
+    for (int64_t y = 0; y < dest.height(); ++y)
+        zebStraightBlend::row(to + y * toStride, straight + (dest.y0 - dy + y) * fromStride + (dest.x0 - dx),
+                              dest.width(), quad.alpha, quad.blend);
+    target.markDrawn(dest, quad.blend, false);
+}
+
 void zebCompositor::copyUnscaled(zebImageData &target, const Quad &quad) {
-    int64_t dx = int64_t(quad.destRect.x0) - quad.sourceRect.x0;
-    int64_t dy = int64_t(quad.destRect.y0) - quad.sourceRect.y0;
-    zebBox dest = quad.sourceArea.moved(dx, dy).intersect(quad.visible);
+    int64_t dx = 0, dy = 0;
+    zebBox dest = unscaledDest(quad, dx, dy);
     if (copiesExactly(quad))
         copyRows(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
     else

@@ -153,8 +153,15 @@ uint8_t *zebImageData::straightRow(int32_t y) const {
 
 pixman_image_t *zebImageData::source() {
     touch();
-    if (form_ == Form::none && !makeForm(canShare() && straightOpaque() ? Form::shared : Form::own)) return nullptr;
+    if (form_ == Form::none && !makeForm(canShare() && straightOpaqueKnown() ? Form::shared : Form::own))
+        return nullptr;
     return pixman_;
+}
+
+const uint32_t *zebImageData::translucentStraight() {
+    // Caller memory may change under a wrapped image between draws: it is read once, into a form.
+    if (form_ != Form::none || ownedPixels_.size() == 0 || !canShare() || straightOpaqueKnown()) return nullptr;
+    return static_cast<const uint32_t *>(image_->pixels);
 }
 
 pixman_image_t *zebImageData::target(bool keepsOpaque) {
@@ -165,7 +172,8 @@ pixman_image_t *zebImageData::target(bool keepsOpaque) {
         syncStraight();
         drop();
     }
-    if (form_ == Form::none) return makeForm(share && straightOpaque() ? Form::shared : Form::own) ? pixman_ : nullptr;
+    if (form_ == Form::none)
+        return makeForm(share && straightOpaqueKnown() ? Form::shared : Form::own) ? pixman_ : nullptr;
     if (form_ == Form::shared && !keepsOpaque && !makeForm(Form::own)) return nullptr;
     return pixman_;
 }
@@ -185,6 +193,12 @@ bool zebImageData::straightOpaque() const {
         if ((alphas >> 24) != 255) return false;
     }
     return true;
+}
+
+bool zebImageData::straightOpaqueKnown() {
+    if (straightOpacity_ == Opacity::unknown)
+        straightOpacity_ = straightOpaque() ? Opacity::opaque : Opacity::translucent;
+    return straightOpacity_ == Opacity::opaque;
 }
 
 bool zebImageData::makeForm(Form form) {
@@ -250,6 +264,7 @@ void zebImageData::drop() {
     form_ = Form::none;
     drawn_ = false;
     stale_ = {};
+    straightOpacity_ = Opacity::unknown;
 }
 
 void zebImageData::trimDerived() {

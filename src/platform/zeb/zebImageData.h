@@ -56,6 +56,10 @@ public:
     // of its own, and drawing leaves the straight pixels alone until they are brought up to date.
     pixman_image_t *target(bool keepsOpaque);
     bool opaque() const { return opaque_; }
+    // The image's own straight 32-bit ARGB pixels, when it has no form and some of them are
+    // translucent: drawn from as they stand, premultiplied on the way, they need no copy. Null
+    // otherwise (source() then gives the pixels to draw from).
+    const uint32_t *translucentStraight();
     // Whether the image holds a premultiplied form apart from its straight pixels.
     bool derived() const { return form_ == Form::own; }
 
@@ -89,6 +93,8 @@ private:
     uint8_t *straightRow(int32_t y) const;
     bool canShare() const;
     bool straightOpaque() const;
+    // straightOpaque(), found out once until the straight pixels may have changed.
+    bool straightOpaqueKnown();
     bool makeForm(Form form);
     zebPixelBuffer premultipliedStraight(bool &opaque) const;
     uint32_t *premultipliedPixels() const { return reinterpret_cast<uint32_t *>(premultiplied_.data()); }
@@ -108,6 +114,8 @@ private:
     zebBox stale_;
     uint64_t lastUse_ = 0;
     bool opaque_ = false;
+    // What straightOpaqueKnown() found, while the straight pixels stay as they were then.
+    enum class Opacity { unknown, opaque, translucent } straightOpacity_ = Opacity::unknown;
     // Drawn into since the form was derived from the straight pixels.
     bool drawn_ = false;
 };
