@@ -40,7 +40,7 @@ struct zebSnapshot {
 void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb) {
     zebBox area = box.intersect(target.bounds());
     if (area.empty()) return;
-    pixman_image_t *form = target.target((argb >> 24) == 255);
+    pixman_image_t *form = target.target((argb >> 24) == 255, area.contains(target.bounds()));
     if (!form) return;
     zebImage *image = target.image();
     uint32_t premultiplied = zebPremultiply::toPremultiplied(argb);
@@ -107,7 +107,10 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
     std::optional<zebSnapshot> snapshot;
     if (&source == &target) quad.pixels = snapshot.emplace(quad.pixels).image;
     // Blending over opaque pixels leaves them opaque, and so does replacing them with opaque ones.
-    quad.to = quad.pixels ? target.target(blend || (quad.sourceOpaque && alpha == 255)) : nullptr;
+    const bool solid = quad.sourceOpaque && alpha == 255;
+    int64_t dx = 0, dy = 0;
+    const bool overwritesAll = unscaled && (solid || !blend) && unscaledDest(quad, dx, dy).contains(target.bounds());
+    quad.to = quad.pixels ? target.target(blend || solid, overwritesAll) : nullptr;
     if (!quad.to) return;
     if (unscaled)
         copyUnscaled(target, quad);
@@ -122,12 +125,11 @@ zebBox zebCompositor::unscaledDest(const Quad &quad, int64_t &dx, int64_t &dy) {
 }
 
 void zebCompositor::copyStraight(zebImageData &target, Quad &quad, const uint32_t *straight, int64_t fromStride) {
-    // A translucent source keeps the target opaque only when blended over it.
-    quad.to = target.target(quad.blend);
-    if (!quad.to || (quad.blend && quad.alpha == 0)) return;
     int64_t dx = 0, dy = 0;
     zebBox dest = unscaledDest(quad, dx, dy);
-    if (dest.empty()) return;
+    // A translucent source keeps the target opaque only when blended over it.
+    quad.to = target.target(quad.blend, !quad.blend && dest.contains(target.bounds()));
+    if (!quad.to || (quad.blend && quad.alpha == 0) || dest.empty()) return;
     const int64_t toStride = pixman_image_get_stride(quad.to) / 4;
     auto *to = pixman_image_get_data(quad.to) + dest.y0 * toStride + dest.x0;
     for (int64_t y = 0; y < dest.height(); ++y)

@@ -164,9 +164,15 @@ const uint32_t *zebImageData::translucentStraight() {
     return static_cast<const uint32_t *>(image_->pixels);
 }
 
-pixman_image_t *zebImageData::target(bool keepsOpaque) {
+pixman_image_t *zebImageData::target(bool keepsOpaque, bool overwritesAll) {
     touch();
     const bool share = keepsOpaque && canShare();
+    if (overwritesAll) {
+        // What the form holds is overwritten: it goes without being written back.
+        if (share && form_ == Form::own) drop();
+        if (form_ == Form::none || (form_ == Form::shared && !keepsOpaque))
+            return makeForm(share ? Form::shared : Form::own, false) ? pixman_ : nullptr;
+    }
     if (form_ == Form::own && share && opaque_) {
         // Opaque again: its straight pixels take the drawing exactly and serve as the form.
         syncStraight();
@@ -201,11 +207,15 @@ bool zebImageData::straightOpaqueKnown() {
     return straightOpacity_ == Opacity::opaque;
 }
 
-bool zebImageData::makeForm(Form form) {
+bool zebImageData::makeForm(Form form, bool derive) {
     zebPixelBuffer premultiplied;
     bool opaque = true;
     try {
-        if (form == Form::own) premultiplied = premultipliedStraight(opaque);
+        if (form == Form::own && derive) premultiplied = premultipliedStraight(opaque);
+        if (form == Form::own && !derive) {
+            premultiplied = zebPixelBuffer(size_t(image_->w) * size_t(image_->h) * 4);
+            opaque = false;
+        }
     } catch (const std::bad_alloc &) {
         return false;
     }

@@ -54,7 +54,9 @@ public:
     // The premultiplied pixels to draw into. An opaque 32-bit ARGB image that the drawing keeps
     // opaque (keepsOpaque) is drawn into its straight pixels themselves; any other gets a form
     // of its own, and drawing leaves the straight pixels alone until they are brought up to date.
-    pixman_image_t *target(bool keepsOpaque);
+    // A drawing that writes every pixel (overwritesAll) needs nothing of what is there: an opaque
+    // one is drawn into the straight pixels, any other into a form not derived from them.
+    pixman_image_t *target(bool keepsOpaque, bool overwritesAll = false);
     bool opaque() const { return opaque_; }
     // The image's own straight 32-bit ARGB pixels, when it has no form and some of them are
     // translucent: drawn from as they stand, premultiplied on the way, they need no copy. Null
@@ -95,7 +97,8 @@ private:
     bool straightOpaque() const;
     // straightOpaque(), found out once until the straight pixels may have changed.
     bool straightOpaqueKnown();
-    bool makeForm(Form form);
+    // Replaces the form; an own one derived from the straight pixels unless `derive` is false.
+    bool makeForm(Form form, bool derive = true);
     zebPixelBuffer premultipliedStraight(bool &opaque) const;
     uint32_t *premultipliedPixels() const { return reinterpret_cast<uint32_t *>(premultiplied_.data()); }
     bool releasable() const;
