@@ -44,18 +44,23 @@ TEST(ZebStraightBlend, EveryEdgeValueMatchesPremultiplyingFirst) {
     // Below: opaque, translucent and transparent premultiplied targets, and one whose colour
     // exceeds its alpha.
     const uint32_t belows[] = {0xff000000, 0xffffffff, 0xff7f8001, 0x80402010, 0x01010000, 0, 0x10ffffff};
-    // The odd length leaves one pixel after the pairs.
-    ASSERT_EQ(straight.size() % 2, 1u);
-    for (uint32_t below : belows)
-        for (int strength : {0, 1, 128, 254, 255})
-            for (bool blend : {true, false}) {
-                SCOPED_TRACE(testing::Message() << std::hex << below << " strength " << strength << " blend " << blend);
-                std::vector<uint32_t> target(straight.size(), below);
-                const auto expected = byPixman(straight, target, uint8_t(strength), blend);
-                zebStraightBlend::row(target.data(), straight.data(), int64_t(target.size()), uint8_t(strength),
-                                      blend);
-                ASSERT_EQ(target, expected);
-            }
+    // Drawn four at a time: rows with every count of pixels left over, and runs of four
+    // transparent and four opaque pixels.
+    ASSERT_EQ(straight.size() % 4, 1u);
+    for (size_t drop : {0, 1, 2, 3}) {
+        straight.resize(straight.size() - drop);
+        for (uint32_t below : belows)
+            for (int strength : {0, 1, 128, 254, 255})
+                for (bool blend : {true, false}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << std::hex << below << " strength " << strength << " blend " << blend);
+                    std::vector<uint32_t> target(straight.size(), below);
+                    const auto expected = byPixman(straight, target, uint8_t(strength), blend);
+                    zebStraightBlend::row(target.data(), straight.data(), int64_t(target.size()), uint8_t(strength),
+                                          blend);
+                    ASSERT_EQ(target, expected);
+                }
+    }
 }
 
 // Random straight pixels, mostly translucent, with runs of transparent and opaque ones.

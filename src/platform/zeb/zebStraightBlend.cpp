@@ -26,17 +26,29 @@ __m128i drawn(__m128i straight, __m128i target, __m128i strength, bool scale, bo
 }
 }  // namespace
 
+// Four pixels at a time; a run of transparent pixels blended leaves the target as it is, and
+// opaque ones at full strength replace it, as pixman skips and copies them.
 void zebStraightBlend::row(uint32_t *to, const uint32_t *from, int64_t count, uint8_t alpha, bool blend) {
     const __m128i zero = _mm_setzero_si128(), strength = _mm_set1_epi16(alpha);
+    const __m128i alphaBytes = _mm_set1_epi32(int(0xff000000));
     const bool scale = alpha != 255;
     int64_t i = 0;
-    for (; i + 2 <= count; i += 2) {
-        __m128i straight = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(from + i)), zero);
-        __m128i target = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(to + i)), zero);
-        __m128i pixels = drawn(straight, target, strength, scale, blend);
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(to + i), _mm_packus_epi16(pixels, zero));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i straight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        const __m128i a = _mm_and_si128(straight, alphaBytes);
+        if (blend && _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+        if (!scale && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaBytes)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), straight);
+            continue;
+        }
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + i));
+        const __m128i low =
+            drawn(_mm_unpacklo_epi8(straight, zero), _mm_unpacklo_epi8(target, zero), strength, scale, blend);
+        const __m128i high =
+            drawn(_mm_unpackhi_epi8(straight, zero), _mm_unpackhi_epi8(target, zero), strength, scale, blend);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_packus_epi16(low, high));
     }
-    if (i < count) {
+    for (; i < count; ++i) {
         __m128i straight = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(from[i])), zero);
         __m128i target = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(to[i])), zero);
         to[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(drawn(straight, target, strength, scale, blend), zero)));
