@@ -7,6 +7,7 @@
 #include "zebPremultiply.h"
 
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 using namespace zebTestKit;
@@ -176,6 +177,46 @@ TEST_F(ZebDerivedForms, OnlyImagesThatAreNotOpaqueArgbHoldAFormOfTheirOwn) {
     EXPECT_EQ(zebImageData::derivedBytes(), before + formBytes(translucent) + formBytes(noAlpha));
     release({opaque, translucent, noAlpha});
     EXPECT_EQ(zebImageData::derivedBytes(), before) << "freeing an image frees its form";
+}
+
+TEST_F(ZebDerivedForms, TranslucentPixelsThatArePremultipliedAlreadyAreDrawnFromThemselvesUntilDrawnInto) {
+    zebImage *image = filled(2, 1, 0xff102030);
+    at(image, 0, 0) = 0;
+    EXPECT_EQ(drawnOverNothing(image, 0), 0u);
+    EXPECT_EQ(drawnOverNothing(image, 1), 0xff102030u);
+    EXPECT_FALSE(derived(image)) << "transparent black and opaque pixels are their own premultiplied form";
+    zebSDLSetRenderTarget(image);
+    drawFill(0, 0, 0, 0, 0xff000080);
+    zebSDLSetRenderTarget(nullptr);
+    EXPECT_TRUE(derived(image)) << "drawing over a transparent pixel needs a form of its own";
+    EXPECT_EQ(read(image, 0, 0), 0x80ff0000u);
+    EXPECT_EQ(read(image, 1, 0), 0xff102030u);
+    release({image});
+}
+
+TEST_F(ZebDerivedForms, DrawingAPartOfALargeImageDerivesThatPartAlone) {
+    // Large enough that its whole form would take a quarter of the default limit; over caller
+    // memory, as an image's own 32-bit ARGB pixels are drawn unscaled without a form.
+    std::vector<uint32_t> pixels(1024 * 512, 0x80ff8040);
+    pixels[300 * 1024 + 700] = 0x40102030;
+    zebImage *image =
+        zebSDLCreateTextureFrom(pixels.data(), 1024, 512, 32, 1024 * 4, 0xff0000, 0xff00, 0xff, 0xff000000);
+    const size_t before = zebImageData::derivedBytes();
+    EXPECT_EQ(drawnOverNothing(image, 700, 300), 0x40102030u);
+    EXPECT_EQ(zebImageData::derivedBytes(), before + 4) << "one pixel drawn, one pixel derived";
+    EXPECT_EQ(drawnOverNothing(image, 3, 2), 0x80ff8040u) << "another part replaces it";
+    EXPECT_EQ(zebImageData::derivedBytes(), before + 4);
+    zebImage *small = filled(1, 1, 0x80ff8040);
+    for (auto [into, x, y] : {std::tuple{image, 3, 2}, std::tuple{small, 0, 0}}) {
+        zebSDLSetRenderTarget(into);
+        drawFill(float(x), float(y), float(x), float(y), 0x00ff0080);
+    }
+    zebSDLSetRenderTarget(nullptr);
+    EXPECT_EQ(zebImageData::derivedBytes(), before + formBytes(image) + formBytes(small))
+        << "drawn into, it holds a whole form";
+    EXPECT_EQ(read(image, 3, 2), read(small, 0, 0)) << "drawn as a small image of the same pixel is";
+    EXPECT_EQ(drawnOverNothing(image, 700, 300), 0x40102030u);
+    release({image, small});
 }
 
 TEST_F(ZebDerivedForms, AWriteBetweenLockAndUnlockDropsTheFormAndIsDrawnAfterwards) {

@@ -3,7 +3,13 @@
 #include "qelExceptionCodeName.h"
 #include "qelStartup.h"
 
+#include <malloc.h>
+
 int main() {
+    // Blocks from this size on come from the system and go back to it whole when freed. Left to
+    // itself the allocator raises the size past every large block freed, and the documents'
+    // large blocks, loaded and unloaded in turn, then leave holes in the heap that stay resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     int status = kFailedRun;
     try {
         status = qelRun();

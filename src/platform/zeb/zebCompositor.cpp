@@ -35,6 +35,9 @@ struct zebSnapshot {
         if (image) pixman_image_unref(image);
     }
 };
+void writeRowIfChanged(uint8_t *to, const void *from, size_t bytes) {
+    if (std::memcmp(to, from, bytes) != 0) std::memcpy(to, from, bytes);
+}
 }  // namespace
 
 void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb) {
@@ -43,17 +46,24 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
     pixman_image_t *form = target.target((argb >> 24) == 255, area.contains(target.bounds()));
     if (!form) return;
     zebImage *image = target.image();
-    uint32_t premultiplied = zebPremultiply::toPremultiplied(argb);
-    pixman_fill(pixman_image_get_data(form), pixman_image_get_stride(form) / 4, 32, area.x0, area.y0, int(area.width()),
-                int(area.height()), premultiplied);
+    // Rows that hold the value already are left alone: the pages of an image never drawn stay
+    // unwritten (a layer cleared to transparent black each time it is used, say).
+    const auto w = size_t(area.width());
+    const std::vector<uint32_t> premultiplied(w, zebPremultiply::toPremultiplied(argb));
+    const int64_t formStride = pixman_image_get_stride(form);
+    for (int32_t y = area.y0; y < area.y1; ++y)
+        writeRowIfChanged(
+            reinterpret_cast<uint8_t *>(pixman_image_get_data(form)) + y * formStride + int64_t(area.x0) * 4,
+            premultiplied.data(), w * 4);
     // The straight pixels take the value as given, so that it survives exactly.
     zebPixelLayout layout(image->format);
-    std::vector<uint32_t> row(size_t(area.width()), argb);
-    for (int32_t y = area.y0; y < area.y1; ++y) {
-        uint8_t *raw = static_cast<uint8_t *>(image->pixels) + int64_t(y) * image->pitch +
-                       int64_t(area.x0) * layout.bytesPerPixel();
-        layout.packRow(row.data(), raw, int32_t(area.width()));
-    }
+    std::vector<uint32_t> row(w, argb);
+    std::vector<uint8_t> packed(w * size_t(layout.bytesPerPixel()));
+    layout.packRow(row.data(), packed.data(), int32_t(w));
+    for (int32_t y = area.y0; y < area.y1; ++y)
+        writeRowIfChanged(static_cast<uint8_t *>(image->pixels) + int64_t(y) * image->pitch +
+                              int64_t(area.x0) * layout.bytesPerPixel(),
+                          packed.data(), packed.size());
     bool opaque = (argb >> 24) == 255;
     target.markDrawn(area, opaque, opaque);
 }
@@ -98,7 +108,9 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
             return;
         }
     }
-    quad.pixels = source.source();
+    // An unscaled copy reads only the source area.
+    quad.pixels =
+        unscaled && &source != &target ? source.source(quad.sourceArea, &quad.originX, &quad.originY) : source.source();
     if (!quad.pixels) return;
     quad.alpha = alpha;
     quad.blend = blend;
@@ -141,10 +153,11 @@ void zebCompositor::copyStraight(zebImageData &target, Quad &quad, const uint32_
 void zebCompositor::copyUnscaled(zebImageData &target, const Quad &quad) {
     int64_t dx = 0, dy = 0;
     zebBox dest = unscaledDest(quad, dx, dy);
+    const auto sourceX = int32_t(dest.x0 - dx - quad.originX), sourceY = int32_t(dest.y0 - dy - quad.originY);
     if (copiesExactly(quad))
-        copyRows(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
+        copyRows(target, quad, dest, sourceX, sourceY);
     else
-        composite(target, quad, dest, int32_t(dest.x0 - dx), int32_t(dest.y0 - dy));
+        composite(target, quad, dest, sourceX, sourceY);
 }
 
 bool zebCompositor::copiesExactly(const Quad &quad) {

@@ -30,6 +30,7 @@ private:
         zebBox sourceRect, destRect;
         pixman_image_t *to = nullptr;      // the target's premultiplied form
         pixman_image_t *pixels = nullptr;  // the source's
+        int32_t originX = 0, originY = 0;  // where its first pixel lies in the source image
         uint8_t alpha = 255;
         bool blend = true, sourceOpaque = false;
     };

@@ -3,6 +3,7 @@
 #include "zebPremultiply.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <unordered_set>
 
@@ -153,81 +154,120 @@ uint8_t *zebImageData::straightRow(int32_t y) const {
 
 pixman_image_t *zebImageData::source() {
     touch();
-    if (form_ == Form::none && !makeForm(canShare() && straightOpaqueKnown() ? Form::shared : Form::own))
+    if (partial()) drop();
+    if (form_ == Form::none) {
+        bool opaque = false;
+        if (!makeForm(canShare() && straightPremultiplied(opaque) ? Form::shared : Form::own, opaque)) return nullptr;
+    }
+    return pixman_;
+}
+
+pixman_image_t *zebImageData::source(const zebBox &part, int32_t *originX, int32_t *originY) {
+    // A part's form was never drawn into: there is nothing to keep of it.
+    if (partial() && !formBox_.contains(part)) drop();
+    bool opaque = false;
+    if (partial()) {
+        touch();
+    } else if (form_ == Form::none && !part.contains(bounds()) && formBytes() >= partialFrom &&
+               !(canShare() && straightPremultiplied(opaque))) {
+        touch();
+        if (!makeForm(Form::own, true, part)) return nullptr;
+    } else if (!source()) {
         return nullptr;
+    }
+    *originX = formBox_.x0;
+    *originY = formBox_.y0;
     return pixman_;
 }
 
 const uint32_t *zebImageData::translucentStraight() {
     // Caller memory may change under a wrapped image between draws: it is read once, into a form.
-    if (form_ != Form::none || ownedPixels_.size() == 0 || !canShare() || straightOpaqueKnown()) return nullptr;
+    if (form_ != Form::none || ownedPixels_.size() == 0 || !canShare() || !straightNeedsPremultiplying())
+        return nullptr;
     return static_cast<const uint32_t *>(image_->pixels);
 }
 
 pixman_image_t *zebImageData::target(bool keepsOpaque, bool overwritesAll) {
     touch();
+    if (partial()) drop();
     const bool share = keepsOpaque && canShare();
     if (overwritesAll) {
-        // What the form holds is overwritten: it goes without being written back.
+        // What the form holds is overwritten: it goes without being written back, and the new
+        // one is not derived from the straight pixels.
         if (share && form_ == Form::own) drop();
-        if (form_ == Form::none || (form_ == Form::shared && !keepsOpaque))
-            return makeForm(share ? Form::shared : Form::own, false) ? pixman_ : nullptr;
+        if (form_ == Form::none || (form_ == Form::shared && (!keepsOpaque || !opaque_)))
+            return makeForm(share ? Form::shared : Form::own, true, bounds(), false) ? pixman_ : nullptr;
     }
     if (form_ == Form::own && share && opaque_) {
         // Opaque again: its straight pixels take the drawing exactly and serve as the form.
         syncStraight();
         drop();
     }
-    if (form_ == Form::none)
-        return makeForm(share && straightOpaqueKnown() ? Form::shared : Form::own) ? pixman_ : nullptr;
-    if (form_ == Form::shared && !keepsOpaque && !makeForm(Form::own)) return nullptr;
+    if (form_ == Form::none) {
+        bool opaque = false;
+        const bool shared = share && straightPremultiplied(opaque) && opaque;
+        return makeForm(shared ? Form::shared : Form::own, opaque) ? pixman_ : nullptr;
+    }
+    // Only opaque pixels take drawing in place: a translucent result would be stored premultiplied.
+    if (form_ == Form::shared && (!keepsOpaque || !opaque_) && !makeForm(Form::own)) return nullptr;
     return pixman_;
 }
 
 void zebImageData::touch() { lastUse_ = ++derivedForms().uses; }
 
-// Opaque straight ARGB is its own premultiplied form when pixman can address its rows.
+// Straight ARGB can serve as its own premultiplied form when pixman can address its rows.
 bool zebImageData::canShare() const {
     return layout_.isArgb32() && image_->pitch % 4 == 0 && reinterpret_cast<uintptr_t>(image_->pixels) % 4 == 0;
 }
 
-bool zebImageData::straightOpaque() const {
+bool zebImageData::straightPremultiplied(bool &opaque) const {
+    uint32_t alphas = 0xff000000;
     for (int32_t y = 0; y < image_->h; ++y) {
         const auto *row = reinterpret_cast<const uint32_t *>(straightRow(y));
-        uint32_t alphas = 0xff000000;
-        for (int32_t i = 0; i < image_->w; ++i) alphas &= row[i];
-        if ((alphas >> 24) != 255) return false;
+        for (int32_t i = 0; i < image_->w; ++i) {
+            if (zebPremultiply::toPremultiplied(row[i]) != row[i]) return false;
+            alphas &= row[i];
+        }
     }
+    opaque = (alphas >> 24) == 255;
     return true;
 }
 
-bool zebImageData::straightOpaqueKnown() {
-    if (straightOpacity_ == Opacity::unknown)
-        straightOpacity_ = straightOpaque() ? Opacity::opaque : Opacity::translucent;
-    return straightOpacity_ == Opacity::opaque;
+bool zebImageData::makeForm(Form form, bool sharedOpaque) { return makeForm(form, sharedOpaque, bounds()); }
+
+bool zebImageData::straightNeedsPremultiplying() {
+    bool opaque = false;
+    if (straight_ == Straight::unknown)
+        straight_ = straightPremultiplied(opaque) ? Straight::premultiplied : Straight::other;
+    return straight_ == Straight::other;
 }
 
-bool zebImageData::makeForm(Form form, bool derive) {
+bool zebImageData::makeForm(Form form, bool sharedOpaque, const zebBox &part, bool derive) {
     zebPixelBuffer premultiplied;
-    bool opaque = true;
+    bool opaque = sharedOpaque;
+    const auto w = int32_t(part.width()), h = int32_t(part.height());
+    // Room is made before the new form is written, so that the old forms and the new one never
+    // stand side by side over the limit.
+    if (form == Form::own) trimDerived(size_t(w) * size_t(h) * 4);
     try {
-        if (form == Form::own && derive) premultiplied = premultipliedStraight(opaque);
+        if (form == Form::own && derive) premultiplied = premultipliedStraight(part, opaque);
         if (form == Form::own && !derive) {
-            premultiplied = zebPixelBuffer(size_t(image_->w) * size_t(image_->h) * 4);
+            premultiplied = zebPixelBuffer(size_t(w) * size_t(h) * 4);
             opaque = false;
         }
     } catch (const std::bad_alloc &) {
         return false;
     }
     pixman_image_t *made =
-        form == Form::own ? pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
-                                                     reinterpret_cast<uint32_t *>(premultiplied.data()), image_->w * 4)
-                          : pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h,
-                                                     static_cast<uint32_t *>(image_->pixels), image_->pitch);
+        form == Form::own
+            ? pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, reinterpret_cast<uint32_t *>(premultiplied.data()), w * 4)
+            : pixman_image_create_bits(PIXMAN_a8r8g8b8, image_->w, image_->h, static_cast<uint32_t *>(image_->pixels),
+                                       image_->pitch);
     if (!made) return false;
     drop();
     pixman_ = made;
     form_ = form;
+    formBox_ = form == Form::own ? part : bounds();
     opaque_ = opaque;
     if (form == Form::own) {
         // Moving the buffer keeps its pixels where pixman reads them.
@@ -240,19 +280,23 @@ bool zebImageData::makeForm(Form form, bool derive) {
     return true;
 }
 
-zebPixelBuffer zebImageData::premultipliedStraight(bool &opaque) const {
-    int32_t w = image_->w;
-    zebPixelBuffer premultiplied(size_t(w) * size_t(image_->h) * 4);
+zebPixelBuffer zebImageData::premultipliedStraight(const zebBox &part, bool &opaque) const {
+    const auto w = int32_t(part.width());
+    zebPixelBuffer premultiplied(size_t(w) * size_t(part.height()) * 4);
     std::vector<uint32_t> row(static_cast<size_t>(w));
     opaque = true;
-    for (int32_t y = 0; y < image_->h; ++y) {
-        layout_.unpackRow(straightRow(y), row.data(), w);
-        uint32_t *out = reinterpret_cast<uint32_t *>(premultiplied.data()) + size_t(y) * size_t(w);
-        uint32_t alphas = 0xff000000;
+    for (int32_t y = part.y0; y < part.y1; ++y) {
+        layout_.unpackRow(straightRow(y) + int64_t(part.x0) * layout_.bytesPerPixel(), row.data(), w);
+        uint32_t *out = reinterpret_cast<uint32_t *>(premultiplied.data()) + size_t(y - part.y0) * size_t(w);
+        uint32_t alphas = 0xff000000, any = 0;
         for (int32_t i = 0; i < w; ++i) {
-            out[i] = zebPremultiply::toPremultiplied(row[i]);
+            row[i] = zebPremultiply::toPremultiplied(row[i]);
             alphas &= row[i];
+            any |= row[i];
         }
+        // The buffer starts zeroed: rows of transparent black are left unwritten, and their
+        // pages cost nothing until drawn into.
+        if (any) std::memcpy(out, row.data(), size_t(w) * 4);
         opaque = opaque && (alphas >> 24) == 255;
     }
     return premultiplied;
@@ -272,14 +316,15 @@ void zebImageData::drop() {
     if (pixman_) pixman_image_unref(pixman_);
     pixman_ = nullptr;
     form_ = Form::none;
+    formBox_ = {};
     drawn_ = false;
     stale_ = {};
-    straightOpacity_ = Opacity::unknown;
+    straight_ = Straight::unknown;
 }
 
-void zebImageData::trimDerived() {
+void zebImageData::trimDerived(size_t incoming) {
     DerivedForms &forms = derivedForms();
-    while (forms.bytes > forms.limit) {
+    while (forms.bytes + incoming > forms.limit) {
         zebImageData *oldest = nullptr;
         for (zebImageData *data : forms.holders)
             if (data->lastUse_ + 2 <= forms.uses && data->releasable() &&

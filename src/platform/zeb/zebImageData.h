@@ -1,7 +1,9 @@
 // The library's own state behind an image record (its `internal` field). The record's pixels, in
 // the format its masks declare, are the image's one full copy. Compositing reads and writes
 // premultiplied ARGB: an opaque 32-bit ARGB image already is that and is drawn from and into its
-// own pixels; any other image gets a premultiplied form, derived when it is first drawn or drawn
+// own pixels, and a translucent one whose every pixel already is premultiplied (only opaque and
+// transparent black pixels, say) is drawn from them; any other image, and any translucent image
+// drawn into, gets a premultiplied form, derived when it is first drawn or drawn
 // into and dropped, least recently used first, once all such forms together pass a byte limit.
 // Beside the form: which part of the straight pixels is stale after drawing, the image's clip
 // rectangle as a render target, and whether every pixel is opaque.
@@ -51,6 +53,10 @@ public:
     // The premultiplied pixels to draw from, derived when the image has none; null when memory
     // ran out. opaque() holds for them from then on.
     pixman_image_t *source();
+    // The same for drawing only `part` (within the image): a large image gets a form of that
+    // part alone, never drawn into, until a drawing needs more of it. *originX, *originY: where
+    // the form's first pixel lies in the image.
+    pixman_image_t *source(const zebBox &part, int32_t *originX, int32_t *originY);
     // The premultiplied pixels to draw into. An opaque 32-bit ARGB image that the drawing keeps
     // opaque (keepsOpaque) is drawn into its straight pixels themselves; any other gets a form
     // of its own, and drawing leaves the straight pixels alone until they are brought up to date.
@@ -58,9 +64,9 @@ public:
     // one is drawn into the straight pixels, any other into a form not derived from them.
     pixman_image_t *target(bool keepsOpaque, bool overwritesAll = false);
     bool opaque() const { return opaque_; }
-    // The image's own straight 32-bit ARGB pixels, when it has no form and some of them are
-    // translucent: drawn from as they stand, premultiplied on the way, they need no copy. Null
-    // otherwise (source() then gives the pixels to draw from).
+    // The image's own straight 32-bit ARGB pixels, when it has no form and some of them are not
+    // their premultiplied value: drawn from as they stand, premultiplied on the way, they need no
+    // copy. Null otherwise (source() then gives the pixels to draw from).
     const uint32_t *translucentStraight();
     // Whether the image holds a premultiplied form apart from its straight pixels.
     bool derived() const { return form_ == Form::own; }
@@ -84,22 +90,34 @@ public:
     zebBox clip;
 
 private:
-    // none: nothing derived yet; shared: pixman reads the straight pixels themselves (opaque
-    // 32-bit ARGB); own: a premultiplied copy of the image's own.
+    // none: nothing derived yet; shared: pixman reads the straight pixels themselves (32-bit
+    // ARGB whose pixels already are premultiplied: drawn into only while opaque); own: a
+    // premultiplied copy of the image's own.
     enum class Form { none, shared, own };
 
     zebImageData(zebImage *image, zebPixelBuffer ownedPixels);
     ~zebImageData();
     static zebImage *adopt(zebImage *image, zebPixelBuffer ownedPixels);
-    static void trimDerived();
+    // Drops the least recently used forms until `incoming` more bytes fit under the limit.
+    static void trimDerived(size_t incoming = 0);
     uint8_t *straightRow(int32_t y) const;
     bool canShare() const;
-    bool straightOpaque() const;
-    // straightOpaque(), found out once until the straight pixels may have changed.
-    bool straightOpaqueKnown();
-    // Replaces the form; an own one derived from the straight pixels unless `derive` is false.
-    bool makeForm(Form form, bool derive = true);
-    zebPixelBuffer premultipliedStraight(bool &opaque) const;
+    // Whether every straight pixel already is its premultiplied value (opaque, transparent black,
+    // or any pixel the product leaves alone); then `opaque` tells whether all are opaque.
+    bool straightPremultiplied(bool &opaque) const;
+    // Whether straightPremultiplied() fails, found out once until the straight pixels may change.
+    bool straightNeedsPremultiplying();
+    // sharedOpaque: whether the straight pixels are all opaque, for a shared form.
+    bool makeForm(Form form, bool sharedOpaque = true);
+    // An own form of the part alone, derived from the straight pixels unless `derive` is false,
+    // or a shared form.
+    bool makeForm(Form form, bool sharedOpaque, const zebBox &part, bool derive = true);
+    zebPixelBuffer premultipliedStraight(const zebBox &part, bool &opaque) const;
+    // From this size of a whole form on, drawing a part of the image derives that part alone.
+    static constexpr size_t partialFrom = defaultDerivedLimit / 4;
+    size_t formBytes() const { return size_t(image_->w) * size_t(image_->h) * 4; }
+    // An own form of a part of the image; opaque_ then tells of that part.
+    bool partial() const { return form_ == Form::own && !formBox_.contains(bounds()); }
     uint32_t *premultipliedPixels() const { return reinterpret_cast<uint32_t *>(premultiplied_.data()); }
     bool releasable() const;
     // Drops the form as it stands, without bringing the straight pixels up to date.
@@ -114,11 +132,13 @@ private:
     std::vector<uint32_t> present_;
     zebDamage damage_;
     pixman_image_t *pixman_ = nullptr;
+    // The part of the image that the form holds.
+    zebBox formBox_;
     zebBox stale_;
     uint64_t lastUse_ = 0;
     bool opaque_ = false;
-    // What straightOpaqueKnown() found, while the straight pixels stay as they were then.
-    enum class Opacity { unknown, opaque, translucent } straightOpacity_ = Opacity::unknown;
+    // What straightNeedsPremultiplying() found, while the straight pixels stay as they were then.
+    enum class Straight { unknown, premultiplied, other } straight_ = Straight::unknown;
     // Drawn into since the form was derived from the straight pixels.
     bool drawn_ = false;
 };
