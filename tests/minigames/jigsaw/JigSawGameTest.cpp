@@ -258,6 +258,7 @@ TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
     ASSERT_NE(p->transformed(), nullptr);
     const xuiTexture *turned = p->transformed();
     const uint32_t turnedPixel = turned->getPixel(turned->width() / 2, turned->height() / 2);
+    const int32_t turnedWidth = turned->width();
     CopyCounter copies;
     // Frames of a drag: the piece follows the mouse and is told its scale again, as a growth
     // at full size does, with neither angle nor scale changing.
@@ -273,7 +274,9 @@ TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
     // A new scale makes the copies again.
     p->setScale(0.5f);
     EXPECT_GT(CopyCounter::made, 0);
-    EXPECT_NE(p->transformed(), turned);
+    // By its size: the new copy may take the freed one's address.
+    ASSERT_NE(p->transformed(), nullptr);
+    EXPECT_LT(p->transformed()->width(), turnedWidth);
 }
 
 TEST(JigSawKindsTest, EachClassAnswersItsOwnKind) {
