@@ -274,7 +274,7 @@ TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
     // A new scale makes the copies again.
     p->setScale(0.5f);
     EXPECT_GT(CopyCounter::made, 0);
-    // By its size: the new copy may take the freed one's address.
+    // The old copy is gone (its address may serve the new one): the new one is of the new scale.
     ASSERT_NE(p->transformed(), nullptr);
     EXPECT_LT(p->transformed()->width(), turnedWidth);
 }
