@@ -46,8 +46,9 @@ function(quenthira_bake_font id font pixels)
 endfunction()
 
 quenthira_bake_font(sans16 ${QUENTHIRA_FONT_SANS} 16)
-# The names of the list of objects to find: the narrower face for the long ones.
-quenthira_bake_font(sans18 ${QUENTHIRA_FONT_SANS} 18 brown 4a2a10)
+# The names of the list of objects to find: the narrower face for the long ones; in white, the
+# places' full names under their medallions.
+quenthira_bake_font(sans18 ${QUENTHIRA_FONT_SANS} 18 brown 4a2a10 white ffffff)
 quenthira_bake_font(sans14 ${QUENTHIRA_FONT_SANS} 14 brown 4a2a10)
 quenthira_bake_font(sans24 ${QUENTHIRA_FONT_SANS} 24)
 quenthira_bake_font(bold24 ${QUENTHIRA_FONT_BOLD} 24)

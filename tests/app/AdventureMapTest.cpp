@@ -8,16 +8,17 @@
 
 #include "GameFactoryTest.h"
 #include "qelAllButton.h"
-#include "qelApplication.h"
 #include "qelDataFormat.h"
 #include "qelFormatNumber.h"
 #include "qelImage.h"
 #include "qelLevel.h"
 #include "qelMission.h"
 #include "qelMissions.h"
-#include "qelQuenthiraPlayerProfile.h"
 #include "qelQuenthiraMap.h"
+#include "qelQuenthiraPlayerProfile.h"
 #include "qelQuenthiraSceneButton.h"
+#include "qelShell.h"
+#include "qelXMLExtension.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
 
@@ -31,7 +32,7 @@ std::string sceneButton(const std::string &id, int x) {
         <container><label/><label/></container></container>)";
 }
 
-class AdventureMapTest : public GameFactoryTest {
+class AdventureMapTest : public GameFactoryTest<qelXMLExtension> {
 protected:
     void SetUp() override {
         load(R"(<qz:map id="map" w="1024" h="768" mapwedgemission="Mission %d" mapbestscore="Best: %s"
@@ -81,7 +82,7 @@ protected:
 };
 
 // The map's owner, playing the map's profile.
-class FinishApplication : public qelApplication {
+class FinishApplication : public qelShell {
 public:
     explicit FinishApplication(qelQuenthiraPlayerProfile *player) { m_profile = player; }
     ~FinishApplication() override { m_profile = nullptr; }

@@ -11,13 +11,13 @@
 #include "PackedArchiveTest.h"
 
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelHighScoreFile.h"
 #include "qelMap.h"
 #include "qelMiniGameDoors.h"
 #include "qelPlayerProfile.h"
 #include "qelSaveNumber.h"
 #include "qelScoringTable.h"
+#include "qelShell.h"
 #include "xmlConfigParser.h"
 #include "xmlStringParser.h"
 #include "xuiDocument.h"
@@ -102,7 +102,8 @@ TEST_F(DemoDataTest, DocumentsNameOnlyFilesOfTheArchive) {
 
 // Each scene's object table: its picture and every thing's picture are in the archive at the
 // table's size; more objects to find than the list shows, an interactive item with its target, a
-// special and a hidden item, and the scenery that stands in front of them; the ids the find records keep begin with "obj", are unique and keep a record short.
+// special and a hidden item, and the scenery that stands in front of them; the ids the find records keep begin with
+// "obj", are unique and keep a record short.
 TEST_F(DemoDataTest, SceneTablesNameTheirThingsAtTheirSizes) {
     for (const char16_t *scene : kScenes) {
         SCOPED_TRACE(osToUtf8(scene));
@@ -144,9 +145,10 @@ TEST_F(DemoDataTest, SceneTablesNameTheirThingsAtTheirSizes) {
     }
 }
 
-// The things stand where the device panel leaves the picture free, and the objects to find carry
-// paint inside their outlines, the picture behind a ring's hole painted in: a click in the middle
-// of a wreath or a padlock's keyhole meets the object as the alpha test sees it.
+// The things stand where the device panel leaves the picture free, and every thing a click finds
+// (the objects to find, the interactive, special and hidden items) carries paint inside its
+// outline, the picture behind a ring's hole or a key's bow painted in: a click in the middle of a
+// wreath or a padlock's keyhole meets the thing as the alpha test sees it.
 TEST_F(DemoDataTest, FindableThingsStandClearOfThePanelWithHolesAndGaps) {
     std::map<std::u16string, Rect> spots;
     for (const auto &element : elementsOf(u"art/hud/layout.xml")) {
@@ -164,7 +166,6 @@ TEST_F(DemoDataTest, FindableThingsStandClearOfThePanelWithHolesAndGaps) {
             EXPECT_TRUE(rect.inside(spots[u"playarea"]));
             EXPECT_FALSE(rect.meets(spots[u"lefttower"]));
             EXPECT_FALSE(rect.meets(spots[u"righttower"]));
-            if (row.at(u"role") != u"eyespyimage") continue;
             xuiTexture texture;
             texture.load(row.at(u"picture"));
             EXPECT_FALSE(hasHole(texture));
@@ -424,7 +425,7 @@ TEST_F(DemoDataTest, SeedHighScoresBelongToNoPlayer) {
 
 // The shipped configuration keeps the built-in defaults.
 TEST_F(DemoDataTest, ConfigurationBesideTheGameGivesTheDefaults) {
-    qelApplication application;
+    qelShell application;
     application.setFolders(osToUtf16(QUENTHIRA_BIN_DIR), osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data"));
     theDigitGroupSeparator.clear();
     application.readConfig();

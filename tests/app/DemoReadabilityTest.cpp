@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,21 @@
 #include "ScreenRect.h"
 #include "StageFiles.h"
 #include "osText.h"
+#include "qelClickTwoGameInterface.h"
 #include "qelClock.h"
+#include "qelDataFormat.h"
 #include "qelDialogInterface.h"
 #include "qelDialogRegistry.h"
+#include "qelEyeSpyArea.h"
+#include "qelEyeSpySet.h"
+#include "qelEyeSpySetArea.h"
 #include "qelFloatingPoints.h"
 #include "qelHScoreRow.h"
 #include "qelHScoreTable.h"
 #include "qelKind.h"
 #include "qelMainMenu.h"
+#include "qelMap.h"
+#include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelSceneButton.h"
 #include "qelScore.h"
@@ -45,6 +53,7 @@
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
 #include "zeb.h"
 
 namespace {
@@ -57,27 +66,9 @@ constexpr double kWorstShare = 0.1;
 // A button's caption keeps this far from either side of the button.
 constexpr int32_t kButtonMargin = 8;
 
-// The texts the game writes at run time, at their longest: a twelve-letter name (the most the
-// name box takes), a score of 999,999, the longest rank, level time and place.
-const std::map<std::u16string, std::u16string> kLongestTexts = {
-    {u"mm_playername", u"Welcome, WWWWWWWWWWWW!"},
-    {u"mapplayerinfo_playername", u"WWWWWWWWWWWW"},
-    {u"mapplayerinfo_playermissions", u"Missions completed: 22"},
-    {u"mapplayerinfo_playerbestscore", u"Best score: 999,999"},
-    {u"mapplayerinfo_playerrank", u"Cartographer"},
-    {u"endmissionplayername", u"WWWWWWWWWWWW"},
-    {u"deletedialogplayername", u"WWWWWWWWWWWW"},
-    {u"lbl_location", u"Travel to Chalet"},
-    {u"lbl_nextlocation", u"Chalet"},
-    {u"lbl_beginmission1", u"Mission 22"},
-    {u"lbl_missionstartlocation", u"First stop: By night"},
-    {u"levelscore", u"999,999"},
-    {u"timebonus", u"999,999"},
-    {u"perfectwin", u"999,999"},
-    {u"totallevelscore", u"999,999"},
-    {u"totalscore", u"999,999"},
-    {u"leveltime", u"00:15:00"},
-};
+// A twelve-letter name: the most the name box takes.
+constexpr const char16_t *kLongestName = u"WWWWWWWWWWWW";
+constexpr const char16_t *kLargestScore = u"999,999";
 
 double channel(uint32_t value) {
     const double c = double(value & 0xffu) / 255.0;
@@ -98,6 +89,9 @@ int32_t difference(uint32_t a, uint32_t b) {
     for (int shift : {0, 8, 16}) sum += std::abs(int32_t((a >> shift) & 0xffu) - int32_t((b >> shift) & 0xffu));
     return sum;
 }
+
+// The screens the README shows, besides every scene.
+const std::set<std::string> kReadmeShots = {"mainmenu", "map", "journal", "beginmission", "missionsummary"};
 
 using Pixels = std::vector<uint32_t>;
 
@@ -172,8 +166,15 @@ protected:
                 pixels[size_t(y * image->w + x)] =
                     static_cast<const uint32_t *>(image->pixels)[y * image->pitch / 4 + x] & 0xffffffu;
         if (!m_shot.empty()) {
-            std::filesystem::create_directories(std::string(QUENTHIRA_BIN_DIR) + "/screens");
-            zebSaveTexture(image, osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/screens/" + m_shot + ".png").c_str());
+            const std::string folder = std::string(QUENTHIRA_BIN_DIR) + "/screens/";
+            std::filesystem::create_directories(folder + "readme");
+            zebSaveTexture(image, osToUtf16(folder + m_shot + ".png").c_str());
+            // The README's copy at half size, kept small for the repository (tools/screens).
+            if (kReadmeShots.count(m_shot) || m_shot.starts_with("scene_")) {
+                zebImage *half = zebScaleTexture(image, 0.5, 0.5);
+                zebSaveTexture(half, osToUtf16(folder + "readme/" + m_shot + ".png").c_str());
+                zebFreeTexture(half);
+            }
             m_shot.clear();
         }
         return pixels;
@@ -189,6 +190,91 @@ protected:
         }
     }
 
+    // Every text the game can write into each label it fills at run time: the longest name the
+    // name box takes, a score of 999,999, every rank, place, mission line, level time and page.
+    const std::map<std::u16string, std::vector<std::u16string>> &runTimeTexts() {
+        if (!m_runTimeTexts.empty()) return m_runTimeTexts;
+        auto *map = dynamic_cast<qelMap *>(qelFindFirstNode(kKindMap, app.mainDocumentRoot()));
+        EXPECT_NE(map, nullptr);
+        if (!map) return m_runTimeTexts;
+        const auto format = [&](int32_t line, const std::u16string &value) {
+            return qelDataFormat(map->text(line), {value}, 256);
+        };
+        std::vector<std::u16string> places, travels, firstStops, ranks, missionLines, pages;
+        for (const Medallion &medallion : medallions()) {
+            const std::u16string place = map->sceneButtonCaption(false, osToUtf16(medallion.scene));
+            places.push_back(place);
+            travels.push_back(format(qelMap::kMapLocation, place));
+            firstStops.push_back(format(qelMap::kMissionStart, place));
+        }
+        for (int32_t rank = 0; !map->rankTitle(rank).empty(); ++rank)
+            ranks.push_back(std::u16string(kLargestScore) + u" - " + map->rankTitle(rank));
+        // The last mission has a line of its own instead of its number.
+        const int32_t missions = int32_t(missionLevels().size());
+        for (int32_t mission = 1; mission < missions; ++mission)
+            missionLines.push_back(qelDataFormat(map->text(qelMap::kBeginMission1), {mission}, 256));
+        missionLines.push_back(map->text(qelMap::kBeginMission3));
+        for (int32_t page = 1; page <= missions; ++page) pages.push_back(qelDataFormat(u"Page %d", {page}, 256));
+        // A bonus level won before the last: its number of the bonus game's levels.
+        std::vector<std::u16string> bonusLevels;
+        auto *clickTwo =
+            dynamic_cast<qelClickTwoGameInterface *>(qelFindFirstNode(kKindClickTwoGame, app.mainDocumentRoot()));
+        auto *bonusFormat = xuiCast<xuiLabel>(qelFindNode(u"bonusgameleveltext", kKindLabel, app.mainDocumentRoot()));
+        EXPECT_TRUE(clickTwo && bonusFormat);
+        for (int32_t level = 1; clickTwo && bonusFormat && level < clickTwo->bonusLevelCount(); ++level)
+            bonusLevels.push_back(qelDataFormat(bonusFormat->caption(), {level, clickTwo->bonusLevelCount()}, 256));
+        m_runTimeTexts = {
+            {u"mm_playername", {u"Welcome, " + std::u16string(kLongestName) + u"!"}},
+            {u"mapplayerinfo_playername", {kLongestName}},
+            {u"mapplayerinfo_playermissions", {qelDataFormat(u"Missions completed: %d", {missions}, 256)}},
+            {u"mapplayerinfo_playerbestscore", {u"Best score: " + std::u16string(kLargestScore)}},
+            {u"mapplayerinfo_playerrank", ranks},
+            {u"endmissionplayername", {kLongestName}},
+            {u"deletedialogplayername", {kLongestName}},
+            {u"missionplayername", {kLongestName}},
+            {u"lbl_location", travels},
+            {u"lbl_nextlocation", places},
+            {u"lbl_beginmission1", missionLines},
+            {u"lbl_beginmission2", {map->text(qelMap::kBeginMission2), map->text(qelMap::kBeginMission4)}},
+            {u"lbl_missionstartlocation", firstStops},
+            {u"lblrank1", ranks},
+            {u"journalitemdata", pages},
+            {u"bonusgamelevellabel", bonusLevels},
+            // A story level leaves at most its 10 objects, a free-play visit its 15 sets.
+            {u"scenebuttoncount", {u"10", u"15"}},
+            {u"levelscore", {kLargestScore}},
+            {u"timebonus", {kLargestScore}},
+            {u"perfectwin", {kLargestScore}},
+            {u"totallevelscore", {kLargestScore}},
+            {u"totalscore", {kLargestScore}},
+            {u"leveltime", {u"00:15:00"}},
+        };
+        return m_runTimeTexts;
+    }
+
+    // The key of a label the game fills at run time: its id, or for a place button's count on
+    // the map what it shows.
+    static std::u16string runTimeKey(const xuiNode *label) {
+        const xuiNode *group = label->parent();
+        if (group && group->id().ends_with(u"_labels") && label->id().ends_with(u"_count")) return u"scenebuttoncount";
+        return label->id();
+    }
+
+    // A place button shows its caption in one of two labels, the second when the caption is too
+    // wide for the first: the one it hides is not drawn.
+    static bool hiddenCaption(const xuiNode *label) {
+        const xuiNode *captions = label->parent();
+        const xuiNode *group = captions ? captions->parent() : nullptr;
+        return group && group->id().ends_with(u"_labels") && !label->hasFlags(xuiNode::kNodeFlagRender);
+    }
+
+    static std::u16string widest(xuiFont *font, const std::vector<std::u16string> &texts) {
+        std::u16string widestText;
+        for (const std::u16string &text : texts)
+            if (widestText.empty() || widestLine(font, text) > widestLine(font, widestText)) widestText = text;
+        return widestText;
+    }
+
     // The texts of a screen, each shown with its ancestors up to the screen (a text the game
     // shows in one state only is measured too); run-time texts get their longest.
     std::vector<Text> textsOf(xuiNode *screen) {
@@ -199,9 +285,15 @@ protected:
             text.label = node->isKindOf(kKindLabel) ? xuiCast<xuiLabel>(node) : nullptr;
             text.button = node->isKindOf(kKindButton) ? xuiCast<xuiButton>(node) : nullptr;
             if (!text.label && !text.button) continue;
-            if (text.label && text.label->caption().empty())
-                if (auto longest = kLongestTexts.find(node->id()); longest != kLongestTexts.end())
-                    text.label->setCaption(longest->second);
+            if (hiddenCaption(node)) continue;
+            if (text.label && text.label->caption().empty()) {
+                const auto texts = runTimeTexts().find(runTimeKey(node));
+                if (texts == runTimeTexts().end()) {
+                    ADD_FAILURE() << nameOf(node, screen) << " is written at run time and has no longest text";
+                    continue;
+                }
+                text.label->setCaption(widest(text.font(), texts->second));
+            }
             if (text.caption().empty() || !text.font()) continue;
             for (xuiNode *up = node; up && up != screen->parent(); up = up->parent()) {
                 up->setFlag(xuiNode::kNodeFlagRender, true);
@@ -326,6 +418,7 @@ protected:
     RecordingAudio audio;
     NewPlayerApplication<qelQuenthira> app;
     std::string m_shot;
+    std::map<std::u16string, std::vector<std::u16string>> m_runTimeTexts;
 };
 
 TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
@@ -353,18 +446,30 @@ TEST_F(DemoReadabilityTest, TheMainMenuMapPanelAndJournalRead) {
         button->setCount(10);
     }
     xuiNode *map = qelFindFirstNode(kKindMap, root);
-    const auto texts = check(map, "map");
+    const auto texts = check(map);
     // No text of the map runs under a medallion but the medallion's own caption and count.
     for (const Medallion &medallion : medallions())
         for (const auto &[text, m] : texts) {
+            // The story map's button and the free-play map's.
             const std::u16string own = u"sb_" + osToUtf16(medallion.scene) + u"_labels";
             bool ofIt = false;
-            for (const xuiNode *up = text.node; up; up = up->parent()) ofIt = ofIt || up->id() == own;
+            for (const xuiNode *up = text.node; up; up = up->parent())
+                ofIt = ofIt || up->id() == own || up->id() == u"u" + own;
             EXPECT_TRUE(ofIt || !meets(m.ink, medallion.rect))
                 << nameOf(text.node, map) << " \"" << osToUtf8(text.caption()) << "\" runs under " << medallion.scene;
         }
+    // The picture: the map of a mission (the free-play page and its call hidden) for a player
+    // of an ordinary name.
+    showAlone(map);
+    for (const auto &[text, m] : texts) text.show(true);
+    for (const char16_t *id : {u"unlimited", u"map_unlimitedtext"})
+        qelFindNode(id, kKindControl, map)->setFlag(xuiNode::kNodeFlagRender, false);
+    xuiCast<xuiLabel>(qelFindNode(u"mapplayerinfo_playername", kKindLabel, map))->setCaption(u"Mira");
+    m_shot = "map";
+    frame();
+    map->setFlag(xuiNode::kNodeFlagRender, false);
     check(qelFindFirstNode(kKindPda, root));
-    check(qelFindFirstNode(kKindJournal, root));
+    check(qelFindFirstNode(kKindJournal, root), "journal");
 }
 
 TEST_F(DemoReadabilityTest, EveryDialogReads) {
@@ -390,7 +495,7 @@ TEST_F(DemoReadabilityTest, EveryDialogReads) {
 }
 
 // The dialogs that name a place stand clear of its button on the map, for every mission of the
-// campaign: the first look at the map (the first place), the next mission's dialog (the
+// campaign: the first look at the map (every place), the next mission's dialog (the
 // mission's first place) and the next place's dialog (each place).
 TEST_F(DemoReadabilityTest, NoDialogCoversThePlaceItNames) {
     using D = qelDialogRegistry;
@@ -408,7 +513,8 @@ TEST_F(DemoReadabilityTest, NoDialogCoversThePlaceItNames) {
         EXPECT_FALSE(meets(dialog, button))
             << osToUtf8(std::u16string(D::kIds[slot])) << " covers " << place << " in mission " << mission;
     };
-    expectClear(D::kHowToPlayGameDlg, missions.front().front().at("location"), 1);
+    // The first look asks the player to click a place: it covers none.
+    for (const Medallion &medallion : medallions()) expectClear(D::kHowToPlayGameDlg, medallion.scene, 1);
     for (size_t mission = 0; mission < missions.size(); ++mission) {
         if (mission > 0) expectClear(D::kBeginMissionDlg, missions[mission].front().at("location"), mission + 1);
         for (const StageRow &level : missions[mission])
@@ -498,6 +604,98 @@ TEST_F(DemoReadabilityTest, TheClockReadsBesideItsHourglass) {
         std::count_if(under.begin(), under.end(), [&](uint32_t c) { return difference(c, face) > 60; });
     EXPECT_EQ(offFace, 0) << "pixels of the clock's digits stand off the plate's face";
     EXPECT_LE(widestLine(clock->label().font(), qelClock::timeText({}, 15 * 60)), clock->rect().w);
+}
+
+// Every name a scene's list shows fits its cell of the device panel, in the font the list draws
+// it in: the area's first font, or its second for a name too wide in the first.
+TEST_F(DemoReadabilityTest, ListedNamesFitTheirCells) {
+    auto *area = dynamic_cast<qelEyeSpyArea *>(qelFindFirstNode(kKindEyeSpyArea, app.mainDocumentRoot()));
+    ASSERT_TRUE(area && area->font1() && area->font2());
+    for (const std::string scene : {"chalet", "souk", "chaletdusk", "soukdusk", "chaletnight", "souknight"}) {
+        const StageRow playlist = elementById("scene_" + scene + ".kql", "playlist_" + scene);
+        ASSERT_TRUE(playlist.count("pw")) << scene;
+        const int32_t cell = std::stoi(playlist.at("pw"));
+        int32_t widest = 0;
+        std::string widestName;
+        for (const StageRow &row : tableRows("art/" + scene + "/objects.xml", "object")) {
+            if (row.at("role") != "eyespyimage" && row.at("role") != "interactivestart") continue;
+            const std::u16string name = osToUtf16(row.at("name"));
+            xuiFont *font = qelEyeSpySet::nameFont(widestLine(area->font1(), name), area->font1(), area->font2());
+            const int32_t width = widestLine(font, name);
+            EXPECT_LE(width, cell) << scene << ": " << row.at("id") << " \"" << row.at("name") << "\" is cut";
+            if (width > widest) widest = width, widestName = row.at("name");
+        }
+        std::printf("readability list of %s: widest name \"%s\" %d of %d px\n", scene.c_str(), widestName.c_str(),
+                    widest, cell);
+    }
+}
+
+// Each scene as the player first sees it: its picture under the raised device panel with the
+// list faded in. The list's names read on the panel's parchment; the frame is written beside the
+// build (screens/scene_<id>.png).
+TEST_F(DemoReadabilityTest, EverySceneReadsWithItsList) {
+    xuiNode *root = app.mainDocumentRoot();
+    qelPlayerProfile &player = app.newPlayer();
+    for (const std::string scene : {"chalet", "souk", "chaletdusk", "soukdusk", "chaletnight", "souknight"}) {
+        SCOPED_TRACE(scene);
+        app.loadScene(osToUtf16(scene));
+        auto *area = dynamic_cast<qelEyeSpyArea *>(qelFindFirstNode(kKindEyeSpyArea, root));
+        auto *panel = app.devicePanel();
+        ASSERT_TRUE(area && panel);
+        area->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
+        area->setProfile(&player);
+        area->resetScene();
+        area->refillList();
+        area->resetFoundImages();
+        area->setState(qelEyeSpySetArea::kListFadingIn);
+        panel->raisePanel(0, 0.0f);
+        xuiNode *pda = qelFindFirstNode(kKindPda, root);
+        for (int step = 0; step < 100 && area->state() != qelEyeSpySetArea::kPlaying; ++step) {
+            xuiUpdateTraversal(0.033f).apply(area);
+            xuiUpdateTraversal(0.033f).apply(pda);
+        }
+        ASSERT_EQ(area->state(), qelEyeSpySetArea::kPlaying);
+        // Only the scene and the panel: the first visit's help dialog and its shade wait.
+        showAlone(area);
+        for (xuiNode *node : xuiNodeSearchTraversal::findAll(root, kKindFrame))
+            node->setFlag(xuiNode::kNodeFlagRender, false);
+        pda->setFlag(xuiNode::kNodeFlagRender, true);
+        xuiNode *list = qelFindFirstNode(kKindEyeSpyPlaylist, area);
+        ASSERT_NE(list, nullptr);
+        const Measure m = drawnBy(list, nullptr, {}, 0);
+        EXPECT_GT(m.glyphs, 0) << "the list draws nothing";
+        EXPECT_GE(m.contrast, kLeastContrast) << "the list of " << scene;
+        std::printf("readability scene %s: list contrast %.2f:1\n", scene.c_str(), m.contrast);
+        m_shot = "scene_" + scene;
+        frame();
+        app.loadScene({});
+    }
+}
+
+// The high-score rows draw their cells in the places of the column heads: each column holds its
+// longest cell, and no column runs into the next.
+TEST_F(DemoReadabilityTest, HighScoreCellsFitTheirColumns) {
+    auto *table = xuiCast<qelHScoreTable>(qelFindFirstNode(kKindHScoreTable, app.mainDocumentRoot()));
+    ASSERT_TRUE(table && table->font());
+    std::vector<std::u16string> ranks;
+    for (int32_t rank = 0; rank < 15; ++rank) ranks.push_back(table->rankTitle(rank));
+    ASSERT_FALSE(ranks.front().empty());
+    const std::pair<int, std::vector<std::u16string>> columns[] = {
+        {qelHScoreTable::kColumnScore, {u"999,999"}},
+        {qelHScoreTable::kColumnRank, ranks},
+        {qelHScoreTable::kColumnTime, {qelHScoreRow::formatTime(99 * 3600 + 59 * 60 + 59)}},
+    };
+    const xuiLabel *previous = table->column(qelHScoreTable::kColumnName);
+    ASSERT_NE(previous, nullptr);
+    for (const auto &[index, cells] : columns) {
+        const xuiLabel *column = table->column(index);
+        ASSERT_NE(column, nullptr) << index;
+        EXPECT_LE(previous->rect().x + previous->rect().w, column->rect().x) << osToUtf8(column->id());
+        for (const std::u16string &cell : cells)
+            EXPECT_LE(widestLine(table->font(), cell), column->rect().w)
+                << osToUtf8(column->id()) << " cuts \"" << osToUtf8(cell) << "\"";
+        previous = column;
+    }
 }
 
 }  // namespace

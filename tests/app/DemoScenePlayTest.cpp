@@ -14,7 +14,6 @@
 #include "AlphaPoints.h"
 #include "PackedArchiveTest.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelEyeSpyArea.h"
 #include "qelEyeSpyImage.h"
 #include "qelEyeSpyPlaylist.h"
@@ -24,6 +23,7 @@
 #include "qelInteractiveStartItem.h"
 #include "qelKind.h"
 #include "qelPlayerProfile.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xmlStringParser.h"
 #include "xuiDocument.h"
@@ -37,7 +37,7 @@
 namespace {
 
 // The application as the scene tells it of its end.
-class SceneApplication : public qelApplication {
+class SceneApplication : public qelShell {
 public:
     void allObjectsPicked() override { ++allPicked; }
     int allPicked = 0;

@@ -15,7 +15,6 @@
 #include "TempDir.h"
 #include "WidgetFixtures.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelEyeSpyArea.h"
 #include "qelEyeSpyImage.h"
 #include "qelEyeSpyPlaylist.h"
@@ -25,6 +24,7 @@
 #include "qelInteractiveStartItem.h"
 #include "qelPlayerProfile.h"
 #include "qelScore.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiEventTraversal.h"
@@ -35,7 +35,7 @@
 
 namespace {
 
-class ItemsApplication : public qelApplication {
+class ItemsApplication : public qelShell {
 public:
     void specialItem1Picked(int32_t, int32_t, qelSpecialItem1 *) override { ++specialPicked; }
     void hiddenItemPicked(int32_t, int32_t) override { ++hiddenPicked; }

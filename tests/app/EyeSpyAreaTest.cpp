@@ -13,7 +13,6 @@
 #include "PackedArchiveTest.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelEyeSpyAnimation.h"
 #include "qelEyeSpyArea.h"
 #include "qelEyeSpyImage.h"
@@ -25,6 +24,7 @@
 #include "qelPda.h"
 #include "qelPlayerProfile.h"
 #include "qelScore.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
@@ -36,7 +36,7 @@
 namespace {
 
 // The application as the scene sees it: what it is told.
-class SceneApplication : public qelApplication {
+class SceneApplication : public qelShell {
 public:
     void allObjectsPicked() override { ++allPicked; }
     void eyeSpySetFound(qelEyeSpySet *set) override { setsFound.push_back(set); }

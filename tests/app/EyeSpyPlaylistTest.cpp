@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelEyeSpyArea.h"
 #include "qelEyeSpyImage.h"
 #include "qelEyeSpyPlaylist.h"
@@ -16,13 +15,14 @@
 #include "qelImage.h"
 #include "qelInteractiveSet.h"
 #include "qelPlayerProfile.h"
+#include "qelShell.h"
 #include "xuiRandom.h"
 #include "xuiUpdateTraversal.h"
 
 namespace {
 
 // An unlimited run's application: every completed set gets a successor.
-class QueueingApplication : public qelApplication {
+class QueueingApplication : public qelShell {
 public:
     void eyeSpySetFound(qelEyeSpySet *set) override {
         if (area) area->queueNextSet(set);

@@ -27,12 +27,13 @@
 #include "qelInteractiveStartItem.h"
 #include "qelScore.h"
 #include "qelSpecialItem2.h"
+#include "qelXMLExtension.h"
 #include "xuiFont.h"
 #include "xuiSFX.h"
 
 namespace {
 
-class HiddenObjectElementsTest : public GameFactoryTest {
+class HiddenObjectElementsTest : public GameFactoryTest<qelXMLExtension> {
 protected:
     // The sounds go while the recording audio layer still stands.
     ~HiddenObjectElementsTest() override { document.reset(); }

@@ -18,6 +18,7 @@
 #include "xmlStringParser.h"
 #include "xuiDocument.h"
 #include "xuiFont.h"
+#include "xuiImage.h"
 #include "xuiLabel.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiUpdateTraversal.h"

@@ -10,7 +10,6 @@
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
 #include "qelAllButton.h"
-#include "qelApplication.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelPauseButton.h"
@@ -19,6 +18,7 @@
 #include "qelPlayerProfile.h"
 #include "qelQuenthiraMap.h"
 #include "qelScoreInterface.h"
+#include "qelShell.h"
 #include "qelUnpauseHotSpot.h"
 #include "qelWinContainer.h"
 #include "qelXMLExtension.h"
@@ -40,7 +40,7 @@ class PdaDemoTest : public PackedArchiveTest {
 protected:
     static void SetUpTestSuite() {
         PackedArchiveTest::SetUpTestSuite();
-        qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
+        qelShell::setGameExtensionFactory(&qelXMLExtension::make);
     }
     void SetUp() override {
         app.setupMainDocument(u"envs.kqe");
@@ -61,7 +61,7 @@ protected:
         return xuiNodeSearchTraversal::findById<T>(app.mainDocumentRoot(), id);
     }
 
-    qelApplication app;
+    qelShell app;
     qelPdaInterface *pda = nullptr;
     qelPda *panel = nullptr;
 };

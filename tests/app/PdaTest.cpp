@@ -8,7 +8,6 @@
 
 #include "GameFactoryTest.h"
 #include "RecordingAudio.h"
-#include "qelApplication.h"
 #include "qelClock.h"
 #include "qelImage.h"
 #include "qelPanelSwitch.h"
@@ -16,6 +15,8 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScore.h"
 #include "qelScreens.h"
+#include "qelShell.h"
+#include "qelXMLExtension.h"
 #include "xuiButton.h"
 #include "xuiLabel.h"
 #include "xuiTexture.h"
@@ -74,7 +75,7 @@ constexpr const char *kPanel = R"(
       <container id="eyespytext"><label id="pdaeyespytext"/></container>
     </group>)";
 
-class PdaTest : public GameFactoryTest {
+class PdaTest : public GameFactoryTest<qelXMLExtension> {
 protected:
     PdaTest() {
         load(kPanel);
@@ -265,7 +266,7 @@ TEST_F(PdaTest, TheBarsRiseToTheirHeightsAndFallToTheLoweredOne) {
 }
 
 TEST_F(PdaTest, TheLabelsAreFilledFromTheirTextsAsLoadedAnyNumberOfTimes) {
-    qelApplication owner;
+    qelShell owner;
     pda->setOwner(&owner);
     pda->refreshLabel(qelPdaInterface::kAllLabels);
     EXPECT_EQ(label(u"levellabel")->caption(), u"Mission %d - Level %d") << "nothing without a profile";

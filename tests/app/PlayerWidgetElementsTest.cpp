@@ -17,12 +17,13 @@
 #include "qelListBox.h"
 #include "qelPlayerOnList.h"
 #include "qelQuenthiraMap.h"
+#include "qelXMLExtension.h"
 #include "xuiFont.h"
 #include "xuiLabel.h"
 
 namespace {
 
-using PlayerWidgetElementsTest = GameFactoryTest;
+using PlayerWidgetElementsTest = GameFactoryTest<qelXMLExtension>;
 
 constexpr const char *kResources = R"(<font id="fnt"/><texture id="tex"/><label id="lbl" caption="Novice"/>
     <label id="top" caption="Legend"/><image id="img"/>

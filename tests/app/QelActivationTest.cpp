@@ -9,12 +9,12 @@
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelKind.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xuiButton.h"
 #include "xuiDeleteLater.h"
@@ -29,7 +29,7 @@ constexpr int32_t kPositions[] = {P::kHintButton, P::kMenuButton, P::kJournalBut
                                   P::kMapButton,  P::kSkipButton, P::kPauseButton};
 constexpr int32_t kUpdateEvents = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents;
 
-class ActivationApplication : public qelApplication {
+class ActivationApplication : public qelShell {
 public:
     void allow(bool solve, bool journal) {
         m_solveAllowed = solve;
@@ -43,7 +43,7 @@ class QelActivation : public DemoArchiveTest {
 protected:
     static void SetUpTestSuite() {
         DemoArchiveTest::SetUpTestSuite();
-        qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
+        qelShell::setGameExtensionFactory(&qelXMLExtension::make);
     }
 
     void SetUp() override {
@@ -188,8 +188,8 @@ TEST_F(QelActivation, APauseCoversEachGameScreenUntilTheResume) {
         bool covered, clockStopped;
     };
     const Case cases[] = {
-        {kModeMainMenu, false, false}, {kModeMap, true, false},       {kModeMissionSummary, true, true},
-        {kModeEyeSpy, true, true},     {kModeTileGame, true, true},   {kModeMatchOne, true, true},
+        {kModeMainMenu, false, false},  {kModeMap, true, false},     {kModeMissionSummary, true, true},
+        {kModeEyeSpy, true, true},      {kModeTileGame, true, true}, {kModeMatchOne, true, true},
         {kModeFinalPuzzle, true, true},
     };
     xuiNode *overlay = node(u"pauseoverlay");

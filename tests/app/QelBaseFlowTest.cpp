@@ -13,14 +13,14 @@
 #include "NewPlayerApplication.h"
 #include "RecordingAudio.h"
 #include "RecordingPlatform.h"
-#include "qelApplication.h"
 #include "qelDialogInterface.h"
 #include "qelKind.h"
 #include "qelLevel.h"
-#include "qelPda.h"
 #include "qelMission.h"
+#include "qelPda.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -31,7 +31,7 @@ namespace {
 
 using D = qelDialogRegistry;
 
-class BaseApplication : public NewPlayerApplication<qelApplication> {
+class BaseApplication : public NewPlayerApplication<qelShell> {
 public:
     // The base binds no dialogs: the test's application finds each one by its id.
     void findDialogs() override {
@@ -53,8 +53,7 @@ public:
         m_currentLevel = nullptr;
     }
     qelMissionLevels *levels() const { return m_ownLevels.get(); }
-    const qelLevel *currentLevel() const { return m_currentLevel; }
-    using qelApplication::eyeSpyArea;
+    using qelShell::eyeSpyArea;
 
 private:
     std::unique_ptr<qelMission> m_ownLevels;
@@ -64,7 +63,7 @@ class QelBaseFlow : public DemoArchiveTest {
 protected:
     static void SetUpTestSuite() {
         DemoArchiveTest::SetUpTestSuite();
-        qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
+        qelShell::setGameExtensionFactory(&qelXMLExtension::make);
     }
     void SetUp() override {
         app.setupMainDocument(u"envs.kqe");

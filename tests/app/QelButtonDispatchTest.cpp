@@ -353,7 +353,7 @@ TEST_F(QelButtonDispatch, ALostFinalPuzzleRestartsWhenItsDialogHasFaded) {
         clock->setElapsed(clock->limit() + 1.0f);
         app.buttonClicked(id);
         EXPECT_EQ(app.dialogTransition(), 3) << osToUtf8(id);
-        EXPECT_EQ(app.dialogFade().callback(), &qelApplication::restartFinalPuzzle) << osToUtf8(id);
+        EXPECT_EQ(app.dialogFade().callback(), &qelShell::restartFinalPuzzle) << osToUtf8(id);
         EXPECT_FLOAT_EQ(clock->elapsed(), 0.0f) << osToUtf8(id);
     }
     // A story level lost to its clock goes on with the clock from nothing.

@@ -1,6 +1,6 @@
 // The configuration beside the executable: the defaults it gives the options and the digit-group
 // separator, and the string table read when the tables are loaded.
-#include "qelApplication.h"
+#include "qelShell.h"
 
 #include "ArchiveFixture.h"
 #include "Exception.h"
@@ -58,7 +58,7 @@ TEST(QelReadConfig, GivesTheDefaultsOfTheOptions) {
         TempDir dir;
         if (c.file) dir.write("config.xml", *c.file);
         theDigitGroupSeparator = u",";
-        qelApplication application;
+        qelShell application;
         application.setFolders(osToUtf16(dir.path() + "/"), osToUtf16(dir.file("data")));
         application.readConfig();
         const qelOptions &o = application.options();
@@ -75,7 +75,7 @@ TEST(QelReadConfig, GivesTheDefaultsOfTheOptions) {
 }
 
 TEST(QelDataFilePath, ArchiveNamesStayDiskNamesGoBesideTheExecutable) {
-    qelApplication application;
+    qelShell application;
     application.setFolders(u"/opt/game/", u"/opt/game/data");
     EXPECT_EQ(application.dataFilePath(u"scoring.xml", true), u"scoring.xml");
     EXPECT_EQ(application.dataFilePath(u"config.xml", false), u"/opt/game/config.xml");
@@ -88,13 +88,13 @@ TEST(QelLoadStrings, ReadsTheMainSectionOrStops) {
         "</section></xui>";
     {
         ArchiveFixture archive({{u"strings.xml", strings}});
-        qelApplication application;
+        qelShell application;
         EXPECT_TRUE(application.loadStrings());
         EXPECT_EQ(application.strings(), (xmlStringTable{{u"a", u"Play\n now "}, {u"b", u"Quit"}}));
     }
     for (const std::string &broken : {std::string("<xui><section name=\"main\">"), std::string()}) {
         ArchiveFixture archive({{u"strings.xml", broken}});
-        qelApplication application;
+        qelShell application;
         try {
             application.loadStrings();
             ADD_FAILURE() << "no exception for '" << broken << "'";

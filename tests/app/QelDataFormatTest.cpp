@@ -4,9 +4,9 @@
 #include <string>
 
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelDataFormat.h"
 #include "qelFormatNumber.h"
+#include "qelShell.h"
 
 namespace {
 

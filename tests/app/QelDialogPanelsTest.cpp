@@ -10,12 +10,12 @@
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelDialogInterface.h"
 #include "qelKind.h"
 #include "qelOwned.h"
 #include "qelPlayerName.h"
 #include "qelQuenthira.h"
+#include "qelShell.h"
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
 #include "xuiContainer.h"
@@ -175,7 +175,7 @@ TEST(QelPlayerName, BlankAndAllowedNames) {
         {u"quenthira", false, true},        // but with its letter case
         {u"Fendrill  Games", false, true},  // and its inner blanks as typed
     };
-    qelApplication app;
+    qelShell app;
     for (const Case &c : cases) {
         EXPECT_EQ(qelIsBlankName(c.name), c.blank) << osToUtf8(c.name);
         EXPECT_EQ(app.isNameAllowed(c.name), c.allowed) << osToUtf8(c.name);

@@ -7,7 +7,6 @@
 #include "Exception.h"
 #include "RecordingPlatform.h"
 #include "StandInExtension.h"
-#include "qelApplication.h"
 #include "qelBoardGameInterface.h"
 #include "qelDialogRegistry.h"
 #include "qelEyeSpyAreaInterface.h"
@@ -20,6 +19,7 @@
 #include "qelOwned.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xmlAttributes.h"
 #include "xmlNumber.h"
@@ -167,7 +167,7 @@ constexpr const char *kMain =
     "</xui>";
 
 // The application with the profile and the current level that the players and the map set.
-class GameApplication : public qelApplication {
+class GameApplication : public qelShell {
 public:
     void setProfile(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
     void setLevel(qelLevel *level) { m_currentLevel = level; }
@@ -188,7 +188,7 @@ public:
 class QelGameDocuments : public ::testing::Test {
 protected:
     void SetUp() override {
-        qelApplication::setGameExtensionFactory(&makeStandIns);
+        qelShell::setGameExtensionFactory(&makeStandIns);
         ASSERT_TRUE(app.loadStrings());
         ASSERT_NE(app.mainDocumentRoot(), nullptr);
     }
@@ -360,15 +360,15 @@ TEST_F(QelGameDocuments, AMatchTwoLevelThatCannotBeWonIsRefused) {
 // and the unload empties the stage (and hides the midway puzzle's completed picture).
 TEST_F(QelGameDocuments, FinalStagesFillTheirStageContainers) {
     struct Case {
-        void (qelApplication::*load)(const std::u16string &);
-        void (qelApplication::*unload)();
+        void (qelShell::*load)(const std::u16string &);
+        void (qelShell::*unload)();
         const char16_t *file;
         const char16_t *stage;
     };
-    for (const Case c : {Case{&qelApplication::loadMidwayFinalDocument, &qelApplication::unloadMidwayFinalPuzzle,
+    for (const Case c : {Case{&qelShell::loadMidwayFinalDocument, &qelShell::unloadMidwayFinalPuzzle,
                               u"midwayfinale.kql", u"midwayfinalpuzzlestage"},
-                         Case{&qelApplication::loadFinalPuzzleDocument, &qelApplication::unloadFinalPuzzle,
-                              u"finalpuzzle.kql", u"finalpuzzlestages"}}) {
+                         Case{&qelShell::loadFinalPuzzleDocument, &qelShell::unloadFinalPuzzle, u"finalpuzzle.kql",
+                              u"finalpuzzlestages"}}) {
         (app.*c.load)(c.file);
         (app.*c.load)(c.file);
         xuiDeleteDeferred();

@@ -35,8 +35,8 @@ public:
     void unlockAchievement(int32_t number) override { achievements.push_back(number); }
     void setPlayer(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
     void setPlayMode(int32_t mode) { m_playMode = mode; }
-    using qelApplication::modeDocument;
-    using qelApplication::screenNode;
+    using qelShell::modeDocument;
+    using qelShell::screenNode;
     void setCurrentScreen(int32_t screen) { m_currentScreen = screen; }
     void setDelay(float seconds) { m_delayTimer = seconds; }
     std::vector<int32_t> achievements;

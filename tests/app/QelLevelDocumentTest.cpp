@@ -1,8 +1,8 @@
 #include "ArchiveFixture.h"
 #include "RecordingPlatform.h"
-#include "qelApplication.h"
 #include "qelKind.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -15,7 +15,7 @@ namespace {
 
 // An application whose main document has a game for the tile mode: the game classes do not make
 // their boards yet, so the test's board is an image.
-class LevelApplication : public qelApplication {
+class LevelApplication : public qelShell {
 public:
     void bindTileGame(xuiNode *game, xuiNode *placeholder) {
         levelRecord(kModeTileGame).game = game;
@@ -31,7 +31,7 @@ public:
 class QelLevelDocument : public ::testing::Test {
 protected:
     void SetUp() override {
-        qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
+        qelShell::setGameExtensionFactory(&qelXMLExtension::make);
         app.setupMainDocument(u"main.xui");
         ASSERT_NE(app.mainDocumentRoot(), nullptr);
         stage = xuiCast<xuiContainer>(qelFindNode(u"stage", kKindContainer, app.mainDocumentRoot()));

@@ -423,14 +423,12 @@ TEST_F(QelLevelFlow, TheSceneRaisesTheRankAsThePlayerFinds) {
         int32_t rankAfter;
     };
     const Row rows[] = {
-        {"a set found", [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); }, false,
-         1},
-        {"an object placed", [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &) { a.objectPlaced(); }, false,
-         1},
-        {"a special item", [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &i) { a.specialItem1Found(false, &i); },
-         false, 1},
-        {"a set found, unlimited",
-         [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); }, true, 0},
+        {"a set found", [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); }, false, 1},
+        {"an object placed", [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &) { a.objectPlaced(); }, false, 1},
+        {"a special item",
+         [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &i) { a.specialItem1Found(false, &i); }, false, 1},
+        {"a set found, unlimited", [](FlowApplication &a, qelEyeSpySet &s, qelSpecialItem1 &) { a.eyeSpySetFound(&s); },
+         true, 0},
         {"a special item, unlimited",
          [](FlowApplication &a, qelEyeSpySet &, qelSpecialItem1 &i) { a.specialItem1Found(false, &i); }, true, 0},
     };
@@ -586,7 +584,7 @@ TEST(QelLevelTimeBonus, WholeSecondsLeftTimesTheBonus) {
         {"huge limit", 1e9f, 0.0f, false, INT32_MAX},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(qelApplication::levelTimeBonus(row.limit, row.levelTime, row.relaxed, 7), row.bonus) << row.name;
+        EXPECT_EQ(qelShell::levelTimeBonus(row.limit, row.levelTime, row.relaxed, 7), row.bonus) << row.name;
 }
 
 // A score goes to the high-score table and file every time; the best total and the rank only
@@ -852,7 +850,6 @@ TEST_F(QelLevelFlow, TheClockResumesWhereTheLevelWas) {
         EXPECT_FLOAT_EQ(app.devicePanel()->clock()->limit(), 600.0f) << step.name;
     }
 }
-
 
 // The level's mini-game begins at the clock's level time, which the level's games carry on from.
 TEST_F(QelLevelFlow, TheMiniGameKeepsTheLevelTimeItBeganAt) {

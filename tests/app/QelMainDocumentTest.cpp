@@ -2,7 +2,6 @@
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelMainMenu.h"
@@ -10,6 +9,7 @@
 #include "qelPdaInterface.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelWinContainerInterface.h"
 #include "qelXMLExtension.h"
 #include "xuiContainer.h"
@@ -30,7 +30,7 @@ class QelMainDocument : public DemoArchiveTest {
 protected:
     static void SetUpTestSuite() {
         DemoArchiveTest::SetUpTestSuite();
-        qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
+        qelShell::setGameExtensionFactory(&qelXMLExtension::make);
     }
 
     void TearDown() override {
@@ -39,7 +39,7 @@ protected:
     }
 
     RecordingPlatform platform;
-    qelApplication app;
+    qelShell app;
 };
 
 // Loaded twice, one main document stands first in the root document, whatever was attached
@@ -141,9 +141,9 @@ TEST_F(QelMainDocument, WithoutAPanelThereIsNoScoreKeeper) {
 }
 
 // The application's bound references as a test reads them.
-class AuditApplication : public qelApplication {
+class AuditApplication : public qelShell {
 public:
-    using qelApplication::screenNode;
+    using qelShell::screenNode;
     xuiNode *placeholder(int32_t mode) { return levelRecord(mode).placeholder; }
 };
 

@@ -57,7 +57,7 @@ TEST(QelMainLoop, QueuedTicksNeverRunBackToBackFrames) {
         // Waiting on the emptied queue fails, which ends the loop; every flip is a frame.
         RecordingPlatform platform;
         platform.events.assign(c.events.begin(), c.events.end());
-        qelApplication app;
+        qelShell app;
         qelMainLoop(app);
         EXPECT_EQ(platform.callsTo("Flip"), size_t(c.frames)) << c.what;
         EXPECT_EQ(app.quitRequested(), c.quit) << c.what;
@@ -88,7 +88,7 @@ TEST(QelMainLoop, OnlyTheMaximiseCommandSwitchesToFullScreen) {
     };
     const TempDir folder;
     for (const auto &c : cases) {
-        qelApplication app;
+        qelShell app;
         app.options().optionsFilePath = osToUtf16(folder.file("options.kqo"));  // written by the switch
         qelHandleEvent(app, c.event);
         EXPECT_EQ(app.options().fullscreen, c.fullscreen) << c.what;
@@ -100,7 +100,7 @@ TEST(QelMainLoop, OnlyTheMaximiseCommandSwitchesToFullScreen) {
 // a fade runs, the pause waits for the end of the fade's frame.
 TEST(QelMainLoop, FocusLossPausesAndFocusReturnResumes) {
     RecordingPlatform platform;
-    qelApplication app;
+    qelShell app;
     app.setMode(kModeMainMenu);
     qelHandleEvent(app, windowMessage(zebMsgNcActivate, 0));
     EXPECT_TRUE(app.paused());

@@ -14,7 +14,6 @@
 #include "StandInExtension.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelBoardGameInterface.h"
 #include "qelDialogInterface.h"
 #include "qelDialogRegistry.h"
@@ -29,6 +28,7 @@
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelUnpauseHotSpot.h"
 #include "qelXMLExtension.h"
 #include "xmlAttributes.h"
@@ -140,7 +140,7 @@ constexpr const char *kMain = R"(<xui>
     <qz:matchthreegame id="matchthree"/>
   </xui>)";
 
-class StartApplication : public qelApplication {
+class StartApplication : public qelShell {
 public:
     void setProfile(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
     void setLevel(qelLevel *level) { m_currentLevel = level; }
@@ -165,7 +165,7 @@ public:
 class QelMiniGameStart : public ::testing::Test {
 protected:
     void SetUp() override {
-        qelApplication::setGameExtensionFactory(&makeStandIns);
+        qelShell::setGameExtensionFactory(&makeStandIns);
         app.setupMainDocument(osToUtf16(dir.write("main.kqe", kMain)));
         ASSERT_TRUE(app.devicePanel());
         app.setProfile(&player);
@@ -176,7 +176,7 @@ protected:
         app.setLevel(nullptr);
         app.unloadDocuments();
         xuiDeleteDeferred();
-        qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
+        qelShell::setGameExtensionFactory(&qelXMLExtension::make);
     }
 
     xuiNode *node(const char16_t *id) {

@@ -7,7 +7,7 @@
 
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiImage.h"

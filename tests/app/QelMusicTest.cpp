@@ -3,7 +3,7 @@
 #include "ArchiveFixture.h"
 #include "RecordingAudio.h"
 #include "RecordingPlatform.h"
-#include "qelApplication.h"
+#include "qelShell.h"
 #include "xuiAudioStream.h"
 #include "xuiDeleteLater.h"
 #include "xuiMusicPlayer.h"
@@ -16,7 +16,7 @@
 namespace {
 
 // An application whose input a fade holds.
-class FadingApplication : public qelApplication {
+class FadingApplication : public qelShell {
 public:
     void blockInput() { m_inputBlocked = true; }
 };

@@ -6,8 +6,8 @@
 #include "IOException.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelSaveFile.h"
+#include "qelShell.h"
 #include "xuiXMLExtension.h"
 
 #include <gtest/gtest.h>
@@ -256,13 +256,13 @@ public:
 TEST(QelOptions, TheApplicationReadsThemWithTheGamesElements) {
     TempDir dir;
     UserDataHome env(dir.path());
-    qelApplication::setGameExtensionFactory(&AskedExtension::make);
-    qelApplication app;
+    qelShell::setGameExtensionFactory(&AskedExtension::make);
+    qelShell app;
     app.options().productTitle = u"Quenthira";
     dir.write("Fendrill Games/Quenthira/options.kqo",
               "<xui><qz:mainmenu/><label id=\"soundmusic\" caption=\"40\"/></xui>");
     app.readOptions();
-    qelApplication::setGameExtensionFactory(nullptr);
+    qelShell::setGameExtensionFactory(nullptr);
     EXPECT_EQ(AskedExtension::asked, std::vector<std::u16string>{u"mainmenu"});
     EXPECT_EQ(app.options().soundMusic, 40);
     EXPECT_EQ(app.options().optionsFilePath, osToUtf16(dir.file("Fendrill Games/Quenthira/options.kqo")));

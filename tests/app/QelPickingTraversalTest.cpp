@@ -10,7 +10,6 @@
 
 #include "RecordingPlatform.h"
 #include "TestImage.h"
-#include "qelApplication.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelFinalJigSawGamePiece.h"
 #include "qelFinalPuzzle.h"
@@ -20,6 +19,7 @@
 #include "qelJigSawGamePiece.h"
 #include "qelKind.h"
 #include "qelPickingTraversal.h"
+#include "qelShell.h"
 #include "qelSimonSaysGameObject.h"
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
@@ -234,7 +234,7 @@ TEST_F(GamePiecesPickTest, AFinalPuzzleObjectIsPickedOnItsHitRectangle) {
 }
 
 // The application picks under the pointer each frame and lets the game's nodes choose.
-class CursorApplication : public qelApplication {
+class CursorApplication : public qelShell {
 public:
     void setCursor(xuiCursor *cursor) { m_cursor = cursor; }
 };

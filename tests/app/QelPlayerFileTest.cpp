@@ -5,13 +5,13 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelEscapeXml.h"
 #include "qelEyeSpyArea.h"
 #include "qelParse.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveFile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -67,7 +67,7 @@ const std::string kNewPlayerFile =
     "</xui>\r\n";
 
 // An application whose current player the test sets, as the player lifecycle does.
-class SaveApplication : public qelApplication {
+class SaveApplication : public qelShell {
 public:
     SaveApplication() {
         setGameExtensionFactory(&qelXMLExtension::make);

@@ -2,8 +2,8 @@
 #include "RecordingPlatform.h"
 #include "TestImage.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xuiContainer.h"
 #include "xuiImage.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 // An application whose splash pictures are drawn in memory; the strings and the main document
 // come from the game's archive.
-class SplashApp : public qelApplication {
+class SplashApp : public qelShell {
 public:
     void loadSplashScreens() override {
         m_splashDocument = new xuiDocument;

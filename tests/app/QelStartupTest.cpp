@@ -24,7 +24,7 @@ struct DisplayPlatform : RecordingPlatform {
         theApplication.options().optionsFilePath = osToUtf16(options());
     }
     ~DisplayPlatform() {
-        theApplication.qelApplication::unloadDocuments();
+        theApplication.qelShell::unloadDocuments();
         theApplication.setDisplay(nullptr);
         theApplication.options().fullscreen = false;
         theApplication.options().optionsFilePath.clear();

@@ -47,7 +47,7 @@ public:
         m_currentLevel = nullptr;
     }
     qelMap *map() const { return dynamic_cast<qelMap *>(m_map); }
-    using qelApplication::finishRunningFade;
+    using qelShell::finishRunningFade;
 
 private:
     std::unique_ptr<qelMissions> m_ownMissions;

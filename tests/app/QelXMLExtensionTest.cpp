@@ -194,7 +194,7 @@ TEST(QelXMLExtensionTest, EveryElementHasItsKindAndItsReadersPhase) {
         })) << std::string(row.name.begin(), row.name.end());
 }
 
-using QelXMLExtensionLoadTest = GameFactoryTest;
+using QelXMLExtensionLoadTest = GameFactoryTest<qelXMLExtension>;
 
 TEST_F(QelXMLExtensionLoadTest, APauseOverlayGoesToThePauseButtonReadLastBeforeIt) {
     load(R"(<qz:container id="pauseoverlay"/>

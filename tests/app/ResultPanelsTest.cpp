@@ -19,12 +19,13 @@
 #include "qelQuenthiraMap.h"
 #include "qelScore.h"
 #include "qelWinContainer.h"
+#include "qelXMLExtension.h"
 #include "xuiImage.h"
 #include "xuiLabel.h"
 
 namespace {
 
-class ResultPanelsTest : public GameFactoryTest {
+class ResultPanelsTest : public GameFactoryTest<qelXMLExtension> {
 protected:
     void SetUp() override {
         std::string labels;

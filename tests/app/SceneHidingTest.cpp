@@ -1,8 +1,9 @@
 // How well each demo scene hides its things, measured on the staged pictures as the object layer
 // draws them: the share of listed objects of which at least a fifth of the paint lies under the
 // scenery or under things drawn after them, and the share that stands on plain background (the
-// picture around it of one flat colour). Each listed object keeps paint inside its outline, so a
-// click in a ring's middle meets it.
+// picture around it of one flat colour). Every thing a click finds (the listed objects, the
+// interactive, special and hidden items) keeps paint inside its outline, so a click in a ring's
+// middle or a key's bow meets it.
 #include "GeneratorRun.h"
 #include "StageFiles.h"
 
@@ -123,6 +124,9 @@ TEST(SceneHidingTest, MostListedObjectsArePartlyCoveredAndFewStandOnPlainBackgro
         int listed = 0, covered = 0, plain = 0;
         std::string open, bare;  // the ids of the others
         for (size_t i = 0; i < pieces.size(); ++i) {
+            // Every thing a click finds, listed or not, keeps paint inside its outline.
+            if (pieces[i].role != "scenery")
+                EXPECT_TRUE(hollowsPainted(pieces[i].picture)) << pieces[i].id << " has a see-through middle";
             if (pieces[i].role != "eyespyimage") continue;
             ASSERT_TRUE(pieces[i].picture.loaded()) << pieces[i].id;
             ++listed;
@@ -131,7 +135,6 @@ TEST(SceneHidingTest, MostListedObjectsArePartlyCoveredAndFewStandOnPlainBackgro
             plain += flat;
             if (!hidden) open += " " + pieces[i].id;
             if (flat) bare += " " + pieces[i].id;
-            EXPECT_TRUE(hollowsPainted(pieces[i].picture)) << pieces[i].id << " has a see-through middle";
         }
         ASSERT_GT(listed, 10) << "more sets than the list shows";
         std::printf("%s: %d listed, %d covered by a fifth or more (%.0f%%), %d on plain background (%.0f%%);"

@@ -16,6 +16,7 @@
 #include "SaveFileText.h"
 #include "StageFiles.h"
 #include "osText.h"
+#include "qelBlockPuzzleDescriptor.h"
 #include "qelBlockPuzzleGame.h"
 
 namespace {
@@ -38,7 +39,8 @@ class BlockPuzzleInTheGame : public MiniGameEndToEndTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(level.at("minigame"), "levels/blocks1.bpg");
-        DemoLevelScreen<qelBlockPuzzleGame> screen(osToUtf16(level.at("minigame")).c_str(), kKindBlockPuzzleGameBoard);
+        DemoLevelScreen<qelBlockPuzzleGame, qelBlockPuzzleDescriptor> screen(osToUtf16(level.at("minigame")).c_str(),
+                                                                             kKindBlockPuzzleGameBoard);
         qelBlockPuzzleGame *game = screen.game();
         ASSERT_TRUE(game);
         game->setLevelBoard(screen.board());

@@ -5,10 +5,10 @@
 
 #include "RecordingPlatform.h"
 #include "WidgetFixtures.h"
-#include "qelApplication.h"
 #include "qelHint.h"
 #include "qelHintTarget.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xuiControl.h"
 #include "xuiTexture.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kFrame = 0.1f;
 
-class HintApplication : public qelApplication {
+class HintApplication : public qelShell {
 public:
     void setPlayMode(int32_t mode) { m_playMode = mode; }
 };

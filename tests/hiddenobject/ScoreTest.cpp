@@ -9,10 +9,10 @@
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelFloatingPoints.h"
 #include "qelFormatNumber.h"
 #include "qelScore.h"
+#include "qelShell.h"
 #include "xuiDocument.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using Table = qelScoringTable;
 
 // The owner, writing down the achievements it is told of.
-class ScoreApplication : public qelApplication {
+class ScoreApplication : public qelShell {
 public:
     void unlockAchievement(int32_t achievement) override { achievements.push_back(achievement); }
     std::vector<int32_t> achievements;
@@ -178,7 +178,7 @@ TEST_F(ScoreTest, QuickSceneFindsEarnTheRunningBonusUpToItsCap) {
 TEST_F(ScoreTest, UnlimitedHintsOrNoOwnerTakeTheSceneBonusButNotTheStandardOne) {
     ScoreApplication owner;
     owner.options().unlimitedHints = true;
-    for (qelApplication *app : {static_cast<qelApplication *>(&owner), static_cast<qelApplication *>(nullptr)}) {
+    for (qelShell *app : {static_cast<qelShell *>(&owner), static_cast<qelShell *>(nullptr)}) {
         qelScore keeper;
         keeper.loadScoring(osToUtf16(dir.file("scoring.xml")));
         keeper.resetRunningBonuses(true);
@@ -229,7 +229,7 @@ TEST_F(ScoreTest, PenaltiesStopAtZeroAndShowTheWholePenaltyCentredOnTheirButton)
 }
 
 TEST_F(ScoreTest, ABurstOfWrongClicksIsChargedOnceAndStartsAgain) {
-    for (qelApplication *owner : {static_cast<qelApplication *>(nullptr), new qelApplication()}) {
+    for (qelShell *owner : {static_cast<qelShell *>(nullptr), new qelShell()}) {
         qelScore keeper;
         keeper.loadScoring(osToUtf16(dir.file("scoring.xml")));
         keeper.setOwner(owner);
@@ -264,7 +264,7 @@ TEST_F(ScoreTest, ASceneFindClearsTheMissHistory) {
 }
 
 TEST_F(ScoreTest, TheSearchBonusComesAtTheTenthSetWithoutAHint) {
-    qelApplication owner;
+    qelShell owner;
     score.setOwner(&owner);
     for (int set = 1; set <= 9; ++set) score.countSearchBonus(false);
     EXPECT_EQ(score.score(), 0);

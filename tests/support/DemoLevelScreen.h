@@ -6,8 +6,8 @@
 #pragma once
 #include <memory>
 
+#include "FolderElements.h"
 #include "qelApplication.h"
-#include "qelXMLExtension.h"
 #include "xmlAttributes.h"
 #include "xuiDocument.h"
 #include "xuiNodeSearchTraversal.h"
@@ -15,7 +15,7 @@
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 
-template <class Game>
+template <class Game, class... Descriptors>
 class DemoLevelScreen {
 public:
     // The level's texts come from the table when one is given (the word search's words).
@@ -51,7 +51,7 @@ public:
         xuiXMLParser parser;
         if (strings) parser.setStringTable(strings);
         parser.addExtension(new xuicmnXMLExtension);
-        parser.addExtension(qelXMLExtension::make());
+        parser.addExtension(FolderElements<Descriptors...>::make());
         return std::unique_ptr<xuiDocument>(parser.load(file));
     }
 

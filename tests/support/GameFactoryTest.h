@@ -1,6 +1,6 @@
-// A test that loads small documents through the common vocabulary and the game's element
-// factory, as the game loads its own, and finds their nodes by class and id. Header-only: only
-// programs that link the composition root include it.
+// A test that loads small documents through the common vocabulary and a game element factory
+// (the program's, or a game's FolderElements), as the game loads its own, and finds their nodes
+// by class and id. Header-only.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,19 +10,19 @@
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 
+template <class Factory>
 class GameFactoryTest : public ::testing::Test {
 protected:
     // The body goes inside the root element "xui".
     void load(const std::string &body) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
-        parser.addExtension(qelXMLExtension::make());
+        parser.addExtension(Factory::make());
         document.reset(parser.load(osToUtf16(dir.write("doc.xui", "<xui>" + body + "</xui>"))));
         ASSERT_TRUE(document);
     }

@@ -1,7 +1,6 @@
 // Header-only test helpers for the two-picture games over the real platform library: an
-// application that writes down what a game tells it, textures painted with an opaque square, the
-// screen's animation templates, mouse events, the draws of a deal in order, and a screen drawn
-// into a texture.
+// application that writes down what a game tells it, textures painted with an opaque square,
+// mouse events, the draws of a deal in order, and a screen drawn into a texture.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -11,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "qelApplication.h"
-#include "qelEyeSpyAnimation.h"
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
 #include "xuiEvent.h"
+#include "xuiImage.h"
 #include "xuiRenderingTraversal.h"
 #include "xuiTexture.h"
 #include "zeb.h"
@@ -83,20 +82,6 @@ std::array<std::vector<Piece *>, 2> addTwinPictures(xuiContainer *board, int32_t
         }
     }
     return pieces;
-}
-
-// The three animation templates of a two-picture screen, hidden single shots of 10 x 10 frames.
-inline void addAnimationTemplates(xuiContainer *ui, xuiTexture *texture) {
-    for (const char16_t *id : {u"eyespyanimhint", u"eyespyanimsucess", u"eyespyanimwrong"}) {
-        auto *animation = new qelEyeSpyAnimation;
-        animation->setId(id);
-        animation->setTexture(texture);
-        animation->setFrameSize(10, 10);
-        animation->setRect(0, 0, 10, 10, false);
-        animation->setPlayType(xuiImage::kPlaySingleShot);
-        animation->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
-        ui->addChild(animation);
-    }
 }
 
 inline xuiEvent mouseEvent(xuiEventType type, int32_t x, int32_t y, uint8_t button = 1) {

@@ -190,7 +190,8 @@ bool SceneWriter::write(const SceneDefinition &scene, const std::string &artFold
                          scene.id.c_str());
             return false;
         }
-        if (thing.role == Role::Object) fillHollows(placed, background);
+        // Every thing a click finds keeps paint inside its outline (a key's bow, a log's split).
+        fillHollows(placed, background);
         if (!placed.picture.savePng((folder / (thing.id + ".png")).string())) return false;
         XmlTable::Attributes row{{"id", thing.id},
                                  {"role", element(thing.role)},

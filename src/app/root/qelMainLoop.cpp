@@ -7,7 +7,7 @@ namespace {
 
 constexpr int32_t kSysCommandMask = 0xFFF0;
 
-void handleWindowMessage(qelApplication &app, const zebWindowEvent &message) {
+void handleWindowMessage(qelShell &app, const zebWindowEvent &message) {
     if (message.msg == zebMsgNcActivate) {
         message.param != 0 ? app.resumeGame() : app.pauseGame();
     } else if (message.msg == zebMsgSysCommand && (message.param & kSysCommandMask) == zebSysCmdMaximize) {
@@ -23,7 +23,7 @@ void dropQueuedTicks() {
 
 }  // namespace
 
-void qelHandleEvent(qelApplication &app, const zebEvent &event) {
+void qelHandleEvent(qelShell &app, const zebEvent &event) {
     if (event.type != zebEventUser) {
         const xuiEvent input = xuiConvertEvent(event);
         if (input.type != xuiEventNone) app.handleInput(input);
@@ -45,7 +45,7 @@ void qelHandleEvent(qelApplication &app, const zebEvent &event) {
     }
 }
 
-void qelMainLoop(qelApplication &app) {
+void qelMainLoop(qelShell &app) {
     for (;;) {
         zebEvent event{};
         if (!zebWaitEvent(&event)) return;

@@ -6,6 +6,7 @@
 #include "qelJournalEntry.h"
 #include "qelKind.h"
 #include "qelLevel.h"
+#include "qelMiniGameList.h"
 #include "qelOwned.h"
 #include "qelPanelSwitch.h"
 #include "qelQuenthiraJournal.h"
@@ -17,23 +18,26 @@ namespace {
 
 using D = qelDialogRegistry;
 
-void own(xuiNode *node, qelApplication *app) {
+void own(xuiNode *node, qelShell *app) {
     if (auto *owned = dynamic_cast<qelOwned *>(node)) owned->setOwner(app);
 }
 
 }  // namespace
 
-qelQuenthira::qelQuenthira() { setGameExtensionFactory(&qelXMLExtension::make); }
+qelQuenthira::qelQuenthira() {
+    setGameExtensionFactory(&qelXMLExtension::make);
+    qelMiniGameList::install();
+}
 
 qelQuenthira::~qelQuenthira() { unloadLevels(); }
 
 void qelQuenthira::unloadDocuments() {
     closeJournal();
-    qelApplication::unloadDocuments();
+    qelShell::unloadDocuments();
 }
 
 void qelQuenthira::buttonClicked(const std::u16string &id) {
-    qelApplication::buttonClicked(id);
+    qelShell::buttonClicked(id);
     if (id == u"pdaJournalBtn") {
         if (!m_journal) return;
         setGameActive(false);

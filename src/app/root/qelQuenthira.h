@@ -2,11 +2,11 @@
 #pragma once
 #include <initializer_list>
 
-#include "qelApplication.h"
+#include "qelShell.h"
 
 class qelQuenthiraJournal;
 
-class qelQuenthira : public qelApplication {
+class qelQuenthira : public qelShell {
 public:
     qelQuenthira();
     ~qelQuenthira() override;

@@ -62,7 +62,7 @@ void qelQuenthira::showNextLocation() {
     }
     m_delayTimer = 0.0f;
     setGameActive(false);
-    showDialog(m_dialogs[D::kNextLocationDlg], 1, kNextLocationFade, &qelApplication::startNextLocationButtonDelay);
+    showDialog(m_dialogs[D::kNextLocationDlg], 1, kNextLocationFade, &qelShell::startNextLocationButtonDelay);
 }
 
 void qelQuenthira::showBeginLevel() {

@@ -87,9 +87,9 @@ bool qelInitPaths() {
     theApplication.setFolders(executableFolder, dataFolder);
     wynSetCurrentDirectory(dataFolder);
     zebvfsAddMount(zebvfsCreateDirectoryMount(u"std"));
-    zebvfsMountArchive(u"archive", qelApplication::kArchiveFile);
+    zebvfsMountArchive(u"archive", qelShell::kArchiveFile);
     zebvfsSetDefaultMount(u"archive");
-    reportUnreadableArchive(wynJoin(dataFolder, qelApplication::kArchiveFile));
+    reportUnreadableArchive(wynJoin(dataFolder, qelShell::kArchiveFile));
     // The build's version stands for both the file and the product version.
     const std::u16string version = osVersionText(osProgramVersion());
     theApplication.setFileVersion(version);
@@ -131,7 +131,7 @@ void qelShutdown() noexcept {
         theTickTimer = 0;
     });
     shutdownStep([] { theApplication.closeJournal(); });
-    shutdownStep([] { theApplication.qelApplication::unloadDocuments(); });
+    shutdownStep([] { theApplication.qelShell::unloadDocuments(); });
     shutdownStep([] { zebShowCursor(0); });
     // Sound stops before the mounts go: no sync procedure may run against freed data.
     shutdownStep([] { BASS_Free(); });

@@ -21,20 +21,10 @@ std::vector<qelXMLExtension::Row> allRows() {
     gather(rows, qelAdventureElements::rows());
     gather(rows, qelProgressElements::rows());
     gather(rows, qelHiddenObjectElements::rows());
-    gather(rows, qelTileElements::rows());
-    gather(rows, qelSpotDiffElements::rows());
-    gather(rows, qelPlaceGameElements::rows());
-    gather(rows, qelMatchTwoElements::rows());
-    gather(rows, qelMatchOneElements::rows());
-    gather(rows, qelClickTwoElements::rows());
-    gather(rows, qelBlockPuzzleElements::rows());
-    gather(rows, qelWordSearchElements::rows());
-    gather(rows, qelMahjongElements::rows());
-    gather(rows, qelJigSawElements::rows());
-    gather(rows, qelMatchThreeElements::rows());
-    gather(rows, qelSimonSaysElements::rows());
-    gather(rows, qelFinalPuzzleElements::rows());
-    gather(rows, qelMidwayFinalPuzzleElements::rows());
+    qelMiniGameList::anyElements([&]<class Elements>() {
+        gather(rows, Elements::rows());
+        return false;
+    });
     // Last, so that only a node answering no game kind reaches it.
     rows.push_back(
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
@@ -55,7 +45,10 @@ const xuiElementTable<qelXMLExtension> &qelXMLExtension::elements() {
     return table;
 }
 
-xuiXMLExtension *qelXMLExtension::make() { return new qelXMLExtension(); }
+xuiXMLExtension *qelXMLExtension::make() {
+    qelMiniGameList::install();
+    return new qelXMLExtension();
+}
 
 xuiNode *qelXMLExtension::createElement(const std::u16string &localName) { return elements().create(localName); }
 
@@ -71,34 +64,11 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
     qelHiddenObjectElements &hiddenObject = *this;
     if (qelHiddenObjectElements::elements().readAttributes(hiddenObject, parent, node, attributes, cache, phase))
         return;
-    qelTileElements &tile = *this;
-    if (qelTileElements::elements().readAttributes(tile, parent, node, attributes, cache, phase)) return;
-    qelSpotDiffElements &spotDiff = *this;
-    if (qelSpotDiffElements::elements().readAttributes(spotDiff, parent, node, attributes, cache, phase)) return;
-    qelPlaceGameElements &placeGame = *this;
-    if (qelPlaceGameElements::elements().readAttributes(placeGame, parent, node, attributes, cache, phase)) return;
-    qelMatchTwoElements &matchTwo = *this;
-    if (qelMatchTwoElements::elements().readAttributes(matchTwo, parent, node, attributes, cache, phase)) return;
-    qelMatchOneElements &matchOne = *this;
-    if (qelMatchOneElements::elements().readAttributes(matchOne, parent, node, attributes, cache, phase)) return;
-    qelClickTwoElements &clickTwo = *this;
-    if (qelClickTwoElements::elements().readAttributes(clickTwo, parent, node, attributes, cache, phase)) return;
-    qelBlockPuzzleElements &block = *this;
-    if (qelBlockPuzzleElements::elements().readAttributes(block, parent, node, attributes, cache, phase)) return;
-    qelWordSearchElements &wordSearch = *this;
-    if (qelWordSearchElements::elements().readAttributes(wordSearch, parent, node, attributes, cache, phase)) return;
-    qelMahjongElements &mahjong = *this;
-    if (qelMahjongElements::elements().readAttributes(mahjong, parent, node, attributes, cache, phase)) return;
-    qelJigSawElements &jigSaw = *this;
-    if (qelJigSawElements::elements().readAttributes(jigSaw, parent, node, attributes, cache, phase)) return;
-    qelMatchThreeElements &matchThree = *this;
-    if (qelMatchThreeElements::elements().readAttributes(matchThree, parent, node, attributes, cache, phase)) return;
-    qelSimonSaysElements &simonSays = *this;
-    if (qelSimonSaysElements::elements().readAttributes(simonSays, parent, node, attributes, cache, phase)) return;
-    qelFinalPuzzleElements &finalPuzzle = *this;
-    if (qelFinalPuzzleElements::elements().readAttributes(finalPuzzle, parent, node, attributes, cache, phase)) return;
-    qelMidwayFinalPuzzleElements &midway = *this;
-    if (qelMidwayFinalPuzzleElements::elements().readAttributes(midway, parent, node, attributes, cache, phase)) return;
+    const bool read = qelMiniGameList::anyElements([&]<class Elements>() {
+        Elements &folder = *this;
+        return Elements::elements().readAttributes(folder, parent, node, attributes, cache, phase);
+    });
+    if (read) return;
     static constexpr Row kOwnRows[] = {
         {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
     };

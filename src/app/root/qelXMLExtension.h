@@ -1,29 +1,17 @@
 // The game's element factory, registered under the prefix "qz" after the common one: creates the
 // game's nodes from their element names and hands their attributes to each element's reader in
 // the reader's load phase. The rows come from the game folders, each folder's own readers with
-// them; a plain container comes last.
+// them: the adventure's, the progress records', the hidden-object scenes', then the mini-games' in
+// the order of their list (qelMiniGameList); a plain container comes last.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "qelAdventureElements.h"
-#include "qelBlockPuzzleElements.h"
-#include "qelClickTwoElements.h"
-#include "qelFinalPuzzleElements.h"
 #include "qelHiddenObjectElements.h"
-#include "qelJigSawElements.h"
-#include "qelMahjongElements.h"
-#include "qelMatchOneElements.h"
-#include "qelMatchThreeElements.h"
-#include "qelMatchTwoElements.h"
-#include "qelMidwayFinalPuzzleElements.h"
-#include "qelPlaceGameElements.h"
+#include "qelMiniGameList.h"
 #include "qelProgressElements.h"
-#include "qelSimonSaysElements.h"
-#include "qelSpotDiffElements.h"
-#include "qelTileElements.h"
-#include "qelWordSearchElements.h"
 #include "xuiElementTable.h"
 #include "xuiXMLExtension.h"
 
@@ -31,20 +19,7 @@ class qelXMLExtension : public xuiXMLExtension,
                         public qelAdventureElements,
                         public qelProgressElements,
                         public qelHiddenObjectElements,
-                        public qelTileElements,
-                        public qelSpotDiffElements,
-                        public qelPlaceGameElements,
-                        public qelMatchTwoElements,
-                        public qelMatchOneElements,
-                        public qelClickTwoElements,
-                        public qelBlockPuzzleElements,
-                        public qelWordSearchElements,
-                        public qelMahjongElements,
-                        public qelJigSawElements,
-                        public qelMatchThreeElements,
-                        public qelSimonSaysElements,
-                        public qelFinalPuzzleElements,
-                        public qelMidwayFinalPuzzleElements {
+                        public qelMiniGameList::Elements {
 public:
     using Row = xuiElement<qelXMLExtension>;
 
@@ -57,7 +32,8 @@ public:
 
     // Every element, in dispatch order.
     static const std::vector<Row> &rows();
-    // A new factory, for the application's loaders.
+    // A new factory, for the application's loaders. The mini-games whose elements it makes are
+    // installed for the application with it (qelMiniGameList::install).
     static xuiXMLExtension *make();
 
     // A plain container with the id "pauseoverlay" or "eyespypauseoverlay" becomes the overlay of

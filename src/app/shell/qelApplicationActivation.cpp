@@ -1,15 +1,16 @@
 // The running game under a dialog: its document stops taking input and animating while a
 // dialog covers it, and comes back when the dialog closes; the device panel offers the buttons
 // that make sense in the play mode meanwhile.
-#include "qelApplication.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelFloatingPointsInterface.h"
 #include "qelKind.h"
 #include "qelMapInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xuiGroup.h"
 #include "xuiLabel.h"
 #include "xuiNode.h"
@@ -19,58 +20,32 @@ namespace {
 
 using P = qelPdaInterface;
 
-// What activating a play mode's game sets on the panel, besides the menu and pause buttons that
-// every mode but the main menu's follows.
+using A = qelPanelActivation;
+
+// What activating a play mode that is no mini-game's does on the panel.
 struct Activation {
-    enum Hint : int8_t { kHintKept, kHintOff, kHintActive };
     int32_t mode;
-    bool node;     // the mode's game document is switched
-    Hint hint;     // button 0: untouched, off, or as active
-    bool map;      // button 6 as active
-    bool solve;    // button 2 as active, when solving is allowed
-    bool journal;  // button 3 as active, when the journal is available
-    bool shuffle;  // button 4 as active, in an unlimited run
-    bool skip;     // button 7 as active
-    bool clock;    // the clock runs while active
+    qelPanelActivation panel;
 };
-
-using A = Activation;
 constexpr Activation kActivations[] = {
-    {kModeMainMenu, true, A::kHintKept, false, false, false, false, false, false},
-    {kModeMap, true, A::kHintOff, false, false, true, false, false, false},
-    {kModeMissionSummary, false, A::kHintKept, false, false, false, false, false, false},
-    {12, false, A::kHintKept, false, false, false, false, false, false},
-    {kModeMatchOne, false, A::kHintKept, false, false, false, false, false, false},
-    {kModeEyeSpy, true, A::kHintActive, true, true, false, false, false, true},
-    {kModeSpotDifference, true, A::kHintActive, false, false, false, false, true, true},
-    {kModeTileGame, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeTileRotGame, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeTileSwapAndRotateGame, true, A::kHintOff, false, false, false, false, true, true},
-    {kModePlaceGame, true, A::kHintActive, false, false, false, false, false, true},
-    {kModeJigSaw, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeWordSearch, true, A::kHintActive, false, false, false, false, true, true},
-    {kModeMatchTwo, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeMatchThree, true, A::kHintActive, false, false, false, true, true, true},
-    {kModeClickTwo, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeBlockPuzzle, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeMahjong, true, A::kHintActive, false, false, false, false, true, true},
-    {kModeSimonSays, true, A::kHintOff, false, false, false, false, true, true},
-    {kModeFinalJigSaw, true, A::kHintOff, false, false, false, false, false, true},
-    {kModeFinalSilhouettePuzzle, true, A::kHintOff, false, false, false, false, false, true},
-    {kModeMidwayFinalPuzzle, true, A::kHintOff, false, false, false, false, false, true},
-    {kModeFinalPuzzle, true, A::kHintOff, false, false, false, false, false, true},
+    {kModeMainMenu, {.node = true}},
+    {kModeMap, {.node = true, .hint = A::kHintOff, .journal = true}},
+    {kModeMissionSummary, {.node = false}},
+    {12, {.node = false}},
+    {kModeEyeSpy, {.node = true, .hint = A::kHintActive, .map = true, .solve = true, .clock = true}},
 };
 
-const Activation *activationOf(int32_t mode) {
+const qelPanelActivation *activationOf(int32_t mode) {
+    if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode)) return &game->activation;
     for (const Activation &row : kActivations)
-        if (row.mode == mode) return &row;
+        if (row.mode == mode) return &row.panel;
     return nullptr;
 }
 
 }  // namespace
 
-void qelApplication::setGameActive(bool active) {
-    const Activation *row = activationOf(m_playMode);
+void qelShell::setGameActive(bool active) {
+    const qelPanelActivation *row = activationOf(m_playMode);
     if (!row) return;
     if (m_pda) {
         const bool unlimited = m_profile && m_profile->unlimited;
@@ -91,7 +66,7 @@ void qelApplication::setGameActive(bool active) {
         game->setFlag(xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents, active);
 }
 
-void qelApplication::coverGame(bool covered) {
+void qelShell::coverGame(bool covered) {
     if (m_playMode == kModeMap && m_map) m_map->showSceneButtons(!covered);
     if (m_playMode == kModeEyeSpy)
         if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
@@ -99,7 +74,7 @@ void qelApplication::coverGame(bool covered) {
     setCurrentGamePaused(covered);
 }
 
-void qelApplication::setPdaButtonsEnabled(bool enable, bool hintAllowed, bool mapAllowed) {
+void qelShell::setPdaButtonsEnabled(bool enable, bool hintAllowed, bool mapAllowed) {
     if (!m_pda) return;
     m_pda->setButtonEnabled(P::kHintButton, enable && hintAllowed);
     m_pda->setButtonEnabled(P::kPauseButton, enable);
@@ -112,7 +87,7 @@ void qelApplication::setPdaButtonsEnabled(bool enable, bool hintAllowed, bool ma
     m_pda->setButtonEnabled(P::kSpareButton, enable);
 }
 
-void qelApplication::updateSolveButton() {
+void qelShell::updateSolveButton() {
     if (!m_pda || !m_profile) return;
     m_solveAllowed = m_profile->objects < 1;
     if (m_solveAllowed)
@@ -122,7 +97,7 @@ void qelApplication::updateSolveButton() {
     m_pda->setButtonEnabled(P::kSolveButton, m_solveAllowed);
 }
 
-void qelApplication::setScorePopupsHidden(bool hidden, bool frozen) {
+void qelShell::setScorePopupsHidden(bool hidden, bool frozen) {
     auto *group = xuiCast<xuiGroup>(m_mainDocument);
     if (!group) return;
     for (xuiNode *child : group->children())

@@ -1,6 +1,5 @@
 // Where the adventure goes on after a player is chosen and after a mission summary: the current
 // mission's first level on the map, or once every mission is done a final stage.
-#include "qelApplication.h"
 #include "qelLevel.h"
 #include "qelMapInterface.h"
 #include "qelMission.h"
@@ -8,6 +7,7 @@
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xuiFrame.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr float kAdventureFade = 500.0f;
 
 }  // namespace
 
-void qelApplication::selectCurrentMission() {
+void qelShell::selectCurrentMission() {
     m_mapAfterSummary = false;
     if (!m_profile) return;
     m_profile->perfectSearch = 0;
@@ -47,7 +47,7 @@ void qelApplication::selectCurrentMission() {
     m_profile->isMidwayFinalPuzzle = false;
 }
 
-void qelApplication::enterAdventure() {
+void qelShell::enterAdventure() {
     if (m_profile && m_missionSummary && m_profile->parent() == m_missionSummary) qelDetachNode(m_profile);
     if (xuiFrame *backdrop = m_dialogFade.backdrop()) backdrop->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     selectCurrentMission();
@@ -76,7 +76,7 @@ void qelApplication::enterAdventure() {
         startScreenFade(0.0f, 1.0f, kAdventureFade, node, qelFadeEvent::kFadeIn, false);
 }
 
-void qelApplication::startFinalPuzzle() {
+void qelShell::startFinalPuzzle() {
     submitScore();
     if (m_profile) {
         m_profile->isMiniGame = false;

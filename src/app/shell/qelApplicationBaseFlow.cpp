@@ -2,7 +2,6 @@
 // its own: a level's mini-game won, an object placed, every object picked, the first look at the
 // map, the start of a level, the end of the
 // story and its animation, the story restarted, the bonus level chosen, the location's name.
-#include "qelApplication.h"
 #include "qelClockInterface.h"
 #include "qelCluesFoundContainerInterface.h"
 #include "qelDialogInterface.h"
@@ -15,6 +14,7 @@
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
+#include "qelShell.h"
 #include "xuiContainer.h"
 #include "xuiLabel.h"
 
@@ -34,7 +34,7 @@ constexpr int32_t kLevelSets = 10;
 
 }  // namespace
 
-void qelApplication::miniGameCompleted() {
+void qelShell::miniGameCompleted() {
     if (!m_profile || !m_currentLevel) return;
     if (m_pda) m_pda->setClockPaused(true);
     if (m_scoreKeeper) m_profile->miniGameScore = m_scoreKeeper->score() - m_profile->levelScore;
@@ -74,7 +74,7 @@ void qelApplication::miniGameCompleted() {
     if (clues) clues->show();
 }
 
-void qelApplication::objectPlaced() {
+void qelShell::objectPlaced() {
     if (!m_profile) return;
     m_profile->objects -= 1;
     if (m_pda)
@@ -84,7 +84,7 @@ void qelApplication::objectPlaced() {
 
 // The items-picked and perfect-investigation dialogs of some cases have no dialog in this game:
 // those cases show nothing.
-void qelApplication::allObjectsPicked() {
+void qelShell::allObjectsPicked() {
     qelEyeSpyAreaInterface *area = eyeSpyArea();
     if (!m_profile || !area) return;
     if (m_profile->unlimited && m_profile->pickedObjectsUnlimited == 0) m_profile->isUnlimitedSafFinish = true;
@@ -104,13 +104,13 @@ void qelApplication::allObjectsPicked() {
                kAllPickedFade);
 }
 
-void qelApplication::showHowToPlayGame() {
+void qelShell::showHowToPlayGame() {
     setGameActive(false);
     m_delayTimer = kHowToPlayDelay;
     showDialog(m_dialogs[D::kHowToPlayGameDlg], 1, kHowToPlayFade);
 }
 
-void qelApplication::showBeginLevel() {
+void qelShell::showBeginLevel() {
     setGameActive(false);
     if (!m_dialogs[D::kBeginLevelDlg]) return;
     const bool another = m_levelList && m_profile && m_levelList->childCount() > m_profile->level;
@@ -124,9 +124,9 @@ void qelApplication::showBeginLevel() {
     showDialog(m_dialogs[D::kBeginLevelDlg], 1, kBeginLevelFade);
 }
 
-void qelApplication::showEndMission() { openEndMission(false, false); }
+void qelShell::showEndMission() { openEndMission(false, false); }
 
-void qelApplication::openEndMission(bool countUp, bool missionDialogHidden) {
+void qelShell::openEndMission(bool countUp, bool missionDialogHidden) {
     if (m_scoreKeeper) m_scoreKeeper->setScore(0, countUp);
     if (m_profile)
         if (auto *name = xuiCast<xuiLabel>(qelFindNode(u"endmissionplayername", kKindLabel, mainDocumentRoot()))) {
@@ -144,10 +144,10 @@ void qelApplication::openEndMission(bool countUp, bool missionDialogHidden) {
         puzzle->invalidate();
     if (missionDialogHidden)
         qelPanelSwitch::hide(qelFindNode(u"endmissiondlg", kKindMissionDialog, mainDocumentRoot()));
-    showDialog(m_dialogs[D::kEndMissionDlg], 2, kEndMissionFade, &qelApplication::showEndMissionAnimation);
+    showDialog(m_dialogs[D::kEndMissionDlg], 2, kEndMissionFade, &qelShell::showEndMissionAnimation);
 }
 
-void qelApplication::showEndMissionAnimation() {
+void qelShell::showEndMissionAnimation() {
     if (!m_dialogs[D::kEndMissionDlg]) return;
     playFinalPuzzleSound();
     if (auto *picture = xuiCast<xuiContainer>(overlayNode(D::kEndMissionDlg, u"mission", kKindContainer))) {
@@ -157,7 +157,7 @@ void qelApplication::showEndMissionAnimation() {
     }
 }
 
-void qelApplication::restartGame() {
+void qelShell::restartGame() {
     if (!m_profile) return;
     if (m_pda) {
         m_pda->setClockPaused(true);
@@ -171,7 +171,7 @@ void qelApplication::restartGame() {
     m_profile->clearPickedNames();
 }
 
-void qelApplication::restartStory() {
+void qelShell::restartStory() {
     m_profile->isFirstTimeRestartGame = m_profile->gamesPlayed == 0;
     m_profile->isGameRestarted = true;
     m_profile->isFinalPuzzle = false;
@@ -190,9 +190,9 @@ void qelApplication::restartStory() {
     m_profile->gamesPlayed += 1;
 }
 
-void qelApplication::selectBonusGameLevel() {
+void qelShell::selectBonusGameLevel() {
     if (!m_levelList || !m_profile) return;
     m_levelList->levelIdInOrder(uint32_t(m_profile->bonusGameLevel - 1), m_sceneName);
 }
 
-std::u16string qelApplication::getLocationName() { return m_currentLevel ? m_currentLevel->location : u""; }
+std::u16string qelShell::getLocationName() { return m_currentLevel ? m_currentLevel->location : u""; }

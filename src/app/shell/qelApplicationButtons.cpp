@@ -4,7 +4,6 @@
 // ends silently when it is missing.
 #include <algorithm>
 
-#include "qelApplication.h"
 #include "qelClockInterface.h"
 #include "qelDialogInterface.h"
 #include "qelFinalPuzzleInterface.h"
@@ -17,6 +16,7 @@
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelSpotDiffGameInterface.h"
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
@@ -33,42 +33,42 @@ using D = qelDialogRegistry;
 constexpr float kShowTime = 0.2f;
 constexpr float kHideTime = 0.15f;
 
-void show(qelApplication &app, int32_t slot, int32_t kind, float seconds = kShowTime) {
+void show(qelShell &app, int32_t slot, int32_t kind, float seconds = kShowTime) {
     app.showDialog(app.dialog(slot), kind, seconds);
 }
 
-void hide(qelApplication &app, int32_t slot, float seconds = 0.0f, qelFadeCallback callback = nullptr) {
+void hide(qelShell &app, int32_t slot, float seconds = 0.0f, qelFadeCallback callback = nullptr) {
     app.hideDialog(app.dialog(slot), seconds, callback);
 }
 
 // The dialog closed over its short fade and the game going on under it.
-void hideAndResume(qelApplication &app, int32_t slot, float seconds = kHideTime) {
+void hideAndResume(qelShell &app, int32_t slot, float seconds = kHideTime) {
     hide(app, slot, seconds);
     app.setGameActive(true);
 }
 
 // The level clock from nothing, after a loss to it.
-void restartClock(qelApplication &app) {
+void restartClock(qelShell &app) {
     if (qelClockInterface *clock = app.devicePanel() ? app.devicePanel()->clock() : nullptr) clock->setElapsed(0.0f);
 }
 
 // A final stage lost to its clock: set up again once its dialog has faded, the clock from
 // nothing (a stage whose start keeps the clock would otherwise replay with it run out).
-void playLostStageAgain(qelApplication &app, int32_t slot) {
-    hide(app, slot, kHideTime, &qelApplication::restartFinalPuzzle);
+void playLostStageAgain(qelShell &app, int32_t slot) {
+    hide(app, slot, kHideTime, &qelShell::restartFinalPuzzle);
     app.setGameActive(true);
     restartClock(app);
 }
 
 // The game goes on and the dialog over it closes (the how-to-play pages over their short fade).
 // The level clock runs again with the device panel.
-void resume(qelApplication &app, int32_t slot, float seconds = kHideTime) {
+void resume(qelShell &app, int32_t slot, float seconds = kHideTime) {
     app.setGameActive(true);
     hide(app, slot, seconds);
 }
 
 // The leave dialog's "do not ask again" box into the profile's immediate-exit flag.
-void takeImmediateExit(qelApplication &app) {
+void takeImmediateExit(qelShell &app) {
     const xuiCheckbox *box =
         xuiCast<xuiCheckbox>(app.overlayNode(D::kLeaveGameDlg, u"leavegamecheckbox", kKindCheckbox));
     if (box && app.profile()) app.profile()->isImmediateExit = box->isOn();
@@ -76,14 +76,14 @@ void takeImmediateExit(qelApplication &app) {
 
 // The map given back after a dialog that stood over it on arrival: the current location's
 // markers fade in (the only way to leave the map for a scene) and the journal button returns.
-void backToMap(qelApplication &app) {
+void backToMap(qelShell &app) {
     app.highlightMap();
     app.bringJournalButtonBack();
 }
 
 // After a bonus-level or achievement notice: the next mission's first level opens with its
 // dialog, or the map is given back.
-void newMissionStep(qelApplication &app) {
+void newMissionStep(qelShell &app) {
     qelPlayerProfile *profile = app.profile();
     if (profile && profile->isNewMissionLevel && profile->level > 1) {
         profile->isNewMissionLevel = false;
@@ -172,13 +172,13 @@ constexpr PageTurn kHelpTurns[] = {
     {u"prevHelpBtn11", D::kHelpDlg11, D::kHelpDlg12, 2}, {u"prevHelpBtn12", D::kHelpDlg12, D::kHelpDlg2, 1},
 };
 
-void turnPage(qelApplication &app, const PageTurn &turn) {
+void turnPage(qelShell &app, const PageTurn &turn) {
     hide(app, turn.hides);
     if (turn.shows >= 0) show(app, turn.shows, turn.kind, 0.0f);
 }
 
 // The tray arrows scroll the jigsaw being played: the final jigsaw in its mode, else the jigsaw.
-int32_t jigSawScreenOf(const qelApplication &app) {
+int32_t jigSawScreenOf(const qelShell &app) {
     return app.playMode() == kModeFinalJigSaw ? kScreenFinalJigSaw : kScreenJigSaw;
 }
 
@@ -188,20 +188,20 @@ void scrollJigSawTray(xuiNode *game, bool down) {
 
 }  // namespace
 
-void qelApplication::buttonClicked(const std::u16string &id) {
+void qelShell::buttonClicked(const std::u16string &id) {
     if (const ButtonAction *action = firstMatch<ButtonAction>(buttonsBeforePages(), id)) return action->run(*this);
     if (handleInstructionsButton(id) || handleHelpButton(id)) return;
     if (const ButtonAction *action = firstMatch<ButtonAction>(buttonsAfterPages(), id)) return action->run(*this);
     handleFinalPuzzleButton(id);
 }
 
-bool qelApplication::handleInstructionsButton(const std::u16string &id) {
+bool qelShell::handleInstructionsButton(const std::u16string &id) {
     const PageTurn *turn = firstMatch<PageTurn>(kInstructionPages, id);
     if (turn) turnPage(*this, *turn);
     return turn != nullptr;
 }
 
-bool qelApplication::handleHelpButton(const std::u16string &id) {
+bool qelShell::handleHelpButton(const std::u16string &id) {
     if (const HelpDone *done = firstMatch<HelpDone>(kHelpDone, id)) {
         coverGame(false);
         setGameActive(true);
@@ -213,32 +213,32 @@ bool qelApplication::handleHelpButton(const std::u16string &id) {
     return turn != nullptr;
 }
 
-void qelApplication::handleFinalPuzzleButton(const std::u16string &id) {
+void qelShell::handleFinalPuzzleButton(const std::u16string &id) {
     static constexpr ButtonAction kActions[] = {
         {u"finalJigSawGameCompleteBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kFinalJigSawGameCompleteDlg, 0.0f);
              // The final puzzle's document is loaded by the final puzzle's loader.
              app.setScreen(kScreenFinalPuzzle, true);
          }},
         // The device panel's clock comes back with the panel.
-        {u"howToPlayFinalJigSawOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalJigSawDlg, 0.0f); }},
+        {u"howToPlayFinalJigSawOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayFinalJigSawDlg, 0.0f); }},
         {u"finalPuzzleCompleteStage2Btn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kFinalPuzzleCompleteStage2Dlg, 0.0f);
              if (auto *puzzle = dynamic_cast<qelFinalPuzzleInterface *>(app.screenNode(kScreenFinalPuzzle)))
                  puzzle->startAtStage(1);
          }},
-        {u"midwayFinalPuzzleDoneBtn", [](qelApplication &app) { app.setScreen(kScreenMap, true); }},
+        {u"midwayFinalPuzzleDoneBtn", [](qelShell &app) { app.setScreen(kScreenMap, true); }},
     };
     if (const ButtonAction *action = firstMatch<ButtonAction>(kActions, id)) action->run(*this);
 }
 
-std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages() {
+std::span<const qelShell::ButtonAction> qelShell::buttonsBeforePages() {
     static constexpr ButtonAction kActions[] = {
-        {u"newPlayerOkBtn", [](qelApplication &app) { app.acceptNewPlayerName(); }},
+        {u"newPlayerOkBtn", [](qelShell &app) { app.acceptNewPlayerName(); }},
         {u"selectPlayerDeleteBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (!app.m_playerListBox || !app.dialog(D::kSelectPlayerDlg) || !app.dialog(D::kDeleteDlg)) return;
              app.enablePlayerSelection(false);
              if (xuiLabel *name = xuiCast<xuiLabel>(app.overlayNode(D::kDeleteDlg, u"deletedialogplayername", kKindLabel)))
@@ -246,24 +246,24 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              show(app, D::kDeleteDlg, 1);
          }},
         {u"selectPlayerOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.selectPlayer();
              app.refreshMainMenuButtons();
          }},
         {u"selectPlayerCancelBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (!app.dialog(D::kSelectPlayerDlg)) return;
              hide(app, D::kSelectPlayerDlg, kHideTime);
              app.refreshMainMenu();
          }},
         {u"selectPlayerNewBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.m_newPlayerThenOptions = false;
              app.m_newPlayerFromList = true;
              app.showNewPlayerDialog(true);
          }},
         {u"deletePlayerYesBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (!app.dialog(D::kDeleteDlg)) return;
              app.deletePlayer();
              app.showSelectPlayerLabels(false);
@@ -272,13 +272,13 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.enablePlayerSelection(true);
          }},
         {u"createPlayerBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.m_newPlayerThenOptions = false;
              app.m_newPlayerFromList = true;
              app.showNewPlayerDialog(false);
          }},
         {u"selectPlayerBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (!app.dialog(D::kSelectPlayerDlg)) return;
              app.showSelectPlayerLabels(false);
              app.enablePlayerSelection(true);
@@ -290,23 +290,23 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
                  app.showNewPlayerDialog(false);
          }},
         {u"deletePlayerNoBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (!app.dialog(D::kDeleteDlg)) return;
              app.enablePlayerSelection(true);
              hide(app, D::kDeleteDlg, kHideTime);
          }},
         {u"newPlayerCancelBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (!app.dialog(D::kNewPlayerDlg)) return;
              hide(app, D::kNewPlayerDlg, kHideTime);
              app.enablePlayerSelection(true);
          }},
-        {u"listBoxUpArrow", [](qelApplication &app) { app.scrollPlayerList(qelListBoxInterface::Direction::Up); }},
+        {u"listBoxUpArrow", [](qelShell &app) { app.scrollPlayerList(qelListBoxInterface::Direction::Up); }},
         {u"listBoxDownArrow",
-         [](qelApplication &app) { app.scrollPlayerList(qelListBoxInterface::Direction::Down); }},
-        {u"adventureBtn", [](qelApplication &app) { app.startAdventure(); }},
+         [](qelShell &app) { app.scrollPlayerList(qelListBoxInterface::Direction::Down); }},
+        {u"adventureBtn", [](qelShell &app) { app.startAdventure(); }},
         {u"unlimitedBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              qelPlayerProfile *profile = app.profile();
              if (!profile || !profile->isUnlimitedSafUnlocked) return;
              if (profile->isUnlimitedSafRestarted) return app.showRestartUnlimitedDialog(false);
@@ -316,7 +316,7 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.setScreen(kScreenMap, true);
          }},
         {u"unlimitedBonusBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              qelPlayerProfile *profile = app.profile();
              if (!profile || !profile->isUnlimitedBonusUnlocked) return;
              if (profile->isUnlimitedBonusRestarted) return app.showRestartUnlimitedDialog(true);
@@ -327,23 +327,23 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.setScreen(kScreenClickTwo, true);
          }},
         {u"viewHighScoresBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (app.m_highScoreTable) app.m_highScoreTable->updateArrowButtons();
              show(app, D::kHighScoreDlg, 8);
          }},
         {u"firstTimeRestartGameOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hideAndResume(app, D::kFirstTimeRestartGameDlg, 0.0f);
              if (app.profile()) app.profile()->isFirstTimeRestartGame = false;
          }},
         {u"restartGameYesBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kRestartGameDlg);
              app.startAdventure();
          }},
-        {u"restartGameNoBtn", [](qelApplication &app) { hide(app, D::kRestartGameDlg, kHideTime); }},
+        {u"restartGameNoBtn", [](qelShell &app) { hide(app, D::kRestartGameDlg, kHideTime); }},
         {u"restartUnlimitedYesBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kRestartUnlimitedDlg);
              if (qelPlayerProfile *profile = app.profile()) {
                  profile->isUnlimitedSafRestarted = false;
@@ -353,9 +353,9 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.startUnlimitedMode();
              app.setScreen(kScreenMap, true);
          }},
-        {u"restartUnlimitedNoBtn", [](qelApplication &app) { hide(app, D::kRestartUnlimitedDlg, kHideTime); }},
+        {u"restartUnlimitedNoBtn", [](qelShell &app) { hide(app, D::kRestartUnlimitedDlg, kHideTime); }},
         {u"restartBonusGameYesBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kRestartUnlimitedBonusGameDlg);
              if (qelPlayerProfile *profile = app.profile()) {
                  profile->isUnlimitedBonusRestarted = false;
@@ -367,29 +367,29 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.selectBonusGameLevel();
              app.setScreen(kScreenClickTwo, true);
          }},
-        {u"restartBonusGameNoBtn", [](qelApplication &app) { hide(app, D::kRestartUnlimitedBonusGameDlg, kHideTime); }},
+        {u"restartBonusGameNoBtn", [](qelShell &app) { hide(app, D::kRestartUnlimitedBonusGameDlg, kHideTime); }},
         {u"nextBonusGameYesBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kNextBonusGameLevelDlg);
              app.setGameActive(true);
              app.startNextBonusGameLevel();
          }},
         // The mahjong and match-three documents are unloaded by their games' unload.
         {u"nextBonusGameNoBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hideAndResume(app, D::kNextBonusGameLevelDlg, 0.0f);
              if (qelPlayerProfile *profile = app.profile())
                  profile->bonusGameLevel = std::min(profile->bonusGameLevel + 1, profile->maxBonusGameLevel);
              app.setScreen(kScreenMainMenu, true);
          }},
         {u"pdaMenuBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.stopTimeWarningSound();
              app.showMenuDialog(true);
          }},
         // Without a player the options wait for a new player first.
         {u"optionsBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (app.profile()) {
                  app.fillOptionsDialog(app.dialog(D::kMainOptionsDlg));
                  return show(app, D::kMainOptionsDlg, 8);
@@ -399,17 +399,17 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.showNewPlayerDialog(false);
          }},
         {u"optionsOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.applyOptionsDialog(app.dialog(D::kMainOptionsDlg));
              hide(app, D::kMainOptionsDlg, kHideTime);
          }},
         {u"optionsCancelBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kMainOptionsDlg, kHideTime);
              app.restoreVolumes();
          }},
         {u"pdaMapBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (app.playMode() == kModeEyeSpy) {
                  app.setScorePopupsHidden(true, false);
                  app.collectSceneItems();
@@ -417,7 +417,7 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.setScreen(kScreenMap, true);
          }},
         {u"pdaSkipBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (!app.profile() || !app.profile()->isFirstTimeSkipPuzzle) {
                  app.skipPuzzle();
                  return;
@@ -426,27 +426,27 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.setGameActive(false);
          }},
         {u"skipPuzzleYesBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (app.profile()) app.profile()->isFirstTimeSkipPuzzle = false;
              hideAndResume(app, D::kSkipPuzzleDlg, 0.0f);
              app.skipPuzzle();
          }},
-        {u"skipPuzzleNoBtn", [](qelApplication &app) { hideAndResume(app, D::kSkipPuzzleDlg, 0.0f); }},
+        {u"skipPuzzleNoBtn", [](qelShell &app) { hideAndResume(app, D::kSkipPuzzleDlg, 0.0f); }},
         // The spot-the-difference game's closing dialog is not among the registered ones.
-        {u"spotDiffGameDoneOkBtn", [](qelApplication &) {}},
+        {u"spotDiffGameDoneOkBtn", [](qelShell &) {}},
         // A level lost to its clock goes on where it stands, the clock from nothing.
         {u"gameLostOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hideAndResume(app, D::kGameLostDlg);
              restartClock(app);
          }},
-        {u"finalPuzzleLostOkBtn", [](qelApplication &app) { playLostStageAgain(app, D::kFinalPuzzleLostDlg); }},
+        {u"finalPuzzleLostOkBtn", [](qelShell &app) { playLostStageAgain(app, D::kFinalPuzzleLostDlg); }},
         {u"midwayFinalPuzzleLostOkBtn",
-         [](qelApplication &app) { playLostStageAgain(app, D::kMidwayFinalLostPuzzleDlg); }},
-        {u"timeWarningOkBtn", [](qelApplication &app) { hideAndResume(app, D::kTimeWarningDlg); }},
-        {u"tileGameWonOkBtn", [](qelApplication &app) { app.showLevelSummary(); }},
+         [](qelShell &app) { playLostStageAgain(app, D::kMidwayFinalLostPuzzleDlg); }},
+        {u"timeWarningOkBtn", [](qelShell &app) { hideAndResume(app, D::kTimeWarningDlg); }},
+        {u"tileGameWonOkBtn", [](qelShell &app) { app.showLevelSummary(); }},
         {u"nextLocationOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kNextLocationDlg);
              if (xuiButton *button =
                      xuiCast<xuiButton>(app.overlayNode(D::kNextLocationDlg, u"nextlocationokbtn", kKindAllButton))) {
@@ -456,82 +456,82 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.setGameActive(true);
              app.showLevelSummary();
          }},
-        {u"jigSawGameWonOkBtn", [](qelApplication &app) { app.showLevelSummary(); }},
-        {u"eyeSpyHintOkBtn", [](qelApplication &app) { hideAndResume(app, D::kEyeSpyHintDlg); }},
+        {u"jigSawGameWonOkBtn", [](qelShell &app) { app.showLevelSummary(); }},
+        {u"eyeSpyHintOkBtn", [](qelShell &app) { hideAndResume(app, D::kEyeSpyHintDlg); }},
         {u"findHiddenSpecialItemsOkBtn",
-         [](qelApplication &app) { hideAndResume(app, D::kFindHiddenSpecialItemsDlg); }},
-        {u"foundSpecialItem1OkBtn", [](qelApplication &app) { hideAndResume(app, D::kSpecialItem1FoundDlg); }},
-        {u"foundSpecialItem2OkBtn", [](qelApplication &app) { app.setGameActive(true); }},
-        {u"foundHiddentItemOkBtn", [](qelApplication &app) { app.setGameActive(true); }},
+         [](qelShell &app) { hideAndResume(app, D::kFindHiddenSpecialItemsDlg); }},
+        {u"foundSpecialItem1OkBtn", [](qelShell &app) { hideAndResume(app, D::kSpecialItem1FoundDlg); }},
+        {u"foundSpecialItem2OkBtn", [](qelShell &app) { app.setGameActive(true); }},
+        {u"foundHiddentItemOkBtn", [](qelShell &app) { app.setGameActive(true); }},
         {u"unlimitedModesUnlockedOkBtn",
-         [](qelApplication &app) { hideAndResume(app, D::kUnlimitedModesUnlockedDlg); }},
-        {u"allSpecialItemsFoundOkBtn", [](qelApplication &app) { hideAndResume(app, D::kAllSpecialItemsFoundDlg); }},
-        {u"randomClickingOkBtn", [](qelApplication &app) { hideAndResume(app, D::kRandomClickingDlg); }},
+         [](qelShell &app) { hideAndResume(app, D::kUnlimitedModesUnlockedDlg); }},
+        {u"allSpecialItemsFoundOkBtn", [](qelShell &app) { hideAndResume(app, D::kAllSpecialItemsFoundDlg); }},
+        {u"randomClickingOkBtn", [](qelShell &app) { hideAndResume(app, D::kRandomClickingDlg); }},
         {u"allObjectsPickedOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kAllObjectsPickedBackToMapDlg);
              hideAndResume(app, D::kAllObjectsPickedDlg, 0.0f);
              app.finishScene();
          }},
         {u"itemsPickedSolvePuzzleBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.setGameActive(true);
              app.finishScene();
          }},
         {u"itemsPickedSolveContinueBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.updateSolveButton();
              app.setGameActive(true);
          }},
         {u"allObjectsPickedUnlimitedOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hideAndResume(app, D::kAllObjectsPickedUnlimitedDlg, 0.0f);
              app.finishScene();
          }},
         // The unlimited scene's score goes to the profile with the score keeper.
         {u"allObjectsFoundUnlimitedOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hideAndResume(app, D::kAllObjectsFoundUnlimitedDlg, 0.0f);
              app.setScreen(kScreenMap, true);
          }},
-        {u"pdaSolveBtn", [](qelApplication &app) { app.finishScene(); }},
-        {u"pdaUndoBtn", [](qelApplication &) {}},
+        {u"pdaSolveBtn", [](qelShell &app) { app.finishScene(); }},
+        {u"pdaUndoBtn", [](qelShell &) {}},
         // Shuffling belongs to the match-three and mahjong games.
         {u"pdaShuffleBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.shuffleMahjong();
              app.shuffleMatchThree();
          }},
         {u"match3NoMoreMovesOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hideAndResume(app, D::kMatchThreeGameNoMoreMovesDlg, 0.0f);
              app.dealAfterNoMoreMoves();
          }},
         {u"mahjongNoMoreMovesOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hideAndResume(app, D::kMahjongGameNoMoreMovesDlg, 0.0f);
              app.shuffleMahjong();
          }},
         {u"perfectInvestigationSolveBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.setGameActive(true);
              app.finishScene();
          }},
-        {u"placeObjectsFoundOkBtn", [](qelApplication &app) { app.setScreen(kScreenMap, true); }},
+        {u"placeObjectsFoundOkBtn", [](qelShell &app) { app.setScreen(kScreenMap, true); }},
         {u"leaveGameYesBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kLeaveGameDlg);
              takeImmediateExit(app);
              app.setScreen(kScreenMainMenu, true);
          }},
         {u"leaveGameNoBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.coverGame(false);
              hideAndResume(app, D::kLeaveGameDlg, 0.0f);
              takeImmediateExit(app);
          }},
         {u"menuMainMenuBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kMenuDialog);
              if (!app.profile() || !app.profile()->isImmediateExit) {
                  app.setDelayTimer(0.1f);
@@ -542,104 +542,104 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsBeforePages
              app.setScreen(kScreenMainMenu, true);
          }},
         {u"menuOptionsBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.fillOptionsDialog(app.dialog(D::kInGameOptionsDlg));
              show(app, D::kInGameOptionsDlg, 1);
          }},
         {u"inGameOptionsOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.coverGame(false);
              app.applyOptionsDialog(app.dialog(D::kInGameOptionsDlg));
              hideAndResume(app, D::kInGameOptionsDlg);
          }},
         {u"inGameOptionsCancelBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.coverGame(false);
              app.setGameActive(true);
              hide(app, D::kInGameOptionsDlg, kHideTime);
              app.restoreVolumes();
          }},
         {u"menuIntructionsBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kMenuDialog);
              app.showHelpForMode();
          }},
         {u"menuNormalModeBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kMenuDialog, kHideTime);
              app.m_sceneGameChoice = 0;
          }},
         {u"menuPlaceModeBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kMenuDialog, kHideTime);
              app.m_sceneGameChoice = 1;
          }},
         {u"menuSpotDifferenceModeBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kMenuDialog, kHideTime);
              app.m_sceneGameChoice = 2;
          }},
-        {u"menuResumeGameBtn", [](qelApplication &app) { app.showMenuDialog(false); }},
+        {u"menuResumeGameBtn", [](qelShell &app) { app.showMenuDialog(false); }},
     };
     return kActions;
 }
 
-std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages() {
+std::span<const qelShell::ButtonAction> qelShell::buttonsAfterPages() {
     static constexpr ButtonAction kActions[] = {
-        {u"howToPlayISpyOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayISpyDlg); }},
-        {u"howToPlayTileGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayTileGameDlg); }},
-        {u"howToPlayTileRotGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayTileRotGameDlg); }},
+        {u"howToPlayISpyOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayISpyDlg); }},
+        {u"howToPlayTileGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayTileGameDlg); }},
+        {u"howToPlayTileRotGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayTileRotGameDlg); }},
         {u"howToPlayTileSwapAndRotateGameOkBtn",
-         [](qelApplication &app) { resume(app, D::kHowToPlayTileSwapAndRotateGameDlg); }},
+         [](qelShell &app) { resume(app, D::kHowToPlayTileSwapAndRotateGameDlg); }},
         {u"howToPlaySTDGameOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kHowToPlaySTDGameDlg, 0.0f);
              app.offerHintAndSkip();
              if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(app.m_screenNodes[kScreenSpotDifference]))
                  spot->beginPlay();
          }},
         {u"howToPlayPogGameOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kHowToPlayPlaceGameDlg);
              app.offerHintAndSkip();
          }},
-        {u"howToPlayJigSawGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayJigSawDlg); }},
-        {u"howToPlayMatchTwoGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayMatchTwoGameDlg); }},
-        {u"howToPlayClickTwoGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayClickTwoGameDlg); }},
-        {u"howToPlayWordSearchGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayWordSearchGameDlg); }},
-        {u"howToPlaySimonSaysGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlaySimonSaysGameDlg); }},
-        {u"howToPlayBlockPuzzleGameOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayBlockPuzzleGameDlg); }},
+        {u"howToPlayJigSawGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayJigSawDlg); }},
+        {u"howToPlayMatchTwoGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayMatchTwoGameDlg); }},
+        {u"howToPlayClickTwoGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayClickTwoGameDlg); }},
+        {u"howToPlayWordSearchGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayWordSearchGameDlg); }},
+        {u"howToPlaySimonSaysGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlaySimonSaysGameDlg); }},
+        {u"howToPlayBlockPuzzleGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayBlockPuzzleGameDlg); }},
         {u"howToPlayMahjongGameOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kHowToPlayMahjongGameDlg);
              app.beginMahjongPlay();
          }},
-        {u"howToPlayFinalMahjongOkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalMahjongGameDlg); }},
-        {u"howToPlayFinalPuzzle1OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg1); }},
+        {u"howToPlayFinalMahjongOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayFinalMahjongGameDlg); }},
+        {u"howToPlayFinalPuzzle1OkBtn", [](qelShell &app) { resume(app, D::kHowToPlayFinalPuzzleDlg1); }},
         {u"howToPlayFinalPuzzle2OkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kHowToPlayFinalPuzzleDlg2);
              if (auto *puzzle = dynamic_cast<qelFinalPuzzleInterface *>(app.screenNode(kScreenFinalPuzzle)))
                  puzzle->beginBlockPuzzle();
          }},
-        {u"howToPlayFinalPuzzle3OkBtn", [](qelApplication &app) { resume(app, D::kHowToPlayFinalPuzzleDlg3); }},
-        {u"howToPlayMidwayFinalPuzzleBtn", [](qelApplication &app) { resume(app, D::kHowToPlayMidwayFinalPuzzleDlg); }},
+        {u"howToPlayFinalPuzzle3OkBtn", [](qelShell &app) { resume(app, D::kHowToPlayFinalPuzzleDlg3); }},
+        {u"howToPlayMidwayFinalPuzzleBtn", [](qelShell &app) { resume(app, D::kHowToPlayMidwayFinalPuzzleDlg); }},
         {u"levelSummaryBtnOk",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kLevelSummaryDlg, 0.0f);
              app.beginLevel(true);
          }},
         {u"clueFoundBtnOk",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              hide(app, D::kClueFoundDlg);
              app.dialogFade().setKind(9);
              if (const qelDialogInterface *panel = app.dialogPanel(D::kClueFoundDlg))
                  qelPanelSwitch::show(panel->frame());
              app.showLevelSummary();
          }},
-        {u"endMissionMainMenuBtn", [](qelApplication &app) { app.closeMissionDialog(); }},
+        {u"endMissionMainMenuBtn", [](qelShell &app) { app.closeMissionDialog(); }},
         {u"missionSummaryBtnOk",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kMissionSummaryDlg, 0.0f);
              if (xuiNode *faded = app.dialogFade().node()) faded->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, true);
              if (app.profile()) app.profile()->level = 1;
@@ -649,52 +649,52 @@ std::span<const qelApplication::ButtonAction> qelApplication::buttonsAfterPages(
              app.startNextMission();
          }},
         {u"beginLevelOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kBeginLevelDlg, 0.0f);
              backToMap(app);
          }},
         {u"beginMissionOkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kBeginMissionDlg, 0.0f);
              app.highlightMap();
              if (app.devicePanel()) app.devicePanel()->openPage(qelPdaInterface::kMapPage);
              app.bringJournalButtonBack();
          }},
-        {u"highScoreCloseBtn", [](qelApplication &app) { hide(app, D::kHighScoreDlg, kHideTime); }},
+        {u"highScoreCloseBtn", [](qelShell &app) { hide(app, D::kHighScoreDlg, kHideTime); }},
         {u"highScoreArrowUpBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (app.m_highScoreTable) app.m_highScoreTable->scroll(-1);
          }},
         {u"highScoreArrowDownBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (app.m_highScoreTable) app.m_highScoreTable->scroll(1);
          }},
         {u"finishUnlimitedMainMenuBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kFinishUnlimitedDlg, 0.0f);
              app.setScreen(kScreenMainMenu, true);
          }},
         {u"finishBonusGameMainMenuBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              resume(app, D::kFinishBonusGameDlg, 0.0f);
              app.setScreen(kScreenMainMenu, true);
          }},
-        {u"jigsawArrowUp", [](qelApplication &app) { scrollJigSawTray(app.screenNode(jigSawScreenOf(app)), false); }},
-        {u"jigsawArrowDown", [](qelApplication &app) { scrollJigSawTray(app.screenNode(jigSawScreenOf(app)), true); }},
+        {u"jigsawArrowUp", [](qelShell &app) { scrollJigSawTray(app.screenNode(jigSawScreenOf(app)), false); }},
+        {u"jigsawArrowDown", [](qelShell &app) { scrollJigSawTray(app.screenNode(jigSawScreenOf(app)), true); }},
         {u"match3Help2OkBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              qelPanelSwitch::hide(qelFindNode(u"match3_help_db2", kKindContainer, app.screenNode(kScreenMatchThree)));
              if (auto *game = dynamic_cast<qelMatchThreeGameInterface *>(app.screenNode(kScreenMatchThree)))
                  game->endHelp();
          }},
         {u"bonusLevelUnlockedContinueBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              if (app.profile()) app.profile()->bonusLevelUnlocked = 0;
              app.bonusLevelUnlockedClosed(false);
              newMissionStep(app);
          }},
         {u"achievementUnlockedContinueBtn",
-         [](qelApplication &app) {
+         [](qelShell &app) {
              app.showAchievementUnlocked(false);
              newMissionStep(app);
          }},

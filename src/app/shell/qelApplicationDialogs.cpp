@@ -5,8 +5,6 @@
 
 #include "osFiles.h"
 #include "osText.h"
-#include "qelApplication.h"
-#include "qelClickTwoGameInterface.h"
 #include "qelDataFormat.h"
 #include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
@@ -15,6 +13,7 @@
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMatchThreeGameInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelOwned.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
@@ -23,6 +22,7 @@
 #include "qelSaveNumber.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "wynPath.h"
 #include "xuiAudioLayer.h"
 #include "xuiButton.h"
@@ -66,7 +66,7 @@ qelDialogInterface *panelOf(xuiDialog *dialog) { return dynamic_cast<qelDialogIn
 
 // A slider's value from a volume, and the application as its owner so that moving it changes
 // the volume at once.
-void fillSlider(xuiSlider *slider, int32_t volume, qelApplication *owner) {
+void fillSlider(xuiSlider *slider, int32_t volume, qelShell *owner) {
     if (!slider) return;
     slider->setValue(volume);
     if (auto *owned = dynamic_cast<qelOwned *>(slider)) owned->setOwner(owner);
@@ -80,46 +80,11 @@ void applyCheckbox(const xuiCheckbox *box, bool &option) {
     if (box) option = box->isOn();
 }
 
-// The help page of each play mode (-1: none).
+// The help page of each play mode (-1: none); a mini-game's is its descriptor's.
 int32_t helpPageOfMode(int32_t mode, bool unlimited) {
-    switch (mode) {
-        case kModeMap:
-        case kModeEyeSpy:
-            return unlimited ? D::kHelpDlg13 : D::kHelpDlg1;
-        case kModeSpotDifference:
-        case kModeMatchThree:
-            return D::kHelpDlg9;
-        case kModeTileGame:
-            return D::kHelpDlg12;
-        case kModeTileRotGame:
-            return D::kHelpDlg7;
-        case kModeTileSwapAndRotateGame:
-            return D::kHelpDlg4;
-        case kModePlaceGame:
-            return D::kHelpDlg10;
-        case kModeJigSaw:
-            return D::kHelpDlg5;
-        case kModeWordSearch:
-            return D::kHelpDlg8;
-        case kModeMatchTwo:
-            return D::kHelpDlg6;
-        case kModeClickTwo:
-            return D::kHelpDlg20;
-        case kModeBlockPuzzle:
-            return D::kHelpDlg3;
-        case kModeMahjong:
-            return D::kHelpDlg21;
-        case kModeSimonSays:
-            return D::kHelpDlg18;
-        case kModeFinalJigSaw:
-            return D::kHelpDlg14;
-        case kModeMidwayFinalPuzzle:
-            return D::kHelpDlg22;
-        case kModeFinalPuzzle:
-            return D::kHelpDlg16;
-        default:
-            return -1;
-    }
+    if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode)) return game->helpPage;
+    if (mode == kModeMap || mode == kModeEyeSpy) return unlimited ? D::kHelpDlg13 : D::kHelpDlg1;
+    return -1;
 }
 
 // The names a player may not take, compared exactly with the typed name.
@@ -127,19 +92,19 @@ constexpr const char16_t *kForbiddenNames[] = {u"Quenthira", u"Fendrill Games"};
 
 }  // namespace
 
-xuiNode *qelApplication::overlayNode(int32_t slot, const std::u16string &id, int32_t kind) const {
+xuiNode *qelShell::overlayNode(int32_t slot, const std::u16string &id, int32_t kind) const {
     const qelDialogInterface *panel = m_dialogs.panel(slot);
     return panel ? qelFindNode(id, kind, panel->overlay()) : nullptr;
 }
 
-bool qelApplication::isNameAllowed(const std::u16string &name) const {
+bool qelShell::isNameAllowed(const std::u16string &name) const {
     const std::u16string trimmed = qelTrimName(name);
     for (const char16_t *word : kForbiddenNames)
         if (trimmed == word) return false;
     return true;
 }
 
-void qelApplication::showNewPlayerDialog(bool overSelectDialog) {
+void qelShell::showNewPlayerDialog(bool overSelectDialog) {
     qelDialogInterface *newPlayer = m_dialogs.panel(D::kNewPlayerDlg);
     if (!m_editBox || !newPlayer) return;
     m_editBox->setText(u"");
@@ -158,7 +123,7 @@ void qelApplication::showNewPlayerDialog(bool overSelectDialog) {
     showDialog(m_dialogs[D::kNewPlayerDlg], overSelectDialog ? 9 : 8, kShowTime);
 }
 
-void qelApplication::showSelectPlayerLabels(bool force) {
+void qelShell::showSelectPlayerLabels(bool force) {
     qelDialogInterface *select = m_dialogs.panel(D::kSelectPlayerDlg);
     if (!select) return;
     for (const char16_t *id : {u"selectplayerlabel", u"selectplayertocontinuelabel"}) {
@@ -168,7 +133,7 @@ void qelApplication::showSelectPlayerLabels(bool force) {
     }
 }
 
-void qelApplication::enablePlayerSelection(bool enable) {
+void qelShell::enablePlayerSelection(bool enable) {
     qelDialogInterface *select = m_dialogs.panel(D::kSelectPlayerDlg);
     xuiContainer *overlay = select ? xuiCast<xuiContainer>(select->overlay()) : nullptr;
     if (!overlay) return;
@@ -192,7 +157,7 @@ void qelApplication::enablePlayerSelection(bool enable) {
     if (m_playerListBox) m_playerListBox->updateArrowButtons(enable);
 }
 
-void qelApplication::acceptNewPlayerName() {
+void qelShell::acceptNewPlayerName() {
     qelDialogInterface *newPlayer = m_dialogs.panel(D::kNewPlayerDlg);
     if (!m_editBox || !m_dialogs[D::kSelectPlayerDlg] || !newPlayer) return;
     const std::u16string &name = m_editBox->text();
@@ -219,12 +184,12 @@ void qelApplication::acceptNewPlayerName() {
     showDialog(m_dialogs[D::kMainOptionsDlg], 8, kShowTime);
 }
 
-void qelApplication::scrollPlayerList(qelListBoxInterface::Direction direction) {
+void qelShell::scrollPlayerList(qelListBoxInterface::Direction direction) {
     if (m_playerListBox) m_playerListBox->scroll(direction);
     enablePlayerSelection(true);
 }
 
-void qelApplication::refreshMainMenuButtons() {
+void qelShell::refreshMainMenuButtons() {
     if (!m_mainMenuInterface) return;
     m_showVersion = false;
     m_delayTimer = 0.0f;
@@ -238,11 +203,11 @@ void qelApplication::refreshMainMenuButtons() {
     m_mainMenuInterface->refreshButtons(&progress);
 }
 
-void qelApplication::updatePlayerButtons() {
+void qelShell::updatePlayerButtons() {
     if (m_mainMenuInterface) m_mainMenuInterface->showPlayerButtons(m_playerEntries.empty());
 }
 
-void qelApplication::refreshMainMenu() {
+void qelShell::refreshMainMenu() {
     if (!m_mainMenuInterface) return;
     if (m_profile) return m_mainMenuInterface->showWelcome(m_profile->userName);
     // Without a player the welcome line is empty and the free-play modes show locked.
@@ -251,7 +216,7 @@ void qelApplication::refreshMainMenu() {
     m_mainMenuInterface->refreshButtons(&kNoPlayer);
 }
 
-void qelApplication::fillOptionsDialog(xuiDialog *dialog) {
+void qelShell::fillOptionsDialog(xuiDialog *dialog) {
     qelDialogInterface *options = panelOf(dialog);
     fillSlider(overlayControl<xuiSlider>(options, u"slidermusic", kKindSlider), m_options.soundMusic, this);
     fillSlider(overlayControl<xuiSlider>(options, u"slidersound", kKindSlider), m_options.soundVolume, this);
@@ -262,7 +227,7 @@ void qelApplication::fillOptionsDialog(xuiDialog *dialog) {
                  m_options.hardwareAcceleration);
 }
 
-void qelApplication::applyOptionsDialog(xuiDialog *dialog) {
+void qelShell::applyOptionsDialog(xuiDialog *dialog) {
     qelDialogInterface *options = panelOf(dialog);
     if (!options) return;
     if (const xuiSlider *music = overlayControl<xuiSlider>(options, u"slidermusic", kKindSlider))
@@ -281,18 +246,18 @@ void qelApplication::applyOptionsDialog(xuiDialog *dialog) {
     m_options.write();
 }
 
-void qelApplication::restoreVolumes() {
+void qelShell::restoreVolumes() {
     xuiAudioLayer::current().setConfig(BASS_CONFIG_GVOL_STREAM, uint32_t(m_options.soundMusic));
     xuiAudioLayer::current().setConfig(BASS_CONFIG_GVOL_SAMPLE, uint32_t(m_options.soundVolume));
 }
 
-void qelApplication::stopTimeWarningSound() {
+void qelShell::stopTimeWarningSound() {
     const qelDialogInterface *warning = m_dialogs.panel(D::kTimeWarningDlg);
     const xuiSFX *sound = warning ? warning->sound(kTimeWarningSound) : nullptr;
     if (sound && sound->sample()) xuiAudioLayer::current().sampleStop(sound->sample());
 }
 
-void qelApplication::showMenuDialog(bool open) {
+void qelShell::showMenuDialog(bool open) {
     xuiDialog *menu = m_dialogs[D::kMenuDialog];
     if (!menu) return;
     coverGame(open);
@@ -305,49 +270,46 @@ void qelApplication::showMenuDialog(bool open) {
     }
 }
 
-void qelApplication::closeOpenResultDialogs() {
+void qelShell::closeOpenResultDialogs() {
     for (int32_t slot : {D::kPerfectSearchBonusDlg, D::kRankUpDlg}) {
         const qelDialogInterface *result = m_dialogs.panel(slot);
         if (result && result->state() == qelDialogInterface::kOpen) hideDialog(m_dialogs[slot], 0.0f);
     }
 }
 
-void qelApplication::showHelpForMode() {
+void qelShell::showHelpForMode() {
     const int32_t page = helpPageOfMode(m_playMode, m_profile && m_profile->unlimited);
     if (page >= 0) showDialog(m_dialogs[page], 2, 0.0f);
 }
 
-void qelApplication::showRestartUnlimitedDialog(bool bonusGame) {
+void qelShell::showRestartUnlimitedDialog(bool bonusGame) {
     showDialog(m_dialogs[bonusGame ? D::kRestartUnlimitedBonusGameDlg : D::kRestartUnlimitedDlg], 1, kShowTime);
 }
 
-void qelApplication::showMatchThreeNoMoreMoves() {
+void qelShell::showMatchThreeNoMoreMoves() {
     setGameActive(false);
     showDialog(m_dialogs[D::kMatchThreeGameNoMoreMovesDlg], 1, kShowTime);
 }
 
-void qelApplication::showSimonSaysCorrect() {
+void qelShell::showSimonSaysCorrect() {
     if (qelDialogInterface *dialog = dialogPanel(D::kSimonSaysCorrectDlg)) dialog->open();
 }
 
-void qelApplication::showSimonSaysTryAgain() {
+void qelShell::showSimonSaysTryAgain() {
     if (qelDialogInterface *dialog = dialogPanel(D::kSimonSaysTryAgainDlg)) dialog->open();
 }
 
-bool qelApplication::isSimonSaysCorrectShown() const {
+bool qelShell::isSimonSaysCorrectShown() const {
     const qelDialogInterface *dialog = dialogPanel(D::kSimonSaysCorrectDlg);
     return dialog && dialog->state() == qelDialogInterface::kOpen;
 }
 
-void qelApplication::dealAfterNoMoreMoves() {
-    if (m_playMode == kModeClickTwo) {
-        if (auto *game = dynamic_cast<qelClickTwoGameInterface *>(screenNode(kScreenClickTwo))) game->refillBoard();
-    } else if (m_playMode == kModeMatchThree) {
-        if (auto *game = dynamic_cast<qelMatchThreeGameInterface *>(screenNode(kScreenMatchThree))) game->shuffle();
-    }
+void qelShell::dealAfterNoMoreMoves() {
+    const qelMiniGameDescriptor *game = qelMiniGameOf(m_playMode);
+    if (game && game->noMoreMoves) game->noMoreMoves(*this, screenNode(game->screen));
 }
 
-void qelApplication::showMatchThreeHelp(bool show, int32_t x, int32_t y, bool second) {
+void qelShell::showMatchThreeHelp(bool show, int32_t x, int32_t y, bool second) {
     xuiNode *game = screenNode(kScreenMatchThree);
     auto *balloon =
         xuiCast<xuiControl>(qelFindNode(second ? u"match3_help_db2" : u"match3_help_db1", kKindContainer, game));
@@ -386,14 +348,14 @@ void qelApplication::showMatchThreeHelp(bool show, int32_t x, int32_t y, bool se
     balloon->invalidate();
 }
 
-void qelApplication::shuffleMatchThree() {
+void qelShell::shuffleMatchThree() {
     auto *game = dynamic_cast<qelMatchThreeGameInterface *>(screenNode(kScreenMatchThree));
     if (m_playMode != kModeMatchThree || !game) return;
     if (m_profile && m_profile->unlimited && m_scoreKeeper) m_scoreKeeper->subtractShufflePenalty();
     game->shuffle();
 }
 
-void qelApplication::startMatchThreePlay() {
+void qelShell::startMatchThreePlay() {
     if (!m_profile) return;
     setPdaButtonsEnabled(!m_profile->isFirstTimeMatchThreeGame, true, true);
     m_profile->isFirstTimeMatchThreeGame = false;
@@ -401,7 +363,7 @@ void qelApplication::startMatchThreePlay() {
     if (auto *game = dynamic_cast<qelMatchThreeGameInterface *>(screenNode(kScreenMatchThree))) game->playStartSound();
 }
 
-void qelApplication::bonusGameLevelWon() {
+void qelShell::bonusGameLevelWon() {
     if (!m_profile || !m_profile->unlimited) return miniGameCompleted();
     const int32_t run = m_profile->unlimitedMode == 0 ? 0 : 1;
     int32_t &score = m_profile->unlimitedScores[1];
@@ -419,7 +381,7 @@ void qelApplication::bonusGameLevelWon() {
     showDialog(m_dialogs[D::kNextBonusGameLevelDlg], 1, kShowTime);
 }
 
-void qelApplication::showFinishUnlimited() {
+void qelShell::showFinishUnlimited() {
     if (!m_profile) return;
     setGameActive(false);
     const bool seekAndFind = m_profile->unlimitedMode == 0;
@@ -428,23 +390,23 @@ void qelApplication::showFinishUnlimited() {
     (seekAndFind ? m_profile->isUnlimitedSafRestarted : m_profile->isUnlimitedBonusRestarted) = true;
 }
 
-void qelApplication::showRestartGameDialog() {
+void qelShell::showRestartGameDialog() {
     if (m_profile) m_profile->isFirstTimeRestartGame = false;
     showDialog(m_dialogs[D::kRestartGameDlg], 1, kShowTime);
 }
 
-void qelApplication::startNextLocationButtonDelay() {
+void qelShell::startNextLocationButtonDelay() {
     m_delay.start(kNextLocationDelay);
-    setUpdateHook(&qelApplication::nextLocationDelayHook, &m_delay);
+    setUpdateHook(&qelShell::nextLocationDelayHook, &m_delay);
 }
 
-void qelApplication::nextLocationDelayHook(qelApplication *app, void *data, float dt) {
+void qelShell::nextLocationDelayHook(qelShell *app, void *data, float dt) {
     if (!static_cast<qelDelayEvent *>(data)->step(dt)) return;
     app->setUpdateHook(nullptr, nullptr);
     app->showNextLocationButton();
 }
 
-void qelApplication::showNextLocationButton() {
+void qelShell::showNextLocationButton() {
     qelDialogInterface *next = m_dialogs.panel(D::kNextLocationDlg);
     if (!next || !next->overlay()) return;
     setGameActive(false);

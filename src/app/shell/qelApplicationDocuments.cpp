@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "ArgumentNullException.h"
-#include "qelApplication.h"
 #include "qelEditBoxInterface.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelHighScoreTableInterface.h"
@@ -12,14 +11,13 @@
 #include "qelListBoxInterface.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
-#include "qelMatchThreeGameInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelMiniGameDoorsInterface.h"
 #include "qelOwned.h"
 #include "qelPdaInterface.h"
-#include "qelPlaceGameInterface.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
-#include "qelSpotDiffGameInterface.h"
+#include "qelShell.h"
 #include "qelWinContainerInterface.h"
 #include "xuiContainer.h"
 #include "xuiCursor.h"
@@ -34,9 +32,10 @@
 
 namespace {
 
-qelApplication::ExtensionFactory theGameExtensionFactory = nullptr;
+qelShell::ExtensionFactory theGameExtensionFactory = nullptr;
 
-// The game node of each screen from the map on, found by its kind.
+// The game node of the map's and the scene's screens, found by its kind; the mini-games' come
+// from their descriptors.
 struct ScreenKind {
     int32_t screen;
     int32_t kind;
@@ -44,24 +43,6 @@ struct ScreenKind {
 constexpr ScreenKind kScreenKinds[] = {
     {kScreenMap, kKindMap},
     {kScreenEyeSpy, kKindEyeSpyArea},
-    {kScreenSpotDifference, kKindSpotDiffGame},
-    {kScreenTileGame, kKindTileGame},
-    {kScreenTileRotGame, kKindTileRotGame},
-    {kScreenTileSwapAndRotateGame, kKindTileSwapAndRotateGame},
-    {kScreenPlaceGame, kKindPlaceGame},
-    {kScreenJigSaw, kKindJigSawGame},
-    {kScreenWordSearch, kKindWordSearchGame},
-    {kScreenMatchOne, kKindMatchOneGame},
-    {kScreenMatchTwo, kKindMatchTwoGame},
-    {kScreenMatchThree, kKindMatchThreeGame},
-    {kScreenClickTwo, kKindClickTwoGame},
-    {kScreenBlockPuzzle, kKindBlockPuzzleGame},
-    {kScreenMahjong, kKindMahjongGame},
-    {kScreenSimonSays, kKindSimonSaysGame},
-    {kScreenFinalJigSaw, kKindFinalJigSawGame},
-    {kScreenFinalSilhouettePuzzle, kKindFinalSilhouettePuzzle},
-    {kScreenMidwayFinalPuzzle, kKindMidwayFinalPuzzle},
-    {kScreenFinalPuzzle, kKindFinalPuzzle},
 };
 
 // The nodes the application drives besides the screens' games: the first of each kind gets the
@@ -74,7 +55,7 @@ constexpr int32_t kOwnedFirstKinds[] = {
 // dialog can open and close itself through it).
 constexpr int32_t kOwnedAllKinds[] = {kKindAllButton, kKindSceneButton, kKindDialog};
 
-void own(xuiNode *node, qelApplication *app) {
+void own(xuiNode *node, qelShell *app) {
     if (auto *owned = dynamic_cast<qelOwned *>(node)) owned->setOwner(app);
 }
 
@@ -97,11 +78,9 @@ void qelDetachNode(xuiNode *node) {
     }
 }
 
-void qelApplication::setGameExtensionFactory(ExtensionFactory factory) { theGameExtensionFactory = factory; }
+void qelShell::setGameExtensionFactory(ExtensionFactory factory) { theGameExtensionFactory = factory; }
 
-xuiXMLExtension *qelApplication::makeGameExtension() {
-    return theGameExtensionFactory ? theGameExtensionFactory() : nullptr;
-}
+xuiXMLExtension *qelShell::makeGameExtension() { return theGameExtensionFactory ? theGameExtensionFactory() : nullptr; }
 
 xuiNode *qelFindFirstNode(int32_t kind, xuiNode *root) {
     return root ? xuiNodeSearchTraversal::findFirst(root, kind) : nullptr;
@@ -142,9 +121,9 @@ void qelPutPlaceholderBack(xuiNode *&taken, xuiNode *placeholder) {
     taken = nullptr;
 }
 
-xuiDocument *qelApplication::loadDocument(const std::u16string &name) { return parseDocument(name, &m_strings); }
+xuiDocument *qelShell::loadDocument(const std::u16string &name) { return parseDocument(name, &m_strings); }
 
-xuiDocument *qelApplication::parseDocument(const std::u16string &name, const xmlStringTable *strings, bool userFile) {
+xuiDocument *qelShell::parseDocument(const std::u16string &name, const xmlStringTable *strings, bool userFile) {
     if (name.empty()) return nullptr;
     xuiXMLParser parser;
     parser.setExternalEntitiesRefused(userFile);
@@ -154,11 +133,11 @@ xuiDocument *qelApplication::parseDocument(const std::u16string &name, const xml
     return parser.load(dataFilePath(name, true));
 }
 
-void qelApplication::loadMainDocument() {
+void qelShell::loadMainDocument() {
     setupMainDocument(m_mainDocumentName.empty() ? std::u16string(u"envs.kqe") : m_mainDocumentName);
 }
 
-void qelApplication::setupMainDocument(const std::u16string &name) {
+void qelShell::setupMainDocument(const std::u16string &name) {
     unloadMainDocument();
     if (xuiDocument *root = loadDocument(name)) {
         m_mainDocumentName = name;
@@ -172,7 +151,7 @@ void qelApplication::setupMainDocument(const std::u16string &name) {
     m_rootDocument.invalidate(xuiRect(0, 0, 1024, 768));
 }
 
-void qelApplication::bindMainDocument() {
+void qelShell::bindMainDocument() {
     xuiNode *root = m_mainDocument;
     m_minimize = qelFindNode(u"minimize", kKindImage, root);
     setMinimizeShown(m_options.fullscreen);
@@ -184,10 +163,12 @@ void qelApplication::bindMainDocument() {
     m_mainMenuInterface = dynamic_cast<qelMainMenuInterface *>(m_mainMenu);
     m_playerListBox = dynamic_cast<qelListBoxInterface *>(qelFindFirstNode(kKindListBox, root));
     m_highScoreTable = dynamic_cast<qelHighScoreTableInterface *>(qelFindFirstNode(kKindHScoreTable, root));
-    for (const ScreenKind &entry : kScreenKinds) {
-        m_screenNodes[entry.screen] = qelFindFirstNode(entry.kind, root);
-        own(m_screenNodes[entry.screen], this);
-    }
+    const auto bindScreen = [&](int32_t screen, int32_t kind) {
+        m_screenNodes.at(screen) = qelFindFirstNode(kind, root);
+        own(m_screenNodes[screen], this);
+    };
+    for (const ScreenKind &entry : kScreenKinds) bindScreen(entry.screen, entry.kind);
+    for (const qelMiniGameDescriptor &game : qelMiniGames()) bindScreen(game.screen, game.gameKind);
     for (int32_t mode = 0; mode < int32_t(m_levels.size()); ++mode) {
         const qelLevelBoard *board = qelBoardForMode(mode);
         if (!board) continue;
@@ -196,14 +177,8 @@ void qelApplication::bindMainDocument() {
             board->id ? qelFindNode(board->id, board->kind, root) : qelFindFirstNode(board->kind, root);
     }
     m_levels[kModeMatchTwo].game = m_screenNodes[kScreenMatchTwo];
-    // The two-picture games find their animation templates once.
-    if (auto *spotDiff = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]))
-        spotDiff->bindAnimations();
-    if (auto *placeGame = dynamic_cast<qelPlaceGameInterface *>(m_screenNodes[kScreenPlaceGame]))
-        placeGame->bindAnimations();
-    // Match three's falling and vanishing tuning.
-    if (auto *matchThree = dynamic_cast<qelMatchThreeGameInterface *>(m_screenNodes[kScreenMatchThree]))
-        matchThree->loadTuning(dataFilePath(u"match3.xml", true));
+    for (const qelMiniGameDescriptor &game : qelMiniGames())
+        if (game.bound) game.bound(*this, m_screenNodes[game.screen]);
     m_matchTwoBoard = qelFindFirstNode(kKindMatchTwoGameBoard, root);
     own(m_matchTwoBoard, this);
     m_scene.objectsPlaceholder = qelFindFirstNode(kKindEyeSpyObjects, root);
@@ -237,7 +212,7 @@ void qelApplication::bindMainDocument() {
     m_doors = dynamic_cast<qelMiniGameDoorsInterface *>(qelFindFirstNode(kKindMiniGameDoors, root));
 }
 
-void qelApplication::bindDevicePanel(xuiNode *node) {
+void qelShell::bindDevicePanel(xuiNode *node) {
     m_pda = dynamic_cast<qelPdaInterface *>(node);
     m_pdaLabelsTaken = false;
     if (!m_pda) return;
@@ -253,7 +228,7 @@ void qelApplication::bindDevicePanel(xuiNode *node) {
     }
 }
 
-void qelApplication::clearMainDocumentReferences() {
+void qelShell::clearMainDocumentReferences() {
     m_mainDocument = nullptr;
     m_dialogs.clear();
     m_minimize = nullptr;
@@ -278,7 +253,7 @@ void qelApplication::clearMainDocumentReferences() {
     findJournal();
 }
 
-void qelApplication::unloadMainDocument() {
+void qelShell::unloadMainDocument() {
     takeProfileOffMap();
     unloadMidwayFinalPuzzle();
     unloadFinalPuzzle();
@@ -310,7 +285,7 @@ void qelApplication::unloadMainDocument() {
     m_rootDocument.invalidateAll();
 }
 
-void qelApplication::unloadSplashScreens() {
+void qelShell::unloadSplashScreens() {
     for (xuiNode *use : m_titleUses) {
         m_rootDocument.removeChild(use);
         xuiDeleteLater(use);
@@ -330,7 +305,7 @@ void qelApplication::unloadSplashScreens() {
     m_titleOverlay = nullptr;
 }
 
-void qelApplication::unloadDocuments() {
+void qelShell::unloadDocuments() {
     m_screenTexture.reset();
     // The games' documents come with the games.
     unloadLevels();
@@ -340,7 +315,7 @@ void qelApplication::unloadDocuments() {
     xuiDeleteDeferred();
 }
 
-void qelApplication::loadSplashScreens() {
+void qelShell::loadSplashScreens() {
     m_splashDocument = loadDocument(u"splashscreens.xui");
     if (!m_splashDocument) {
         reportUnreadMember(u"splashscreens.xui");
@@ -368,7 +343,7 @@ void qelApplication::loadSplashScreens() {
     centre(m_publisherSplash);
 }
 
-void qelApplication::bindProductSplashScreens() {
+void qelShell::bindProductSplashScreens() {
     m_publisherSplash = qelFindNode(u"publisher", kKindImage, m_splashDocument);
     m_distributorSplash = qelFindNode(u"distributor", kKindImage, m_splashDocument);
     m_titleSplash = qelFindNode(u"title", kKindContainer, m_splashDocument);
@@ -378,6 +353,6 @@ void qelApplication::bindProductSplashScreens() {
     centre(m_publisherSplash);
 }
 
-qelWinContainerInterface *qelApplication::winContainer(int32_t index) const {
+qelWinContainerInterface *qelShell::winContainer(int32_t index) const {
     return index >= 0 && size_t(index) < m_winContainers.size() ? m_winContainers[index] : nullptr;
 }

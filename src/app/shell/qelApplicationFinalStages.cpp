@@ -3,7 +3,6 @@
 // for a game without hint, map or skip.
 #include <initializer_list>
 
-#include "qelApplication.h"
 #include "qelClockInterface.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
@@ -13,6 +12,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xuiContainer.h"
 #include "xuiRandom.h"
 
@@ -88,7 +88,7 @@ const FinalStage *finalStageOf(int32_t mode) {
 }
 
 // The device panel of a final stage: no hint, map or skip to use, the stage's label.
-void arrangePanel(qelApplication &app, qelPdaInterface &pda, const FinalStage &stage) {
+void arrangePanel(qelShell &app, qelPdaInterface &pda, const FinalStage &stage) {
     pda.reapplyRelaxedMode();
     pda.setClockPaused(!(stage.steps & F::kClockRuns));
     qelClockInterface *clock = pda.clock();
@@ -115,7 +115,7 @@ void arrangePanel(qelApplication &app, qelPdaInterface &pda, const FinalStage &s
 
 }  // namespace
 
-void qelApplication::startFinalStage(int32_t mode, int32_t previous) {
+void qelShell::startFinalStage(int32_t mode, int32_t previous) {
     const FinalStage *stage = finalStageOf(mode);
     xuiNode *game = stage ? m_screenNodes[stage->screen] : nullptr;
     if (!game || (mode != kModeFinalJigSaw && !m_profile)) return;
@@ -136,7 +136,7 @@ void qelApplication::startFinalStage(int32_t mode, int32_t previous) {
     setPauseTargets(game);
 }
 
-void qelApplication::enterMissionSummaryMode() {
+void qelShell::enterMissionSummaryMode() {
     if (m_profile && m_missionSummary && m_profile->parent() == m_missionSummary) qelDetachNode(m_profile);
     if (m_hintButton) m_hintButton->reset();
     if (m_pda) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "qelApplication.h"
 #include "qelCursorChoiceInterface.h"
 #include "qelEditBoxInterface.h"
 #include "qelEyeSpyAreaInterface.h"
@@ -14,6 +13,7 @@
 #include "qelPdaInterface.h"
 #include "qelPickingTraversal.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelSimonSaysPadInterface.h"
 #include "xuiAudioLayer.h"
 #include "xuiAudioStream.h"
@@ -78,7 +78,7 @@ bool contains(const xuiRect &rect, int32_t x, int32_t y) {
 
 }  // namespace
 
-void qelApplication::tick() {
+void qelShell::tick() {
     const uint32_t now = zebGetTicks();
     if (!m_ticksStarted) {
         m_lastTicks = now;
@@ -109,7 +109,7 @@ void qelApplication::tick() {
     }
 }
 
-void qelApplication::drawVersion(xuiDrawContext &context) {
+void qelShell::drawVersion(xuiDrawContext &context) {
     if (!m_showVersion || !m_debugFont) return;
     context.setFont(m_debugFont);
     const int32_t w = context.textWidth(m_fileVersion);
@@ -124,7 +124,7 @@ void qelApplication::drawVersion(xuiDrawContext &context) {
     context.popClip();
 }
 
-void qelApplication::handleInput(const xuiEvent &event) {
+void qelShell::handleInput(const xuiEvent &event) {
     // In full screen the "minimize" button goes back to a window, before any control sees the click.
     if (m_options.fullscreen && event.type == xuiEventMouseButtonDown) {
         if (xuiControl *minimize = xuiContainer::asChild(m_minimize);
@@ -137,7 +137,7 @@ void qelApplication::handleInput(const xuiEvent &event) {
     xuiEventTraversal(event).apply(&m_rootDocument);
 }
 
-xuiNode *qelApplication::pick(int32_t x, int32_t y, bool &throughUse) {
+xuiNode *qelShell::pick(int32_t x, int32_t y, bool &throughUse) {
     qelPickingTraversal picking;
     xuiNode *node = picking.pick(&m_rootDocument, x, y, -1);
     throughUse = false;
@@ -148,7 +148,7 @@ xuiNode *qelApplication::pick(int32_t x, int32_t y, bool &throughUse) {
     return node;
 }
 
-void qelApplication::updateCursor() {
+void qelShell::updateCursor() {
     if (!m_cursor || !m_cursorPicking || m_inputBlocked) return;
     const xuiPoint mouse = xuiGetMousePosition();
     bool throughUse = false;
@@ -170,7 +170,7 @@ void qelApplication::updateCursor() {
     m_cursor->setShape(shape);
 }
 
-void qelApplication::pauseGame() {
+void qelShell::pauseGame() {
     if (m_musicPlayer) m_musicPlayer->fadeOutCurrent();
     if (m_inputBlocked || m_pendingDeactivation) {
         // Held until the fade is over; the music's fade starts over meanwhile.
@@ -197,7 +197,7 @@ void qelApplication::pauseGame() {
     if (m_playMode == kModeEyeSpy) stopTimeWarningSound();
 }
 
-void qelApplication::resumeGame() {
+void qelShell::resumeGame() {
     if (!m_paused) return;
     if (m_musicPlayer) m_musicPlayer->fadeInCurrent();
     m_paused = false;
@@ -214,23 +214,25 @@ void qelApplication::resumeGame() {
     if (m_pda) m_pda->setClockPaused(isJournalOpen());
 }
 
-void qelApplication::setPauseOverlayShown(bool shown) {
-    const auto *button = dynamic_cast<const qelPauseTargetInterface *>(qelFindFirstNode(kKindPauseButton, m_mainDocument));
+void qelShell::setPauseOverlayShown(bool shown) {
+    const auto *button =
+        dynamic_cast<const qelPauseTargetInterface *>(qelFindFirstNode(kKindPauseButton, m_mainDocument));
     if (xuiNode *overlay = button ? button->overlay() : nullptr)
         qelPanelSwitch::setFlags(overlay, xuiNode::kNodeFlagsUpdateRenderEvents, shown);
 }
 
-void qelApplication::setSceneListHidden(bool hidden) {
-    if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy])) area->setListEntriesHidden(hidden);
+void qelShell::setSceneListHidden(bool hidden) {
+    if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
+        area->setListEntriesHidden(hidden);
 }
 
-void qelApplication::setMinimizeShown(bool shown) {
+void qelShell::setMinimizeShown(bool shown) {
     if (!m_minimize) return;
     m_minimize->setFlag(xuiNode::kNodeFlagRender, shown);
     if (xuiControl *control = xuiContainer::asChild(m_minimize)) control->invalidate();
 }
 
-void qelApplication::setFullscreen(bool fullscreen) {
+void qelShell::setFullscreen(bool fullscreen) {
     // The picture on the screen survives the mode switch through a copy.
     xuiTexture copy;
     if (m_screenTexture && m_screenTexture->image()) {
@@ -254,7 +256,7 @@ void qelApplication::setFullscreen(bool fullscreen) {
     tick();
 }
 
-void qelApplication::setMusicTheme(int32_t theme) {
+void qelShell::setMusicTheme(int32_t theme) {
     if (theme == m_musicTheme) return;
     m_musicTheme = theme;
     const char16_t *track = themeTrack(theme);
@@ -264,7 +266,7 @@ void qelApplication::setMusicTheme(int32_t theme) {
 // The current track becomes the track fading out, unless one already is, and fades out when it
 // plays. A track that does not play is left alone: marked as fading out without a fade running,
 // it would never report the fade's end and the player would drop every later switch.
-void qelApplication::fadeOutMusic() {
+void qelShell::fadeOutMusic() {
     if (!m_musicPlayer || m_musicPlayer->fadingOutTrack()) return;
     xuiMusicTrack *current = m_musicPlayer->currentTrack();
     if (!current || !xuiAudioStream::isLive(current->stream)) return;

@@ -4,7 +4,6 @@
 // the pause. Every step that needs a missing player, dialog or node is left out.
 #include <algorithm>
 
-#include "qelApplication.h"
 #include "qelClockInterface.h"
 #include "qelDataFormat.h"
 #include "qelDialogInterface.h"
@@ -18,6 +17,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
 #include "xuiLabel.h"
@@ -53,9 +53,9 @@ constexpr int32_t kUnlimitedObjectsLeft = 10;
 
 }  // namespace
 
-bool qelApplication::inUnlimitedMode() const { return m_profile && m_profile->unlimited; }
+bool qelShell::inUnlimitedMode() const { return m_profile && m_profile->unlimited; }
 
-void qelApplication::showHowToPlayEyeSpyOnce() {
+void qelShell::showHowToPlayEyeSpyOnce() {
     if (!m_profile || m_profile->unlimited || !m_profile->isFirstTimeEyeSpy) {
         setGameActive(true);
         return;
@@ -66,19 +66,19 @@ void qelApplication::showHowToPlayEyeSpyOnce() {
     showDialog(m_dialogs[D::kHowToPlayISpyDlg], kFadeDialog, kShowTime);
 }
 
-void qelApplication::showHowToPlayMidwayFinalPuzzle() {
+void qelShell::showHowToPlayMidwayFinalPuzzle() {
     setGameActive(false);
     showDialog(m_dialogs[D::kHowToPlayMidwayFinalPuzzleDlg], kFadeDialog, kShowTime);
 }
 
-void qelApplication::showHowToPlayFinalJigSaw() {
+void qelShell::showHowToPlayFinalJigSaw() {
     xuiDialog *dialog = m_dialogs[D::kHowToPlayFinalJigSawDlg];
     if (!dialog) return;
     setGameActive(false);
     showDialog(dialog, kFadeDialog, kShowTime);
 }
 
-void qelApplication::showHowToPlayFinalPuzzle(int32_t stage) {
+void qelShell::showHowToPlayFinalPuzzle(int32_t stage) {
     switch (stage) {
         case 0:
             if (m_pda) {
@@ -103,13 +103,13 @@ void qelApplication::showHowToPlayFinalPuzzle(int32_t stage) {
     }
 }
 
-void qelApplication::playFinalPuzzleSound() {
+void qelShell::playFinalPuzzleSound() {
     if (auto *puzzle = dynamic_cast<qelFinalPuzzleInterface *>(screenNode(kScreenFinalPuzzle)))
         puzzle->playCompletedSound();
 }
 
 // The opening the puzzle revealed leads on: its container fades in with the button to the map.
-void qelApplication::showMidwayFinalPuzzleCompleted() {
+void qelShell::showMidwayFinalPuzzleCompleted() {
     auto *completed = xuiCast<xuiContainer>(
         qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, m_screenNodes[kScreenMidwayFinalPuzzle]));
     if (completed) {
@@ -120,7 +120,7 @@ void qelApplication::showMidwayFinalPuzzleCompleted() {
     if (m_profile) m_profile->isMidwayFinalPuzzle = false;
 }
 
-bool qelApplication::showRandomClickingWarningOnce() {
+bool qelShell::showRandomClickingWarningOnce() {
     if (!m_profile || m_profile->isShownMissedPenalty) return true;
     m_profile->isShownMissedPenalty = true;
     setGameActive(false);
@@ -128,7 +128,7 @@ bool qelApplication::showRandomClickingWarningOnce() {
     return false;
 }
 
-void qelApplication::showEyeSpyHintOnce() {
+void qelShell::showEyeSpyHintOnce() {
     xuiDialog *hint = m_dialogs[D::kEyeSpyHintDlg];
     if (!hint || m_dialogTransition != 0 || !m_profile) return;
     bool &firstTime = m_profile->unlimited ? m_profile->isFirstTimeHintUnlimited : m_profile->isFirstTimeHintSaf;
@@ -139,7 +139,7 @@ void qelApplication::showEyeSpyHintOnce() {
     showDialog(hint, kFadeDialog, kShowTime);
 }
 
-void qelApplication::showFindHiddenSpecialItems() {
+void qelShell::showFindHiddenSpecialItems() {
     xuiDialog *dialog = m_dialogs[D::kFindHiddenSpecialItemsDlg];
     const auto *area = dynamic_cast<const qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
     if (!m_profile || !dialog || !area || area->allListEntriesFound()) return;
@@ -148,7 +148,7 @@ void qelApplication::showFindHiddenSpecialItems() {
     showDialog(dialog, kFadeDialog, kShowTime);
 }
 
-void qelApplication::showGameLost() {
+void qelShell::showGameLost() {
     if (inUnlimitedMode()) return;
     stopTimeWarningSound();
     closeOpenResultDialogs();
@@ -162,7 +162,7 @@ void qelApplication::showGameLost() {
     setGameActive(false);
 }
 
-void qelApplication::clockWarning(int32_t level) {
+void qelShell::clockWarning(int32_t level) {
     if (!m_profile || m_profile->unlimited) return;
     if (level == 3) {
         closeOpenResultDialogs();
@@ -176,7 +176,7 @@ void qelApplication::clockWarning(int32_t level) {
     if (xuiSFX *effect = warning ? warning->sound(sound) : nullptr) effect->play();
 }
 
-void qelApplication::awardPerfectSearch() {
+void qelShell::awardPerfectSearch() {
     if (m_pda) m_pda->setClockPaused(true);
     if (!m_profile) return;
     if (++m_profile->totalPerfectSearches == kPerfectSearchesForAchievement)
@@ -190,7 +190,7 @@ void qelApplication::awardPerfectSearch() {
     ++m_profile->missionPerfectCount;
 }
 
-void qelApplication::updateRank() {
+void qelShell::updateRank() {
     if (!m_pda || !m_scoreKeeper || !m_profile || m_profile->unlimited) return;
     const int32_t total = m_scoreKeeper->score();
     const int32_t rank = m_profile->rankIndexOfScore(total);
@@ -202,7 +202,7 @@ void qelApplication::updateRank() {
     if (int64_t(total) + m_profile->score > kMillion) unlockAchievement(kMillionAchievement);
 }
 
-void qelApplication::showRankUp() {
+void qelShell::showRankUp() {
     xuiDialog *dialog = m_dialogs[D::kRankUpDlg];
     qelDialogInterface *panel = m_dialogs.panel(D::kRankUpDlg);
     if (!dialog || !panel || !m_profile || !m_pda || m_dialogTransition != 0) return;
@@ -219,7 +219,7 @@ void qelApplication::showRankUp() {
     panel->open();
 }
 
-void qelApplication::resetProgressForRestart() {
+void qelShell::resetProgressForRestart() {
     if (m_pda)
         if (qelClockInterface *clock = m_pda->clock()) clock->setElapsed(0.0f);
     if (m_scoreKeeper) m_scoreKeeper->setScore(0, false);
@@ -234,13 +234,13 @@ void qelApplication::resetProgressForRestart() {
     m_profile->isFirstTimeMap = true;
 }
 
-void qelApplication::showFirstTimeRestartGameOnce() {
+void qelShell::showFirstTimeRestartGameOnce() {
     if (!m_profile || !m_profile->isFirstTimeRestartGame) return;
     setGameActive(false);
     showDialog(m_dialogs[D::kFirstTimeRestartGameDlg], kFadeDialog, kShowTime);
 }
 
-void qelApplication::eyeSpyObjectFound(qelEyeSpySet *set) {
+void qelShell::eyeSpyObjectFound(qelEyeSpySet *set) {
     auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
     if (!m_profile || !area) return;
     const bool unlimited = m_profile->unlimited;
@@ -256,31 +256,31 @@ void qelApplication::eyeSpyObjectFound(qelEyeSpySet *set) {
     if (!unlimited) collectSceneItems();
 }
 
-void qelApplication::refreshMahjongPairCount(int32_t pairCount) {
+void qelShell::refreshMahjongPairCount(int32_t pairCount) {
     if (m_profile) m_profile->objects = pairCount;
     if (m_pda) m_pda->refreshLabel(qelPdaInterface::kItemsData);
 }
 
-void qelApplication::shuffleMahjong() {
+void qelShell::shuffleMahjong() {
     auto *game = dynamic_cast<qelMahjongGameInterface *>(screenNode(kScreenMahjong));
     if (m_playMode != kModeMahjong || !game) return;
     game->shuffle();
     if (m_scoreKeeper) m_scoreKeeper->subtractShufflePenalty();
 }
 
-void qelApplication::beginMahjongPlay() {
+void qelShell::beginMahjongPlay() {
     if (auto *game = dynamic_cast<qelMahjongGameInterface *>(screenNode(kScreenMahjong))) game->beginPlay();
 }
 
-void qelApplication::showFinalPuzzleStage1Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage1Dlg); }
+void qelShell::showFinalPuzzleStage1Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage1Dlg); }
 
-void qelApplication::showFinalPuzzleStage2Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage2Dlg); }
+void qelShell::showFinalPuzzleStage2Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage2Dlg); }
 
-void qelApplication::showFinalPuzzleStage3Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage3Dlg); }
+void qelShell::showFinalPuzzleStage3Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage3Dlg); }
 
-void qelApplication::showFinalPuzzleStage4Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage4Dlg); }
+void qelShell::showFinalPuzzleStage4Complete() { showFinalPuzzleStageComplete(D::kFinalPuzzleCompleteStage4Dlg); }
 
-void qelApplication::showFinalPuzzleStageComplete(int32_t slot) {
+void qelShell::showFinalPuzzleStageComplete(int32_t slot) {
     qelDialogInterface *panel = m_dialogs.panel(slot);
     if (!panel) return;
     m_delayTimer = 0.0f;

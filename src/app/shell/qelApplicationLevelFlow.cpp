@@ -6,7 +6,6 @@
 
 #include "Exception.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelClockInterface.h"
 #include "qelDialogInterface.h"
 #include "qelEyeSpyAreaInterface.h"
@@ -22,6 +21,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelSpotDiffGameInterface.h"
 #include "qelWinContainerInterface.h"
 #include "xuiButton.h"
@@ -78,7 +78,7 @@ void setShown(xuiNode *node, bool shown) {
 
 }  // namespace
 
-void qelApplication::arriveOnMap() {
+void qelShell::arriveOnMap() {
     if (!m_profile) return;
     if (!m_profile->unlimited) {
         if (m_profile->isFirstTimeMap && m_profile->level == 1) {
@@ -103,24 +103,24 @@ void qelApplication::arriveOnMap() {
     bringJournalButtonBack();
 }
 
-void qelApplication::highlightMap() {
+void qelShell::highlightMap() {
     if (m_map && m_currentLevel) m_map->showLocation(m_currentLevel->backgroundNumber, kIntroduceSeconds, true);
 }
 
-void qelApplication::bringJournalButtonBack() {
+void qelShell::bringJournalButtonBack() {
     if (!m_pda) return;
     m_pda->setButtonVisible(qelPdaInterface::kJournalButton, m_journalAvailable);
     m_pda->fadeJournalButton(1.0f);
 }
 
-void qelApplication::introduceMap() {
+void qelShell::introduceMap() {
     if (!m_profile) return;
     if (m_profile->gamesPlayed == 0) showHowToPlayGame();
     if (m_map && m_currentLevel) m_map->showLocation(m_currentLevel->backgroundNumber, kIntroduceSeconds, true);
     m_profile->isFirstTimeMap = false;
 }
 
-void qelApplication::beginLevel(bool captureMode) {
+void qelShell::beginLevel(bool captureMode) {
     if (!m_pda || !m_profile) return;
     qelClockInterface *clock = m_pda->clock();
     if (clock && m_currentLevel) {
@@ -143,11 +143,11 @@ void qelApplication::beginLevel(bool captureMode) {
     setScreen(kScreenMap, captureMode);
 }
 
-void qelApplication::lowerAllBars() {
+void qelShell::lowerAllBars() {
     for (int32_t bar = 0; bar < qelPdaInterface::kBarCount; ++bar) m_pda->lowerPanel(0.0f, bar);
 }
 
-void qelApplication::showLevelSummary() {
+void qelShell::showLevelSummary() {
     xuiDialog *summary = m_dialogs[D::kLevelSummaryDlg];
     if (!summary || !m_profile || !m_pda) return;
     recordLevelTime();
@@ -158,7 +158,7 @@ void qelApplication::showLevelSummary() {
     showDialog(summary, 3, kLevelSummaryFade);
 }
 
-void qelApplication::recordLevelTime() {
+void qelShell::recordLevelTime() {
     qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr;
     if (!clock || !m_profile) return;
     m_profile->levelTime = clock->elapsed();
@@ -168,7 +168,7 @@ void qelApplication::recordLevelTime() {
                                                    m_scoreKeeper->scoringTable()[qelScoringTable::kLevelTimeBonus]);
 }
 
-void qelApplication::enterSceneFromMap() {
+void qelShell::enterSceneFromMap() {
     if (m_requestedScreen != kScreenEyeSpy || m_sceneName.empty()) return;
     try {
         loadScene(m_sceneName);
@@ -189,14 +189,14 @@ void qelApplication::enterSceneFromMap() {
         startScreenFade(0.0f, 1.0f, kSceneFadeIn, area, qelFadeEvent::kFadeIn, false);
 }
 
-int32_t qelApplication::levelTimeBonus(float limit, float levelTime, bool relaxed, int32_t bonusPerSecond) {
+int32_t qelShell::levelTimeBonus(float limit, float levelTime, bool relaxed, int32_t bonusPerSecond) {
     // A level finished past its limit earns no bonus rather than a penalty.
     const int64_t left = int64_t(std::trunc(limit)) - int64_t(std::trunc(levelTime));
     if (relaxed || left <= 0) return 0;
     return xuiSaturate(left * bonusPerSecond);
 }
 
-void qelApplication::submitScore() {
+void qelShell::submitScore() {
     if (!m_profile) return;
     m_profile->rank = std::max(m_profile->rank, m_profile->rankIndexOfScore(m_profile->score));
     m_profile->bestTotalScore = std::max(m_profile->bestTotalScore, m_profile->score);
@@ -204,7 +204,7 @@ void qelApplication::submitScore() {
     saveHighScores();
 }
 
-void qelApplication::showMissionSummary() {
+void qelShell::showMissionSummary() {
     xuiDialog *summary = m_dialogs[D::kMissionSummaryDlg];
     if (!summary || !m_profile) return;
     m_profile->isMissionSummary = false;
@@ -221,7 +221,7 @@ void qelApplication::showMissionSummary() {
     showDialog(summary, 2, kMissionSummaryFade);
 }
 
-void qelApplication::startNextMission() {
+void qelShell::startNextMission() {
     if (m_playMode == kModeMap) return;
     if (m_profile) {
         if (m_pda && m_scoreKeeper) m_scoreKeeper->setScore(m_profile->score, false);
@@ -238,7 +238,7 @@ void qelApplication::startNextMission() {
     if (m_requestedScreen != kScreenMap) setScreen(kScreenMap, true);
 }
 
-void qelApplication::startMissionInStory() {
+void qelShell::startMissionInStory() {
     if (m_pda) {
         m_pda->updateSpecialItemIcons(eyeSpyArea() ? eyeSpyArea()->name() : std::u16string(), 0, true);
         m_pda->refreshLabel(qelPdaInterface::kSpecialItemsLabel);
@@ -259,7 +259,7 @@ void qelApplication::startMissionInStory() {
     if (m_currentLevel) m_map->enableLevelSceneButton(m_currentLevel, false, true);
 }
 
-void qelApplication::finishUnlimitedLevel() {
+void qelShell::finishUnlimitedLevel() {
     if (!m_profile) return;
     m_profile->isMiniGame = false;
     if (m_scoreKeeper) {
@@ -270,11 +270,11 @@ void qelApplication::finishUnlimitedLevel() {
     setScreen(kScreenMap, true);
 }
 
-void qelApplication::closeMissionDialog() {
+void qelShell::closeMissionDialog() {
     if (m_playMode == kModeMap) {
         const qelDialogInterface *start = m_dialogs.panel(D::kStartMissionDlg);
         if (start && start->state() == qelDialogInterface::kOpen)
-            hideDialog(m_dialogs[D::kStartMissionDlg], kMissionDialogClose, &qelApplication::introduceMap);
+            hideDialog(m_dialogs[D::kStartMissionDlg], kMissionDialogClose, &qelShell::introduceMap);
     } else if (m_playMode == kModeFinalPuzzle) {
         const qelDialogInterface *end = m_dialogs.panel(D::kEndMissionDlg);
         if (!end || end->state() != qelDialogInterface::kOpen) return;
@@ -288,21 +288,21 @@ void qelApplication::closeMissionDialog() {
     }
 }
 
-void qelApplication::resetSceneGames() {
+void qelShell::resetSceneGames() {
     if (m_profile) m_profile->isMiniGame = false;
     if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference])) spot->reset();
     if (auto *place = dynamic_cast<qelPlaceGameInterface *>(m_screenNodes[kScreenPlaceGame])) place->reset();
     m_mapAfterSummary = true;
 }
 
-void qelApplication::countFinishedScene() {
+void qelShell::countFinishedScene() {
     if (!m_profile) return;
     m_profile->totalScenesCompleted = xuiSaturate(int64_t(m_profile->totalScenesCompleted) + 1);
     if (m_profile->totalScenesCompleted >= kScenesForAchievement) unlockAchievement(kAchievementFiftyScenes);
     if (m_profile->levelTime <= kQuickSceneSeconds && !m_options.relaxedMode) unlockAchievement(kAchievementQuickScene);
 }
 
-void qelApplication::setPdaForGame(int32_t mode, bool flag) {
+void qelShell::setPdaForGame(int32_t mode, bool flag) {
     if (!m_pda) return;
     for (int32_t item : {8, 9, 7, 10, 17, 18, 1, 12}) m_pda->setItemShown(item, false);
     const bool bonusGame = mode == kModeClickTwo && flag;
@@ -310,7 +310,7 @@ void qelApplication::setPdaForGame(int32_t mode, bool flag) {
     m_pda->setItemShown(qelPdaInterface::kBonusGameLabel, bonusGame);
 }
 
-void qelApplication::refreshPdaItems(int32_t mode) {
+void qelShell::refreshPdaItems(int32_t mode) {
     if (!m_pda || !m_profile) return;
     // The special-item icons of panel positions 2, 3 and 4 would follow whether the mode is the
     // tile game; no panel operation shows such icons by position (2 holds no button, and the
@@ -321,7 +321,7 @@ void qelApplication::refreshPdaItems(int32_t mode) {
     m_pda->updateSpecialItemIcons(eyeSpyArea() ? eyeSpyArea()->name() : std::u16string(), 0, true);
 }
 
-void qelApplication::updateLocationSceneButton() {
+void qelShell::updateLocationSceneButton() {
     if (!m_profile || !m_currentLevel) return;
     const std::u16string &scene = m_currentLevel->location;
     const int32_t left = m_profile->remainingObjectCount(scene, m_profile->unlimited);
@@ -331,7 +331,7 @@ void qelApplication::updateLocationSceneButton() {
     m_profile->locationText = m_map->sceneButtonCaption(false, scene);
 }
 
-bool qelApplication::allSpecialItemsCollected() const {
+bool qelShell::allSpecialItemsCollected() const {
     // Only the first kind has a goal: the collection is complete when its count reaches it.
     return m_profile && m_profile->specialItem1Count == m_profile->itemGoal;
 }

@@ -5,7 +5,6 @@
 
 #include "Exception.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelBoardGameInterface.h"
 #include "qelClockInterface.h"
 #include "qelKind.h"
@@ -15,6 +14,7 @@
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xmlStringParser.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -54,11 +54,11 @@ qelMatchTwoBoardInterface::Settings mergeSettings(qelMatchTwoBoardInterface::Set
 
 }  // namespace
 
-void qelApplication::loadLevelDocument(int32_t mode, const std::u16string &path) {
+void qelShell::loadLevelDocument(int32_t mode, const std::u16string &path) {
     if (const qelLevelBoard *board = qelBoardForMode(mode)) loadLevelInto(m_levels.at(mode), *board, path);
 }
 
-void qelApplication::loadLevelInto(qelLevelRecord &level, const qelLevelBoard &board, const std::u16string &path) {
+void qelShell::loadLevelInto(qelLevelRecord &level, const qelLevelBoard &board, const std::u16string &path) {
     if (!level.game) return;
     unloadLevelFrom(level);
     xmlStringTable wordSearch;
@@ -82,9 +82,9 @@ void qelApplication::loadLevelInto(qelLevelRecord &level, const qelLevelBoard &b
     m_rootDocument.invalidateAll();
 }
 
-void qelApplication::unloadLevelDocument(int32_t mode) { unloadLevelFrom(m_levels.at(mode)); }
+void qelShell::unloadLevelDocument(int32_t mode) { unloadLevelFrom(m_levels.at(mode)); }
 
-void qelApplication::unloadLevelFrom(qelLevelRecord &level) {
+void qelShell::unloadLevelFrom(qelLevelRecord &level) {
     if (!level.game) return;
     qelBoardGameInterface *game = boardGame(level.game);
     if (game) game->levelUnloading();
@@ -96,17 +96,17 @@ void qelApplication::unloadLevelFrom(qelLevelRecord &level) {
     }
 }
 
-xuiNode *qelApplication::levelBoard(int32_t mode) const { return m_levels.at(mode).levelBoard; }
+xuiNode *qelShell::levelBoard(int32_t mode) const { return m_levels.at(mode).levelBoard; }
 
-xuiDocument *qelApplication::levelDocument(int32_t mode) const { return m_levels.at(mode).levelDocument; }
+xuiDocument *qelShell::levelDocument(int32_t mode) const { return m_levels.at(mode).levelDocument; }
 
-void qelApplication::loadSpotDifferenceDocument(const std::u16string &name, const std::u16string &path) {
+void qelShell::loadSpotDifferenceDocument(const std::u16string &name, const std::u16string &path) {
     qelLevelRecord &level = m_levels.at(kModeSpotDifference);
     loadLevelInto(level, *qelBoardForMode(kModeSpotDifference), path);
     if (qelBoardGameInterface *game = boardGame(level.game)) game->setSceneName(name);
 }
 
-void qelApplication::loadMatchTwoDocument(const std::u16string &path) {
+void qelShell::loadMatchTwoDocument(const std::u16string &path) {
     qelLevelRecord &level = m_levels.at(kModeMatchTwo);
     auto *mainBoard = dynamic_cast<qelMatchTwoBoardInterface *>(m_matchTwoBoard);
     if (!level.game || !m_matchTwoBoard) return;
@@ -126,7 +126,7 @@ void qelApplication::loadMatchTwoDocument(const std::u16string &path) {
     m_rootDocument.invalidateAll();
 }
 
-void qelApplication::unloadMatchTwoGame() {
+void qelShell::unloadMatchTwoGame() {
     qelLevelRecord &level = m_levels.at(kModeMatchTwo);
     if (!level.game) return;
     deleteChildren(xuiCast<xuiContainer>(m_matchTwoBoard));
@@ -134,22 +134,22 @@ void qelApplication::unloadMatchTwoGame() {
     level.levelDocument = nullptr;
 }
 
-void qelApplication::loadMidwayFinalDocument(const std::u16string &path) {
+void qelShell::loadMidwayFinalDocument(const std::u16string &path) {
     xuiNode *puzzle = m_screenNodes[kScreenMidwayFinalPuzzle];
     if (!puzzle) return;
     unloadMidwayFinalPuzzle();
     m_midwayDocument = loadStageDocument(puzzle, u"midwayfinalpuzzlestage", kKindMidwayFinalPuzzle, path);
 }
 
-void qelApplication::loadFinalPuzzleDocument(const std::u16string &path) {
+void qelShell::loadFinalPuzzleDocument(const std::u16string &path) {
     xuiNode *puzzle = m_screenNodes[kScreenFinalPuzzle];
     if (!puzzle) return;
     unloadFinalPuzzle();
     m_finalPuzzleDocument = loadStageDocument(puzzle, u"finalpuzzlestages", kKindFinalPuzzle, path);
 }
 
-xuiDocument *qelApplication::loadStageDocument(xuiNode *puzzle, const std::u16string &stageId, int32_t kind,
-                                               const std::u16string &path) {
+xuiDocument *qelShell::loadStageDocument(xuiNode *puzzle, const std::u16string &stageId, int32_t kind,
+                                         const std::u16string &path) {
     xuiDocument *document = parseDocument(path, nullptr);
     auto *stage = xuiCast<xuiContainer>(qelFindNode(stageId, kKindContainer, puzzle));
     if (document && stage) moveChildren(qelFindFirstNode(kind, document), stage);
@@ -157,7 +157,7 @@ xuiDocument *qelApplication::loadStageDocument(xuiNode *puzzle, const std::u16st
     return document;
 }
 
-void qelApplication::unloadMidwayFinalPuzzle() {
+void qelShell::unloadMidwayFinalPuzzle() {
     xuiNode *puzzle = m_screenNodes[kScreenMidwayFinalPuzzle];
     if (!puzzle) return;
     if (xuiNode *completed = qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, puzzle))
@@ -169,7 +169,7 @@ void qelApplication::unloadMidwayFinalPuzzle() {
 }
 
 // The final jigsaw's tray is reset by the final jigsaw's own unload.
-void qelApplication::unloadFinalPuzzle() {
+void qelShell::unloadFinalPuzzle() {
     xuiNode *puzzle = m_screenNodes[kScreenFinalPuzzle];
     if (!puzzle) return;
     deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"finalpuzzlestages", kKindContainer, puzzle)));
@@ -177,24 +177,25 @@ void qelApplication::unloadFinalPuzzle() {
     m_finalPuzzleDocument = nullptr;
 }
 
-void qelApplication::unloadFinalSilhouettePuzzle() {
+void qelShell::unloadFinalSilhouettePuzzle() {
     xuiNode *puzzle = m_screenNodes[kScreenFinalSilhouettePuzzle];
     if (!puzzle) return;
     resetStage(puzzle);
     deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"finalsilhouettepuzzlelevel", kKindContainer, puzzle)));
 }
 
-void qelApplication::startLevelMiniGame() {
+void qelShell::startLevelMiniGame() {
     if (m_profile) {
         // The level time at which the mini-game begins: the level's games carry on from it.
-        if (qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr) m_profile->miniGameStartTime = clock->elapsed();
+        if (qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr)
+            m_profile->miniGameStartTime = clock->elapsed();
         m_profile->miniGameScore = 0;
         m_profile->isMiniGame = true;
     }
     if (m_currentLevel) startMiniGameFile(m_currentLevel->minigame, m_currentLevel->spotDifference);
 }
 
-void qelApplication::startMiniGameFile(const std::u16string &file, const std::u16string &spotScene) {
+void qelShell::startMiniGameFile(const std::u16string &file, const std::u16string &spotScene) {
     const qelLevelBoard *row = qelBoardForFile(file);
     if (!row || !m_levels.at(row->mode).game) return;
     if (row->mode == kModeSpotDifference)
@@ -206,7 +207,7 @@ void qelApplication::startMiniGameFile(const std::u16string &file, const std::u1
     showLoadedLevel(row->mode, file);
 }
 
-bool qelApplication::levelLoaded(int32_t mode) const {
+bool qelShell::levelLoaded(int32_t mode) const {
     if (mode != kModeMatchTwo) {
         const qelLevelRecord &level = m_levels.at(mode);
         const qelBoardGameInterface *game = boardGame(level.game);
@@ -216,7 +217,7 @@ bool qelApplication::levelLoaded(int32_t mode) const {
     return m_levels.at(mode).levelDocument && board && board->childCount() > 0;
 }
 
-void qelApplication::showLoadedLevel(int32_t mode, const std::u16string &name) {
+void qelShell::showLoadedLevel(int32_t mode, const std::u16string &name) {
     const qelLevelBoard *row = qelBoardForMode(mode);
     const int32_t screen = mode == kModeMatchTwo ? kScreenMatchTwo : row ? row->screen : kScreenNone;
     if (levelLoaded(mode)) {

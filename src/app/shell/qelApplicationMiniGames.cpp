@@ -1,23 +1,18 @@
 // The mini-games' common start and the unload of the documents a play mode does not use: the
 // steps every game shares (the random seed, the music, the doors, the device panel, the pause
 // targets) driven by the game's row, around the game's own start.
-#include "qelApplication.h"
 #include "qelKind.h"
-#include "qelMatchTwoBoardInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelMiniGameDoorsInterface.h"
 #include "qelMiniGameInterface.h"
 #include "qelMiniGameStartRow.h"
 #include "qelPauseTargetInterface.h"
 #include "qelPdaInterface.h"
-#include "qelPlaceGameInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
-#include "qelSpotDiffGameInterface.h"
+#include "qelShell.h"
 #include "xuiRandom.h"
-
-#include <algorithm>
-#include <span>
 
 namespace {
 
@@ -44,27 +39,18 @@ bool switchOn(Row::Switch value, bool firstTime, bool unlimited) {
     return false;
 }
 
-// The modes whose game ends as won when the player skips it, through its own complete.
-constexpr int32_t kSkippedGames[] = {
-    kModeTileGame,   kModeTileRotGame, kModeTileSwapAndRotateGame, kModeJigSaw,  kModeWordSearch,
-    kModeMatchThree, kModeClickTwo,    kModeBlockPuzzle,           kModeMahjong, kModeSimonSays};
-// The modes whose game hides its pieces while paused.
-constexpr int32_t kPausedGames[] = {kModeWordSearch, kModeMatchThree, kModeSimonSays};
-
-bool among(int32_t mode, std::span<const int32_t> modes) { return std::ranges::find(modes, mode) != modes.end(); }
-
 }  // namespace
 
-bool qelApplication::miniGameStartable(const qelMiniGameStartRow &row) const {
-    if (!modeDocument(row.mode)) return false;
+bool qelShell::miniGameStartable(int32_t mode, const qelMiniGameStartRow &row) const {
+    if (!modeDocument(mode)) return false;
     if ((row.needs & Row::kNeedsLevel) && !m_currentLevel) return false;
     if ((row.needs & Row::kNeedsProfile) && !m_profile) return false;
     return !(row.needs & Row::kNeedsMatchTwoBoard) || m_matchTwoBoard;
 }
 
-void qelApplication::startMiniGame(int32_t mode) {
+void qelShell::startMiniGame(int32_t mode) {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(mode);
-    if (!row || !miniGameStartable(*row)) return;
+    if (!row || !miniGameStartable(mode, *row)) return;
     xuiNode *game = modeDocument(mode);
     xuiRandomReseed();
     playMiniGameMusic(*row);
@@ -79,11 +65,11 @@ void qelApplication::startMiniGame(int32_t mode) {
         miniGame->startGame(start);
     if (m_doors && row->doors == Row::Doors::kReset) m_doors->reset();
     if (m_doors && row->doors == Row::Doors::kOpen) m_doors->open(kDoorsSeconds);
-    if (m_pda) arrangePdaForStart(*row, game, start.firstTime);
+    if (m_pda) arrangePdaForStart(mode, *row, game, start.firstTime);
     setPauseTargets(game);
 }
 
-void qelApplication::playMiniGameMusic(const qelMiniGameStartRow &row) {
+void qelShell::playMiniGameMusic(const qelMiniGameStartRow &row) {
     switch (row.music) {
         case Row::Music::kFadeOutThenTheme:
             fadeOutMusic();
@@ -97,7 +83,7 @@ void qelApplication::playMiniGameMusic(const qelMiniGameStartRow &row) {
     setMusicTheme(kMiniGameTheme);
 }
 
-void qelApplication::arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode *game, bool firstTime) {
+void qelShell::arrangePdaForStart(int32_t mode, const qelMiniGameStartRow &row, xuiNode *game, bool firstTime) {
     const bool unlimited = m_profile && m_profile->unlimited;
     m_pda->reapplyRelaxedMode();
     m_pda->setClockPaused(firstTime);
@@ -109,15 +95,15 @@ void qelApplication::arrangePdaForStart(const qelMiniGameStartRow &row, xuiNode 
         else
             m_pda->lowerPanel(0.0f, bar);
     }
-    refreshPdaItems(row.mode);
+    refreshPdaItems(mode);
     arrangePdaForMiniGame(
         switchOn(row.hintEnabled, firstTime, unlimited), switchOn(row.hintShown, firstTime, unlimited),
         switchOn(row.skipEnabled, firstTime, unlimited), switchOn(row.skipShown, firstTime, unlimited));
-    setPdaForGame(row.mode, switchOn(row.bonusLabels, firstTime, unlimited));
+    setPdaForGame(mode, switchOn(row.bonusLabels, firstTime, unlimited));
     if (row.panelExtras) row.panelExtras(*this, game, *m_pda);
 }
 
-void qelApplication::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, bool skipEnabled, bool skipShown) {
+void qelShell::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, bool skipEnabled, bool skipShown) {
     if (!m_pda) return;
     for (int32_t position : {P::kSolveButton, P::kShuffleButton, P::kSpareButton, P::kMapButton})
         m_pda->setButtonEnabled(position, false);
@@ -133,36 +119,29 @@ void qelApplication::arrangePdaForMiniGame(bool hintEnabled, bool hintShown, boo
     m_pda->setButtonVisible(P::kSkipButton, skipShown);
 }
 
-void qelApplication::skipPuzzle() {
+void qelShell::skipPuzzle() {
     if (m_pda) m_pda->setButtonEnabled(P::kSkipButton, false);
     if (m_scoreKeeper) m_scoreKeeper->subtractSkipPuzzlePenalty();
     xuiNode *game = modeDocument(m_playMode);
-    if (m_playMode == kModeSpotDifference) {
-        if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(game)) spot->complete();
-    } else if (m_playMode == kModePlaceGame) {
-        if (auto *place = dynamic_cast<qelPlaceGameInterface *>(game)) place->complete();
-    } else if (m_playMode == kModeMatchTwo) {
-        if (auto *board = dynamic_cast<qelMatchTwoBoardInterface *>(m_matchTwoBoard)) board->hideTiles();
-        miniGameCompleted();
-    } else if (among(m_playMode, kSkippedGames)) {
-        if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(game)) miniGame->complete();
-    }
+    const qelMiniGameDescriptor *descriptor = qelMiniGameOf(m_playMode);
+    if (descriptor && descriptor->skip) descriptor->skip(*this, game);
 }
 
-void qelApplication::setCurrentGamePaused(bool paused) {
-    if (!among(m_playMode, kPausedGames)) return;
+void qelShell::setCurrentGamePaused(bool paused) {
+    const qelMiniGameDescriptor *game = qelMiniGameOf(m_playMode);
+    if (!game || !game->pausesPieces) return;
     if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(modeDocument(m_playMode))) miniGame->setPaused(paused);
 }
 
-void qelApplication::setPauseTargets(xuiNode *target) {
+void qelShell::setPauseTargets(xuiNode *target) {
     for (int32_t kind : {kKindPauseButton, kKindUnpauseHotSpot})
         if (auto *pause = dynamic_cast<qelPauseTargetInterface *>(qelFindFirstNode(kind, m_mainDocument)))
             pause->setUnderlay(target);
 }
 
-bool qelApplication::areMiniGameDoorsOpen() const { return !m_doors || m_doors->isOpen(); }
+bool qelShell::areMiniGameDoorsOpen() const { return !m_doors || m_doors->isOpen(); }
 
-void qelApplication::miniGameScreenShown() {
+void qelShell::miniGameScreenShown() {
     const qelMiniGameStartRow *row = qelMiniGameStartRowOf(m_playMode);
     if (!row) return;
     if (m_doors && row->doors == Row::Doors::kReset) m_doors->open(kDoorsSeconds);
@@ -182,23 +161,21 @@ void qelApplication::miniGameScreenShown() {
     }
 }
 
-void qelApplication::offerHintAndSkip() {
+void qelShell::offerHintAndSkip() {
     if (!m_pda) return;
     m_pda->setButtonEnabled(P::kHintButton, true);
     m_pda->setButtonEnabled(P::kSkipButton, true);
 }
 
-void qelApplication::unloadOtherModeDocuments(int32_t mode) {
+void qelShell::unloadOtherModeDocuments(int32_t mode) {
     if (mode != kModeEyeSpy) unloadScene();
-    for (int32_t other : {kModeSpotDifference, kModeTileGame, kModeTileRotGame, kModeTileSwapAndRotateGame,
-                          kModePlaceGame, kModeWordSearch})
-        if (other != mode) unloadLevelDocument(other);
-    if (mode != kModeMatchTwo) unloadMatchTwoGame();
-    for (int32_t other : {kModeMatchThree, kModeClickTwo, kModeBlockPuzzle, kModeSimonSays, kModeMahjong})
-        if (other != mode) unloadLevelDocument(other);
-    if (mode != kModeJigSaw && mode != kModeFinalJigSaw) {
-        unloadLevelDocument(kModeJigSaw);
-        unloadLevelDocument(kModeFinalJigSaw);
+    const qelMiniGameDescriptor *own = qelMiniGameOf(mode);
+    for (const qelMiniGameDescriptor &game : qelMiniGames()) {
+        if (game.mode == mode || (own && own->keepsLevelOf == game.mode)) continue;
+        if (game.board.merged)
+            unloadMatchTwoGame();
+        else if (game.board.kind != 0)
+            unloadLevelDocument(game.mode);
     }
     if (mode != kModeFinalSilhouettePuzzle) unloadFinalSilhouettePuzzle();
     if (mode != kModeFinalPuzzle) unloadFinalPuzzle();

@@ -6,7 +6,6 @@
 
 #include "osFiles.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelClickTwoGameInterface.h"
 #include "qelClockInterface.h"
 #include "qelDialogInterface.h"
@@ -30,6 +29,7 @@
 #include "qelSaveNumber.h"
 #include "qelScoreInterface.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelWinContainerInterface.h"
 #include "wynPath.h"
 #include "xuiContainer.h"
@@ -47,7 +47,7 @@ using D = qelDialogRegistry;
 
 }  // namespace
 
-void qelApplication::readPlayerList() {
+void qelShell::readPlayerList() {
     const std::u16string &folder = m_options.knownFolder();
     if (folder.empty()) return;
     const std::u16string path = wynJoin(folder, kPlayerListFile);
@@ -67,14 +67,14 @@ void qelApplication::readPlayerList() {
     if (defaultIndex >= 0) loadPlayer(m_playerEntries[defaultIndex].file);
 }
 
-void qelApplication::writePlayerList() {
+void qelShell::writePlayerList() {
     const std::u16string &folder = m_options.knownFolder();
     if (folder.empty()) return;
     qelSaveFile::write(wynJoin(folder, kPlayerListFile), qelPlayerList::fileText(m_playerEntries, theXMLExtensionName,
                                                                                  m_fileVersion, m_options.versionText));
 }
 
-void qelApplication::loadHighScores() {
+void qelShell::loadHighScores() {
     const std::u16string &folder = m_options.knownFolder();
     if (!m_highScoreTable || folder.empty()) return;
     const std::u16string path = wynJoin(folder, kHighScoreFile);
@@ -92,7 +92,7 @@ void qelApplication::loadHighScores() {
     if (seed) saveHighScores();
 }
 
-void qelApplication::saveHighScores() {
+void qelShell::saveHighScores() {
     const std::u16string &folder = m_options.knownFolder();
     if (!m_highScoreTable || folder.empty()) return;
     std::u16string text;
@@ -100,7 +100,7 @@ void qelApplication::saveHighScores() {
     qelSaveFile::write(wynJoin(folder, kHighScoreFile), text);
 }
 
-void qelApplication::createPlayer() {
+void qelShell::createPlayer() {
     m_creatingPlayer = true;
     const std::u16string name = qelTrimName(m_editBox ? m_editBox->text() : std::u16string());
     unloadPlayer();
@@ -139,7 +139,7 @@ void qelApplication::createPlayer() {
     updatePlayerButtons();
 }
 
-std::u16string qelApplication::newSaveFileName() {
+std::u16string qelShell::newSaveFileName() {
     const auto listed = [this](const std::u16string &file) {
         return std::any_of(m_playerEntries.begin(), m_playerEntries.end(),
                            [&file](const qelPlayerEntry &entry) { return entry.file == file; });
@@ -153,7 +153,7 @@ std::u16string qelApplication::newSaveFileName() {
     return file;
 }
 
-void qelApplication::loadPlayer(const std::u16string &fileName) {
+void qelShell::loadPlayer(const std::u16string &fileName) {
     unloadPlayer();
     xuiDocument *document = loadPlayerDocument(fileName);
     if (!document) return;
@@ -172,7 +172,7 @@ void qelApplication::loadPlayer(const std::u16string &fileName) {
     }
 }
 
-void qelApplication::activateProfile() {
+void qelShell::activateProfile() {
     if (!m_profile) return;
     m_profile->loadRankings(dataFilePath(u"rankings.xml", true));
     xuiContainer *map = xuiCast<xuiContainer>(m_screenNodes[kScreenMap]);
@@ -198,7 +198,7 @@ void qelApplication::activateProfile() {
     if (qelEyeSpyAreaInterface *area = eyeSpyArea()) area->resetScene();
 }
 
-void qelApplication::unloadPlayer() {
+void qelShell::unloadPlayer() {
     if (m_profile) {
         takeProfileOffMap();
         if (m_pda) m_pda->setProfile(nullptr);
@@ -209,7 +209,7 @@ void qelApplication::unloadPlayer() {
     if (m_saveDocument) xuiDeleteLater(m_saveDocument.release());
 }
 
-void qelApplication::takeProfileOffMap() {
+void qelShell::takeProfileOffMap() {
     if (!m_profile || !m_profile->parent() || m_profile->parent() != m_screenNodes[kScreenMap]) return;
     if (m_map) m_map->setPlayerProfile(nullptr);
     for (qelWinContainerInterface *panel : m_winContainers) {
@@ -218,7 +218,7 @@ void qelApplication::takeProfileOffMap() {
     qelDetachNode(m_profile);
 }
 
-void qelApplication::selectPlayer() {
+void qelShell::selectPlayer() {
     const int32_t row = m_playerListBox ? m_playerListBox->selectedIndex() : -1;
     if (row < 0 || row >= int32_t(m_playerEntries.size())) return;
     loadPlayer(m_playerEntries[row].file);
@@ -228,7 +228,7 @@ void qelApplication::selectPlayer() {
     refreshMainMenu();
 }
 
-void qelApplication::deletePlayer() {
+void qelShell::deletePlayer() {
     const int32_t row = m_playerListBox ? m_playerListBox->selectedIndex() : -1;
     if (row < 0 || row >= int32_t(m_playerEntries.size())) return;
     const std::u16string file = m_playerEntries[row].file;
@@ -257,7 +257,7 @@ void qelApplication::deletePlayer() {
     refreshMainMenuButtons();
 }
 
-void qelApplication::startAdventure() {
+void qelShell::startAdventure() {
     if (!m_profile) {
         m_newPlayerFromList = false;
         m_newPlayerThenOptions = false;
@@ -281,7 +281,7 @@ void qelApplication::startAdventure() {
     resumeAdventure();
 }
 
-void qelApplication::resumeAdventure() {
+void qelShell::resumeAdventure() {
     if (m_profile->isLevelSummary) {
         recordLevelTime();
         if (qelWinContainerInterface *results = winContainer(0)) results->fillResults(m_options.relaxedMode);

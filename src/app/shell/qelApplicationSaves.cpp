@@ -6,7 +6,6 @@
 #include "EncodingException.h"
 #include "osFiles.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelClockInterface.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelPdaInterface.h"
@@ -16,10 +15,11 @@
 #include "qelSaveFile.h"
 #include "qelSaveNumber.h"
 #include "qelScoreInterface.h"
+#include "qelShell.h"
 #include "qelSpotDiffGameInterface.h"
 #include "wynPath.h"
 
-void qelApplication::savePlayer(bool storeLevel) {
+void qelShell::savePlayer(bool storeLevel) {
     if (!m_profile) return;
     if (!qelIsSaveFileName(m_profile->fileName)) {
         std::fprintf(stderr, "not saving the player: '%s' is not the name of a save file\n",
@@ -30,7 +30,7 @@ void qelApplication::savePlayer(bool storeLevel) {
     if (!folder.empty()) writePlayerFile(wynJoin(folder, m_profile->fileName), storeLevel);
 }
 
-bool qelApplication::writePlayerFile(const std::u16string &path, bool storeLevel) {
+bool qelShell::writePlayerFile(const std::u16string &path, bool storeLevel) {
     if (!m_profile) return false;
     qelProfileFold::apply(*m_profile, runningLevel(), storeLevel, m_foldedFinds);
     qelPlayerFile::FindRecords records;
@@ -40,7 +40,7 @@ bool qelApplication::writePlayerFile(const std::u16string &path, bool storeLevel
     return qelSaveFile::write(path, qelPlayerFile::text(comment, *m_profile, records));
 }
 
-qelRunningLevel qelApplication::runningLevel() const {
+qelRunningLevel qelShell::runningLevel() const {
     qelRunningLevel level;
     level.playMode = m_playMode;
     level.creatingPlayer = m_creatingPlayer;
@@ -60,9 +60,9 @@ qelRunningLevel qelApplication::runningLevel() const {
     return level;
 }
 
-xuiDocument *qelApplication::loadUserDocument(const std::u16string &path) { return parseDocument(path, nullptr, true); }
+xuiDocument *qelShell::loadUserDocument(const std::u16string &path) { return parseDocument(path, nullptr, true); }
 
-xuiDocument *qelApplication::loadPlayerDocument(const std::u16string &fileName) {
+xuiDocument *qelShell::loadPlayerDocument(const std::u16string &fileName) {
     if (!qelIsSaveFileName(fileName)) {
         std::fprintf(stderr, "not loading '%s': not the name of a save file\n", osToUtf8(fileName).c_str());
         return nullptr;
@@ -87,7 +87,7 @@ xuiDocument *qelApplication::loadPlayerDocument(const std::u16string &fileName) 
     return document;
 }
 
-void qelApplication::removeWriteLeftovers() {
+void qelShell::removeWriteLeftovers() {
     const std::u16string &folder = m_options.knownFolder();
     if (folder.empty()) return;
     const auto isUserFile = [](std::u16string_view name) {
@@ -101,11 +101,11 @@ void qelApplication::removeWriteLeftovers() {
     }
 }
 
-void qelApplication::readStdLists(bool unlimited) {
+void qelShell::readStdLists(bool unlimited) {
     if (m_profile) qelPlayerFile::readStdLists(*m_profile, m_saveDocument.get(), unlimited);
 }
 
-void qelApplication::readPickedList(bool unlimited) {
+void qelShell::readPickedList(bool unlimited) {
     auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
     if (!area) return;
     if (auto records = qelPlayerFile::readPickedList(m_saveDocument.get(), unlimited))

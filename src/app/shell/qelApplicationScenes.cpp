@@ -2,7 +2,6 @@
 // the main document in place of its placeholders until the scene is unloaded; and the way into
 // a scene's game from the map.
 #include "Exception.h"
-#include "qelApplication.h"
 #include "qelCollectableItemInterface.h"
 #include "qelDialogInterface.h"
 #include "qelDialogRegistry.h"
@@ -14,6 +13,7 @@
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "xmlStringParser.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -27,17 +27,17 @@ constexpr int32_t kSceneItemKinds[] = {kKindSpecialItem1, kKindSpecialItem2, kKi
 
 }  // namespace
 
-qelEyeSpyAreaInterface *qelApplication::eyeSpyArea() const {
+qelEyeSpyAreaInterface *qelShell::eyeSpyArea() const {
     return dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
 }
 
-void qelApplication::loadScene(const std::u16string &name) {
+void qelShell::loadScene(const std::u16string &name) {
     unloadScene();
     if (name.empty()) return;
     loadSceneDocument(name, qelNamedFile(u"scene_", name, u".kql"));
 }
 
-void qelApplication::loadSceneDocument(const std::u16string &name, const std::u16string &path) {
+void qelShell::loadSceneDocument(const std::u16string &name, const std::u16string &path) {
     xuiNode *areaNode = m_screenNodes[kScreenEyeSpy];
     auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(areaNode);
     if (!area || !m_scene.objectsPlaceholder || !m_scene.playlistPlaceholder) return;
@@ -70,7 +70,7 @@ void qelApplication::loadSceneDocument(const std::u16string &name, const std::u1
 
 // The scene's special and hidden items know the application; an item the player already holds,
 // or every item in an unlimited run, is hidden.
-void qelApplication::prepareSceneItems(const std::u16string &name) {
+void qelShell::prepareSceneItems(const std::u16string &name) {
     std::vector<xuiNode *> items;
     for (int32_t itemSet = 0; itemSet < int32_t(std::size(kSceneItemKinds)); ++itemSet) {
         qelFindAllNodes(kSceneItemKinds[itemSet], items, m_scene.objects);
@@ -85,7 +85,7 @@ void qelApplication::prepareSceneItems(const std::u16string &name) {
     }
 }
 
-void qelApplication::collectSceneItems() {
+void qelShell::collectSceneItems() {
     qelEyeSpyAreaInterface *area = eyeSpyArea();
     if (!area) return;
     std::vector<xuiNode *> items;
@@ -99,12 +99,12 @@ void qelApplication::collectSceneItems() {
     }
 }
 
-void qelApplication::unloadScene() {
+void qelShell::unloadScene() {
     if (m_scene.document) collectSceneItems();
     discardScene();
 }
 
-void qelApplication::discardScene() {
+void qelShell::discardScene() {
     qelEyeSpyAreaInterface *area = eyeSpyArea();
     if (!area || !m_scene.objectsPlaceholder || !m_scene.playlistPlaceholder || !m_scene.document) return;
     area->restoreImages();
@@ -114,14 +114,14 @@ void qelApplication::discardScene() {
     m_rootDocument.invalidateAll();
 }
 
-void qelApplication::unloadSceneFrom(qelSceneRecord &scene) {
+void qelShell::unloadSceneFrom(qelSceneRecord &scene) {
     if (scene.document) xuiDeleteLater(scene.document);
     scene.document = nullptr;
     qelPutPlaceholderBack(scene.objects, scene.objectsPlaceholder);
     qelPutPlaceholderBack(scene.playlist, scene.playlistPlaceholder);
 }
 
-void qelApplication::enterScene(const std::u16string &name) {
+void qelShell::enterScene(const std::u16string &name) {
     for (int32_t slot : {qelDialogRegistry::kHowToPlayGameDlg, qelDialogRegistry::kContinueMissionDlg}) {
         const qelDialogInterface *open = m_dialogs.panel(slot);
         if (open && open->state() == qelDialogInterface::kOpen) hideDialog(m_dialogs[slot], 0.0f);
@@ -146,13 +146,13 @@ void qelApplication::enterScene(const std::u16string &name) {
     }
 }
 
-void qelApplication::loadPlaceGame(const std::u16string &name) {
+void qelShell::loadPlaceGame(const std::u16string &name) {
     unloadLevelDocument(kModePlaceGame);
     if (name.empty()) return;
     loadLevelDocument(kModePlaceGame, qelNamedFile(u"place_", name, u".pog"));
 }
 
-void qelApplication::loadSpotDifference(const std::u16string &name) {
+void qelShell::loadSpotDifference(const std::u16string &name) {
     if (name.empty()) return;
     loadSpotDifferenceDocument(name, qelNamedFile(u"spot_", name, u".std"));
 }

@@ -1,7 +1,6 @@
 // Screens, play modes and their transitions.
 #include <algorithm>
 
-#include "qelApplication.h"
 #include "qelHintInterface.h"
 #include "qelLevel.h"
 #include "qelMainMenuInterface.h"
@@ -11,6 +10,7 @@
 #include "qelProfileFold.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
+#include "qelShell.h"
 #include "qelSpotDiffGameInterface.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
@@ -54,7 +54,7 @@ void invalidateControl(xuiNode *node) {
 
 }  // namespace
 
-xuiNode *qelApplication::screenNode(int32_t screen) const {
+xuiNode *qelShell::screenNode(int32_t screen) const {
     switch (screen) {
         case kScreenDistributorSplash:
             return m_distributorSplash;
@@ -75,25 +75,25 @@ xuiNode *qelApplication::screenNode(int32_t screen) const {
     }
 }
 
-xuiNode *qelApplication::modeDocument(int32_t mode) const {
+xuiNode *qelShell::modeDocument(int32_t mode) const {
     for (int32_t screen = kScreenMainMenu; screen <= kScreenFinalPuzzle; ++screen)
         if (qelModeOfScreen(screen) == mode) return screenNode(screen);
     return nullptr;
 }
 
-void qelApplication::showScreen(int32_t screen, float seconds, bool captureMode, qelFadeCallback callback) {
+void qelShell::showScreen(int32_t screen, float seconds, bool captureMode, qelFadeCallback callback) {
     m_previousScreen = m_currentScreen;
     m_currentScreen = screen;
     if (xuiNode *node = screenNode(screen))
         startScreenFade(0.0f, 1.0f, seconds * 1000.0f, node, qelFadeEvent::kFadeIn, captureMode, callback);
 }
 
-void qelApplication::fadeOutScreen(int32_t screen, float seconds, qelFadeCallback callback) {
+void qelShell::fadeOutScreen(int32_t screen, float seconds, qelFadeCallback callback) {
     if (xuiNode *node = screenNode(screen))
         startScreenFade(1.0f, 0.0f, seconds * 1000.0f, node, qelFadeEvent::kFadeOut, false, callback);
 }
 
-void qelApplication::setScreen(int32_t screen, bool captureMode) {
+void qelShell::setScreen(int32_t screen, bool captureMode) {
     if (screen == m_currentScreen) return;
     m_requestedScreen = screen;
     switch (screen) {
@@ -139,7 +139,7 @@ void qelApplication::setScreen(int32_t screen, bool captureMode) {
         startScreenFade(0.0f, 1.0f, milliseconds, node, qelFadeEvent::kFadeIn, capture);
 }
 
-int32_t qelApplication::mapMusicTheme() const {
+int32_t qelShell::mapMusicTheme() const {
     // A story level plays the music of its region; anything else either region's at random.
     const bool story = m_profile && !m_profile->unlimited;
     if (story && m_currentLevel && m_currentLevel->map == u"morocco") return kMoroccoMapTheme;
@@ -147,9 +147,9 @@ int32_t qelApplication::mapMusicTheme() const {
     return kEitherRegionTheme;
 }
 
-void qelApplication::updatePass() { xuiUpdateTraversal(m_frameTime).apply(&m_rootDocument); }
+void qelShell::updatePass() { xuiUpdateTraversal(m_frameTime).apply(&m_rootDocument); }
 
-void qelApplication::setMode(int32_t mode) {
+void qelShell::setMode(int32_t mode) {
     if (mode == m_playMode) return;
     m_rootDocument.invalidateAll();
     const int32_t previous = m_playMode;
@@ -164,7 +164,7 @@ void qelApplication::setMode(int32_t mode) {
     m_playMode = mode;
 }
 
-void qelApplication::showDevicePanel(bool shown) {
+void qelShell::showDevicePanel(bool shown) {
     auto *panel = dynamic_cast<xuiNode *>(m_pda);
     if (!panel) return;
     // Its area is marked while it is drawn: before it is hidden, after it is shown.
@@ -173,7 +173,7 @@ void qelApplication::showDevicePanel(bool shown) {
     invalidateControl(panel);
 }
 
-void qelApplication::leaveMode(int32_t mode, int32_t next) {
+void qelShell::leaveMode(int32_t mode, int32_t next) {
     if (mode == kModeMainMenu) {
         if (m_mainMenuInterface) {
             m_mainMenuInterface->hideLink();
@@ -190,7 +190,7 @@ void qelApplication::leaveMode(int32_t mode, int32_t next) {
     }
 }
 
-void qelApplication::keepSpotDiffProgress() {
+void qelShell::keepSpotDiffProgress() {
     auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]);
     if (!spot) return;
     // A game that has chosen no difference keeps nothing: a state without any would resume as
@@ -203,7 +203,7 @@ void qelApplication::keepSpotDiffProgress() {
     spot->reset();
 }
 
-void qelApplication::enterMode(int32_t mode, int32_t previous) {
+void qelShell::enterMode(int32_t mode, int32_t previous) {
     const qelModeEntry entry = qelModeEntryOf(mode);
     switch (entry.save) {
         case qelModeSave::kNo:
@@ -253,29 +253,29 @@ void qelApplication::enterMode(int32_t mode, int32_t previous) {
     }
 }
 
-void qelApplication::startScreenFade(float from, float to, float milliseconds, xuiNode *node, int32_t direction,
-                                     bool captureMode, qelFadeCallback callback) {
+void qelShell::startScreenFade(float from, float to, float milliseconds, xuiNode *node, int32_t direction,
+                               bool captureMode, qelFadeCallback callback) {
     finishRunningFade();
     m_screenFade.begin(from, to, milliseconds, direction, callback);
     m_screenFade.capture(node, kOpaqueBlack);
-    setRenderHook(captureMode ? &qelApplication::renderScreenCrossFade : &qelApplication::renderScreenFadeThroughBlack,
+    setRenderHook(captureMode ? &qelShell::renderScreenCrossFade : &qelShell::renderScreenFadeThroughBlack,
                   &m_screenFade);
     m_inputBlocked = true;
 }
 
-void qelApplication::setUpdateHook(UpdateHook hook, void *data) {
+void qelShell::setUpdateHook(UpdateHook hook, void *data) {
     m_updateHook = hook;
     m_updateData = data;
     m_hookOwner = this;
 }
 
-void qelApplication::setRenderHook(RenderHook hook, void *data) {
+void qelShell::setRenderHook(RenderHook hook, void *data) {
     m_renderHook = hook;
     m_renderData = data;
     m_hookOwner = this;
 }
 
-bool qelApplication::holdForDelay(float dt) {
+bool qelShell::holdForDelay(float dt) {
     if (m_delayTimer > 0.0f) {
         m_delayTimer -= dt;
         return true;
@@ -284,14 +284,14 @@ bool qelApplication::holdForDelay(float dt) {
     return false;
 }
 
-void qelApplication::finishRunningFade() {
+void qelShell::finishRunningFade() {
     // The render hook runs one fade at a time: a fade still running when another starts ends at
     // once, so that its node goes back and its end is not lost. Ending one may start another.
     for (int32_t round = 0; round < kFadesEndedAtOnce && m_renderHook; ++round) {
-        if (m_renderHook == &qelApplication::renderDialogFade) {
+        if (m_renderHook == &qelShell::renderDialogFade) {
             finishDialogFade();
-        } else if (m_renderHook == &qelApplication::renderScreenCrossFade ||
-                   m_renderHook == &qelApplication::renderScreenFadeThroughBlack) {
+        } else if (m_renderHook == &qelShell::renderScreenCrossFade ||
+                   m_renderHook == &qelShell::renderScreenFadeThroughBlack) {
             finishScreenFade();
         } else {
             return;
@@ -299,7 +299,7 @@ void qelApplication::finishRunningFade() {
     }
 }
 
-void qelApplication::finishScreenFade() {
+void qelShell::finishScreenFade() {
     m_screenFade.restoreNode();
     m_inputBlocked = false;
     m_renderHook = nullptr;
@@ -309,7 +309,7 @@ void qelApplication::finishScreenFade() {
     if (callback) (this->*callback)();
 }
 
-bool qelApplication::renderScreenCrossFade(xuiDrawContext &context, qelApplication *app, void *data, float dt) {
+bool qelShell::renderScreenCrossFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {
     if (app->holdForDelay(dt)) return true;
     auto *fade = static_cast<qelFadeScreenEvent *>(data);
     const float value = fade->advance(dt);
@@ -322,7 +322,7 @@ bool qelApplication::renderScreenCrossFade(xuiDrawContext &context, qelApplicati
     return false;
 }
 
-bool qelApplication::renderScreenFadeThroughBlack(xuiDrawContext &context, qelApplication *app, void *data, float dt) {
+bool qelShell::renderScreenFadeThroughBlack(xuiDrawContext &context, qelShell *app, void *data, float dt) {
     if (app->holdForDelay(dt)) return true;
     auto *fade = static_cast<qelFadeScreenEvent *>(data);
     const float value = fade->advance(dt);
@@ -339,7 +339,7 @@ bool qelApplication::renderScreenFadeThroughBlack(xuiDrawContext &context, qelAp
     return false;
 }
 
-void qelApplication::showDialog(xuiDialog *dialog, int32_t kind, float seconds, qelFadeCallback callback) {
+void qelShell::showDialog(xuiDialog *dialog, int32_t kind, float seconds, qelFadeCallback callback) {
     if (!dialog) return;
     dialog->activate();
     if (dialog->frontNode() && seconds > 0.0f) {
@@ -359,7 +359,7 @@ void qelApplication::showDialog(xuiDialog *dialog, int32_t kind, float seconds, 
     m_dialogTransition = 1;
 }
 
-void qelApplication::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback) {
+void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback) {
     if (!dialog) return;
     dialog->deactivate();
     if (dialog->frontNode() && seconds > 0.0f) {
@@ -374,7 +374,7 @@ void qelApplication::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallbac
     }
 }
 
-void qelApplication::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
+void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     m_dialogFade.capture(dialog->frontNode(), 0);
     m_rootDocument.invalidateAll();
     xuiInvalidateTraversal().apply(&m_rootDocument);
@@ -383,11 +383,11 @@ void qelApplication::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) 
         xuiRenderingTraversal(context).apply(&m_rootDocument);
     }
     m_rootDocument.invalidateAll();
-    setRenderHook(&qelApplication::renderDialogFade, &m_dialogFade);
+    setRenderHook(&qelShell::renderDialogFade, &m_dialogFade);
     m_inputBlocked = true;
 }
 
-bool qelApplication::renderDialogFade(xuiDrawContext &context, qelApplication *app, void *data, float dt) {
+bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {
     if (app->holdForDelay(dt)) return true;
     auto *fade = static_cast<qelFadeDialogEvent *>(data);
     const float value = fade->advance(dt);
@@ -408,7 +408,7 @@ bool qelApplication::renderDialogFade(xuiDrawContext &context, qelApplication *a
     return false;
 }
 
-void qelApplication::finishDialogFade() {
+void qelShell::finishDialogFade() {
     m_dialogFade.restoreNode();
     const int32_t kind = m_dialogFade.kind();
     if (xuiFrame *backdrop = m_dialogFade.backdrop()) {
@@ -428,13 +428,13 @@ void qelApplication::finishDialogFade() {
     if (const qelFadeCallback callback = m_dialogFade.callback()) (this->*callback)();
 }
 
-void qelApplication::panelDelayHook(qelApplication *app, void *data, float dt) {
+void qelShell::panelDelayHook(qelShell *app, void *data, float dt) {
     if (!static_cast<qelDelayEvent *>(data)->step(dt)) return;
     app->setUpdateHook(nullptr, nullptr);
     if (qelPdaInterface *pda = app->devicePanel(); pda && !pda->barRaised()) pda->raisePanel(0, kPanelRaiseSeconds);
 }
 
-int32_t qelApplication::nextSplashScreen() {
+int32_t qelShell::nextSplashScreen() {
     const bool distributor = hasPicture(m_distributorSplash);
     const bool publisher = hasPicture(m_publisherSplash);
     switch (m_currentScreen) {
@@ -459,7 +459,7 @@ int32_t qelApplication::nextSplashScreen() {
     }
 }
 
-void qelApplication::screenFadeFinished(bool fadeIn) {
+void qelShell::screenFadeFinished(bool fadeIn) {
     switch (m_currentScreen) {
         case kScreenDistributorSplash:
             if (fadeIn) {
@@ -509,7 +509,7 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
         case kScreenEyeSpy:
             if (!fadeIn) break;
             m_delay.start(kPanelDelay);
-            setUpdateHook(&qelApplication::panelDelayHook, &m_delay);
+            setUpdateHook(&qelShell::panelDelayHook, &m_delay);
             break;
         case kScreenMissionSummary:
             if (fadeIn)
@@ -542,7 +542,7 @@ void qelApplication::screenFadeFinished(bool fadeIn) {
     }
 }
 
-void qelApplication::showTitlePictures() {
+void qelShell::showTitlePictures() {
     // The pictures stay in the splash document, which owns them: the root document shows them
     // through uses.
     if (m_titleOverlay) {
@@ -563,7 +563,7 @@ void qelApplication::showTitlePictures() {
     fadeOutScreen(kScreenTitle, 3.75f);
 }
 
-void qelApplication::enterMainMenuFromTitle() {
+void qelShell::enterMainMenuFromTitle() {
     if (m_musicPlayer) {
         m_musicPlayer->fadeInInterval = 0.25f;
         m_musicPlayer->fadeOutInterval = 0.25f;

@@ -3,10 +3,10 @@
 #pragma once
 #include <cstdint>
 
-class qelApplication;
+class qelShell;
 
-// An operation of the application run when a transition ends; null for none.
-using qelFadeCallback = void (qelApplication::*)();
+// An operation of the application shell run when a transition ends; null for none.
+using qelFadeCallback = void (qelShell::*)();
 
 class qelEvent {
 public:

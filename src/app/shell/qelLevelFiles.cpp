@@ -1,64 +1,55 @@
 // The level files of the mini-games and the names of the files they come from.
 #include "qelLevelFiles.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "qelKind.h"
-#include "qelScreens.h"
+#include "qelMiniGameDescriptor.h"
 
 namespace {
 
-constexpr qelLevelBoard kBoards[] = {
-    {kModeSpotDifference, kScreenSpotDifference, kKindSpotDiffObjects, nullptr, qelLevelStrings::kNone},
-    {kModeTileGame, kScreenTileGame, kKindTileGameObjects, nullptr, qelLevelStrings::kNone},
-    {kModeTileRotGame, kScreenTileRotGame, kKindTileRotGameObjects, nullptr, qelLevelStrings::kNone},
-    {kModeTileSwapAndRotateGame, kScreenTileSwapAndRotateGame, kKindTileSwapAndRotateGameObjects, nullptr,
-     qelLevelStrings::kNone},
-    {kModePlaceGame, kScreenPlaceGame, kKindPlaceGameObjects, nullptr, qelLevelStrings::kNone},
-    {kModeJigSaw, kScreenJigSaw, kKindJigSawGamePuzzle, u"jswgamepuzzle", qelLevelStrings::kMain},
-    {kModeWordSearch, kScreenWordSearch, kKindWordSearchGameTiles, nullptr, qelLevelStrings::kWordSearch},
-    {kModeMatchThree, kScreenMatchThree, kKindMatchThreeGameBoard, nullptr, qelLevelStrings::kNone},
-    {kModeClickTwo, kScreenClickTwo, kKindClickTwoGameBoard, nullptr, qelLevelStrings::kNone},
-    {kModeBlockPuzzle, kScreenBlockPuzzle, kKindBlockPuzzleGameBoard, nullptr, qelLevelStrings::kNone},
-    {kModeMahjong, kScreenMahjong, kKindMahjongGameBoard, nullptr, qelLevelStrings::kNone},
-    {kModeSimonSays, kScreenSimonSays, kKindSimonSaysGameObjects, nullptr, qelLevelStrings::kNone},
-    {kModeFinalJigSaw, kScreenFinalJigSaw, kKindJigSawGamePuzzle, u"finaljswgamepuzzle", qelLevelStrings::kMain},
+// The board rows of the installed mini-games, made again when another list is installed.
+struct Boards {
+    std::span<const qelMiniGameDescriptor> source;
+    std::vector<qelLevelBoard> rows;
 };
 
-// The mini-game file extensions, compared in this order.
-struct Extension {
-    std::u16string_view text;
-    int32_t mode;
-};
-constexpr Extension kExtensions[] = {
-    {u"tgl", kModeTileGame},       {u"trg", kModeTileRotGame}, {u"tsr", kModeTileSwapAndRotateGame},
-    {u"jsw", kModeJigSaw},         {u"wsg", kModeWordSearch},  {u"m2g", kModeMatchTwo},
-    {u"mtg", kModeMatchThree},     {u"c2g", kModeClickTwo},    {u"msg", kModeMahjong},
-    {u"pog", kModePlaceGame},      {u"bpg", kModeBlockPuzzle}, {u"ssg", kModeSimonSays},
-    {u"std", kModeSpotDifference},
-};
+const std::vector<qelLevelBoard> &boards() {
+    static Boards boards;
+    const std::span<const qelMiniGameDescriptor> games = qelMiniGames();
+    if (boards.source.data() != games.data() || boards.source.size() != games.size()) {
+        boards.source = games;
+        boards.rows.clear();
+        for (const qelMiniGameDescriptor &game : games)
+            if (game.board.kind != 0)
+                boards.rows.push_back({game.mode, game.screen, game.board.kind, game.board.id, game.board.strings});
+    }
+    return boards.rows;
+}
 
-// Match two merges its level into the main board: its row has no board to take.
-constexpr qelLevelBoard kMatchTwo = {kModeMatchTwo, kScreenMatchTwo, kKindMatchTwoGameBoard, nullptr,
-                                     qelLevelStrings::kNone};
+// The board of a mode's level files, merged into the main board or not.
+const qelLevelBoard *boardOf(int32_t mode) {
+    for (const qelLevelBoard &board : boards())
+        if (board.mode == mode) return &board;
+    return nullptr;
+}
 
 }  // namespace
 
 const qelLevelBoard *qelBoardForMode(int32_t mode) {
-    for (const qelLevelBoard &board : kBoards)
-        if (board.mode == mode) return &board;
-    return nullptr;
+    const qelMiniGameDescriptor *game = qelMiniGameOf(mode);
+    if (!game || game->board.merged) return nullptr;
+    return boardOf(mode);
 }
 
 const qelLevelBoard *qelBoardForFile(const std::u16string &fileName) {
     const size_t dot = fileName.rfind(u'.');
     if (dot == std::u16string::npos) return nullptr;
     const std::u16string_view extension = std::u16string_view(fileName).substr(dot + 1);
-    for (const Extension &entry : kExtensions) {
-        if (entry.text != extension) continue;
-        return entry.mode == kModeMatchTwo ? &kMatchTwo : qelBoardForMode(entry.mode);
-    }
+    for (const qelMiniGameDescriptor &game : qelMiniGames())
+        if (!game.extension.empty() && game.extension == extension) return boardOf(game.mode);
     return nullptr;
 }
 

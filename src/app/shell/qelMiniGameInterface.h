@@ -33,7 +33,7 @@ public:
     // The game back to idle when its documents are unloaded. A game with a level board resets
     // in qelBoardGameInterface::levelUnloading instead; the final stages, which have none, here.
     virtual void resetGame() {}
-    // The game ends as won: the player skipped it (qelApplication::skipPuzzle names the modes).
+    // The game ends as won: the player skipped it (its descriptor's skip, qelCompleteOnSkip).
     virtual void complete() {}
     // The game hides its pieces while paused or covered by a dialog, and shows them again.
     virtual void setPaused(bool) {}

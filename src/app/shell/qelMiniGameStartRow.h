@@ -3,8 +3,9 @@
 // the doors, the first-time flag, the device panel's arrangement) and, where a game needs more
 // than its node's start with the location's name, the game's own start and panel steps.
 //
-// A game adds itself with a row in qelMiniGameStarts.cpp (its own block there), and its node
-// implements qelMiniGameInterface (and qelBoardGameInterface when it plays a level board).
+// A game's row is the start of its descriptor (qelMiniGameDescriptor, in the game's folder), and
+// its node implements qelMiniGameInterface (and qelBoardGameInterface when it plays a level board).
+// Every field has the value most games take; a row names the ones it sets.
 #pragma once
 #include <cstdint>
 
@@ -27,20 +28,19 @@ struct qelMiniGameStartRow {
     // What the start needs besides the game node; without it nothing happens.
     enum Needs : uint8_t { kNeedsNode = 0, kNeedsLevel = 1, kNeedsProfile = 2, kNeedsMatchTwoBoard = 4 };
 
-    int32_t mode;
-    uint8_t needs;
-    Music music;
-    Doors doors;
+    uint8_t needs = kNeedsNode;
+    Music music = Music::kFadeOutThenTheme;
+    Doors doors = Doors::kReset;
     // The player's first-time flag of the game: the clock stands still until its how-to-play
     // dialog is dismissed.
-    bool qelPlayerProfile::*firstTime;
+    bool qelPlayerProfile::*firstTime = nullptr;
     // The dialog slot (qelDialogRegistry) of the game's how-to-play dialog, shown once the
     // game's screen has faded in while the first-time flag is set; -1: none.
-    int32_t howToPlay;
+    int32_t howToPlay = -1;
     // The panel's hint and skip buttons: enabled, shown.
-    Switch hintEnabled, hintShown, skipEnabled, skipShown;
+    Switch hintEnabled = Switch::kOff, hintShown = Switch::kOn, skipEnabled = Switch::kOff, skipShown = Switch::kOn;
     // The panel's game labels for a bonus run.
-    Switch bonusLabels;
+    Switch bonusLabels = Switch::kOff;
     // The game's own start; null: the game node's qelMiniGameInterface::startGame.
     void (*start)(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start) = nullptr;
     // The panel page shown; null: none.

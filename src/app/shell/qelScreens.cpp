@@ -1,45 +1,29 @@
 #include "qelScreens.h"
 
-#include <array>
+#include "qelMiniGameDescriptor.h"
 
 namespace {
 
-// The mode of each screen, by screen number.
-constexpr std::array<int32_t, 28> kModeOfScreen = {
-    kModeNone,
-    kModeNone,
-    kModeNone,
-    kModeNone,
-    kModeNone,
-    kModeMainMenu,
-    kModeMap,
-    kModeEyeSpy,
-    kModeSpotDifference,
-    kModeTileGame,
-    kModeTileRotGame,
-    kModeTileSwapAndRotateGame,
-    kModePlaceGame,
-    kModeJigSaw,
-    kModeWordSearch,
-    kModeNone,
-    kModeMatchOne,
-    kModeMatchTwo,
-    kModeMatchThree,
-    kModeClickTwo,
-    kModeBlockPuzzle,
-    kModeMahjong,
-    kModeSimonSays,
-    kModeFinalJigSaw,
-    kModeMissionSummary,
-    kModeFinalSilhouettePuzzle,
-    kModeMidwayFinalPuzzle,
-    kModeFinalPuzzle,
+// The modes of the screens that are no mini-game's; the mini-games' come from their descriptors.
+struct ScreenMode {
+    int32_t screen;
+    int32_t mode;
+};
+constexpr ScreenMode kScreenModes[] = {
+    {kScreenMainMenu, kModeMainMenu},
+    {kScreenMap, kModeMap},
+    {kScreenEyeSpy, kModeEyeSpy},
+    {kScreenMissionSummary, kModeMissionSummary},
 };
 
 }  // namespace
 
 int32_t qelModeOfScreen(int32_t screen) {
-    return screen >= 0 && screen < static_cast<int32_t>(kModeOfScreen.size()) ? kModeOfScreen[screen] : kModeNone;
+    for (const qelMiniGameDescriptor &game : qelMiniGames())
+        if (game.screen == screen) return game.mode;
+    for (const ScreenMode &row : kScreenModes)
+        if (row.screen == screen) return row.mode;
+    return kModeNone;
 }
 
 qelModeEntry qelModeEntryOf(int32_t mode) {

@@ -29,6 +29,7 @@ inline constexpr int32_t kScreenMissionSummary = 24;
 inline constexpr int32_t kScreenFinalSilhouettePuzzle = 25;
 inline constexpr int32_t kScreenMidwayFinalPuzzle = 26;
 inline constexpr int32_t kScreenFinalPuzzle = 27;
+inline constexpr int32_t kScreenCount = kScreenFinalPuzzle + 1;
 
 inline constexpr int32_t kModeNone = 0;
 inline constexpr int32_t kModeMainMenu = 1;
@@ -53,6 +54,7 @@ inline constexpr int32_t kModeFinalJigSaw = 20;
 inline constexpr int32_t kModeFinalSilhouettePuzzle = 21;
 inline constexpr int32_t kModeMidwayFinalPuzzle = 22;
 inline constexpr int32_t kModeFinalPuzzle = 23;
+inline constexpr int32_t kModeCount = kModeFinalPuzzle + 1;
 
 // The play mode behind a screen: 0 for the splash screens, 15 and any number outside the table.
 int32_t qelModeOfScreen(int32_t screen);

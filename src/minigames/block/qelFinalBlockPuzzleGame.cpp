@@ -5,6 +5,7 @@
 #include "qelApplication.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleGameBoard.h"
+#include "qelDialogRegistry.h"
 #include "qelFinalPuzzle.h"
 #include "qelPanelSwitch.h"
 #include "qelScoreInterface.h"

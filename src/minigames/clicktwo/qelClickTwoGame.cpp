@@ -4,6 +4,7 @@
 #include "qelClickTwoGameBoard.h"
 #include "qelClickTwoGameTile.h"
 #include "qelGamePanel.h"
+#include "xuiEvent.h"
 #include "xuiImage.h"
 #include "xuiSFX.h"
 #include "zeb.h"

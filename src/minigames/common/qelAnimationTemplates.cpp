@@ -4,6 +4,7 @@
 
 #include "qelApplication.h"
 #include "qelEyeSpyAnimationInterface.h"
+#include "qelKind.h"
 #include "qelTwinPictures.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"

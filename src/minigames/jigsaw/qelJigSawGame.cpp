@@ -12,6 +12,7 @@
 #include "qelRandomSource.h"
 #include "qelScoreInterface.h"
 #include "xuiCursor.h"
+#include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiImage.h"
 #include "xuiSFX.h"

@@ -8,6 +8,7 @@
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
+#include "xuiEvent.h"
 #include "xuiImage.h"
 #include "xuiSFX.h"
 

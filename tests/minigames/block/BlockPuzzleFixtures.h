@@ -1,30 +1,25 @@
-// What the block puzzles' tests share: a document read with the game's vocabularies, an
-// application that counts the games it is told were won, the player's pointer events with the
-// left button, and frames of the game's clock.
+// What the block puzzles' tests share: a document read with the vocabularies of the given game
+// folders, the player's pointer events with the left button, and frames of the game's clock.
 #pragma once
 #include <cstdint>
 #include <memory>
 
+#include "FolderElements.h"
+#include "RecordingApplication.h"
 #include "qelApplication.h"
-#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiUpdateTraversal.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 
-inline std::unique_ptr<xuiDocument> loadDocument(const char16_t *file) {
+template <class... Descriptors>
+std::unique_ptr<xuiDocument> loadDocument(const char16_t *file) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<Descriptors...>::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
 }
-
-class CountingApplication : public qelApplication {
-public:
-    void miniGameCompleted() override { ++completions; }
-    int completions = 0;
-};
 
 // A pointer event at (x, y) handed to the game; presses and releases are of the left button.
 template <class Game>

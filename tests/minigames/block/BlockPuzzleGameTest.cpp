@@ -8,6 +8,7 @@
 #include "BlockPuzzleFixtures.h"
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
+#include "RecordingApplication.h"
 #include "qelBlockPuzzleGame.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleGameBoard.h"
@@ -57,7 +58,7 @@ protected:
     void send(xuiEventType type, int32_t x, int32_t y) { sendPointer(m_game, type, x, y); }
     void run(float seconds) { runFrames(m_game, seconds); }
 
-    CountingApplication m_app;
+    RecordingApplication m_app;
     qelBlockPuzzleGame m_game;
     qelBlockPuzzleGameBoard *m_board = nullptr;
     std::vector<std::unique_ptr<xuiTexture>> m_textures;
@@ -136,7 +137,7 @@ TEST_F(BlockPuzzleGameTest, TheKeyBlockLeavingWinsOnceAndDissolvesIntoThePicture
     EXPECT_EQ(m_game.state(), qelBlockPuzzleGame::kDissolving);
     m_game.complete();
     run(2.0f);
-    EXPECT_EQ(m_app.completions, 1);
+    EXPECT_EQ(m_app.count("miniGameCompleted"), 1);
     for (const Block *block : m_game.blocks()) EXPECT_LE(block->alpha(), 0.0f);
 }
 
@@ -145,7 +146,7 @@ TEST_F(BlockPuzzleGameTest, SkipEndsTheGameTheSameWay) {
     send(xuiEventMouseButtonDown, 30, 70);
     EXPECT_EQ(m_game.heldBlock(), nullptr) << "nothing is taken after the end";
     run(2.0f);
-    EXPECT_EQ(m_app.completions, 1);
+    EXPECT_EQ(m_app.count("miniGameCompleted"), 1);
 }
 
 TEST_F(BlockPuzzleGameTest, ARefusedBoardStillEndsOnSkip) {
@@ -160,7 +161,7 @@ TEST_F(BlockPuzzleGameTest, ARefusedBoardStillEndsOnSkip) {
     m_game.start(u"nowhere");
     m_game.complete();
     run(0.1f);
-    EXPECT_EQ(m_app.completions, 1);
+    EXPECT_EQ(m_app.count("miniGameCompleted"), 1);
 }
 
 }  // namespace

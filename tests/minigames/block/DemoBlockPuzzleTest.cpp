@@ -11,7 +11,9 @@
 #include "BlockPuzzleFixtures.h"
 #include "BlockPuzzleMoves.h"
 #include "PackedArchiveTest.h"
+#include "RecordingApplication.h"
 #include "qelApplication.h"
+#include "qelBlockPuzzleDescriptor.h"
 #include "qelBlockPuzzleGame.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleGameBoard.h"
@@ -70,8 +72,8 @@ TEST_F(DemoBlockPuzzleTest, AScriptedPlayerWinsEachDemoLevel) {
     };
     for (const LevelCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "level with " << c.blocks << " blocks");
-        const std::unique_ptr<xuiDocument> main = loadDocument(u"envs.kqe");
-        const std::unique_ptr<xuiDocument> level = loadDocument(c.file);
+        const std::unique_ptr<xuiDocument> main = loadDocument<qelBlockPuzzleDescriptor>(u"envs.kqe");
+        const std::unique_ptr<xuiDocument> level = loadDocument<qelBlockPuzzleDescriptor>(c.file);
         ASSERT_TRUE(main && level);
         auto *game = xuiNodeSearchTraversal::findFirst<qelBlockPuzzleGame>(main.get());
         ASSERT_TRUE(game);
@@ -80,7 +82,7 @@ TEST_F(DemoBlockPuzzleTest, AScriptedPlayerWinsEachDemoLevel) {
         xuiNode *placeholder = qelFindFirstNode(kKindBlockPuzzleGameBoard, main.get());
         qelReplaceNode(placeholder, board);
         delete placeholder;
-        CountingApplication app;
+        RecordingApplication app;
         game->setOwner(&app);
         // Shown, as the application shows a game's screen.
         game->setFlag(xuiNode::kNodeFlagsAll, true);
@@ -107,7 +109,7 @@ TEST_F(DemoBlockPuzzleTest, AScriptedPlayerWinsEachDemoLevel) {
         player.drag(key, (8 - key->col()) * 75 + 30, 0);
         EXPECT_EQ(game->state(), qelBlockPuzzleGame::kCompleted) << "the check mark fades in";
         player.run(3.0f);
-        EXPECT_EQ(app.completions, 1);
+        EXPECT_EQ(app.count("miniGameCompleted"), 1);
         EXPECT_EQ(game->state(), qelBlockPuzzleGame::kIdle);
         EXPECT_FLOAT_EQ(game->picture().picture()->alpha(), 1.0f) << "the picture stands revealed";
         for (const qelBlockPuzzleGameBlock *block : game->blocks())

@@ -10,8 +10,9 @@
 
 #include "ClickTwoFixture.h"
 #include "ClickTwoPlayer.h"
+#include "FolderElements.h"
 #include "PackedArchiveTest.h"
-#include "qelXMLExtension.h"
+#include "qelClickTwoDescriptor.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
 #include "xuiXMLParser.h"
@@ -24,7 +25,7 @@ using DemoClickTwoTest = PackedArchiveTest;
 std::unique_ptr<xuiDocument> load(const std::u16string &file) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<qelClickTwoDescriptor>::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
 }
 

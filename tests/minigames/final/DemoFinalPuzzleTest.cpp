@@ -12,10 +12,12 @@
 #include "FinalPuzzleFlicks.h"
 #include "PackedArchiveTest.h"
 #include "qelApplication.h"
+#include "qelBlockPuzzleDescriptor.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleGameBoard.h"
 #include "qelFinalBlockPuzzleGame.h"
 #include "qelFinalPuzzle.h"
+#include "qelFinalPuzzleDescriptor.h"
 #include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiUpdateTraversal.h"
@@ -28,8 +30,10 @@ using Flick = FinalPuzzleFlicks::Flick;
 using DemoFinalPuzzleTest = PackedArchiveTest;
 
 TEST_F(DemoFinalPuzzleTest, AScriptedPlayerPlaysTheFourStagesToTheEnd) {
-    const std::unique_ptr<xuiDocument> main = loadDocument(u"envs.kqe");
-    const std::unique_ptr<xuiDocument> level = loadDocument(u"finalpuzzle.kql");
+    const std::unique_ptr<xuiDocument> main =
+        loadDocument<qelBlockPuzzleDescriptor, qelFinalPuzzleDescriptor>(u"envs.kqe");
+    const std::unique_ptr<xuiDocument> level =
+        loadDocument<qelBlockPuzzleDescriptor, qelFinalPuzzleDescriptor>(u"finalpuzzle.kql");
     ASSERT_TRUE(main && level);
     auto *frame = xuiCast<qelFinalPuzzle>(qelFindFirstNode(kKindFinalPuzzle, main.get()));
     ASSERT_TRUE(frame);

@@ -12,8 +12,11 @@
 
 #include "../block/BlockPuzzleFixtures.h"
 #include "FinalOwner.h"
+#include "FolderElements.h"
 #include "GameFactoryTest.h"
 #include "PaintedTexture.h"
+#include "qelBlockPuzzleDescriptor.h"
+#include "qelFinalPuzzleDescriptor.h"
 #include "qelFinalPuzzleObject.h"
 #include "qelFinalPuzzleScrollItemBox.h"
 #include "qelFinalSilhouettePuzzle.h"
@@ -267,7 +270,7 @@ TEST_F(FinalSilhouettePuzzleTest, AClickableItemStaysInTheTrayAndADisabledOneIsN
     }
 }
 
-using FinalPuzzleObjectReaderTest = GameFactoryTest;
+using FinalPuzzleObjectReaderTest = GameFactoryTest<FolderElements<qelBlockPuzzleDescriptor, qelFinalPuzzleDescriptor>>;
 
 TEST_F(FinalPuzzleObjectReaderTest, TheLastBehaviourFlagSetWins) {
     struct Case {

@@ -14,6 +14,7 @@
 #include "RecordingScore.h"
 #include "qelApplication.h"
 #include "qelFinalJigSawGame.h"
+#include "qelJigSawDescriptor.h"
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
 #include "qelJigSawGamePuzzle.h"
@@ -43,7 +44,8 @@ protected:
     // started on the chalet's picture.
     template <class Game = qelJigSawGame>
     Game *startLevel(const char16_t *file, const char16_t *puzzleId = u"jswgamepuzzle") {
-        auto made = std::make_shared<DemoLevelScreen<Game>>(file, kKindJigSawGamePuzzle, nullptr, puzzleId);
+        auto made = std::make_shared<DemoLevelScreen<Game, qelJigSawDescriptor>>(file, kKindJigSawGamePuzzle, nullptr,
+                                                                                 puzzleId);
         screen = made;
         Game *game = made->game();
         if (!game) return nullptr;

@@ -9,7 +9,8 @@
 #include "DemoLevelScreen.h"
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
-#include "qelApplication.h"
+#include "RecordingApplication.h"
+#include "qelMahjongDescriptor.h"
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
@@ -25,12 +26,6 @@ protected:
     }
 };
 
-class WinCounter : public qelApplication {
-public:
-    void miniGameCompleted() override { ++wins; }
-    int wins = 0;
-};
-
 // Red, green and blue of a drawn pixel.
 struct Colour {
     int r, g, b;
@@ -44,11 +39,11 @@ bool ivory(Colour c) { return c.r > 200 && c.g > 190 && c.b > 150; }
 TEST_F(DemoMahjongTest, EachLevelIsDrawnAndClearedOnTheScreen) {
     for (const char16_t *file : {u"levels/mahjong1.msg", u"levels/mahjong2.msg"}) {
         SCOPED_TRACE(osToUtf8(file));
-        const DemoLevelScreen<qelMahjongGame> screen(file, kKindMahjongGameBoard);
+        const DemoLevelScreen<qelMahjongGame, qelMahjongDescriptor> screen(file, kKindMahjongGameBoard);
         qelMahjongGame *game = screen.game();
         ASSERT_TRUE(game);
         auto *board = xuiCast<qelMahjongGameBoard>(screen.board());
-        WinCounter owner;
+        RecordingApplication owner;
         game->setOwner(&owner);
         game->setLevelBoard(board);
         ASSERT_EQ(game->board(), board) << "accepted";
@@ -92,7 +87,7 @@ TEST_F(DemoMahjongTest, EachLevelIsDrawnAndClearedOnTheScreen) {
             }
         }
         frames(10);
-        EXPECT_EQ(owner.wins, 1);
+        EXPECT_EQ(owner.count("bonusGameLevelWon"), 1);
         std::unique_ptr<xuiTexture> after = drawScreen(screen.main());
         EXPECT_FALSE(ivory(colourAt(*after, x, y))) << "the tile is gone";
         game->levelUnloading();

@@ -6,15 +6,16 @@
 
 #include <filesystem>
 
+#include "FolderElements.h"
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelKind.h"
+#include "qelMahjongDescriptor.h"
 #include "qelMahjongGame.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
-#include "qelXMLExtension.h"
+#include "qelShell.h"
 #include "xuiDeleteLater.h"
 #include "xuiNodeSearchTraversal.h"
 
@@ -24,7 +25,7 @@ constexpr const char *kMain = R"(<xui>
     <qz:mahjonggame id="mahjonggame"><container id="pictures"/><qz:mahjonggameboard id="ph"/></qz:mahjonggame>
   </xui>)";
 
-class MahjongApplication : public qelApplication {
+class MahjongApplication : public qelShell {
 public:
     void setProfile(qelQuenthiraPlayerProfile *profile) { m_profile = profile; }
     std::u16string getLocationName() override { return u"chalet"; }
@@ -33,7 +34,7 @@ public:
 class MahjongApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
+        qelShell::setGameExtensionFactory(&FolderElements<qelMahjongDescriptor>::make);
         app.setupMainDocument(osToUtf16(dir.write("main.kqe", kMain)));
         app.setProfile(&player);
         const auto level = std::filesystem::path(QUENTHIRA_SOURCE_DIR) / "content" / "levels" / "mahjong1.msg";

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "MiniGameFixtures.h"
+#include "RecordingApplication.h"
 #include "RecordingScore.h"
 #include "ScriptedRandom.h"
-#include "qelApplication.h"
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
@@ -21,12 +21,6 @@
 #include "zeb.h"
 
 namespace {
-
-class WinCounter : public qelApplication {
-public:
-    void miniGameCompleted() override { ++wins; }
-    int wins = 0;
-};
 
 struct TileSpec {
     int32_t layer, row, column;
@@ -94,7 +88,7 @@ protected:
 
     std::unique_ptr<xuiTexture> m_face;
     xuiDocument m_screen;
-    WinCounter m_owner;
+    RecordingApplication m_owner;
     RecordingScore m_score;
     ScriptedRandom m_random{{0}};
     qelMahjongGameBoard *m_board = nullptr;
@@ -268,11 +262,11 @@ TEST_F(MahjongGameTest, TheWinIsToldOnceAlsoWhenShuffleOrSkipFollow) {
     clickTile(0);
     clickTile(1);
     frames(10);
-    EXPECT_EQ(m_owner.wins, 1);
+    EXPECT_EQ(m_owner.count("bonusGameLevelWon"), 1);
     game.shuffle();
     game.complete();
     frames(20);
-    EXPECT_EQ(m_owner.wins, 1);
+    EXPECT_EQ(m_owner.count("bonusGameLevelWon"), 1);
 }
 
 TEST_F(MahjongGameTest, SkipFadesEveryTileAndTellsTheWinOnce) {
@@ -280,13 +274,13 @@ TEST_F(MahjongGameTest, SkipFadesEveryTileAndTellsTheWinOnce) {
     game.complete();
     EXPECT_EQ(game.state(), qelMahjongGame::kFinishing);
     frames(5);
-    EXPECT_EQ(m_owner.wins, 0);
+    EXPECT_EQ(m_owner.count("bonusGameLevelWon"), 0);
     frames(1);
-    EXPECT_EQ(m_owner.wins, 1) << "a quarter second after the skip";
+    EXPECT_EQ(m_owner.count("bonusGameLevelWon"), 1) << "a quarter second after the skip";
     game.complete();
     game.shuffle();
     frames(20);
-    EXPECT_EQ(m_owner.wins, 1);
+    EXPECT_EQ(m_owner.count("bonusGameLevelWon"), 1);
 }
 
 TEST_F(MahjongGameTest, NoMoreMovesAndTheShuffleThatFollows) {

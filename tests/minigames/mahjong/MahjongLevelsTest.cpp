@@ -9,13 +9,14 @@
 #include <set>
 #include <vector>
 
+#include "FolderElements.h"
+#include "RecordingApplication.h"
 #include "osText.h"
-#include "qelApplication.h"
+#include "qelMahjongDescriptor.h"
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
 #include "qelMahjongRules.h"
-#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
 #include "xuiEvent.h"
@@ -29,12 +30,6 @@
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(QUENTHIRA_SOURCE_DIR) / "content" / "levels";
-
-class WinCounter : public qelApplication {
-public:
-    void miniGameCompleted() override { ++wins; }
-    int wins = 0;
-};
 
 class MahjongLevelsTest : public ::testing::Test {
 protected:
@@ -54,7 +49,7 @@ protected:
     static std::unique_ptr<xuiDocument> load(const std::filesystem::path &path) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
-        parser.addExtension(qelXMLExtension::make());
+        parser.addExtension(FolderElements<qelMahjongDescriptor>::make());
         return std::unique_ptr<xuiDocument>(parser.load(osToUtf16(path.string())));
     }
     // The archive is not mounted here: every texture of the level gets an opaque image of the
@@ -116,7 +111,7 @@ TEST_F(MahjongLevelsTest, AScriptedPlayerClearsEachLevel) {
         game->setRect(0, 0, 1024, 768, false);
         game->addChild(board);
         screen.addChild(game);
-        WinCounter owner;
+        RecordingApplication owner;
         game->setOwner(&owner);
         game->setLevelBoard(board);
         game->start(u"chalet");
@@ -157,7 +152,7 @@ TEST_F(MahjongLevelsTest, AScriptedPlayerClearsEachLevel) {
         }
         frames(10);
         EXPECT_TRUE(game->tiles().empty());
-        EXPECT_EQ(owner.wins, 1);
+        EXPECT_EQ(owner.count("bonusGameLevelWon"), 1);
     }
 }
 

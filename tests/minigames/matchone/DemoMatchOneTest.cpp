@@ -5,15 +5,20 @@
 
 #include <memory>
 
+#include "FolderElements.h"
 #include "PackedArchiveTest.h"
+#include "RecordingApplication.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
+#include "qelMatchOneDescriptor.h"
 #include "qelMatchOneGame.h"
 #include "qelMatchOneGameItem.h"
 #include "qelMatchOneGameTile.h"
-#include "qelXMLExtension.h"
+#include "xuiDocument.h"
+#include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
+#include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
@@ -22,30 +27,24 @@ namespace {
 
 using DemoMatchOneTest = PackedArchiveTest;
 
-class CountingApplication : public qelApplication {
-public:
-    void miniGameCompleted() override { ++completions; }
-    int completions = 0;
-};
-
 TEST_F(DemoMatchOneTest, TheScreensBoardIsDealtAndWon) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<qelMatchOneDescriptor>::make());
     const std::unique_ptr<xuiDocument> main(parser.load(u"envs.kqe"));
     ASSERT_TRUE(main);
     auto *game = xuiNodeSearchTraversal::findFirst<qelMatchOneGame>(main.get());
     ASSERT_TRUE(game);
     // The screen shown, as the application shows it.
     game->setFlags(xuiNode::kNodeFlagsAll);
-    CountingApplication owner;
+    RecordingApplication owner;
     RecordingScore score;
     game->setOwner(&owner);
     game->setScoreKeeper(&score);
     xuiRandomSeed(9);
     game->start(u"matchone");
     ASSERT_EQ(game->state(), qelMatchOneGame::kFadingIn);
-    for (int frame = 0; frame < 6000 && owner.completions == 0; ++frame) {
+    for (int frame = 0; frame < 6000 && owner.count("miniGameCompleted") == 0; ++frame) {
         if (game->state() == qelMatchOneGame::kPlaying) {
             qelMatchOneGameTile *chosen = nullptr;
             for (xuiControl *child : game->targets()->children()) {
@@ -68,7 +67,7 @@ TEST_F(DemoMatchOneTest, TheScreensBoardIsDealtAndWon) {
         }
         xuiUpdateTraversal(0.033f).apply(main.get());
     }
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     EXPECT_EQ(game->unlockedCount(), 16);
     game->reset();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PaintedTexture.h"
+#include "RecordingApplication.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
 #include "qelMatchOneGame.h"
@@ -26,12 +27,6 @@
 #include "zeb.h"
 
 namespace {
-
-class CountingApplication : public qelApplication {
-public:
-    void miniGameCompleted() override { ++completions; }
-    int completions = 0;
-};
 
 class SeededRandom : public qelRandomSource {
 public:
@@ -167,7 +162,7 @@ protected:
     xuiContainer *targets = nullptr;
     xuiContainer *items = nullptr;
     RecordingScore score;
-    CountingApplication owner;
+    RecordingApplication owner;
     SeededRandom random{41};
 };
 
@@ -178,7 +173,7 @@ TEST_F(MatchOneGameTest, APlayerClickingTheTargetsItemsUnlocksEveryTileAndWinsOn
     frames(20);
     ASSERT_EQ(game->state(), qelMatchOneGame::kPlaying);
     int clicks = 0;
-    for (int frame = 0; frame < 5000 && owner.completions == 0; ++frame) {
+    for (int frame = 0; frame < 5000 && owner.count("miniGameCompleted") == 0; ++frame) {
         if (game->state() == qelMatchOneGame::kPlaying) {
             // Locked tiles first: a click on an unlocked one only gives its target another item.
             qelMatchOneGameTile *tile = tileForATarget();
@@ -188,12 +183,12 @@ TEST_F(MatchOneGameTest, APlayerClickingTheTargetsItemsUnlocksEveryTileAndWinsOn
         }
         frames(1);
     }
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     EXPECT_EQ(game->unlockedCount(), 16);
     EXPECT_EQ(score.count("addMatchOneMatchItem"), clicks);
     EXPECT_EQ(score.count("subtractMatchOneNoMatch"), 0);
     frames(100);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     game->reset();
     EXPECT_EQ(targets->childCount(), 3) << "the target pictures are gone";
 }

@@ -11,15 +11,17 @@
 #include <random>
 #include <vector>
 
+#include "FolderElements.h"
 #include "MatchThreePlayer.h"
 #include "PackedArchiveTest.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
+#include "qelMatchThreeDescriptor.h"
 #include "qelMatchThreeGame.h"
 #include "qelMatchThreeGameBoard.h"
 #include "qelMatchThreeGameItem.h"
 #include "qelMatchThreeGameTile.h"
-#include "qelXMLExtension.h"
+#include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
 #include "xuiUpdateTraversal.h"
@@ -46,7 +48,7 @@ public:
 std::unique_ptr<xuiDocument> load(const std::u16string &file) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<qelMatchThreeDescriptor>::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
 }
 

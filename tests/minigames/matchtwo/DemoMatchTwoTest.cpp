@@ -4,9 +4,10 @@
 
 #include <memory>
 
+#include "FolderElements.h"
 #include "PackedArchiveTest.h"
+#include "qelMatchTwoDescriptor.h"
 #include "qelMatchTwoGame.h"
-#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiImage.h"
 #include "xuiNodeSearchTraversal.h"
@@ -20,7 +21,7 @@ using DemoMatchTwoTest = PackedArchiveTest;
 TEST_F(DemoMatchTwoTest, EachLocationShowsItsPictureBesideTheBoard) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<qelMatchTwoDescriptor>::make());
     const std::unique_ptr<xuiDocument> main(parser.load(u"envs.kqe"));
     ASSERT_TRUE(main);
     auto *game = xuiNodeSearchTraversal::findFirst<qelMatchTwoGame>(main.get());

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "PaintedTexture.h"
+#include "RecordingApplication.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
 #include "qelMatchTwoGameBoard.h"
@@ -26,12 +27,6 @@
 namespace {
 
 constexpr int32_t kSide = 100;
-
-class CountingApplication : public qelApplication {
-public:
-    void miniGameCompleted() override { ++completions; }
-    int completions = 0;
-};
 
 uint32_t pixelAt(zebImage *image, int x, int y) {
     zebSetRenderTarget(zebSetRenderTarget(image));
@@ -114,7 +109,7 @@ protected:
     xuiLabel *labels[qelMatchTwoGameBoard::kLabelCount] = {};
     qelMatchTwoGameBoard *board = nullptr;
     RecordingScore score;
-    CountingApplication owner;
+    RecordingApplication owner;
 };
 
 TEST_F(MatchTwoBoardTest, APairTurnedOverMatchesAfterThePauseAndScoresWhereTheClickWas) {
@@ -191,11 +186,11 @@ TEST_F(MatchTwoBoardTest, TheLastPairEndsTheGameOnceAfterTheEndPause) {
     EXPECT_TRUE(shown(qelMatchTwoGameBoard::kLabelEnd));
     EXPECT_EQ(labels[qelMatchTwoGameBoard::kLabelEnd]->caption(), u"All found in 3 tries %s%n");
     frames(60);
-    EXPECT_EQ(owner.completions, 0);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 0);
     frames(10);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     frames(100);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
 }
 
 TEST_F(MatchTwoBoardTest, ASkipDropsAPendingCompare) {
@@ -206,7 +201,7 @@ TEST_F(MatchTwoBoardTest, ASkipDropsAPendingCompare) {
     board->hideTiles();
     frames(100);
     EXPECT_TRUE(score.events.empty());
-    EXPECT_EQ(owner.completions, 0) << "the application completes a skipped game itself";
+    EXPECT_EQ(owner.count("miniGameCompleted"), 0) << "the application completes a skipped game itself";
 }
 
 TEST_F(MatchTwoBoardTest, AFaceDownCardShowsItsBackAndAFaceUpCardItsFace) {

@@ -8,12 +8,14 @@
 #include <memory>
 #include <vector>
 
+#include "FolderElements.h"
+#include "RecordingApplication.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelMatchTwoDescriptor.h"
 #include "qelMatchTwoGameBoard.h"
 #include "qelMatchTwoGameTile.h"
 #include "qelRandomSource.h"
-#include "qelXMLExtension.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiRandom.h"
@@ -26,12 +28,6 @@
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(QUENTHIRA_SOURCE_DIR) / "content" / "levels";
-
-class CountingApplication : public qelApplication {
-public:
-    void miniGameCompleted() override { ++completions; }
-    int completions = 0;
-};
 
 class SeededRandom : public qelRandomSource {
 public:
@@ -50,7 +46,7 @@ protected:
     std::unique_ptr<xuiDocument> load(const std::filesystem::path &path) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
-        parser.addExtension(qelXMLExtension::make());
+        parser.addExtension(FolderElements<qelMatchTwoDescriptor>::make());
         return std::unique_ptr<xuiDocument>(parser.load(osToUtf16(path.string())));
     }
     void frames(xuiNode *root, int count) {
@@ -91,7 +87,7 @@ TEST_F(MatchTwoLevelsTest, EachLevelIsWonByClicks) {
         screen.addChild(board);
         board->setSettings(levelBoard->settings());
         while (levelBoard->childCount() > 0) board->addChild(levelBoard->removeChildAt(0));
-        CountingApplication owner;
+        RecordingApplication owner;
         board->setOwner(&owner);
         board->start();
         SeededRandom random(31);
@@ -116,7 +112,7 @@ TEST_F(MatchTwoLevelsTest, EachLevelIsWonByClicks) {
         }
         EXPECT_EQ(board->rules().matchedPairs(), levelBoard->settings().pairs);
         frames(&screen, 80);
-        EXPECT_EQ(owner.completions, 1);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         EXPECT_EQ(board->rules().attempts(), board->rules().pairs()) << "a player who knows the cards never misses";
     }
 }

@@ -13,6 +13,7 @@
 #include "qelApplication.h"
 #include "qelMidwayFinalPuzzle.h"
 #include "qelMidwayFinalPuzzleChessPiece.h"
+#include "qelMidwayFinalPuzzleDescriptor.h"
 #include "qelMidwayFinalPuzzleTile.h"
 #include "xuiEvent.h"
 #include "xuiUpdateTraversal.h"
@@ -25,8 +26,8 @@ using Platform = qelMidwayFinalPuzzleTile;
 using DemoMidwayFinalPuzzleTest = PackedArchiveTest;
 
 TEST_F(DemoMidwayFinalPuzzleTest, AScriptedPlayerPlaysTheFourRoundsToTheOpenedChamber) {
-    const std::unique_ptr<xuiDocument> main = loadDocument(u"envs.kqe");
-    const std::unique_ptr<xuiDocument> level = loadDocument(u"midwayfinale.kql");
+    const std::unique_ptr<xuiDocument> main = loadDocument<qelMidwayFinalPuzzleDescriptor>(u"envs.kqe");
+    const std::unique_ptr<xuiDocument> level = loadDocument<qelMidwayFinalPuzzleDescriptor>(u"midwayfinale.kql");
     ASSERT_TRUE(main && level);
     auto *puzzle = xuiCast<Puzzle>(qelFindFirstNode(kKindMidwayFinalPuzzle, main.get()));
     ASSERT_TRUE(puzzle);

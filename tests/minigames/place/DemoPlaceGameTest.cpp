@@ -4,12 +4,13 @@
 
 #include <memory>
 
+#include "FolderElements.h"
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
 #include "qelPlaceGame.h"
+#include "qelPlaceGameDescriptor.h"
 #include "qelPlaceGameObject.h"
 #include "qelPlaceGameObjects.h"
-#include "qelXMLExtension.h"
 #include "xuiDeleteLater.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
@@ -26,7 +27,7 @@ TEST_F(DemoPlaceGameTest, EachLevelIsWonByCarryingEveryPieceToItsGap) {
         SCOPED_TRACE(osToUtf8(file));
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension);
-        parser.addExtension(qelXMLExtension::make());
+        parser.addExtension(FolderElements<qelPlaceGameDescriptor>::make());
         std::unique_ptr<xuiDocument> level(parser.load(file));
         ASSERT_TRUE(level);
         GameOwner owner;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AnimationTemplates.h"
 #include "MiniGameFixtures.h"
 #include "RecordingScore.h"
 #include "ScriptedRandom.h"

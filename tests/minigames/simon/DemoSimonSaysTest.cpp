@@ -6,13 +6,15 @@
 #include <memory>
 #include <set>
 
+#include "FolderElements.h"
 #include "PackedArchiveTest.h"
 #include "WidgetFixtures.h"
 #include "qelApplication.h"
+#include "qelSimonSaysDescriptor.h"
 #include "qelSimonSaysGame.h"
 #include "qelSimonSaysGameObject.h"
 #include "qelSimonSaysGameObjects.h"
-#include "qelXMLExtension.h"
+#include "xuiDocument.h"
 #include "xuiDrawContext.h"
 #include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
@@ -40,7 +42,7 @@ public:
 std::unique_ptr<xuiDocument> load(const char16_t *file) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<qelSimonSaysDescriptor>::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
 }
 

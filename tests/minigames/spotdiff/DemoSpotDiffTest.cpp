@@ -1,17 +1,17 @@
 // The demo's spot-the-difference levels from the game's archive: each is accepted, makes five or
 // more real differences, and is won by clicking each difference on the picture it is missing
-// from; the main document holds both two-picture screens with what their games look for.
+// from.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "FolderElements.h"
 #include "MiniGameFixtures.h"
 #include "PackedArchiveTest.h"
-#include "qelPlaceGame.h"
+#include "qelSpotDiffDescriptor.h"
 #include "qelSpotDiffGame.h"
 #include "qelSpotDiffObject.h"
 #include "qelSpotDiffObjects.h"
-#include "qelXMLExtension.h"
 #include "xuiDeleteLater.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
@@ -26,21 +26,8 @@ using DemoSpotDiffTest = PackedArchiveTest;
 std::unique_ptr<xuiDocument> load(const char16_t *file) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<qelSpotDiffDescriptor>::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
-}
-
-TEST_F(DemoSpotDiffTest, TheMainDocumentHoldsBothTwoPictureScreens) {
-    const std::unique_ptr<xuiDocument> main = load(u"envs.kqe");
-    ASSERT_TRUE(main);
-    auto *spotDiff = xuiNodeSearchTraversal::findFirst<qelSpotDiffGame>(main.get());
-    auto *placeGame = xuiNodeSearchTraversal::findFirst<qelPlaceGame>(main.get());
-    ASSERT_TRUE(spotDiff && placeGame);
-    EXPECT_TRUE(spotDiff->bindAnimations());
-    EXPECT_TRUE(placeGame->bindAnimations());
-    EXPECT_TRUE(xuiNodeSearchTraversal::findFirst<qelSpotDiffObjects>(spotDiff));
-    for (const char16_t *id : {u"journalcontainer", u"poguicontainer"})
-        EXPECT_TRUE(xuiNodeSearchTraversal::findById(placeGame, kKindContainer, id)) << osToUtf8(id);
 }
 
 TEST_F(DemoSpotDiffTest, EachLevelIsWonByClickingItsDifferences) {

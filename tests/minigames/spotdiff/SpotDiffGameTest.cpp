@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AnimationTemplates.h"
 #include "MiniGameFixtures.h"
 #include "RecordingPda.h"
 #include "RecordingScore.h"
@@ -34,12 +35,15 @@ public:
     int32_t detached = 0;
 };
 
-// The game's owner with a device panel.
+// The game's owner with a device panel, whose buttons it switches together as the shell does.
 class PanelOwner : public GameOwner {
 public:
-    PanelOwner() { m_pda = &panel; }
-    ~PanelOwner() override { m_pda = nullptr; }
+    qelPdaInterface *devicePanel() const override { return m_panel; }
+    void setPdaButtonsEnabled(bool enable, bool, bool) override { panel.enabled.fill(enable); }
     RecordingPda panel;
+
+private:
+    qelPdaInterface *m_panel = &panel;
 };
 
 // The screen's game with its templates and doors, and a board of four twin pairs.

@@ -1,16 +1,16 @@
 // The tile puzzles as the game's archive holds them: each screen of the main document takes a
 // demo level's board in place of its placeholder, cuts the location's painted picture into
-// tiles that differ from each other, and deals them; the end of each turns the device panel's
-// buttons off.
+// tiles that differ from each other, and deals them.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <set>
 
+#include "FolderElements.h"
 #include "PackedArchiveTest.h"
 #include "RecordingScore.h"
-#include "qelApplication.h"
+#include "qelTileDescriptor.h"
 #include "qelTileGame.h"
 #include "qelTileGameObject.h"
 #include "qelTileGameObjects.h"
@@ -20,9 +20,7 @@
 #include "qelTileSwapAndRotateGame.h"
 #include "qelTileSwapAndRotateGameObject.h"
 #include "qelTileSwapAndRotateGameObjects.h"
-#include "qelXMLExtension.h"
-#include "xuiButton.h"
-#include "xuiDeleteLater.h"
+#include "xuiDocument.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
 #include "xuiXMLParser.h"
@@ -35,7 +33,7 @@ using DemoTilePuzzlesTest = PackedArchiveTest;
 std::unique_ptr<xuiDocument> load(const char16_t *file) {
     xuiXMLParser parser;
     parser.addExtension(new xuicmnXMLExtension);
-    parser.addExtension(qelXMLExtension::make());
+    parser.addExtension(FolderElements<qelTileDescriptor>::make());
     return std::unique_ptr<xuiDocument>(parser.load(file));
 }
 
@@ -92,36 +90,6 @@ TEST_F(DemoTilePuzzlesTest, EachScreenCutsTheLocationsPictureForItsLevels) {
     expectDealtFromThePicture<qelTileRotGame, qelTileRotGameObjects, qelTileRotGameObject>(u"levels/tilerot1.trg", 12);
     expectDealtFromThePicture<qelTileSwapAndRotateGame, qelTileSwapAndRotateGameObjects,
                               qelTileSwapAndRotateGameObject>(u"levels/tileswaprot2.tsr", 12);
-}
-
-// The puzzle's end, won or skipped, takes the device panel's buttons out of play until the
-// game is told and the application goes on.
-template <class Game>
-void expectPanelOffAtTheEnd(qelApplication &app) {
-    app.setupMainDocument(u"envs.kqe");
-    ASSERT_NE(app.devicePanel(), nullptr);
-    auto *game = xuiNodeSearchTraversal::findFirst<Game>(app.mainDocumentRoot());
-    ASSERT_TRUE(game);
-    const char16_t *ids[] = {u"hintbutton", u"pdamenubutton", u"pdamapbutton"};
-    for (const char16_t *id : ids) {
-        auto *button = xuiNodeSearchTraversal::findById<xuiButton>(app.mainDocumentRoot(), id);
-        ASSERT_TRUE(button);
-        button->setState(xuiButton::kNormal);
-    }
-    game->complete();
-    for (const char16_t *id : ids)
-        EXPECT_EQ(xuiNodeSearchTraversal::findById<xuiButton>(app.mainDocumentRoot(), id)->state(),
-                  xuiButton::kDisabled);
-    app.unloadDocuments();
-    xuiDeleteDeferred();
-}
-
-TEST_F(DemoTilePuzzlesTest, TheEndOfEachPuzzleTurnsThePanelsButtonsOff) {
-    qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
-    qelApplication app;
-    expectPanelOffAtTheEnd<qelTileGame>(app);
-    expectPanelOffAtTheEnd<qelTileRotGame>(app);
-    expectPanelOffAtTheEnd<qelTileSwapAndRotateGame>(app);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // A tile puzzle's scene for the node tests, over the real platform library: a 1024 x 768 screen
 // holding the game, whose first child holds the location's picture (a 3 x 2 grid of flat
 // colours, 40 x 40 each, at (100, 50)) and whose board holds the frames and containers a level
-// brings. The owner counts the completions.
+// brings. The owner writes down what the game tells it.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
+#include "RecordingApplication.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
 #include "xuiContainer.h"
@@ -19,12 +20,6 @@
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 #include "zeb.h"
-
-class CountingApplication : public qelApplication {
-public:
-    void miniGameCompleted() override { ++completions; }
-    int completions = 0;
-};
 
 class TileBoardFixture : public ::testing::Test {
 protected:
@@ -153,5 +148,5 @@ protected:
     xuiTexture maskTexture;
     xuiImage *picture = nullptr;
     RecordingScore score;
-    CountingApplication owner;
+    RecordingApplication owner;
 };

@@ -77,14 +77,14 @@ TEST_F(TileGameTest, APlayerWinsByClicksAndTheWinIsToldOnceAfterTheEndDelay) {
         if (game->rules().tileAt(cell) != cell) swapByClicks(cell, cellOfTile(cell));
     EXPECT_EQ(game->state(), qelTileGame::kEnding);
     EXPECT_EQ(score.count("addTileGameTileSwap"), kRows * kColumns);
-    EXPECT_EQ(owner.completions, 0);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 0);
     frames(30);
-    EXPECT_EQ(owner.completions, 0) << "1.5 s of the 2 s end delay";
+    EXPECT_EQ(owner.count("miniGameCompleted"), 0) << "1.5 s of the 2 s end delay";
     frames(20);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     EXPECT_EQ(game->state(), qelTileGame::kIdle);
     frames(100);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     // The picture is revealed where the tiles were.
     std::unique_ptr<xuiTexture> shown = draw();
     EXPECT_EQ(pixelAt(shown->image(), kPicture.x + 5, kPicture.y + 5), colourOf(0));
@@ -132,7 +132,7 @@ TEST_F(TileGameTest, ASkipDuringAGlideEndsOnceAndTheResetLeavesNoTileBehind) {
     game->complete();
     game->complete();
     frames(50);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     const int before = board->childCount();
     game->reset();
     EXPECT_EQ(board->childCount(), before - 2) << "the gliding pair left the board";
@@ -145,10 +145,10 @@ TEST_F(TileGameTest, ASingleTileIsNeverHomeAndOnlyASkipEndsIt) {
     EXPECT_EQ(game->rules().count(), 1);
     EXPECT_FALSE(game->tileInCell(0)->atHome());
     frames(100);
-    EXPECT_EQ(owner.completions, 0);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 0);
     game->complete();
     frames(50);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
 }
 
 TEST_F(TileGameTest, ALevelThatCannotBePlayedIsRefused) {

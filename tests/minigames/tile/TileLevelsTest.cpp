@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "FolderElements.h"
 #include "ScriptedRandom.h"
 #include "TempDir.h"
 #include "TileBoardFixture.h"
 #include "osText.h"
 #include "qelApplication.h"
+#include "qelTileDescriptor.h"
 #include "qelTileGame.h"
 #include "qelTileGameObject.h"
 #include "qelTileGameObjects.h"
@@ -18,7 +20,6 @@
 #include "qelTileRotGameObjects.h"
 #include "qelTileSwapAndRotateGame.h"
 #include "qelTileSwapAndRotateGameObjects.h"
-#include "qelXMLExtension.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"
 
@@ -52,7 +53,7 @@ protected:
     xuiDocument *load(const std::filesystem::path &path) {
         xuiXMLParser parser;
         parser.addExtension(new xuicmnXMLExtension());
-        parser.addExtension(qelXMLExtension::make());
+        parser.addExtension(FolderElements<qelTileDescriptor>::make());
         level.reset(parser.load(osToUtf16(path.string())));
         return level.get();
     }
@@ -96,7 +97,7 @@ TEST_F(TileLevelsTest, EachSwapLevelIsWonByClicks) {
         game->setScoreKeeper(&score);
         SeededRandom random(17);
         game->setRandom(random);
-        owner.completions = 0;
+        owner.calls.clear();
         game->start(u"chalet");
         const int32_t count = game->rules().count();
         ASSERT_EQ(count, levelBoard->rows() * levelBoard->columns());
@@ -110,7 +111,7 @@ TEST_F(TileLevelsTest, EachSwapLevelIsWonByClicks) {
             click(game, {b.x + b.w / 2, b.y + b.h / 2});
         }
         frames(50);
-        EXPECT_EQ(owner.completions, 1);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         game->reset();
         screen.removeChild(game);
         delete game;
@@ -134,7 +135,7 @@ TEST_F(TileLevelsTest, EachRotationLevelIsWonByClicks) {
         game->setScoreKeeper(&score);
         SeededRandom random(23);
         game->setRandom(random);
-        owner.completions = 0;
+        owner.calls.clear();
         game->start(u"chalet");
         ASSERT_EQ(game->rules().count(), levelBoard->rows * levelBoard->columns);
         const xuiPoint half{levelBoard->tileSize.x / 2, levelBoard->tileSize.y / 2};
@@ -144,7 +145,7 @@ TEST_F(TileLevelsTest, EachRotationLevelIsWonByClicks) {
                 click(game, {at.x + half.x, at.y + half.y});
             }
         frames(50);
-        EXPECT_EQ(owner.completions, 1);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         game->reset();
         screen.removeChild(game);
         delete game;
@@ -169,7 +170,7 @@ TEST_F(TileLevelsTest, EachSwapAndRotateLevelIsWonByClicks) {
         game->setScoreKeeper(&score);
         SeededRandom random(29);
         game->setRandom(random);
-        owner.completions = 0;
+        owner.calls.clear();
         game->start(u"chalet");
         const xuiPoint half{levelBoard->tileSize.x / 2, levelBoard->tileSize.y / 2};
         auto centre = [&](int32_t cell) {
@@ -186,7 +187,7 @@ TEST_F(TileLevelsTest, EachSwapAndRotateLevelIsWonByClicks) {
             for (int turns = 0; turns < 4 && !game->rules().isLocked(cell); ++turns) click(game, centre(cell), 4);
         }
         frames(50);
-        EXPECT_EQ(owner.completions, 1);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         game->reset();
         screen.removeChild(game);
         delete game;

@@ -81,9 +81,9 @@ TEST_F(TileRotGameTest, ClicksTurnTilesUntilEveryLineLocksAndTheWinIsToldOnce) {
     EXPECT_EQ(game->state(), qelTileRotGame::kEnding);
     EXPECT_GE(score.count("addTileRotationInPlace"), 1);
     frames(50);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     frames(50);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
 }
 
 TEST_F(TileRotGameTest, TheLeftButtonTurnsAgainstTheClockAndButtonFourWithIt) {

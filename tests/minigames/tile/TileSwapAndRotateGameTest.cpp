@@ -89,7 +89,7 @@ TEST_F(TileSwapAndRotateGameTest, APlayerSwapsAndTurnsEveryTileHomeAndTheWinIsTo
     for (uint32_t seed : {2u, 3u, 4u}) {
         SCOPED_TRACE(seed);
         SeededRandom random(seed);
-        owner.completions = 0;
+        owner.calls.clear();
         game->reset();
         start(random);
         for (int32_t cell = 0; cell < kRows * kColumns; ++cell) {
@@ -104,7 +104,7 @@ TEST_F(TileSwapAndRotateGameTest, APlayerSwapsAndTurnsEveryTileHomeAndTheWinIsTo
         EXPECT_EQ(game->state(), qelTileSwapAndRotateGame::kEnding);
         EXPECT_EQ(score.count("addTileRotationInPlace"), kRows * kColumns * int(seed - 1));
         frames(50);
-        EXPECT_EQ(owner.completions, 1);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(TileSwapAndRotateGameTest, ASkipDuringASwapLeavesNoTileInTheSwapContainer
     EXPECT_EQ(game->state(), qelTileSwapAndRotateGame::kSwapping);
     game->complete();
     frames(50);
-    EXPECT_EQ(owner.completions, 1);
+    EXPECT_EQ(owner.count("miniGameCompleted"), 1);
     game->reset();
     for (int i = 0; i < swapContainer->childCount(); ++i)
         EXPECT_FALSE(swapContainer->childAt(i)->isKindOf(qelTileSwapAndRotateGameObject::kKind));

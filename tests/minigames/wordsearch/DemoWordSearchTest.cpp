@@ -7,21 +7,22 @@
 #include <algorithm>
 #include <memory>
 
-#include "CountingApplication.h"
 #include "DemoLevelScreen.h"
 #include "PackedArchiveTest.h"
+#include "RecordingApplication.h"
 #include "RecordingScore.h"
 #include "WidgetFixtures.h"
+#include "osText.h"
 #include "qelApplication.h"
+#include "qelWordSearchDescriptor.h"
 #include "qelWordSearchGame.h"
 #include "qelWordSearchGameTile.h"
 #include "qelWordSearchGameTiles.h"
 #include "qelWordSearchRules.h"
-#include "osText.h"
-#include "xuiNodeSearchTraversal.h"
 #include "xmlStringParser.h"
 #include "xuiEvent.h"
 #include "xuiLabel.h"
+#include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
 #include "xuiTexture.h"
 
@@ -39,7 +40,8 @@ TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
     for (const Level &level : {Level{u"levels/wordsearch1.wsg", u"chalet", 48, 10, 10},
                                Level{u"levels/wordsearch2.wsg", u"souk", 40, 12, 10}}) {
         SCOPED_TRACE(std::u16string(level.file).size());
-        const DemoLevelScreen<qelWordSearchGame> screen(level.file, kKindWordSearchGameTiles, &strings);
+        const DemoLevelScreen<qelWordSearchGame, qelWordSearchDescriptor> screen(level.file, kKindWordSearchGameTiles,
+                                                                                 &strings);
         qelWordSearchGame *game = screen.game();
         ASSERT_TRUE(game);
         auto *grid = xuiCast<qelWordSearchGameTiles>(screen.board());
@@ -48,7 +50,7 @@ TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
         for (const xuiTexture *stroke : grid->strokes) EXPECT_TRUE(stroke && stroke->image());
         game->setLevelBoard(grid);
         ASSERT_EQ(game->grid(), grid);
-        CountingApplication owner;
+        RecordingApplication owner;
         RecordingScore score;
         game->setOwner(&owner);
         game->setScoreKeeper(&score);
@@ -70,8 +72,8 @@ TEST_F(DemoWordSearchTest, EachLevelIsListedAndWonByDraggingOverItsWords) {
         }
         EXPECT_TRUE(game->rules().placed().empty());
         EXPECT_EQ(score.count("addWordSearchWordFound"), int(words.size()));
-        for (int frame = 0; frame < 200 && owner.completions == 0; ++frame) screen.frames(1, 0.033f);
-        EXPECT_EQ(owner.completions, 1);
+        for (int frame = 0; frame < 200 && owner.count("miniGameCompleted") == 0; ++frame) screen.frames(1, 0.033f);
+        EXPECT_EQ(owner.count("miniGameCompleted"), 1);
         game->reset();
     }
 }
@@ -83,7 +85,8 @@ TEST_F(DemoWordSearchTest, EveryListedWordFitsItsGridAndReadsInsideNoOther) {
     ASSERT_TRUE(xmlStringParser(strings).load(u"wordsearch", u"strings.xml"));
     for (const char16_t *file : {u"levels/wordsearch1.wsg", u"levels/wordsearch2.wsg"}) {
         SCOPED_TRACE(osToUtf8(file));
-        const std::unique_ptr<xuiDocument> level = DemoLevelScreen<qelWordSearchGame>::load(file, &strings);
+        const std::unique_ptr<xuiDocument> level =
+            DemoLevelScreen<qelWordSearchGame, qelWordSearchDescriptor>::load(file, &strings);
         ASSERT_TRUE(level);
         const auto *grid = xuiNodeSearchTraversal::findFirst<qelWordSearchGameTiles>(level.get());
         ASSERT_TRUE(grid);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CountingApplication.h"
 #include "PaintedTexture.h"
+#include "RecordingApplication.h"
 #include "RecordingScore.h"
 #include "ScriptedRandom.h"
 #include "WidgetFixtures.h"
@@ -138,7 +138,7 @@ protected:
     xuiContainer *shadows = nullptr;
     xuiContainer *lines = nullptr;
     T *grid = nullptr;
-    CountingApplication app;
+    RecordingApplication app;
     RecordingScore score;
     SeededRandom random{7};
 };
@@ -212,11 +212,11 @@ TEST_F(WordSearchGameTest, ScriptedPlayerFindsEveryWordAndTheApplicationIsToldOn
     EXPECT_TRUE(game->stroke().empty());
     EXPECT_EQ(game->state(), qelWordSearchGame::kWinDelay);
     frames(1.4f);
-    EXPECT_EQ(app.completions, 0) << "still in the win delay";
+    EXPECT_EQ(app.count("miniGameCompleted"), 0) << "still in the win delay";
     frames(1.5f + 0.2f);
-    EXPECT_EQ(app.completions, 1);
+    EXPECT_EQ(app.count("miniGameCompleted"), 1);
     frames(1.0f);
-    EXPECT_EQ(app.completions, 1);
+    EXPECT_EQ(app.count("miniGameCompleted"), 1);
     EXPECT_EQ(game->state(), qelWordSearchGame::kIdle);
 }
 

@@ -10,6 +10,7 @@
 #include "DemoLevelScreen.h"
 #include "RecordingScore.h"
 #include "qelKind.h"
+#include "qelTileDescriptor.h"
 #include "qelTileRotGame.h"
 #include "xuiRandom.h"
 
@@ -19,7 +20,7 @@ public:
     // empty when the level is not dealt.
     static std::vector<int> leftClicks(const std::u16string &level, const std::u16string &location, uint32_t seed) {
         std::vector<int> clicks;
-        DemoLevelScreen<qelTileRotGame> screen(level.c_str(), kKindTileRotGameObjects);
+        DemoLevelScreen<qelTileRotGame, qelTileDescriptor> screen(level.c_str(), kKindTileRotGameObjects);
         qelTileRotGame *game = screen.game();
         if (!game) return clicks;
         RecordingScore score;
@@ -28,7 +29,8 @@ public:
         xuiRandomSeed(seed);
         game->start(location);
         const qelTileRotRules &rules = game->rules();
-        for (int32_t cell = 0; cell < rules.count(); ++cell) clicks.push_back(int(rules.angle(cell) / 90.0f + 0.5f) % 4);
+        for (int32_t cell = 0; cell < rules.count(); ++cell)
+            clicks.push_back(int(rules.angle(cell) / 90.0f + 0.5f) % 4);
         game->setScoreKeeper(nullptr);
         return clicks;
     }

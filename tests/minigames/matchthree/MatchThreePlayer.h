@@ -18,9 +18,11 @@
 #include "FallingPlay.h"
 #include "RouteScript.h"
 #include "osText.h"
+#include "qelMatchThreeDescriptor.h"
 #include "qelMatchThreeGame.h"
 #include "qelMatchThreeGameBoard.h"
 #include "qelMatchThreeGameTile.h"
+#include "xuiEvent.h"
 #include "xuiRandom.h"
 #include "xuiUpdateTraversal.h"
 
@@ -40,7 +42,8 @@ public:
     // from the seed and played to its win; won() is false when the game would offer a
     // reshuffle (the script does not answer the no-more-moves dialog) or the play does not end.
     MatchThreePlayer(const std::string &level, uint32_t seed, const std::string &location) {
-        const DemoLevelScreen<qelMatchThreeGame> screen(osToUtf16(level).c_str(), kKindMatchThreeGameBoard);
+        const DemoLevelScreen<qelMatchThreeGame, qelMatchThreeDescriptor> screen(osToUtf16(level).c_str(),
+                                                                                 kKindMatchThreeGameBoard);
         qelMatchThreeGame *game = screen.game();
         auto *board = xuiCast<qelMatchThreeGameBoard>(screen.board());
         if (!game || !board) return;

@@ -17,6 +17,7 @@
 #include "ScreenRect.h"
 #include "StageFiles.h"
 #include "qelPlaceGame.h"
+#include "qelPlaceGameDescriptor.h"
 #include "qelPlaceGameObject.h"
 #include "xuiDeleteLater.h"
 #include "xuiRandom.h"
@@ -34,7 +35,7 @@ public:
     // The deal of at most `count` pieces of the level ("place_chalet.pog") under the seed.
     PlaceGamePieces(const char16_t *level, int32_t count, uint32_t seed) {
         {
-            DemoLevelScreen<qelPlaceGame> screen(level, kKindPlaceGameObjects);
+            DemoLevelScreen<qelPlaceGame, qelPlaceGameDescriptor> screen(level, kKindPlaceGameObjects);
             qelPlaceGame *game = screen.game();
             if (!game) throw std::invalid_argument("no place game on the screen");
             game->setLevelBoard(screen.board());

@@ -13,6 +13,7 @@
 #include "ScreenRect.h"
 #include "StageFiles.h"
 #include "osText.h"
+#include "qelWordSearchDescriptor.h"
 #include "qelWordSearchGame.h"
 #include "qelWordSearchGameTile.h"
 #include "qelWordSearchGameTiles.h"
@@ -43,8 +44,8 @@ public:
     WordSearchGrid(const StageRow &level, uint32_t seed) {
         xmlStringTable strings;
         if (!xmlStringParser(strings).load(u"wordsearch", u"strings.xml")) return;
-        const DemoLevelScreen<qelWordSearchGame> screen(osToUtf16(level.at("minigame")).c_str(),
-                                                        kKindWordSearchGameTiles, &strings);
+        const DemoLevelScreen<qelWordSearchGame, qelWordSearchDescriptor> screen(
+            osToUtf16(level.at("minigame")).c_str(), kKindWordSearchGameTiles, &strings);
         qelWordSearchGame *game = screen.game();
         if (!game) return;
         game->setLevelBoard(screen.board());

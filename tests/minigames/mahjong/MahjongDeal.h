@@ -13,6 +13,7 @@
 #include "RouteScript.h"
 #include "StageFiles.h"
 #include "osText.h"
+#include "qelMahjongDescriptor.h"
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
@@ -32,7 +33,8 @@ public:
     // The level of a mission ("minigame" and "location" of its row in levels1.xui); no tiles when
     // the level cannot be laid out.
     explicit MahjongDeal(const StageRow &level) {
-        const DemoLevelScreen<qelMahjongGame> screen(osToUtf16(level.at("minigame")).c_str(), kKindMahjongGameBoard);
+        const DemoLevelScreen<qelMahjongGame, qelMahjongDescriptor> screen(osToUtf16(level.at("minigame")).c_str(),
+                                                                           kKindMahjongGameBoard);
         qelMahjongGame *game = screen.game();
         auto *board = xuiCast<qelMahjongGameBoard>(screen.board());
         if (!game || !board) return;

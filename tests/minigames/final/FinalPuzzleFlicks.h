@@ -15,9 +15,11 @@
 
 #include "DemoLevelScreen.h"
 #include "RouteScript.h"
+#include "qelBlockPuzzleDescriptor.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleRules.h"
 #include "qelFinalBlockPuzzleGame.h"
+#include "qelFinalPuzzleDescriptor.h"
 
 class FinalPuzzleFlicks {
 public:
@@ -59,7 +61,9 @@ public:
     // The stages of a level file of the archive ("finalpuzzle.kql"); none when it holds no final
     // block puzzle.
     static FinalPuzzleFlicks ofLevel(const char16_t *level) {
-        const std::unique_ptr<xuiDocument> document = DemoLevelScreen<qelFinalBlockPuzzleGame>::load(level, nullptr);
+        const std::unique_ptr<xuiDocument> document =
+            DemoLevelScreen<qelFinalBlockPuzzleGame, qelBlockPuzzleDescriptor, qelFinalPuzzleDescriptor>::load(level,
+                                                                                                               nullptr);
         auto *game = document ? xuiNodeSearchTraversal::findFirst<qelFinalBlockPuzzleGame>(document.get()) : nullptr;
         return game ? FinalPuzzleFlicks(*game) : FinalPuzzleFlicks();
     }

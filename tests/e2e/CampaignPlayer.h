@@ -31,6 +31,7 @@
 #include "TileRotationDeal.h"
 #include "WordSearchGrid.h"
 #include "osText.h"
+#include "qelBlockPuzzleDescriptor.h"
 #include "qelBlockPuzzleGame.h"
 #include "qelFinalJigSawGame.h"
 #include "qelJigSawGame.h"
@@ -188,7 +189,8 @@ private:
             player.clickEach(route);
         } else if (kind == "bpg") {
             enter(flag(save, "isfirsttimeblockpuzzlegame"));
-            const DemoLevelScreen<qelBlockPuzzleGame> screen(osToUtf16(file).c_str(), kKindBlockPuzzleGameBoard);
+            const DemoLevelScreen<qelBlockPuzzleGame, qelBlockPuzzleDescriptor> screen(osToUtf16(file).c_str(),
+                                                                                       kKindBlockPuzzleGameBoard);
             qelBlockPuzzleGame *game = screen.game();
             if (!game) return std::nullopt;
             game->setLevelBoard(screen.board());

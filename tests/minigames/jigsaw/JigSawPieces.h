@@ -11,6 +11,7 @@
 
 #include "DemoLevelScreen.h"
 #include "RouteScript.h"
+#include "qelJigSawDescriptor.h"
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
 #include "xuiRandom.h"
@@ -46,7 +47,7 @@ public:
     template <class Game>
     static std::vector<Move> dealt(const std::u16string &level, const char16_t *placeholder,
                                    const std::u16string &location, uint32_t seed) {
-        DemoLevelScreen<Game> screen(level.c_str(), kKindJigSawGamePuzzle, nullptr, placeholder);
+        DemoLevelScreen<Game, qelJigSawDescriptor> screen(level.c_str(), kKindJigSawGamePuzzle, nullptr, placeholder);
         Game *game = screen.game();
         if (!game) return {};
         game->setLevelBoard(screen.board());
@@ -58,7 +59,7 @@ public:
     template <class Game>
     static std::vector<Move> dealtAgain(const std::u16string &level, const char16_t *placeholder,
                                         const std::u16string &location, uint32_t seed, size_t placed) {
-        DemoLevelScreen<Game> screen(level.c_str(), kKindJigSawGamePuzzle, nullptr, placeholder);
+        DemoLevelScreen<Game, qelJigSawDescriptor> screen(level.c_str(), kKindJigSawGamePuzzle, nullptr, placeholder);
         Game *game = screen.game();
         if (!game) return {};
         game->setLevelBoard(screen.board());

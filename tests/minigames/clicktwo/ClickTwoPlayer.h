@@ -15,9 +15,11 @@
 #include "FallingPlay.h"
 #include "RouteScript.h"
 #include "osText.h"
+#include "qelClickTwoDescriptor.h"
 #include "qelClickTwoGame.h"
 #include "qelClickTwoGameBoard.h"
 #include "qelClickTwoRules.h"
+#include "xuiEvent.h"
 #include "xuiRandom.h"
 #include "xuiUpdateTraversal.h"
 
@@ -36,7 +38,8 @@ public:
     // offer a new deal (the script does not answer the no-more-moves dialog) or the play does
     // not end.
     ClickTwoPlayer(const std::string &level, uint32_t seed, const std::string &location) {
-        const DemoLevelScreen<qelClickTwoGame> screen(osToUtf16(level).c_str(), kKindClickTwoGameBoard);
+        const DemoLevelScreen<qelClickTwoGame, qelClickTwoDescriptor> screen(osToUtf16(level).c_str(),
+                                                                             kKindClickTwoGameBoard);
         qelClickTwoGame *game = screen.game();
         auto *board = xuiCast<qelClickTwoGameBoard>(screen.board());
         if (!game || !board) return;

@@ -1,0 +1,73 @@
+// A list of mini-game folders, each named by its descriptor (a class with the folder's element
+// table as Elements and its modes as kModes): every mode of every folder in the list's order, the
+// checks that no two share a number, the installation for the application, and the element
+// tables as bases of the game's element factory.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "qelKind.h"
+#include "qelMiniGameDescriptor.h"
+#include "xuiKind.h"
+
+template <class... Folders>
+struct qelMiniGameFolders {
+    static constexpr size_t kModeCount = (std::size(Folders::kModes) + ...);
+
+private:
+    template <class Folder>
+    static constexpr size_t kindCountOf() {
+        size_t count = 0;
+        for (const qelMiniGameDescriptor &mode : Folder::kModes) count += mode.kinds.size();
+        return count;
+    }
+    template <class Folder>
+    static constexpr void appendTo(std::array<qelMiniGameDescriptor, kModeCount> &all, size_t &next) {
+        for (const qelMiniGameDescriptor &mode : Folder::kModes) all[next++] = mode;
+    }
+
+public:
+    static constexpr size_t kKindCount = (kindCountOf<Folders>() + ...);
+
+    // Every folder's modes, in the list's order.
+    static constexpr std::array<qelMiniGameDescriptor, kModeCount> modes() {
+        std::array<qelMiniGameDescriptor, kModeCount> all{};
+        size_t next = 0;
+        (appendTo<Folders>(all, next), ...);
+        return all;
+    }
+    static constexpr std::array<qelMiniGameDescriptor, kModeCount> kModes = modes();
+
+    // Every kind the folders' modes declare.
+    static constexpr std::array<int32_t, kKindCount> kinds() {
+        std::array<int32_t, kKindCount> all{};
+        size_t next = 0;
+        for (const qelMiniGameDescriptor &mode : kModes)
+            for (int32_t kind : mode.kinds) all[next++] = kind;
+        return all;
+    }
+
+    // No two modes share a mode number, a screen number or a level file extension.
+    static constexpr bool modesUnique() {
+        for (size_t i = 0; i < kModeCount; ++i)
+            for (size_t j = i + 1; j < kModeCount; ++j) {
+                const qelMiniGameDescriptor &a = kModes[i], &b = kModes[j];
+                if (a.mode == b.mode || a.screen == b.screen) return false;
+                if (!a.extension.empty() && a.extension == b.extension) return false;
+            }
+        return true;
+    }
+
+    // Makes the modes the application's, for the whole process.
+    static void install() { qelInstallMiniGames(kModes); }
+
+    // The folders' element tables, as bases of the factory in the list's order.
+    class Elements : public Folders::Elements... {};
+    // Calls visit.template operator()<E>() for each folder's element table E in the list's order
+    // until one answers true; true when one did.
+    template <class Visit>
+    static bool anyElements(Visit &&visit) {
+        return (visit.template operator()<typename Folders::Elements>() || ...);
+    }
+};

@@ -1,0 +1,31 @@
+// The one list of the mini-game folders, each by its descriptor, in the element factory's order.
+// Every table the application keeps of the mini-games is read from it: the modes' descriptors
+// (installed for the application by install), and the factory's element tables (qelXMLExtension).
+// Adding a mini-game is one line here.
+#pragma once
+#include "qelBlockPuzzleDescriptor.h"
+#include "qelClickTwoDescriptor.h"
+#include "qelFinalPuzzleDescriptor.h"
+#include "qelJigSawDescriptor.h"
+#include "qelMahjongDescriptor.h"
+#include "qelMatchOneDescriptor.h"
+#include "qelMatchThreeDescriptor.h"
+#include "qelMatchTwoDescriptor.h"
+#include "qelMidwayFinalPuzzleDescriptor.h"
+#include "qelMiniGameFolders.h"
+#include "qelPlaceGameDescriptor.h"
+#include "qelSimonSaysDescriptor.h"
+#include "qelSpotDiffDescriptor.h"
+#include "qelTileDescriptor.h"
+#include "qelWordSearchDescriptor.h"
+
+using qelMiniGameList =
+    qelMiniGameFolders<qelTileDescriptor, qelSpotDiffDescriptor, qelPlaceGameDescriptor, qelMatchTwoDescriptor,
+                       qelMatchOneDescriptor, qelClickTwoDescriptor, qelBlockPuzzleDescriptor, qelWordSearchDescriptor,
+                       qelMahjongDescriptor, qelJigSawDescriptor, qelMatchThreeDescriptor, qelSimonSaysDescriptor,
+                       qelFinalPuzzleDescriptor, qelMidwayFinalPuzzleDescriptor>;
+
+static_assert(qelMiniGameList::modesUnique(), "two mini-games share a mode, a screen or a level file extension");
+static_assert(xuiKindsUnique(qelMiniGameList::kinds(), kAppKinds) &&
+                  xuiKindsUnique(qelMiniGameList::kinds(), kEngineKinds),
+              "two kinds share a number");

@@ -1,0 +1,79 @@
+// What the application knows of one play mode of a mini-game: its numbers, the node it drives,
+// its level file, its start and what activating it does on the device panel. Each game folder
+// declares its modes in a descriptor of its own (qel<Game>Descriptor.h); the composition root
+// holds the one list and installs it (qelMiniGameList), and the application's tables of the
+// modes are read from it.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "qelLevelFiles.h"
+#include "qelMiniGameStartRow.h"
+
+class qelApplication;
+class xuiNode;
+
+// The device panel's buttons that activating a play mode's game sets, besides the menu and pause
+// buttons that every mode but the main menu's follows.
+struct qelPanelActivation {
+    enum Hint : int8_t { kHintKept, kHintOff, kHintActive };
+    bool node = true;       // the mode's game document is switched
+    Hint hint = kHintKept;  // button 0: untouched, off, or as active
+    bool map = false;       // button 6 as active
+    bool solve = false;     // button 2 as active, when solving is allowed
+    bool journal = false;   // button 3 as active, when the journal is available
+    bool shuffle = false;   // button 4 as active, in an unlimited run
+    bool skip = false;      // button 7 as active
+    bool clock = false;     // the clock runs while active
+};
+
+// The board a mode's level file feeds: the kind (and id) of the node taken out of the level
+// document, and where its "@" references resolve. A kind of 0: the mode reads no level file.
+struct qelLevelBoardOf {
+    int32_t kind = 0;
+    const char16_t *id = nullptr;
+    qelLevelStrings strings = qelLevelStrings::kNone;
+    // The level merges into the main document's board: there is no board of its own to take.
+    bool merged = false;
+};
+
+struct qelMiniGameDescriptor {
+    int32_t mode = 0;
+    int32_t screen = 0;
+    // The screen's game node, found by this kind in the main document.
+    int32_t gameKind = 0;
+    // The node kinds of the mode's classes (qelKind.h), for the root's uniqueness check.
+    std::span<const int32_t> kinds = {};
+    // The text after the last '.' of the mode's level files; empty: none chosen by extension.
+    std::u16string_view extension = {};
+    qelLevelBoardOf board = {};
+    // The common mini-game start; none for a final stage, which starts in its own way.
+    std::optional<qelMiniGameStartRow> start = std::nullopt;
+    qelPanelActivation activation = {};
+    // What the player's skip does to the game (after the skip's penalty); null: nothing.
+    // qelCompleteOnSkip ends it as won through its node's complete.
+    void (*skip)(qelApplication &app, xuiNode *game) = nullptr;
+    // The mode whose level document entering this one keeps (the two jigsaws keep each other's).
+    int32_t keepsLevelOf = -1;
+    // The game's node hides its pieces while the game is paused.
+    bool pausesPieces = false;
+    // What the game's node takes from the main document once it is bound (its animation
+    // templates, its tuning file); null: nothing.
+    void (*bound)(qelApplication &app, xuiNode *game) = nullptr;
+    // The dialog slot (qelDialogRegistry) of the help page the panel's help button opens; -1: none.
+    int32_t helpPage = -1;
+    // A new deal once the player has read that no move is left (the falling-tile games); null:
+    // nothing.
+    void (*noMoreMoves)(qelApplication &app, xuiNode *game) = nullptr;
+};
+
+void qelCompleteOnSkip(qelApplication &app, xuiNode *game);
+
+// Installs the list of every mini-game mode, for the whole process (the composition root's,
+// qelMiniGameList); the application's tables of the modes read it. Empty until installed.
+void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games);
+std::span<const qelMiniGameDescriptor> qelMiniGames();
+// The installed descriptor of a play mode; null for a mode that no mini-game declares.
+const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode);

@@ -1,0 +1,30 @@
+// The block puzzle as the application knows it: its play mode and screen, its nodes' kinds, its
+// level files, its start and its panel, and its element table for the game's element factory.
+// The final puzzle stages of this folder declare themselves apart (qelFinalPuzzleDescriptor):
+// their elements come later in the factory's order.
+#pragma once
+#include "qelBlockPuzzleElements.h"
+#include "qelDialogRegistry.h"
+#include "qelKind.h"
+#include "qelMiniGameDescriptor.h"
+#include "qelScreens.h"
+
+struct qelBlockPuzzleDescriptor {
+    using Elements = qelBlockPuzzleElements;
+    using Row = qelMiniGameStartRow;
+
+    static constexpr int32_t kKinds[] = {kKindBlockPuzzleGame, kKindBlockPuzzleGameBlock, kKindBlockPuzzleGameBoard};
+    static constexpr qelMiniGameDescriptor kModes[] = {{
+        .mode = kModeBlockPuzzle,
+        .screen = kScreenBlockPuzzle,
+        .gameKind = kKindBlockPuzzleGame,
+        .kinds = kKinds,
+        .extension = u"bpg",
+        .board = {.kind = kKindBlockPuzzleGameBoard},
+        .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeBlockPuzzleGame,
+                     .howToPlay = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg},
+        .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
+        .skip = &qelCompleteOnSkip,
+        .helpPage = qelDialogRegistry::kHelpDlg3,
+    }};
+};

@@ -1,0 +1,37 @@
+// The final puzzle stages of the block folder as the application knows them: the final
+// silhouette puzzle and the final puzzle, their screens and their nodes' kinds, and their element
+// table for the game's element factory. They start in their own way, not by the mini-games'
+// common start.
+#pragma once
+#include "qelDialogRegistry.h"
+#include "qelFinalPuzzleElements.h"
+#include "qelKind.h"
+#include "qelMiniGameDescriptor.h"
+#include "qelScreens.h"
+
+struct qelFinalPuzzleDescriptor {
+    using Elements = qelFinalPuzzleElements;
+
+    static constexpr int32_t kPuzzleKinds[] = {kKindFinalPuzzle, kKindFinalPuzzleObject, kKindFinalPuzzleScrollItemBox,
+                                               kKindFinalBlockPuzzleGame};
+    static constexpr int32_t kSilhouetteKinds[] = {kKindFinalSilhouettePuzzle, kKindFinalSilhouettePuzzleObject};
+    static constexpr qelPanelActivation kActivation = {.hint = qelPanelActivation::kHintOff, .clock = true};
+
+    static constexpr qelMiniGameDescriptor kModes[] = {
+        {
+            .mode = kModeFinalSilhouettePuzzle,
+            .screen = kScreenFinalSilhouettePuzzle,
+            .gameKind = kKindFinalSilhouettePuzzle,
+            .kinds = kSilhouetteKinds,
+            .activation = kActivation,
+        },
+        {
+            .mode = kModeFinalPuzzle,
+            .screen = kScreenFinalPuzzle,
+            .gameKind = kKindFinalPuzzle,
+            .kinds = kPuzzleKinds,
+            .activation = kActivation,
+            .helpPage = qelDialogRegistry::kHelpDlg16,
+        },
+    };
+};

@@ -1,0 +1,47 @@
+// The jigsaw and the final jigsaw as the application knows them: their play modes and screens,
+// their nodes' kinds, their level files, the jigsaw's start and their panels, and the folder's
+// element table for the game's element factory. Each keeps the other's level document.
+#pragma once
+#include "qelDialogRegistry.h"
+#include "qelJigSawElements.h"
+#include "qelKind.h"
+#include "qelMiniGameDescriptor.h"
+#include "qelScreens.h"
+
+struct qelJigSawDescriptor {
+    using Elements = qelJigSawElements;
+    using Row = qelMiniGameStartRow;
+
+    static constexpr int32_t kKinds[] = {kKindJigSawGame,           kKindJigSawGameScrollBox, kKindJigSawGamePiece,
+                                         kKindJigSawGamePieceGroup, kKindJigSawGamePuzzle,    kKindJigSawImageInfo};
+    static constexpr int32_t kFinalKinds[] = {kKindFinalJigSawGame, kKindFinalJigSawGamePiece};
+
+    // The jigsaw's node finds its tray; the level document comes in the start. The final jigsaw
+    // starts in its own way.
+    static constexpr qelMiniGameDescriptor kModes[] = {
+        {
+            .mode = kModeJigSaw,
+            .screen = kScreenJigSaw,
+            .gameKind = kKindJigSawGame,
+            .kinds = kKinds,
+            .extension = u"jsw",
+            .board = {.kind = kKindJigSawGamePuzzle, .id = u"jswgamepuzzle", .strings = qelLevelStrings::kMain},
+            .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeJigSaw,
+                         .howToPlay = qelDialogRegistry::kHowToPlayJigSawDlg},
+            .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
+            .skip = &qelCompleteOnSkip,
+            .keepsLevelOf = kModeFinalJigSaw,
+            .helpPage = qelDialogRegistry::kHelpDlg5,
+        },
+        {
+            .mode = kModeFinalJigSaw,
+            .screen = kScreenFinalJigSaw,
+            .gameKind = kKindFinalJigSawGame,
+            .kinds = kFinalKinds,
+            .board = {.kind = kKindJigSawGamePuzzle, .id = u"finaljswgamepuzzle", .strings = qelLevelStrings::kMain},
+            .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
+            .keepsLevelOf = kModeJigSaw,
+            .helpPage = qelDialogRegistry::kHelpDlg14,
+        },
+    };
+};

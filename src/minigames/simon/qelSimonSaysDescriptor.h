@@ -1,0 +1,29 @@
+// Simon says as the application knows it: its play mode and screen, its nodes' kinds, its level
+// files, its start and its panel, and its element table for the game's element factory.
+#pragma once
+#include "qelDialogRegistry.h"
+#include "qelKind.h"
+#include "qelMiniGameDescriptor.h"
+#include "qelScreens.h"
+#include "qelSimonSaysElements.h"
+
+struct qelSimonSaysDescriptor {
+    using Elements = qelSimonSaysElements;
+    using Row = qelMiniGameStartRow;
+
+    static constexpr int32_t kKinds[] = {kKindSimonSaysGame, kKindSimonSaysGameObject, kKindSimonSaysGameObjects};
+    static constexpr qelMiniGameDescriptor kModes[] = {{
+        .mode = kModeSimonSays,
+        .screen = kScreenSimonSays,
+        .gameKind = kKindSimonSaysGame,
+        .kinds = kKinds,
+        .extension = u"ssg",
+        .board = {.kind = kKindSimonSaysGameObjects},
+        .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeSimonSaysGame,
+                     .howToPlay = qelDialogRegistry::kHowToPlaySimonSaysGameDlg},
+        .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
+        .skip = &qelCompleteOnSkip,
+        .pausesPieces = true,
+        .helpPage = qelDialogRegistry::kHelpDlg18,
+    }};
+};

@@ -1,0 +1,49 @@
+// Spot the difference as the application knows it: its play mode and screen, its nodes' kinds,
+// its level files, its start and its panel, and its element table for the game's element factory.
+#pragma once
+#include "qelDialogRegistry.h"
+#include "qelKind.h"
+#include "qelMiniGameDescriptor.h"
+#include "qelMiniGameStartSteps.h"
+#include "qelScreens.h"
+#include "qelSpotDiffElements.h"
+
+struct qelSpotDiffDescriptor {
+    using Elements = qelSpotDiffElements;
+    using Row = qelMiniGameStartRow;
+    using S = Row::Switch;
+
+    // The scene's saved differences again, or a new game of the level's count.
+    static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
+    // A skipped game is completed.
+    static void skip(qelApplication &app, xuiNode *game);
+
+    // The twin pictures' animations found once in the screen's templates.
+    static void bound(qelApplication &app, xuiNode *game);
+
+    static constexpr int32_t kKinds[] = {kKindSpotDiffObject, kKindSpotDiffObjects, kKindSpotDiffGame};
+    // The score keeper's running bonuses start over; the help's button begins play.
+    static constexpr qelMiniGameDescriptor kModes[] = {{
+        .mode = kModeSpotDifference,
+        .screen = kScreenSpotDifference,
+        .gameKind = kKindSpotDiffGame,
+        .kinds = kKinds,
+        .extension = u"std",
+        .board = {.kind = kKindSpotDiffObjects},
+        .start = Row{.needs = Row::kNeedsLevel | Row::kNeedsProfile,
+                     .music = Row::Music::kTheme,
+                     .doors = Row::Doors::kUntouched,
+                     .firstTime = &qelPlayerProfile::isFirstTimeStdGame,
+                     .howToPlay = qelDialogRegistry::kHowToPlaySTDGameDlg,
+                     .hintEnabled = S::kNotFirstTime,
+                     .skipEnabled = S::kNotFirstTime,
+                     .start = &start,
+                     .panelExtras = &qelShowObjectsLeft,
+                     .resetsRunningBonuses = true,
+                     .keepsFirstTime = true},
+        .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
+        .skip = &skip,
+        .bound = &bound,
+        .helpPage = qelDialogRegistry::kHelpDlg9,
+    }};
+};

@@ -1,0 +1,63 @@
+// The three tile puzzles as the application knows them: their play modes and screens, their nodes'
+// kinds, their level files, their starts and their panels, and the folder's element table for the
+// game's element factory.
+#pragma once
+#include "qelDialogRegistry.h"
+#include "qelKind.h"
+#include "qelMiniGameDescriptor.h"
+#include "qelScreens.h"
+#include "qelTileElements.h"
+
+struct qelTileDescriptor {
+    using Elements = qelTileElements;
+    using Row = qelMiniGameStartRow;
+    using D = qelDialogRegistry;
+    using P = qelPlayerProfile;
+
+    static constexpr int32_t kSwapKinds[] = {kKindTileGame, kKindTileGameObject, kKindTileGameObjects};
+    static constexpr int32_t kRotationKinds[] = {kKindTileRotGame, kKindTileRotGameObject, kKindTileRotGameObjects};
+    static constexpr int32_t kSwapAndRotateKinds[] = {kKindTileSwapAndRotateGame, kKindTileSwapAndRotateGameObject,
+                                                      kKindTileSwapAndRotateGameObjects};
+    static constexpr qelPanelActivation kActivation = {
+        .hint = qelPanelActivation::kHintOff, .skip = true, .clock = true};
+
+    static constexpr qelMiniGameDescriptor kModes[] = {
+        {
+            .mode = kModeTileGame,
+            .screen = kScreenTileGame,
+            .gameKind = kKindTileGame,
+            .kinds = kSwapKinds,
+            .extension = u"tgl",
+            .board = {.kind = kKindTileGameObjects},
+            .start = Row{.firstTime = &P::isFirstTimeTileGame, .howToPlay = D::kHowToPlayTileGameDlg},
+            .activation = kActivation,
+            .skip = &qelCompleteOnSkip,
+            .helpPage = D::kHelpDlg12,
+        },
+        {
+            .mode = kModeTileRotGame,
+            .screen = kScreenTileRotGame,
+            .gameKind = kKindTileRotGame,
+            .kinds = kRotationKinds,
+            .extension = u"trg",
+            .board = {.kind = kKindTileRotGameObjects},
+            .start = Row{.firstTime = &P::isFirstTimeTileRotGame, .howToPlay = D::kHowToPlayTileRotGameDlg},
+            .activation = kActivation,
+            .skip = &qelCompleteOnSkip,
+            .helpPage = D::kHelpDlg7,
+        },
+        {
+            .mode = kModeTileSwapAndRotateGame,
+            .screen = kScreenTileSwapAndRotateGame,
+            .gameKind = kKindTileSwapAndRotateGame,
+            .kinds = kSwapAndRotateKinds,
+            .extension = u"tsr",
+            .board = {.kind = kKindTileSwapAndRotateGameObjects},
+            .start = Row{.firstTime = &P::isFirstTimeTileSwapAndRotateGame,
+                         .howToPlay = D::kHowToPlayTileSwapAndRotateGameDlg},
+            .activation = kActivation,
+            .skip = &qelCompleteOnSkip,
+            .helpPage = D::kHelpDlg4,
+        },
+    };
+};
