@@ -1,5 +1,8 @@
 // A full-screen 1024 x 768 quad through zebSDLDrawGeometry against pixman's own
-// composite of the same quad and against memcpy of the same pixels.
+// composite of the same quad and against memcpy of the same pixels. The translucent
+// texture is drawn from its straight pixels, premultiplied on the way; pixman composites
+// pixels premultiplied beforehand, so the ratio of the two is the price of keeping no copy
+// (every pixel here is translucent: the worst case).
 #include "zebPlatform.h"
 
 #include <benchmark/benchmark.h>

@@ -14,11 +14,13 @@ using namespace zebTestKit;
 
 namespace {
 
-// Draws `source` over a transparent 1 x 1 target and answers the pixel.
-uint32_t drawnOverNothing(zebImage *source, int u = 0, int v = 0) {
-    zebImage *target = zebImageCreate(1, 1);
+// Draws source pixel (u, v) over a transparent target and answers the pixel. Stretched over
+// 2 x 2 pixels, it is drawn through a premultiplied form (of a source that is even there).
+uint32_t drawnOverNothing(zebImage *source, int u = 0, int v = 0, bool stretched = false) {
+    const int side = stretched ? 2 : 1;
+    zebImage *target = zebImageCreate(side, side);
     zebSDLSetRenderTarget(target);
-    zebGeometry g = zebQuad(0, 0, 1, 1, 0xff, float(u), float(v), float(u + 1), float(v + 1));
+    zebGeometry g = zebQuad(0, 0, float(side), float(side), 0xff, float(u), float(v), float(u + 1), float(v + 1));
     zebSDLEnable(zebOptTexture | zebOptBlend);
     zebSDLBindTexture(source);
     zebSDLDrawGeometry(&g);
@@ -164,10 +166,12 @@ TEST_F(ZebDerivedForms, OnlyImagesThatAreNotOpaqueArgbHoldAFormOfTheirOwn) {
     zebImage *noAlpha = zebSDLCreateTexture(3, 2, 32, 0xff0000, 0xff00, 0xff, 0);
     EXPECT_FALSE(derived(opaque) || derived(translucent) || derived(noAlpha)) << "nothing is derived before drawing";
     const size_t before = zebImageData::derivedBytes();
-    EXPECT_EQ(drawnOverNothing(opaque), 0xff102030u);
+    EXPECT_EQ(drawnOverNothing(opaque, 0, 0, true), 0xff102030u);
     EXPECT_FALSE(derived(opaque)) << "drawn from its own pixels";
     EXPECT_EQ(drawnOverNothing(translucent), 0x80102030u);
-    EXPECT_TRUE(derived(translucent));
+    EXPECT_FALSE(derived(translucent)) << "drawn unscaled from its own pixels, premultiplied on the way";
+    EXPECT_EQ(drawnOverNothing(translucent, 0, 0, true), 0x80102030u);
+    EXPECT_TRUE(derived(translucent)) << "stretched through a form";
     EXPECT_EQ(drawnOverNothing(noAlpha), 0xff000000u);
     EXPECT_TRUE(derived(noAlpha)) << "the premultiplied form of another format is a copy";
     EXPECT_EQ(zebImageData::derivedBytes(), before + formBytes(translucent) + formBytes(noAlpha));
@@ -191,9 +195,12 @@ TEST_F(ZebDerivedForms, TranslucentPixelsThatArePremultipliedAlreadyAreDrawnFrom
 }
 
 TEST_F(ZebDerivedForms, DrawingAPartOfALargeImageDerivesThatPartAlone) {
-    // Large enough that its whole form would take a quarter of the default limit.
-    zebImage *image = filled(1024, 512, 0x80ff8040);
-    at(image, 700, 300) = 0x40102030;
+    // Large enough that its whole form would take a quarter of the default limit; over caller
+    // memory, as an image's own 32-bit ARGB pixels are drawn unscaled without a form.
+    std::vector<uint32_t> pixels(1024 * 512, 0x80ff8040);
+    pixels[300 * 1024 + 700] = 0x40102030;
+    zebImage *image =
+        zebSDLCreateTextureFrom(pixels.data(), 1024, 512, 32, 1024 * 4, 0xff0000, 0xff00, 0xff, 0xff000000);
     const size_t before = zebImageData::derivedBytes();
     EXPECT_EQ(drawnOverNothing(image, 700, 300), 0x40102030u);
     EXPECT_EQ(zebImageData::derivedBytes(), before + 4) << "one pixel drawn, one pixel derived";
@@ -216,7 +223,7 @@ TEST_F(ZebDerivedForms, AWriteBetweenLockAndUnlockDropsTheFormAndIsDrawnAfterwar
     for (uint32_t first : {0xff0000ffu, 0x400000ffu}) {
         SCOPED_TRACE(first);
         zebImage *image = filled(2, 2, first);
-        EXPECT_EQ(drawnOverNothing(image, 1, 1), first);
+        EXPECT_EQ(drawnOverNothing(image, 1, 1, true), first);
         const bool hadForm = derived(image);
         EXPECT_EQ(hadForm, first >> 24 != 255);
         const size_t held = zebImageData::derivedBytes();
@@ -233,13 +240,13 @@ TEST_F(ZebDerivedForms, AWriteBetweenLockAndUnlockDropsTheFormAndIsDrawnAfterwar
 
 TEST_F(ZebDerivedForms, PastTheLimitTheLeastRecentlyUsedFormGoesAndComesBackTheSame) {
     zebImage *a = filled(4, 4, 0x80ff8040), *b = filled(4, 4, 0x3f20c0ff);
-    const uint32_t drawnA = drawnOverNothing(a), drawnB = drawnOverNothing(b);
+    const uint32_t drawnA = drawnOverNothing(a, 0, 0, true), drawnB = drawnOverNothing(b, 0, 0, true);
     ASSERT_TRUE(derived(a) && derived(b));
     zebImageData::setDerivedLimit(zebImageData::derivedBytes() - 1);
     EXPECT_FALSE(derived(a)) << "the older form goes";
     EXPECT_TRUE(derived(b));
-    EXPECT_EQ(drawnOverNothing(a), drawnA);
-    EXPECT_EQ(drawnOverNothing(b), drawnB);
+    EXPECT_EQ(drawnOverNothing(a, 0, 0, true), drawnA);
+    EXPECT_EQ(drawnOverNothing(b, 0, 0, true), drawnB);
     release({a, b});
 }
 
@@ -273,7 +280,8 @@ TEST_F(ZebDerivedForms, TheFormsOfTheDrawingUnderWayStayWhateverTheLimit) {
     zebImageData::setDerivedLimit(0);
     zebImage *source = filled(2, 2, 0x80ff0000), *target = filled(2, 2, 0x800000ff);
     zebSDLSetRenderTarget(target);
-    zebGeometry g = zebQuad(0, 0, 2, 2, 0xff, 0, 0, 2, 2);
+    // Stretched, so that the source is drawn through a form.
+    zebGeometry g = zebQuad(0, 0, 2, 2, 0xff, 0, 0, 1, 1);
     zebSDLEnable(zebOptTexture | zebOptBlend);
     zebSDLBindTexture(source);
     zebSDLDrawGeometry(&g);

@@ -1,6 +1,7 @@
 #include "zebCompositor.h"
 
 #include "zebPremultiply.h"
+#include "zebStraightBlend.h"
 
 #include <cmath>
 #include <cstring>
@@ -42,7 +43,7 @@ void writeRowIfChanged(uint8_t *to, const void *from, size_t bytes) {
 void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb) {
     zebBox area = box.intersect(target.bounds());
     if (area.empty()) return;
-    pixman_image_t *form = target.target((argb >> 24) == 255);
+    pixman_image_t *form = target.target((argb >> 24) == 255, area.contains(target.bounds()));
     if (!form) return;
     zebImage *image = target.image();
     // Rows that hold the value already are left alone: the pages of an image never drawn stay
@@ -99,6 +100,14 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
     Quad quad{clip.intersect(target.bounds()), sourceRect.intersect(source.bounds()), sourceRect, destRect};
     if (sourceRect.empty() || destRect.empty() || quad.sourceArea.empty()) return;
     const bool unscaled = sourceRect.width() == destRect.width() && sourceRect.height() == destRect.height();
+    if (unscaled && &source != &target) {
+        if (const uint32_t *straight = source.translucentStraight()) {
+            quad.alpha = alpha;
+            quad.blend = blend;
+            copyStraight(target, quad, straight, source.image()->pitch / 4);
+            return;
+        }
+    }
     // An unscaled copy reads only the source area.
     quad.pixels =
         unscaled && &source != &target ? source.source(quad.sourceArea, &quad.originX, &quad.originY) : source.source();
@@ -110,7 +119,10 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
     std::optional<zebSnapshot> snapshot;
     if (&source == &target) quad.pixels = snapshot.emplace(quad.pixels).image;
     // Blending over opaque pixels leaves them opaque, and so does replacing them with opaque ones.
-    quad.to = quad.pixels ? target.target(blend || (quad.sourceOpaque && alpha == 255)) : nullptr;
+    const bool solid = quad.sourceOpaque && alpha == 255;
+    int64_t dx = 0, dy = 0;
+    const bool overwritesAll = unscaled && (solid || !blend) && unscaledDest(quad, dx, dy).contains(target.bounds());
+    quad.to = quad.pixels ? target.target(blend || solid, overwritesAll) : nullptr;
     if (!quad.to) return;
     if (unscaled)
         copyUnscaled(target, quad);
@@ -118,10 +130,29 @@ void zebCompositor::copy(zebImageData &target, const zebBox &clip, zebImageData 
         copyStretched(target, quad);
 }
 
+zebBox zebCompositor::unscaledDest(const Quad &quad, int64_t &dx, int64_t &dy) {
+    dx = int64_t(quad.destRect.x0) - quad.sourceRect.x0;
+    dy = int64_t(quad.destRect.y0) - quad.sourceRect.y0;
+    return quad.sourceArea.moved(dx, dy).intersect(quad.visible);
+}
+
+void zebCompositor::copyStraight(zebImageData &target, Quad &quad, const uint32_t *straight, int64_t fromStride) {
+    int64_t dx = 0, dy = 0;
+    zebBox dest = unscaledDest(quad, dx, dy);
+    // A translucent source keeps the target opaque only when blended over it.
+    quad.to = target.target(quad.blend, !quad.blend && dest.contains(target.bounds()));
+    if (!quad.to || (quad.blend && quad.alpha == 0) || dest.empty()) return;
+    const int64_t toStride = pixman_image_get_stride(quad.to) / 4;
+    auto *to = pixman_image_get_data(quad.to) + dest.y0 * toStride + dest.x0;
+    for (int64_t y = 0; y < dest.height(); ++y)
+        zebStraightBlend::row(to + y * toStride, straight + (dest.y0 - dy + y) * fromStride + (dest.x0 - dx),
+                              dest.width(), quad.alpha, quad.blend);
+    target.markDrawn(dest, quad.blend, false);
+}
+
 void zebCompositor::copyUnscaled(zebImageData &target, const Quad &quad) {
-    int64_t dx = int64_t(quad.destRect.x0) - quad.sourceRect.x0;
-    int64_t dy = int64_t(quad.destRect.y0) - quad.sourceRect.y0;
-    zebBox dest = quad.sourceArea.moved(dx, dy).intersect(quad.visible);
+    int64_t dx = 0, dy = 0;
+    zebBox dest = unscaledDest(quad, dx, dy);
     const auto sourceX = int32_t(dest.x0 - dx - quad.originX), sourceY = int32_t(dest.y0 - dy - quad.originY);
     if (copiesExactly(quad))
         copyRows(target, quad, dest, sourceX, sourceY);

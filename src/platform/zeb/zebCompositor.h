@@ -34,7 +34,11 @@ private:
         uint8_t alpha = 255;
         bool blend = true, sourceOpaque = false;
     };
+    // The target box of an unscaled quad, and the offset from source to target pixels.
+    static zebBox unscaledDest(const Quad &quad, int64_t &dx, int64_t &dy);
     static void copyUnscaled(zebImageData &target, const Quad &quad);
+    // An unscaled quad from straight translucent ARGB32 pixels, rows `fromStride` pixels apart.
+    static void copyStraight(zebImageData &target, Quad &quad, const uint32_t *straight, int64_t fromStride);
     static void copyStretched(zebImageData &target, const Quad &quad);
     // Whether the unscaled quad replaces the target's pixels with the source's as they are: full
     // strength, over an opaque source or not blended, between images of the same layout.

@@ -180,10 +180,24 @@ pixman_image_t *zebImageData::source(const zebBox &part, int32_t *originX, int32
     return pixman_;
 }
 
-pixman_image_t *zebImageData::target(bool keepsOpaque) {
+const uint32_t *zebImageData::translucentStraight() {
+    // Caller memory may change under a wrapped image between draws: it is read once, into a form.
+    if (form_ != Form::none || ownedPixels_.size() == 0 || !canShare() || !straightNeedsPremultiplying())
+        return nullptr;
+    return static_cast<const uint32_t *>(image_->pixels);
+}
+
+pixman_image_t *zebImageData::target(bool keepsOpaque, bool overwritesAll) {
     touch();
     if (partial()) drop();
     const bool share = keepsOpaque && canShare();
+    if (overwritesAll) {
+        // What the form holds is overwritten: it goes without being written back, and the new
+        // one is not derived from the straight pixels.
+        if (share && form_ == Form::own) drop();
+        if (form_ == Form::none || (form_ == Form::shared && (!keepsOpaque || !opaque_)))
+            return makeForm(share ? Form::shared : Form::own, true, bounds(), false) ? pixman_ : nullptr;
+    }
     if (form_ == Form::own && share && opaque_) {
         // Opaque again: its straight pixels take the drawing exactly and serve as the form.
         syncStraight();
@@ -221,7 +235,14 @@ bool zebImageData::straightPremultiplied(bool &opaque) const {
 
 bool zebImageData::makeForm(Form form, bool sharedOpaque) { return makeForm(form, sharedOpaque, bounds()); }
 
-bool zebImageData::makeForm(Form form, bool sharedOpaque, const zebBox &part) {
+bool zebImageData::straightNeedsPremultiplying() {
+    bool opaque = false;
+    if (straight_ == Straight::unknown)
+        straight_ = straightPremultiplied(opaque) ? Straight::premultiplied : Straight::other;
+    return straight_ == Straight::other;
+}
+
+bool zebImageData::makeForm(Form form, bool sharedOpaque, const zebBox &part, bool derive) {
     zebPixelBuffer premultiplied;
     bool opaque = sharedOpaque;
     const auto w = int32_t(part.width()), h = int32_t(part.height());
@@ -229,7 +250,11 @@ bool zebImageData::makeForm(Form form, bool sharedOpaque, const zebBox &part) {
     // stand side by side over the limit.
     if (form == Form::own) trimDerived(size_t(w) * size_t(h) * 4);
     try {
-        if (form == Form::own) premultiplied = premultipliedStraight(part, opaque);
+        if (form == Form::own && derive) premultiplied = premultipliedStraight(part, opaque);
+        if (form == Form::own && !derive) {
+            premultiplied = zebPixelBuffer(size_t(w) * size_t(h) * 4);
+            opaque = false;
+        }
     } catch (const std::bad_alloc &) {
         return false;
     }
@@ -294,6 +319,7 @@ void zebImageData::drop() {
     formBox_ = {};
     drawn_ = false;
     stale_ = {};
+    straight_ = Straight::unknown;
 }
 
 void zebImageData::trimDerived(size_t incoming) {

@@ -60,8 +60,14 @@ public:
     // The premultiplied pixels to draw into. An opaque 32-bit ARGB image that the drawing keeps
     // opaque (keepsOpaque) is drawn into its straight pixels themselves; any other gets a form
     // of its own, and drawing leaves the straight pixels alone until they are brought up to date.
-    pixman_image_t *target(bool keepsOpaque);
+    // A drawing that writes every pixel (overwritesAll) needs nothing of what is there: an opaque
+    // one is drawn into the straight pixels, any other into a form not derived from them.
+    pixman_image_t *target(bool keepsOpaque, bool overwritesAll = false);
     bool opaque() const { return opaque_; }
+    // The image's own straight 32-bit ARGB pixels, when it has no form and some of them are not
+    // their premultiplied value: drawn from as they stand, premultiplied on the way, they need no
+    // copy. Null otherwise (source() then gives the pixels to draw from).
+    const uint32_t *translucentStraight();
     // Whether the image holds a premultiplied form apart from its straight pixels.
     bool derived() const { return form_ == Form::own; }
 
@@ -99,10 +105,13 @@ private:
     // Whether every straight pixel already is its premultiplied value (opaque, transparent black,
     // or any pixel the product leaves alone); then `opaque` tells whether all are opaque.
     bool straightPremultiplied(bool &opaque) const;
+    // Whether straightPremultiplied() fails, found out once until the straight pixels may change.
+    bool straightNeedsPremultiplying();
     // sharedOpaque: whether the straight pixels are all opaque, for a shared form.
     bool makeForm(Form form, bool sharedOpaque = true);
-    // An own form of the part alone, or a shared form.
-    bool makeForm(Form form, bool sharedOpaque, const zebBox &part);
+    // An own form of the part alone, derived from the straight pixels unless `derive` is false,
+    // or a shared form.
+    bool makeForm(Form form, bool sharedOpaque, const zebBox &part, bool derive = true);
     zebPixelBuffer premultipliedStraight(const zebBox &part, bool &opaque) const;
     // From this size of a whole form on, drawing a part of the image derives that part alone.
     static constexpr size_t partialFrom = defaultDerivedLimit / 4;
@@ -128,6 +137,8 @@ private:
     zebBox stale_;
     uint64_t lastUse_ = 0;
     bool opaque_ = false;
+    // What straightNeedsPremultiplying() found, while the straight pixels stay as they were then.
+    enum class Straight { unknown, premultiplied, other } straight_ = Straight::unknown;
     // Drawn into since the form was derived from the straight pixels.
     bool drawn_ = false;
 };
