@@ -300,6 +300,18 @@ TEST_F(QelButtonDispatch, TheTrayArrowsScrollTheTrayOfTheJigSawPlayed) {
 }
 
 // The new-player dialog remembers why it opened: from the list, or on the way to the options.
+// The free-play map's arrows turn its pages: right to the second region, left back to the first.
+TEST_F(QelButtonDispatch, TheFreePlayArrowsTurnTheMapsPages) {
+    auto *map = dynamic_cast<qelMap *>(qelFindFirstNode(kKindMap, app.mainDocumentRoot()));
+    ASSERT_NE(map, nullptr);
+    const std::u16string first = map->location();
+    app.buttonClicked(u"unlimitedMapArrowRight");
+    EXPECT_NE(map->location(), first);
+    app.buttonClicked(u"unlimitedMapArrowLeft");
+    EXPECT_EQ(map->location(), first);
+    EXPECT_TRUE(app.calls.empty());
+}
+
 TEST_F(QelButtonDispatch, TheNewPlayerDialogRemembersWhyItOpened) {
     struct Case {
         const char16_t *id;

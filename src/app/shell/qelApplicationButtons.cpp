@@ -11,6 +11,7 @@
 #include "qelJigSawGameInterface.h"
 #include "qelKind.h"
 #include "qelListBoxInterface.h"
+#include "qelMapInterface.h"
 #include "qelMatchThreeGameInterface.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
@@ -694,6 +695,14 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsAfterPages() {
          }},
         {u"jigsawArrowUp", [](qelShell &app) { scrollJigSawTray(app.screenNode(jigSawScreenOf(app)), false); }},
         {u"jigsawArrowDown", [](qelShell &app) { scrollJigSawTray(app.screenNode(jigSawScreenOf(app)), true); }},
+        {u"unlimitedMapArrowLeft",
+         [](qelShell &app) {
+             if (app.m_map) app.m_map->previousPage();
+         }},
+        {u"unlimitedMapArrowRight",
+         [](qelShell &app) {
+             if (app.m_map) app.m_map->nextPage();
+         }},
         {u"match3Help2OkBtn",
          [](qelShell &app) {
              qelPanelSwitch::hide(qelFindNode(u"match3_help_db2", kKindContainer, app.screenNode(kScreenMatchThree)));
