@@ -93,8 +93,7 @@ bool hollowsPainted(const RgbaPixels &picture) {
             int sides = 0;
             for (const auto &[dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                 bool paint = false;
-                for (int cx = x + dx, cy = y + dy; cx >= 0 && cy >= 0 && cx < w && cy < h && !paint;
-                     cx += dx, cy += dy)
+                for (int cx = x + dx, cy = y + dy; cx >= 0 && cy >= 0 && cx < w && cy < h && !paint; cx += dx, cy += dy)
                     paint = picture.alpha(cx, cy) >= 128;
                 sides += paint;
             }
@@ -137,10 +136,11 @@ TEST(SceneHidingTest, MostListedObjectsArePartlyCoveredAndFewStandOnPlainBackgro
             if (flat) bare += " " + pieces[i].id;
         }
         ASSERT_GT(listed, 10) << "more sets than the list shows";
-        std::printf("%s: %d listed, %d covered by a fifth or more (%.0f%%), %d on plain background (%.0f%%);"
-                    " less covered:%s; on plain background:%s\n",
-                    figures.scene, listed, covered, 100.0 * covered / listed, plain, 100.0 * plain / listed,
-                    open.c_str(), bare.c_str());
+        std::printf(
+            "%s: %d listed, %d covered by a fifth or more (%.0f%%), %d on plain background (%.0f%%);"
+            " less covered:%s; on plain background:%s\n",
+            figures.scene, listed, covered, 100.0 * covered / listed, plain, 100.0 * plain / listed, open.c_str(),
+            bare.c_str());
         EXPECT_GE(double(covered) / listed, figures.covered);
         EXPECT_LE(double(plain) / listed, figures.plain);
     }

@@ -51,8 +51,8 @@ TEST_F(HiddenObjectGame, AReturningPlayersAdventureButtonOpensTheMap) {
 
 // A new player typed in after the adventure button: the mission dialog opens in its frame over
 // the map; a click on it opens the journey's dialog, which points to the chalet and, standing
-// clear of the chalet's medallion, leaves its button to the player; the chalet's button opens the scene under its first help, whose OK leaves
-// the scene to play. The player is in no mini-game and has seen the map and the first help.
+// clear of the chalet's medallion, leaves its button to the player; the chalet's button opens the scene under its first
+// help, whose OK leaves the scene to play. The player is in no mini-game and has seen the map and the first help.
 TEST_F(HiddenObjectGame, ANewPlayerComesThroughTheMissionAndJourneyDialogsToTheChalet) {
     RouteScript route;
     route.adventure().after(30).type("Mira").key(13);
@@ -141,8 +141,8 @@ TEST_F(HiddenObjectGame, EachVisitOfTheFirstMissionsShowsItsOwnThingsBehindItsSc
         const char *scene;
         int mission, level;
     };
-    const Visit visits[] = {{"souk", 1, 2},       {"soukdusk", 2, 1},    {"chaletdusk", 2, 2},
-                            {"chaletnight", 3, 1}, {"souknight", 3, 2}};
+    const Visit visits[] = {
+        {"souk", 1, 2}, {"soukdusk", 2, 1}, {"chaletdusk", 2, 2}, {"chaletnight", 3, 1}, {"souknight", 3, 2}};
     std::set<std::string> pictures;
     for (const Visit &visit : visits) {
         SCOPED_TRACE(visit.scene);

@@ -80,8 +80,8 @@ std::string contentOf(zebImage *image) {
 
 struct Case {
     const char *what;
-    std::u16string name;          // as a document names it
-    Bytes bytes;                  // the file
+    std::u16string name;           // as a document names it
+    Bytes bytes;                   // the file
     zpackWriter::Packing packing;  // in the archive; loose files are read from a folder
     bool loose;
     bool decodes;  // whether a single load gives an image

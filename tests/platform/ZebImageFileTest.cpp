@@ -420,8 +420,11 @@ TEST_F(ZebImageFile, DecodedOnOtherThreadsAFileMakesTheImageOrTheFailureOfALoad)
         bool loads;
     } cases[] = {
         {"noise.png", encoded(64, 48, noise), true},
-        {"palette.png", pngFile({4, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 1}, {0x80}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}}), true},
-        {"interlaced grey.png", pngFile({3, 3, PNG_COLOR_TYPE_GRAY, 4, {0, 1, 2, 3, 4, 5, 6, 7, 15}, {}, {}, true}), true},
+        {"palette.png",
+         pngFile({4, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 1}, {0x80}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}}),
+         true},
+        {"interlaced grey.png", pngFile({3, 3, PNG_COLOR_TYPE_GRAY, 4, {0, 1, 2, 3, 4, 5, 6, 7, 15}, {}, {}, true}),
+         true},
         {"colour.jpg", encoded(64, 48, noise, Encoding::jpeg), true},
         {"ink.jpg", jpegFile(16, 8, JCS_CMYK, 4, JCS_CMYK, true, ink), true},
         {"cut, what the decoder fills in.jpg", cutJpeg, true},
@@ -445,7 +448,8 @@ TEST_F(ZebImageFile, DecodedOnOtherThreadsAFileMakesTheImageOrTheFailureOfALoad)
     std::vector<zebDecodedTexture *> decoded(std::size(cases), nullptr);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < std::size(cases); ++i)
-        threads.emplace_back([&, i] { decoded[i] = zebSDLDecodeTexture(cases[i].bytes.data(), int64_t(cases[i].bytes.size())); });
+        threads.emplace_back(
+            [&, i] { decoded[i] = zebSDLDecodeTexture(cases[i].bytes.data(), int64_t(cases[i].bytes.size())); });
     for (std::thread &thread : threads) thread.join();
     for (size_t i = 0; i < std::size(cases); ++i) {
         ASSERT_NE(decoded[i], nullptr) << cases[i].name;

@@ -37,8 +37,9 @@ void CoverShapes::basket(ObjectCanvas &c, const Colour &colour) {
 }
 
 void CoverShapes::jar(ObjectCanvas &c, const Colour &colour) {
-    c.shape({{-14, -40}, {14, -40}, {16, -30}, {32, -14}, {34, 20}, {24, 38}, {-24, 38}, {-34, 20}, {-32, -14}, {-16, -30}},
-            colour);
+    c.shape(
+        {{-14, -40}, {14, -40}, {16, -30}, {32, -14}, {34, 20}, {24, 38}, {-24, 38}, {-34, 20}, {-32, -14}, {-16, -30}},
+        colour);
     c.ellipse(0, -40, 15, 4, colour.mix(kDark, 0.4f));
     c.stroke(-32, 4, 32, 4, 2.4f, colour.mix(kPaper, 0.5f));
     c.stroke(-33, 12, 33, 12, 1.4f, colour.mix(kDark, 0.3f));

@@ -4,8 +4,8 @@
 // behind scenery and clutter.
 #pragma once
 #include "findable.h"
-#include "sceneLight.h"
 #include "rgbaImage.h"
+#include "sceneLight.h"
 
 #include <functional>
 #include <string>

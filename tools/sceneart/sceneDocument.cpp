@@ -78,9 +78,9 @@ std::string SceneDocument::sceneText() const {
         if (thing.value("role") != "interactiveend") text += thingElement(thing);
     // The scenery stands in front of everything and takes no clicks.
     for (const XmlTable::Row &piece : scenery_)
-        text += "    <image" + attribute("id", piece.value("id") + "_" + id_) + attribute("tex", "tex_" + piece.value("id")) +
-                attribute("x", piece.value("x")) + attribute("y", piece.value("y")) + attribute("flags", "traverse render") +
-                "/>\n";
+        text += "    <image" + attribute("id", piece.value("id") + "_" + id_) +
+                attribute("tex", "tex_" + piece.value("id")) + attribute("x", piece.value("x")) +
+                attribute("y", piece.value("y")) + attribute("flags", "traverse render") + "/>\n";
     text += "  </qz:eyespyobjects>\n";
     const Box cell = HudLayout::cell(0);
     text += "  <qz:eyespyplaylist" + attribute("id", "playlist_" + id_) +

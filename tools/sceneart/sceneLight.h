@@ -11,7 +11,7 @@ struct SceneLight {
     Point lamp;                           // where a warm glow is brightest, in scene pixels
     float reach = 0;                      // how far the glow reaches; 0: no glow
     Colour glow = Colour::hex(0xffc870);
-    float shadow = 0;                     // how much darker the room is far from the glow
+    float shadow = 0;  // how much darker the room is far from the glow
 
     // Lights the picture whose top-left corner stands at (x, y) of the scene; alpha is kept.
     void apply(RgbaImage &image, int x, int y) const;

@@ -10,25 +10,70 @@
 #include "zebPlatform.h"
 
 // The 61 entry points in slot order; each slot is bound by the export of the same name.
-#define ZEB_SLOTS(X)                                                                                                   \
-    X(SDLInitialize)                                                                                                   \
-    X(SDLTerminate) X(zebSDLSetCallBacksForRWOps) X(zebSDLOpenDisplay) X(zebSDLCloseDisplay) X(zebSDLDisplayMode)      \
-        X(zebSDLSetActiveDisplay) X(zebSDLGetActiveDisplay) X(zebSDLUpdateRect) X(zebSDLUpdateRects) X(zebSDLFlip)     \
-            X(zebSDLShowDisplay) X(zebSDLWINSetWindowClassCallback) X(zebSDLWINSetOpenDisplayCallback) X(              \
-                zebSDLWINGetDisplayHWND) X(zebSDLSetRenderTarget) X(zebSDLGetRenderTarget) X(zebSDLClearColor)         \
-                X(zebSDLClear) X(zebSDLSetClipRect) X(zebSDLGetClipRect) X(zebSDLDrawGeometry) X(zebSDLDrawGeometries) \
-                    X(zebSDLEnable) X(zebSDLDisable) X(zebSDLBlendMode) X(zebSDLStretchMode)                           \
-                        X(zebSDLFlushTextureCache) X(zebSDLTextureCacheSize) X(zebSDLBindTexture) X(zebSDLGetModState) \
-                            X(zebSDLGetKeyState) X(zebSDLGetMouseState) X(zebSDLMoveMouse) X(zebSDLCreateCursor)       \
-                                X(zebSDLFreeCursor) X(zebSDLSetCursor) X(zebSDLGetCursor) X(zebSDLShowCursor)          \
-                                    X(zebSDLIsCursorVisible) X(zebSDLPollEvents) X(zebSDLWaitEvent) X(zebSDLPushEvent) \
-                                        X(zebSDLAddEventFilter) X(zebSDLRemoveEventFilter) X(zebSDLCreateTexture)      \
-                                            X(zebSDLCreateTextureFrom) X(zebSDLLoadTexture) X(zebSDLSaveTexture)       \
-                                                X(zebSDLFreeTexture) X(zebSDLLockTexture) X(zebSDLUnlockTexture)       \
-                                                    X(zebSDLRotateTexture) X(zebSDLScaleTexture)                       \
-                                                        X(zebSDLTransformTexture) X(zebSDLGetTicks) X(zebSDLSleep)     \
-                                                            X(zebSDLSetTimer) X(zebSDLRemoveTimer)             \
-                                                                X(zebSDLDecodeTexture) X(zebSDLMakeTexture)
+// clang-format off
+#define ZEB_SLOTS(X) \
+    X(SDLInitialize) \
+    X(SDLTerminate) \
+    X(zebSDLSetCallBacksForRWOps) \
+    X(zebSDLOpenDisplay) \
+    X(zebSDLCloseDisplay) \
+    X(zebSDLDisplayMode) \
+    X(zebSDLSetActiveDisplay) \
+    X(zebSDLGetActiveDisplay) \
+    X(zebSDLUpdateRect) \
+    X(zebSDLUpdateRects) \
+    X(zebSDLFlip) \
+    X(zebSDLShowDisplay) \
+    X(zebSDLWINSetWindowClassCallback) \
+    X(zebSDLWINSetOpenDisplayCallback) \
+    X(zebSDLWINGetDisplayHWND) \
+    X(zebSDLSetRenderTarget) \
+    X(zebSDLGetRenderTarget) \
+    X(zebSDLClearColor) \
+    X(zebSDLClear) \
+    X(zebSDLSetClipRect) \
+    X(zebSDLGetClipRect) \
+    X(zebSDLDrawGeometry) \
+    X(zebSDLDrawGeometries) \
+    X(zebSDLEnable) \
+    X(zebSDLDisable) \
+    X(zebSDLBlendMode) \
+    X(zebSDLStretchMode) \
+    X(zebSDLFlushTextureCache) \
+    X(zebSDLTextureCacheSize) \
+    X(zebSDLBindTexture) \
+    X(zebSDLGetModState) \
+    X(zebSDLGetKeyState) \
+    X(zebSDLGetMouseState) \
+    X(zebSDLMoveMouse) \
+    X(zebSDLCreateCursor) \
+    X(zebSDLFreeCursor) \
+    X(zebSDLSetCursor) \
+    X(zebSDLGetCursor) \
+    X(zebSDLShowCursor) \
+    X(zebSDLIsCursorVisible) \
+    X(zebSDLPollEvents) \
+    X(zebSDLWaitEvent) \
+    X(zebSDLPushEvent) \
+    X(zebSDLAddEventFilter) \
+    X(zebSDLRemoveEventFilter) \
+    X(zebSDLCreateTexture) \
+    X(zebSDLCreateTextureFrom) \
+    X(zebSDLLoadTexture) \
+    X(zebSDLSaveTexture) \
+    X(zebSDLFreeTexture) \
+    X(zebSDLLockTexture) \
+    X(zebSDLUnlockTexture) \
+    X(zebSDLRotateTexture) \
+    X(zebSDLScaleTexture) \
+    X(zebSDLTransformTexture) \
+    X(zebSDLGetTicks) \
+    X(zebSDLSleep) \
+    X(zebSDLSetTimer) \
+    X(zebSDLRemoveTimer) \
+    X(zebSDLDecodeTexture) \
+    X(zebSDLMakeTexture)
+// clang-format on
 
 struct zebFunctionTable {
 #define ZEB_SLOT(name) decltype(&::name) name = nullptr;

@@ -58,8 +58,7 @@ bool decode(zebJpegRead &read, const uint8_t *bytes, size_t size) {
         uint8_t *row = decoded.row(info.output_scanline);
         JSAMPROW target = ink ? read.inkRow.data() : row;
         jpeg_read_scanlines(&info, &target, 1);
-        if (ink)
-            inkToLight(read.inkRow.data(), reinterpret_cast<uint32_t *>(row), decoded.w, info.saw_Adobe_marker);
+        if (ink) inkToLight(read.inkRow.data(), reinterpret_cast<uint32_t *>(row), decoded.w, info.saw_Adobe_marker);
     }
     return true;
 }
