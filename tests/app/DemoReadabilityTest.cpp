@@ -44,6 +44,8 @@
 #include "qelQuenthira.h"
 #include "qelSceneButton.h"
 #include "qelScore.h"
+#include "qelWordSearchRules.h"
+#include "xmlStringParser.h"
 #include "xuiButton.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
@@ -207,8 +209,11 @@ protected:
             travels.push_back(format(qelMap::kMapLocation, place));
             firstStops.push_back(format(qelMap::kMissionStart, place));
         }
-        for (int32_t rank = 0; !map->rankTitle(rank).empty(); ++rank)
+        std::vector<std::u16string> rankTitles;
+        for (int32_t rank = 0; !map->rankTitle(rank).empty(); ++rank) {
+            rankTitles.push_back(map->rankTitle(rank));
             ranks.push_back(std::u16string(kLargestScore) + u" - " + map->rankTitle(rank));
+        }
         // The last mission has a line of its own instead of its number.
         const int32_t missions = int32_t(missionLevels().size());
         for (int32_t mission = 1; mission < missions; ++mission)
@@ -228,7 +233,7 @@ protected:
             {u"mapplayerinfo_playername", {kLongestName}},
             {u"mapplayerinfo_playermissions", {qelDataFormat(u"Missions completed: %d", {missions}, 256)}},
             {u"mapplayerinfo_playerbestscore", {u"Best score: " + std::u16string(kLargestScore)}},
-            {u"mapplayerinfo_playerrank", ranks},
+            {u"mapplayerinfo_playerrank", rankTitles},
             {u"endmissionplayername", {kLongestName}},
             {u"deletedialogplayername", {kLongestName}},
             {u"missionplayername", {kLongestName}},
@@ -249,14 +254,42 @@ protected:
             {u"totalscore", {kLargestScore}},
             {u"leveltime", {u"00:15:00"}},
         };
+        addMiniGameTexts();
         return m_runTimeTexts;
     }
 
-    // The key of a label the game fills at run time: its id, or for a place button's count on
-    // the map what it shows.
+    // The mini-games' run-time labels: any word of every word-search list in any of the list's
+    // labels, the match-two counts at their largest (all pairs of the largest level found, and
+    // a three-digit number of tries).
+    void addMiniGameTexts() {
+        xmlStringTable lists;
+        EXPECT_TRUE(xmlStringParser(lists).load(u"wordsearch", app.dataFilePath(u"strings.xml", true)));
+        std::vector<std::u16string> words;
+        for (const auto &[id, list] : lists)
+            for (const std::u16string &word : qelWordSearchRules::candidates(list)) words.push_back(word);
+        EXPECT_FALSE(words.empty()) << "no word-search list";
+        m_runTimeTexts[u"wordsearchlabel"] = words;
+        int32_t pairs = 0;
+        for (const char *level : {"levels/matchtwo1.m2g", "levels/matchtwo2.m2g"}) {
+            const StageRow board = elementById(level, "matchtwolevelboard");
+            EXPECT_TRUE(board.count("pairscount")) << level;
+            if (board.count("pairscount")) pairs = std::max(pairs, std::stoi(board.at("pairscount")));
+        }
+        xuiNode *root = app.mainDocumentRoot();
+        auto *matchOf = xuiCast<xuiLabel>(qelFindNode(u"m2_labelmatchof", kKindLabel, root));
+        auto *matchedIn = xuiCast<xuiLabel>(qelFindNode(u"m2_labelmatchedin", kKindLabel, root));
+        ASSERT_TRUE(matchOf && matchedIn);
+        m_runTimeTexts[u"m2_labelmatch"] = {qelDataFormat(matchOf->caption(), {pairs}, 256)};
+        m_runTimeTexts[u"m2_labelend"] = {qelDataFormat(matchedIn->caption(), {999}, 256)};
+    }
+
+    // The key of a label the game fills at run time: its id, for a place button's count on the
+    // map what it shows, for a word-search label the list's.
     static std::u16string runTimeKey(const xuiNode *label) {
         const xuiNode *group = label->parent();
         if (group && group->id().ends_with(u"_labels") && label->id().ends_with(u"_count")) return u"scenebuttoncount";
+        // The word search's list: any of its labels may show any word.
+        if (label->id().starts_with(u"wordsearchlabel")) return u"wordsearchlabel";
         return label->id();
     }
 
@@ -286,8 +319,11 @@ protected:
             text.button = node->isKindOf(kKindButton) ? xuiCast<xuiButton>(node) : nullptr;
             if (!text.label && !text.button) continue;
             if (hiddenCaption(node)) continue;
-            if (text.label && text.label->caption().empty()) {
-                const auto texts = runTimeTexts().find(runTimeKey(node));
+            // A label that holds its format in the data until the game fills it is measured with
+            // its longest run-time text too.
+            const auto runTime = text.label ? runTimeTexts().find(runTimeKey(node)) : runTimeTexts().end();
+            if (text.label && (text.label->caption().empty() || runTime != runTimeTexts().end())) {
+                const auto texts = runTime;
                 if (texts == runTimeTexts().end()) {
                     ADD_FAILURE() << nameOf(node, screen) << " is written at run time and has no longest text";
                     continue;
@@ -491,6 +527,25 @@ TEST_F(DemoReadabilityTest, EveryDialogReads) {
         xuiNode *root = app.mainDocumentRoot();
         check(panel->overlay(), onMap->second,
               {qelFindFirstNode(kKindMap, root), qelFindNode(u"switzerland", kKindImage, root), panel->frame()});
+    }
+}
+
+// Every mini-game's screen of the main document, its run-time labels filled with their longest
+// texts (the words of the word-search lists, the match-two counts); the frames are written
+// beside the build (screens/minigame_<id>.png).
+TEST_F(DemoReadabilityTest, EveryMiniGameScreenReads) {
+    const char16_t *const screens[] = {
+        u"spotdiffgame",          u"placegame",         u"tilegame",       u"tilerotgame",
+        u"tileswapandrotategame", u"matchtwogame",      u"wordsearchgame", u"mahjonggame",
+        u"clicktwogame",          u"matchthreegame",    u"simonsaysgame",  u"matchonegame",
+        u"blockpuzzlegame",       u"jswgame",           u"finaljswgame",   u"finalpuzzle",
+        u"finalsilhouettepuzzle", u"midwayfinalpuzzle",
+    };
+    for (const char16_t *id : screens) {
+        SCOPED_TRACE(osToUtf8(id));
+        xuiNode *screen = qelFindNode(id, kKindContainer, app.mainDocumentRoot());
+        ASSERT_NE(screen, nullptr);
+        check(screen, "minigame_" + osToUtf8(id));
     }
 }
 
