@@ -67,6 +67,8 @@ constexpr int32_t kScreenWidth = 1024;
 constexpr double kWorstShare = 0.1;
 // A button's caption keeps this far from either side of the button.
 constexpr int32_t kButtonMargin = 8;
+// The width of the strips of columns in which a text's glyph cores are found.
+constexpr int32_t kStrip = 16;
 
 // A twelve-letter name: the most the name box takes.
 constexpr const char16_t *kLongestName = u"WWWWWWWWWWWW";
@@ -343,12 +345,18 @@ protected:
 
     // The contrast of a text's glyphs over the pixels behind them (the worst tenth).
     static void glyphContrast(const Pixels &shown, const Pixels &behind, Measure &m) {
-        int32_t strongest = 0;
-        for (size_t i = 0; i < shown.size(); ++i) strongest = std::max(strongest, difference(shown[i], behind[i]));
+        // The strongest change in each strip of columns: a text over a light and a dark part of a
+        // picture has its cores found over both, not only where it changes the picture most.
+        std::vector<int32_t> strongest(kScreenWidth / kStrip + 1, 0);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            int32_t &strip = strongest[i % kScreenWidth / kStrip];
+            strip = std::max(strip, difference(shown[i], behind[i]));
+        }
         std::vector<double> ratios;
         // The glyphs' cores: the pixels the text changes most, where its colour is nearly whole.
         for (size_t i = 0; i < shown.size(); ++i)
-            if (strongest > 0 && difference(shown[i], behind[i]) * 4 >= strongest * 3)
+            if (const int32_t most = strongest[i % kScreenWidth / kStrip];
+                most > 0 && difference(shown[i], behind[i]) * 4 >= most * 3)
                 ratios.push_back(contrast(shown[i], behind[i]));
         std::sort(ratios.begin(), ratios.end());
         int32_t left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
