@@ -221,7 +221,7 @@ RgbaImage MapArt::sceneButton(const RgbaImage &scenePicture, ButtonLook look) {
     }
     const Colour waxColour = look == ButtonLook::Disabled ? Colour::hex(0x6a625a) : Colour::hex(0x2a5a8a);
     painter.fillPolygon(
-        wax, verticalGradient(waxColour.mix(Colour::hex(0xffffff), 0.25f), waxColour, seal.y - 20, seal.y + 20));
+        wax, verticalGradient(waxColour.mix(Colour::hex(0xffffff), 0.15f), waxColour, seal.y - 20, seal.y + 20));
     painter.strokePolygon(ObjectCanvas::arc(seal.x, seal.y, 14, 14, 0, 2 * kPi, 30), 1.2f,
                           solid(Colour::hex(0xffffff, 0.35f)));
     return image;
