@@ -23,6 +23,7 @@
 #include "NewPlayerApplication.h"
 #include "PackedArchiveTest.h"
 #include "RecordingAudio.h"
+#include "ScopedEnv.h"
 #include "ScreenRect.h"
 #include "StageFiles.h"
 #include "osText.h"
@@ -632,8 +633,10 @@ TEST_F(DemoReadabilityTest, ListedNamesFitTheirCells) {
 
 // Each scene as the player first sees it: its picture under the raised device panel with the
 // list faded in. The list's names read on the panel's parchment; the frame is written beside the
-// build (screens/scene_<id>.png).
+// build (screens/scene_<id>.png). The list is dealt from a fixed seed, so the pictures are the
+// same on every run.
 TEST_F(DemoReadabilityTest, EverySceneReadsWithItsList) {
+    const ScopedEnv seed("XUI_RANDOM_SEED", "29");
     xuiNode *root = app.mainDocumentRoot();
     qelPlayerProfile &player = app.newPlayer();
     for (const std::string scene : {"chalet", "souk", "chaletdusk", "soukdusk", "chaletnight", "souknight"}) {
