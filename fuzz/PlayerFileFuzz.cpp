@@ -11,10 +11,10 @@
 
 #include "Exception.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelPlayerFile.h"
 #include "qelPlayerProfile.h"
 #include "qelSaveFile.h"
+#include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xuiDeleteLater.h"
 #include "xuiDocument.h"
@@ -31,7 +31,7 @@ const std::string &scratchFolder() {
 }
 
 // The file's document and the profile in it; null when it gives no profile.
-qelPlayerProfile *load(qelApplication &app, const std::u16string &path, std::unique_ptr<xuiDocument> &document) {
+qelPlayerProfile *load(qelShell &app, const std::u16string &path, std::unique_ptr<xuiDocument> &document) {
     document.reset(app.loadUserDocument(path));
     auto *profile = xuiCast<qelPlayerProfile>(qelFindFirstNode(kKindPlayerProfile, document.get()));
     if (!profile) return nullptr;
@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::fwrite(data, 1, size, file);
     std::fclose(file);
     try {
-        qelApplication::setGameExtensionFactory(&qelXMLExtension::make);
-        qelApplication app;
+        qelShell::setGameExtensionFactory(&qelXMLExtension::make);
+        qelShell app;
         std::unique_ptr<xuiDocument> document;
         qelPlayerProfile *profile = load(app, path, document);
         if (profile) {

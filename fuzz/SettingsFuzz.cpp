@@ -9,8 +9,8 @@
 
 #include "Exception.h"
 #include "osText.h"
-#include "qelApplication.h"
 #include "qelOptions.h"
+#include "qelShell.h"
 
 namespace {
 const std::string &scratchFolder() {
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         options.read(osToUtf16(input));
         options.fileText();
 
-        qelApplication application;
+        qelShell application;
         application.setFolders(osToUtf16(scratchFolder()), osToUtf16(scratchFolder()));
         application.readConfig();
     } catch (const Exception &) {

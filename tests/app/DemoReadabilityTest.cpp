@@ -23,6 +23,7 @@
 #include "NewPlayerApplication.h"
 #include "PackedArchiveTest.h"
 #include "RecordingAudio.h"
+#include "ScopedEnv.h"
 #include "ScreenRect.h"
 #include "StageFiles.h"
 #include "osText.h"
@@ -695,8 +696,10 @@ TEST_F(DemoReadabilityTest, ListedNamesFitTheirCells) {
 
 // Each scene as the player first sees it: its picture under the raised device panel with the
 // list faded in. The list's names read on the panel's parchment; the frame is written beside the
-// build (screens/scene_<id>.png).
+// build (screens/scene_<id>.png). The list is dealt from a fixed seed, so the pictures are the
+// same on every run.
 TEST_F(DemoReadabilityTest, EverySceneReadsWithItsList) {
+    const ScopedEnv seed("XUI_RANDOM_SEED", "29");
     xuiNode *root = app.mainDocumentRoot();
     qelPlayerProfile &player = app.newPlayer();
     for (const std::string scene : {"chalet", "souk", "chaletdusk", "soukdusk", "chaletnight", "souknight"}) {
@@ -736,29 +739,45 @@ TEST_F(DemoReadabilityTest, EverySceneReadsWithItsList) {
 }
 
 // The high-score rows draw their cells in the places of the column heads: each column holds its
-// longest cell, and no column runs into the next.
+// longest cell, and no column runs into the next. The frame shows a row of the longest cells
+// (screens/highscores.png).
 TEST_F(DemoReadabilityTest, HighScoreCellsFitTheirColumns) {
     auto *table = xuiCast<qelHScoreTable>(qelFindFirstNode(kKindHScoreTable, app.mainDocumentRoot()));
-    ASSERT_TRUE(table && table->font());
+    ASSERT_TRUE(table && table->font() && table->genderColumn());
     std::vector<std::u16string> ranks;
     for (int32_t rank = 0; rank < 15; ++rank) ranks.push_back(table->rankTitle(rank));
     ASSERT_FALSE(ranks.front().empty());
+    constexpr float kLongestTime = 99 * 3600 + 59 * 60 + 59;
     const std::pair<int, std::vector<std::u16string>> columns[] = {
-        {qelHScoreTable::kColumnScore, {u"999,999"}},
+        {qelHScoreTable::kColumnName, {kLongestName}},
+        {qelHScoreTable::kColumnScore, {kLargestScore}},
         {qelHScoreTable::kColumnRank, ranks},
-        {qelHScoreTable::kColumnTime, {qelHScoreRow::formatTime(99 * 3600 + 59 * 60 + 59)}},
+        {qelHScoreTable::kColumnTime, {qelHScoreRow::formatTime(kLongestTime)}},
     };
-    const xuiLabel *previous = table->column(qelHScoreTable::kColumnName);
-    ASSERT_NE(previous, nullptr);
+    xuiRect previous = table->genderColumn()->rect();
     for (const auto &[index, cells] : columns) {
         const xuiLabel *column = table->column(index);
         ASSERT_NE(column, nullptr) << index;
-        EXPECT_LE(previous->rect().x + previous->rect().w, column->rect().x) << osToUtf8(column->id());
+        EXPECT_LE(previous.x + previous.w, column->rect().x) << osToUtf8(column->id());
         for (const std::u16string &cell : cells)
             EXPECT_LE(widestLine(table->font(), cell), column->rect().w)
                 << osToUtf8(column->id()) << " cuts \"" << osToUtf8(cell) << "\"";
-        previous = column;
+        previous = column->rect();
     }
+    EXPECT_LE(previous.x + previous.w, table->rect().w) << "the last column runs out of the table";
+    const auto longestRank = std::max_element(ranks.begin(), ranks.end(), [&](const auto &a, const auto &b) {
+        return widestLine(table->font(), a) < widestLine(table->font(), b);
+    });
+    for (int32_t row = 0; row < 3; ++row)
+        table->appendRow({.name = kLongestName,
+                          .score = 999999,
+                          .rank = int32_t(longestRank - ranks.begin()),
+                          .time = kLongestTime,
+                          .gender = row});
+    table->scroll(0);
+    showAlone(table->parent());
+    m_shot = "highscores";
+    frame();
 }
 
 }  // namespace

@@ -699,9 +699,16 @@ TEST(GameProcess, APlayerIsMadeChosenAndDeletedAndTheFilesFollowEveryStep) {
     EXPECT_GT(highlightPixels(list2, kRowX, row(1), kRowW, kRowH), 2000) << "Bob chosen";
     EXPECT_GT(highlightPixels(list3, kRowX, row(0), kRowW, kRowH), 2000) << "Ann chosen again";
     EXPECT_EQ(highlightPixels(list3, kRowX, row(1), kRowW, kRowH), 0) << "Bob gone";
-    // The table at (202, 228), rows 34 high: the five seed rows' names, nothing below them.
-    for (int r = 0; r < 5; ++r) EXPECT_GT(textPixels(scores, 242, 228 + r * 34, 170, 34), 40) << "score row " << r;
-    EXPECT_EQ(textPixels(scores, 242, 228 + 5 * 34, 170, 34), 0) << "below the last row";
+    // The table's name column, rows 34 high: the five seed rows' names, nothing below them.
+    const StageRow panel = elementById("envs.kqe", "highscoredlgpanel"),
+                   table = elementById("envs.kqe", "highscoretable"),
+                   name = elementById("envs.kqe", "highscorenamehead");
+    const auto at = [](const StageRow &row, const char *key) { return std::stoi(row.at(key)); };
+    const int nameX = at(panel, "x") + at(table, "x") + at(name, "x"), nameW = at(name, "w");
+    const int tableY = at(panel, "y") + at(table, "y");
+    for (int r = 0; r < 5; ++r)
+        EXPECT_GT(textPixels(scores, nameX, tableY + r * 34, nameW, 34), 40) << "score row " << r;
+    EXPECT_EQ(textPixels(scores, nameX, tableY + 5 * 34, nameW, 34), 0) << "below the last row";
 
     // The second start greets Ann.
     GameRun again(home, "again");
