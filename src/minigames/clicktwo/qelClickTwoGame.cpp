@@ -98,7 +98,6 @@ void qelClickTwoGame::boardSettled() {
 
 void qelClickTwoGame::update(float dt) {
     xuiContainer::update(dt);
-    m_timer += dt;
     switch (m_state) {
         case kDealt:
             if (m_board && m_board->state() == qelClickTwoGameBoard::kIdle) m_state = kRemoving;

@@ -60,5 +60,4 @@ private:
     qelClickTwoGameTile *m_hovered = nullptr;
     xuiSFX *m_clickSound = nullptr;
     State m_state = kInput;
-    float m_timer = 0.0f;
 };
