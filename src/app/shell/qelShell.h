@@ -459,13 +459,13 @@ public:
     // A perfect search: the clock stops, the player's counts, the dialog unless another result
     // is open.
     void awardPerfectSearch() override;
-    // A stage of the final block puzzle solved: its dialog opens with its own animation, the
-    // delay timer back to 0 (nothing without the dialog).
+    // A stage of the final block puzzle solved: the stage's dialog (the registry slot of the
+    // helper) opens with its own animation and the delay timer goes back to 0; nothing without
+    // the dialog.
     void showFinalPuzzleStage1Complete() override;
     void showFinalPuzzleStage2Complete() override;
     void showFinalPuzzleStage3Complete() override;
     void showFinalPuzzleStage4Complete() override;
-    // Opens the stage-complete dialog in the slot, the delay timer back to 0.
     void showFinalPuzzleStageComplete(int32_t slot);
     // A level of a match-three, click-two or mahjong game won, and the end of an unlimited run.
     void bonusGameLevelWon() override;
