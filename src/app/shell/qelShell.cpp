@@ -154,7 +154,6 @@ bool qelShell::start() {
     removeWriteLeftovers();
     qelNextSaveNumber(m_options.defaultFolder(), m_nextSaveNumber);
     loadSplashScreens();
-    m_screenFade.createLayers();
     m_dialogFade.createLayers();
     setScreen(nextSplashScreen(), true);
     return true;
