@@ -15,9 +15,6 @@
 #include "xuiDialog.h"
 #include "zeb.h"
 
-std::u16string theDigitGroupSeparator = u",";
-std::u16string theXMLExtensionName = u"qz";
-
 qelShell::qelShell() = default;
 
 qelShell::~qelShell() {
