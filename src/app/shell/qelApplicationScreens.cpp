@@ -5,6 +5,7 @@
 #include "qelLevel.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelProfileFold.h"
@@ -241,14 +242,12 @@ void qelShell::enterMode(int32_t mode, int32_t previous) {
         case kModeMissionSummary:
             enterMissionSummaryMode();
             break;
-        case kModeFinalJigSaw:
-        case kModeFinalSilhouettePuzzle:
-        case kModeFinalPuzzle:
-        case kModeMidwayFinalPuzzle:
-            startFinalStage(mode, previous);
-            break;
         default:
-            startMiniGame(mode);
+            // A mini-game without the common start is a final stage, which starts in its own way.
+            if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode); game && !game->start)
+                startFinalStage(mode, previous);
+            else
+                startMiniGame(mode);
             break;
     }
 }

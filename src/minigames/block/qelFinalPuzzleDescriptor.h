@@ -11,12 +11,22 @@
 
 struct qelFinalPuzzleDescriptor {
     using Elements = qelFinalPuzzleElements;
+    using D = qelDialogRegistry;
+
+    // The final puzzle's block puzzle begins once its how-to-play dialog is closed.
+    static void beginBlockPuzzle(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kPuzzleKinds[] = {kKindFinalPuzzle, kKindFinalPuzzleObject, kKindFinalPuzzleScrollItemBox,
                                                kKindFinalBlockPuzzleGame};
     static constexpr int32_t kSilhouetteKinds[] = {kKindFinalSilhouettePuzzle, kKindFinalSilhouettePuzzleObject};
     static constexpr qelPanelActivation kActivation = {.hint = qelPanelActivation::kHintOff, .clock = true};
 
+    // The final puzzle's three stages each have a how-to-play dialog.
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayFinalPuzzle1OkBtn", .dialog = D::kHowToPlayFinalPuzzleDlg1},
+        {.id = u"howToPlayFinalPuzzle2OkBtn", .dialog = D::kHowToPlayFinalPuzzleDlg2, .closed = &beginBlockPuzzle},
+        {.id = u"howToPlayFinalPuzzle3OkBtn", .dialog = D::kHowToPlayFinalPuzzleDlg3},
+    };
     static constexpr qelMiniGameDescriptor kModes[] = {
         {
             .mode = kModeFinalSilhouettePuzzle,
@@ -32,6 +42,7 @@ struct qelFinalPuzzleDescriptor {
             .kinds = kPuzzleKinds,
             .activation = kActivation,
             .helpPage = qelDialogRegistry::kHelpDlg16,
+            .howToPlayButtons = kHowToPlay,
         },
     };
 };

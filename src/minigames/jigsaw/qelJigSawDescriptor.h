@@ -16,6 +16,8 @@ struct qelJigSawDescriptor {
                                          kKindJigSawGamePieceGroup, kKindJigSawGamePuzzle,    kKindJigSawImageInfo};
     static constexpr int32_t kFinalKinds[] = {kKindFinalJigSawGame, kKindFinalJigSawGamePiece};
 
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayJigSawGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayJigSawDlg}};
     // The jigsaw's node finds its tray; the level document comes in the start. The final jigsaw
     // starts in its own way.
     static constexpr qelMiniGameDescriptor kModes[] = {
@@ -30,8 +32,9 @@ struct qelJigSawDescriptor {
                          .howToPlay = qelDialogRegistry::kHowToPlayJigSawDlg},
             .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
             .skip = &qelCompleteOnSkip,
-            .keepsLevelOf = kModeFinalJigSaw,
+            .entry = {.unloads = qelModeUnloads::kAllButOwnAndFinalJigSaw},
             .helpPage = qelDialogRegistry::kHelpDlg5,
+            .howToPlayButtons = kHowToPlay,
         },
         {
             .mode = kModeFinalJigSaw,
@@ -40,7 +43,7 @@ struct qelJigSawDescriptor {
             .kinds = kFinalKinds,
             .board = {.kind = kKindJigSawGamePuzzle, .id = u"finaljswgamepuzzle", .strings = qelLevelStrings::kMain},
             .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
-            .keepsLevelOf = kModeJigSaw,
+            .entry = {.unloads = qelModeUnloads::kAllButOwnAndJigSaw},
             .helpPage = qelDialogRegistry::kHelpDlg14,
         },
     };

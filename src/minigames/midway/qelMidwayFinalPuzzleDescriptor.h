@@ -13,6 +13,8 @@ struct qelMidwayFinalPuzzleDescriptor {
 
     static constexpr int32_t kKinds[] = {kKindMidwayFinalPuzzle, kKindMidwayFinalPuzzleTile,
                                          kKindMidwayFinalPuzzleChessPiece};
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayMidwayFinalPuzzleBtn", .dialog = qelDialogRegistry::kHowToPlayMidwayFinalPuzzleDlg}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMidwayFinalPuzzle,
         .screen = kScreenMidwayFinalPuzzle,
@@ -20,5 +22,6 @@ struct qelMidwayFinalPuzzleDescriptor {
         .kinds = kKinds,
         .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
         .helpPage = qelDialogRegistry::kHelpDlg22,
+        .howToPlayButtons = kHowToPlay,
     }};
 };
