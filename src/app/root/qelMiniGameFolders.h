@@ -60,6 +60,16 @@ public:
         return true;
     }
 
+    // Every mode and screen number within the shell's tables of modes and screens (kModeCount,
+    // kScreenCount).
+    static constexpr bool numbersInRange() {
+        for (const qelMiniGameDescriptor &mode : kModes)
+            if (mode.mode <= kModeNone || mode.mode >= kModeCount || mode.screen <= kScreenNone ||
+                mode.screen >= kScreenCount)
+                return false;
+        return true;
+    }
+
     // No two how-to-play buttons share an id.
     static constexpr bool howToPlayIdsUnique() {
         for (size_t i = 0; i < kMiniGameModeCount; ++i)
