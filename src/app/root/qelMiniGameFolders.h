@@ -70,6 +70,13 @@ public:
         return true;
     }
 
+    // Every mode starts one way: by the common start or as a final stage.
+    static constexpr bool startsOneWay() {
+        for (const qelMiniGameDescriptor &mode : kModes)
+            if (mode.start.has_value() == mode.finalStage.has_value()) return false;
+        return true;
+    }
+
     // No two how-to-play buttons share an id.
     static constexpr bool howToPlayIdsUnique() {
         for (size_t i = 0; i < kMiniGameModeCount; ++i)

@@ -243,8 +243,7 @@ void qelShell::enterMode(int32_t mode, int32_t previous) {
             enterMissionSummaryMode();
             break;
         default:
-            // A mini-game without the common start is a final stage, which starts in its own way.
-            if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode); game && !game->start)
+            if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode); game && game->finalStage)
                 startFinalStage(mode, previous);
             else
                 startMiniGame(mode);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "qelFinalStageRow.h"
 #include "qelLevelFiles.h"
 #include "qelMiniGameStartRow.h"
 #include "qelScreens.h"
@@ -62,9 +63,10 @@ struct qelMiniGameDescriptor {
     // The text after the last '.' of the mode's level files; empty: none chosen by extension.
     std::u16string_view extension = {};
     qelLevelBoardOf board = {};
-    // The common mini-game start; none for a final stage, which starts in its own way and does not
+    // The common mini-game start; none for a final stage, which starts by its own row and does not
     // count as a mini-game in the player's records (qelProfileFold::isMiniGameMode).
     std::optional<qelMiniGameStartRow> start = std::nullopt;
+    std::optional<qelFinalStageRow> finalStage = std::nullopt;
     qelPanelActivation activation = {};
     // What the player's skip does to the game (after the skip's penalty); null: nothing.
     // qelCompleteOnSkip ends it as won through its node's complete.
