@@ -380,6 +380,10 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (xuiTexture *layer = m_dialogFade.layerB()) {
         xuiDrawContext context(layer);
+        // The screen's picture under the redraw keeps the layer opaque: it is drawn into and
+        // from in place, with no premultiplied form of its own.
+        context.setClipRect(kScreenRect);
+        if (m_screenTexture) context.drawTexture(kScreenRect, m_screenTexture.get(), 0, 0);
         xuiRenderingTraversal(context).apply(&m_rootDocument);
     }
     m_rootDocument.invalidateAll();

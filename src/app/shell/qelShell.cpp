@@ -155,7 +155,9 @@ bool qelShell::start() {
     qelNextSaveNumber(m_options.defaultFolder(), m_nextSaveNumber);
     loadSplashScreens();
     m_screenFade.createLayers();
-    m_dialogFade.createLayers();
+    // The screen fade draws only its layer A; the dialog fade's picture of the screen under the
+    // dialog is drawn into the same image.
+    m_dialogFade.createLayers(&m_screenFade);
     setScreen(nextSplashScreen(), true);
     return true;
 }
