@@ -269,6 +269,7 @@ bool zebImageData::makeForm(Form form, bool sharedOpaque, const zebBox &part, bo
     form_ = form;
     formBox_ = form == Form::own ? part : bounds();
     opaque_ = opaque;
+    blank_ = form == Form::own && !derive;
     if (form == Form::own) {
         // Moving the buffer keeps its pixels where pixman reads them.
         premultiplied_ = std::move(premultiplied);
@@ -318,6 +319,7 @@ void zebImageData::drop() {
     form_ = Form::none;
     formBox_ = {};
     drawn_ = false;
+    blank_ = false;
     stale_ = {};
     straight_ = Straight::unknown;
 }
@@ -338,6 +340,7 @@ void zebImageData::trimDerived(size_t incoming) {
 
 void zebImageData::markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaque) {
     if (box.empty()) return;
+    blank_ = false;
     if (form_ == Form::own) {
         stale_ = stale_.unite(box);
         drawn_ = true;
