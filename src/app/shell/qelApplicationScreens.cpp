@@ -379,11 +379,9 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     m_rootDocument.invalidateAll();
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (xuiTexture *layer = m_dialogFade.layerB()) {
+        // The layer is the screen fade's, which leaves its own alpha on it.
+        layer->setAlpha(255, 0);
         xuiDrawContext context(layer);
-        // The screen's picture under the redraw keeps the layer opaque: it is drawn into and
-        // from in place, with no premultiplied form of its own.
-        context.setClipRect(kScreenRect);
-        if (m_screenTexture) context.drawTexture(kScreenRect, m_screenTexture.get(), 0, 0);
         xuiRenderingTraversal(context).apply(&m_rootDocument);
     }
     m_rootDocument.invalidateAll();
