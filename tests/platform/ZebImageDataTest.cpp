@@ -7,6 +7,7 @@
 #include "zebPremultiply.h"
 
 #include <cstring>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -334,6 +335,45 @@ TEST_F(ZebDerivedForms, AnOpaqueTargetIsDrawnIntoItsOwnPixelsUntilADrawingLeaves
     EXPECT_FALSE(derived(target)) << "opaque again, its own pixels serve once more";
     EXPECT_EQ(at(target, 2, 0), zebPremultiply::toStraight(0xff80ff80));
     release({target, translucent});
+}
+
+TEST_F(ZebDerivedForms, ALayerClearedToTransparentBlackEachTimeItIsUsedKeepsNothingOfTheLastUse) {
+    zebImage *sprite = filled(2, 2, 0x80ff0000);
+    // Drawings into the layer's fresh form between two clears: a fill, an unscaled copy and a
+    // stretched one.
+    const std::function<void()> drawings[] = {
+        [] { drawFill(0, 0, 1, 1, 0x00ff0080); },
+        [sprite] {
+            zebSDLEnable(zebOptTexture);
+            zebSDLBindTexture(sprite);
+            zebGeometry copy = zebQuad(0, 0, 2, 2, 0xff, 0, 0, 2, 2);
+            zebSDLDrawGeometry(&copy);
+            zebSDLDisable(zebOptTexture);
+        },
+        [sprite] {
+            zebSDLEnable(zebOptTexture);
+            zebSDLBindTexture(sprite);
+            zebGeometry stretched = zebQuad(0, 0, 3, 3, 0xff, 0, 0, 2, 2);
+            zebSDLDrawGeometry(&stretched);
+            zebSDLDisable(zebOptTexture);
+        },
+    };
+    for (size_t drawing = 0; drawing < std::size(drawings); ++drawing) {
+        zebImage *layer = filled(3, 3, 0x80102030);
+        for (int use = 0; use < 2; ++use) {
+            zebSDLSetRenderTarget(layer);
+            zebSDLClearColor(0);
+            zebSDLClear();
+            EXPECT_TRUE(derived(layer)) << "cleared translucent, the layer has a form of its own";
+            if (use == 0) drawings[drawing]();
+            zebSDLSetRenderTarget(nullptr);
+        }
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(read(layer, x, y), 0u) << "drawing " << drawing << " at " << x << "," << y;
+        release({layer});
+    }
+    release({sprite});
 }
 
 }  // namespace

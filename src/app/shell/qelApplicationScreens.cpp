@@ -381,6 +381,8 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     m_rootDocument.invalidateAll();
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (xuiTexture *layer = m_dialogFade.layerB()) {
+        // The layer is the screen fade's, which leaves its own alpha on it.
+        layer->setAlpha(255, 0);
         xuiDrawContext context(layer);
         xuiRenderingTraversal(context).apply(&m_rootDocument);
     }

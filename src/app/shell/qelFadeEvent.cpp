@@ -57,9 +57,13 @@ void qelFadeEvent::release() {
     m_layerB.reset();
 }
 
-void qelFadeEvent::createLayers() {
-    for (std::unique_ptr<xuiTexture> *layer : {&m_layerA, &m_layerB}) {
-        *layer = std::make_unique<xuiTexture>();
+void qelFadeEvent::createLayers(const qelFadeEvent *sharing) {
+    for (std::shared_ptr<xuiTexture> *layer : {&m_layerA, &m_layerB}) {
+        if (layer == &m_layerB && sharing) {
+            *layer = sharing->m_layerA;
+            continue;
+        }
+        *layer = std::make_shared<xuiTexture>();
         (*layer)->create(kLayerWidth, kLayerHeight);
         (*layer)->setAlpha(255, 0);
     }

@@ -24,8 +24,10 @@ public:
 
     // Gives back both layers' images.
     void release() override;
-    // 1024 x 768 images for both layers, each with image alpha 255.
-    void createLayers();
+    // 1024 x 768 images for both layers, each with image alpha 255. Given another fade, layer B
+    // is that fade's layer A: the fades run one at a time, each draws the layers it uses whole
+    // when it starts, and the one picture stays in memory, in use by both.
+    void createLayers(const qelFadeEvent *sharing = nullptr);
 
     // Starts over from `from` to `to` in the given time; the direction is kFadeIn or kFadeOut.
     void begin(float from, float to, float milliseconds, int32_t direction, qelFadeCallback callback);
@@ -63,6 +65,6 @@ private:
     int32_t m_savedFlags = 0;
     int32_t m_index = -1;
     xuiDocument m_document;
-    std::unique_ptr<xuiTexture> m_layerA;
-    std::unique_ptr<xuiTexture> m_layerB;
+    std::shared_ptr<xuiTexture> m_layerA;
+    std::shared_ptr<xuiTexture> m_layerB;
 };

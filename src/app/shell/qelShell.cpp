@@ -151,7 +151,10 @@ bool qelShell::start() {
     removeWriteLeftovers();
     qelNextSaveNumber(m_options.defaultFolder(), m_nextSaveNumber);
     loadSplashScreens();
-    m_dialogFade.createLayers();
+    m_screenFade.createLayers();
+    // The screen fade draws only its layer A; the dialog fade's picture of the screen under the
+    // dialog is drawn into the same image.
+    m_dialogFade.createLayers(&m_screenFade);
     setScreen(nextSplashScreen(), true);
     return true;
 }

@@ -47,11 +47,12 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
     if (!form) return;
     zebImage *image = target.image();
     // Rows that hold the value already are left alone: the pages of an image never drawn stay
-    // unwritten (a layer cleared to transparent black each time it is used, say).
+    // unwritten (a layer cleared to transparent black each time it is used, say). A fresh form
+    // holds transparent black already and is not even read.
     const auto w = size_t(area.width());
     const std::vector<uint32_t> premultiplied(w, zebPremultiply::toPremultiplied(argb));
     const int64_t formStride = pixman_image_get_stride(form);
-    for (int32_t y = area.y0; y < area.y1; ++y)
+    for (int32_t y = area.y0; y < area.y1 && !(target.blank() && premultiplied[0] == 0); ++y)
         writeRowIfChanged(
             reinterpret_cast<uint8_t *>(pixman_image_get_data(form)) + y * formStride + int64_t(area.x0) * 4,
             premultiplied.data(), w * 4);

@@ -268,6 +268,7 @@ bool zebImageData::makeForm(Form form, bool sharedOpaque, const zebBox &part, bo
     form_ = form;
     formBox_ = form == Form::own ? part : bounds();
     opaque_ = opaque;
+    blank_ = form == Form::own && !derive;
     if (form == Form::own) {
         // Moving the buffer keeps its pixels where pixman reads them.
         premultiplied_ = std::move(premultiplied);
@@ -317,6 +318,7 @@ void zebImageData::drop() {
     form_ = Form::none;
     formBox_ = {};
     drawn_ = false;
+    blank_ = false;
     stale_ = {};
     straight_ = Straight::unknown;
 }
@@ -336,6 +338,7 @@ void zebImageData::trimDerived(size_t incoming) {
 
 void zebImageData::markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaque) {
     if (box.empty()) return;
+    blank_ = false;
     if (form_ == Form::own) {
         stale_ = stale_.unite(box);
         drawn_ = true;

@@ -70,6 +70,9 @@ public:
     const uint32_t *translucentStraight();
     // Whether the image holds a premultiplied form apart from its straight pixels.
     bool derived() const { return form_ == Form::own; }
+    // Whether that form is fresh zeroed memory, not yet drawn into (made by target() for a
+    // drawing that writes every pixel): writing transparent black into it changes nothing.
+    bool blank() const { return blank_; }
 
     // Records that the compositor wrote `box` of the target form.
     // keepsOpaque: the written pixels are opaque when the pixels there were;
@@ -146,6 +149,7 @@ private:
     enum class Straight { unknown, premultiplied, other } straight_ = Straight::unknown;
     // Drawn into since the form was derived from the straight pixels.
     bool drawn_ = false;
+    bool blank_ = false;
 };
 
 #endif
