@@ -59,9 +59,17 @@ void qelFloatingPoints::start(float seconds, int32_t count) {
     }
     // The template may stand hidden (pop-ups are hidden while a dialog shows); a new pop-up runs.
     copy->setFlag(kNodeFlagUpdate | kNodeFlagRender, true);
-    copy->setRect(0, 0, 1024, 768, true);
+    copy->storeRect(0, 0, 1024, 768);
+    copy->notifyRectChanged();
     copy->m_running = true;
     copy->m_laidOut = false;
+    // The copy draws nothing but its lines, and those where the first frame places them.
+    xuiDrawContext measuring(nullptr);
+    const xuiPoint shift = copy->placementShift(measuring);
+    for (int i = 0; i < copy->m_lineCount; ++i) {
+        const xuiRect &r = copy->m_lines[i].rect();
+        copy->invalidate(xuiRect(r.x + shift.x, r.y + shift.y, r.w, r.h));
+    }
 }
 
 void qelFloatingPoints::setLinesHidden(bool hide, bool which) {
@@ -140,8 +148,12 @@ xuiRect qelFloatingPoints::measureBlock(xuiDrawContext &context) const {
                    int32_t(std::min<int64_t>(bottom - top, INT32_MAX)));
 }
 
+xuiPoint qelFloatingPoints::placementShift(xuiDrawContext &context) const {
+    return shiftInside(measureBlock(context), rect());
+}
+
 void qelFloatingPoints::layOut(xuiDrawContext &context) {
-    const xuiPoint shift = shiftInside(measureBlock(context), rect());
+    const xuiPoint shift = placementShift(context);
     for (int i = 0; i < m_lineCount; ++i) {
         const xuiRect &r = m_lines[i].rect();
         m_lines[i].setRect(r.x + shift.x, r.y + shift.y, r.w, r.h, true);

@@ -67,6 +67,8 @@ public:
 private:
     // The rectangle around the lines in use, as their texts measure with their fonts.
     xuiRect measureBlock(xuiDrawContext &context) const;
+    // How far the first frame moves the lines to hold them inside the copy's rectangle.
+    xuiPoint placementShift(xuiDrawContext &context) const;
     void layOut(xuiDrawContext &context);
     void finish();
 

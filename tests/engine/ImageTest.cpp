@@ -105,6 +105,37 @@ TEST(Image, SeveralStepsInOneUpdateAndTheRemainder) {
     EXPECT_LT(image.frameTimer(), 1e-29f);
 }
 
+// A new frame redraws the frame-sized area it is drawn in, not an image rectangle laid out over
+// the whole sheet.
+TEST(Image, AFrameStepRedrawsOnlyTheFramesArea) {
+    struct Case {
+        const char *what;
+        int32_t originX, originY;
+        xuiRect redrawn;
+    };
+    const Case cases[] = {
+        {"at the image's corner", 0, 0, {10, 20, 64, 64}},
+        {"moved by the frame origin, cut to the image", 8, 4, {18, 24, 56, 60}},
+    };
+    for (const Case &c : cases) {
+        // Four frames in a row, and room for the origin below them.
+        TestImage sheet(256, 68);
+        xuiTexture texture(sheet.get());
+        xuiDocument document;
+        auto *image = new xuiImage();
+        document.addChild(image);
+        image->setTexture(&texture);
+        image->setFrameSize(64, 64);
+        image->setFrameOrigin(c.originX, c.originY);
+        image->setRect(10, 20, 256, 64, false);
+        image->setFrameTime(0.1f);
+        document.clearDirty();
+        image->update(0.1f);
+        ASSERT_EQ(image->frame(), 1) << c.what;
+        EXPECT_EQ(document.clipRegion(xuiRectList::kScreenBounds).rects(), std::vector<xuiRect>{c.redrawn}) << c.what;
+    }
+}
+
 TEST(Image, FrameCountTable) {
     const struct {
         int32_t tw, th, fw, fh, ox, oy, count, fwAfter, fhAfter;

@@ -123,6 +123,32 @@ TEST_F(FloatingPointsTest, TheFirstFrameHoldsTheLinesOnTheScreen) {
     }
 }
 
+// A start redraws the places where the first frame shows the lines, not the whole screen.
+TEST_F(FloatingPointsTest, AStartDirtiesTheLinesWhereTheFirstFrameShowsThem) {
+    struct Case {
+        const char *what;
+        int32_t x, y;
+        xuiRect shown;
+    };
+    // A 100-pixel text on a 200-pixel line.
+    const Case cases[] = {
+        {"inside", 100, 100, {100, 100, 200, 20}},
+        {"past the right edge", 1000, 100, {924, 100, 200, 20}},
+        {"below the bottom", 100, 760, {100, 748, 200, 20}},
+    };
+    for (const Case &c : cases) {
+        document.clearDirty();
+        qelFloatingPoints *copy = startOne(u"WWWWW", c.x, c.y);
+        const xuiRect shown = xuiRect::intersection(c.shown, xuiRectList::kScreenBounds);
+        EXPECT_EQ(document.clipRegion(shown).rects(), std::vector<xuiRect>{shown}) << c.what;
+        EXPECT_TRUE(document.clipRegion({0, 300, 1024, 400}).isEmpty()) << c.what;
+        copy->render(target.context);
+        EXPECT_EQ(copy->line(0).rect(), c.shown) << c.what;
+        xuiDeleteLater(copy);
+        xuiDeleteDeferred();
+    }
+}
+
 TEST_F(FloatingPointsTest, ACopyRisesFadesAndDeletesItselfWhenItsTimeIsOver) {
     qelFloatingPoints *copy = startOne(u"+ 100", 100, 300);
     EXPECT_TRUE(copy->running());

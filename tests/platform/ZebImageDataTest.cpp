@@ -180,6 +180,19 @@ TEST_F(ZebDerivedForms, OnlyImagesThatAreNotOpaqueArgbHoldAFormOfTheirOwn) {
     EXPECT_EQ(zebImageData::derivedBytes(), before) << "freeing an image frees its form";
 }
 
+// An image drawn from its own pixels knows whether they are all opaque, so that an opaque one at
+// full strength is copied rather than blended.
+TEST_F(ZebDerivedForms, AnImageDrawnFromItsOwnPixelsKnowsWhetherTheyAreOpaque) {
+    const std::tuple<uint32_t, bool> cases[] = {{0xff102030, true}, {0, false}};
+    for (const auto &[pixel, opaque] : cases) {
+        zebImage *image = filled(2, 1, pixel);
+        EXPECT_EQ(drawnOverNothing(image), pixel);
+        EXPECT_FALSE(derived(image)) << std::hex << pixel;
+        EXPECT_EQ(zebImageData::of(image)->opaque(), opaque) << std::hex << pixel;
+        release({image});
+    }
+}
+
 TEST_F(ZebDerivedForms, TranslucentPixelsThatArePremultipliedAlreadyAreDrawnFromThemselvesUntilDrawnInto) {
     zebImage *image = filled(2, 1, 0xff102030);
     at(image, 0, 0) = 0;

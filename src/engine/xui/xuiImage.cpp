@@ -198,7 +198,21 @@ void xuiImage::step() {
         m_playType = kPlayStop;
     }
     if (m_playType != kPlayStop) frameAdvanced();
-    invalidate();
+    // Only the frame-sized area changes: an image laid out over its whole sheet draws one frame.
+    if (drawsTransformed())
+        invalidate();
+    else
+        invalidate(frameArea());
+}
+
+bool xuiImage::drawsTransformed() const {
+    return (m_angle != 0.0f && m_angle != 360.0f) || m_scaleX != 1.0f || m_scaleY != 1.0f;
+}
+
+xuiRect xuiImage::frameArea() const {
+    const xuiRect r = rect();
+    return {xuiSaturate(int64_t(r.x) + m_frameOriginX), xuiSaturate(int64_t(r.y) + m_frameOriginY),
+            xuiSaturate(int64_t(m_frameWidth) - m_frameOriginX), m_frameHeight};
 }
 
 void xuiImage::render(xuiDrawContext &context) {
@@ -209,19 +223,18 @@ void xuiImage::render(xuiDrawContext &context) {
     const int64_t row = m_frame / columns, column = m_frame % columns;
     const int32_t sx = xuiSaturate(column * m_frameWidth + m_frameOriginX);
     const int32_t sy = xuiSaturate(m_frameOriginY + row * m_frameHeight);
+    const xuiRect at = frameArea();
     const xuiTexture *drawn;
     xuiRect source;
-    if ((m_angle != 0.0f && m_angle != 360.0f) || m_scaleX != 1.0f || m_scaleY != 1.0f) {
+    if (drawsTransformed()) {
         if (!m_transformed) return;
         drawn = m_transformed.get();
         source = {sx, sy, m_transformed->width(), m_transformed->height()};
     } else {
         drawn = m_texture;
-        source = {sx, sy, xuiSaturate(int64_t(m_frameWidth) - m_frameOriginX), m_frameHeight};
+        source = {sx, sy, at.w, at.h};
     }
     // The texture may be shared with other images: draw with this image's own alpha.
     applyAlphaByte();
-    const xuiRect r = rect();
-    context.drawTexture(source, drawn, xuiSaturate(int64_t(r.x) + m_frameOriginX),
-                        xuiSaturate(int64_t(r.y) + m_frameOriginY));
+    context.drawTexture(source, drawn, at.x, at.y);
 }

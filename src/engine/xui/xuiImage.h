@@ -80,6 +80,11 @@ private:
     bool finishCycle();
     void applyAlphaByte();
     bool isTransformed() const;
+    // Whether render draws the transformed copy (a turn other than 0 and 360, or a scale).
+    bool drawsTransformed() const;
+    // Where render puts an untransformed frame: the frame's size at the frame origin, in the
+    // parent's coordinates.
+    xuiRect frameArea() const;
 
     std::unique_ptr<xuiTexture> m_transformed;
     xuiTexture *m_texture = nullptr;

@@ -156,8 +156,10 @@ pixman_image_t *zebImageData::source() {
     touch();
     if (partial()) drop();
     if (form_ == Form::none) {
+        // The scan answers `opaque`: it runs before makeForm reads it (arguments have no order).
         bool opaque = false;
-        if (!makeForm(canShare() && straightPremultiplied(opaque) ? Form::shared : Form::own, opaque)) return nullptr;
+        const bool shared = canShare() && straightPremultiplied(opaque);
+        if (!makeForm(shared ? Form::shared : Form::own, opaque)) return nullptr;
     }
     return pixman_;
 }
