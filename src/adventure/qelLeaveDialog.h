@@ -6,6 +6,7 @@
 #pragma once
 #include "qelDialogInterface.h"
 #include "xuiDialog.h"
+#include "xuiStopwatch.h"
 
 class xuiFrame;
 class xuiSFX;
@@ -65,7 +66,7 @@ private:
     xuiNode *m_overlay = nullptr;        // not owned
     xuiSFX *m_sounds[kSoundCount] = {};  // not owned
     float m_displayTime = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     int32_t m_width = 1024;
     int32_t m_height = 768;
     bool m_timing = false;

@@ -10,6 +10,7 @@
 #include "qelKind.h"
 #include "qelSimonSaysPadInterface.h"
 #include "xuiImage.h"
+#include "xuiStopwatch.h"
 
 class qelSimonSaysGame;
 class xuiSFX;
@@ -69,7 +70,7 @@ private:
     xuiSFX *m_rolloverSound = nullptr;
     xuiSFX *m_pressSound = nullptr;
     float m_lightDuration = 0.0f;
-    float m_lightElapsed = 0.0f;
+    xuiStopwatch m_lightClock;
     bool m_pressPending = false;
     bool m_notifyPending = false;
     int32_t m_look = kNormal;
