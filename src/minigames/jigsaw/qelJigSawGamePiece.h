@@ -12,6 +12,7 @@
 #include "qelJigSawPieceInterface.h"
 #include "qelKind.h"
 #include "xuiImage.h"
+#include "xuiStopwatch.h"
 #include "xuiTimedChange.h"
 
 class qelJigSawGame;
@@ -119,7 +120,7 @@ protected:
 
     int32_t m_state = kIdle;
     float m_animDuration = 0.0f;
-    float m_animElapsed = 0.0f;
+    xuiStopwatch m_animClock;
     xuiTexture *m_highlightTexture = nullptr;
     xuiContainer *m_source = nullptr;
     int32_t m_sourceIndex = -1;
