@@ -149,7 +149,7 @@ void qelEyeSpySet::update(float dt) {
 
 bool qelEyeSpySet::step() {
     const float target = m_retired ? kRetiredAlpha : 1.0f;
-    const int32_t areaState = m_area->state();
+    const qelEyeSpySetArea::State areaState = m_area->state();
     switch (m_state) {
         case kAppearDelayed:
         case kAppear: {

@@ -92,7 +92,7 @@ TEST(InteractiveItemTest, KindsAnsweredAndStored) {
 TEST(InteractiveItemTest, PickedUpItFollowsTheMouseAndIsUsedOnItsEndItem) {
     Scene s;
     s.start->onFound(s.area);
-    EXPECT_EQ(s.area->states, (std::vector<int32_t>{qelEyeSpySetArea::kItemHeld}));
+    EXPECT_EQ(s.area->states, (std::vector<qelEyeSpyAreaState>{qelEyeSpySetArea::kItemHeld}));
     EXPECT_EQ(s.start->parent(), s.area);
     EXPECT_EQ(s.layer->childCount(), 3);
     EXPECT_EQ(s.start->itemState(), qelInteractiveItem::kItemHeld);
