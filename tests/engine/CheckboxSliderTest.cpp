@@ -15,7 +15,7 @@ TEST(CheckboxTest, StatesOverEvents) {
     struct Step {
         xuiEvent event;
         bool consumed;
-        int32_t state;
+        xuiCheckbox::State state;
     };
     // The box at (10, 10, 20, 20): (15, 15) inside, (50, 50) outside.
     const Step steps[] = {
@@ -86,7 +86,7 @@ TEST(CheckboxTest, DrawsTheStateTextureAtItsOffset) {
     box.render(target.context);
     box.setState(xuiCheckbox::kOnOver);  // no texture: nothing
     box.render(target.context);
-    box.setState(7);
+    box.setState(xuiCheckbox::State{7});
     box.render(target.context);
     ASSERT_EQ(platform.quads.size(), 2u);
     EXPECT_EQ(platform.quads[0].texture, off.get());

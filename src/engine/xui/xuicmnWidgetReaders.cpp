@@ -123,7 +123,9 @@ void xuicmnXMLExtension::readCheckbox(xuiNode *, xuiNode *node, const xmlAttribu
     box->setOnSound(sound(attributes, u"sfxon", cache));
     box->setStateOffset(xuiCheckbox::kOn, readInt(attributes, u"onoffsetx"), readInt(attributes, u"onoffsety"));
     box->setStateOffset(xuiCheckbox::kOff, readInt(attributes, u"offoffsetx"), readInt(attributes, u"offoffsety"));
-    sizeToTextures(box, attributes, {box->textureAt(0), box->textureAt(1), box->textureAt(2), box->textureAt(3)});
+    sizeToTextures(box, attributes,
+                   {box->textureAt(xuiCheckbox::kOff), box->textureAt(xuiCheckbox::kOffOver),
+                    box->textureAt(xuiCheckbox::kOnOver), box->textureAt(xuiCheckbox::kOn)});
     // A box without a hit area of its own stays clickable over its whole size.
     if (attributes.has(u"hx") || attributes.has(u"hy") || attributes.has(u"hw") || attributes.has(u"hh"))
         box->setHitArea(xuiRect(readInt(attributes, u"hx"), readInt(attributes, u"hy"), readInt(attributes, u"hw"),
