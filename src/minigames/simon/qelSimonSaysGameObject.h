@@ -22,11 +22,9 @@ public:
     static constexpr int32_t kNormal = 0;
     static constexpr int32_t kHover = 1;
     static constexpr int32_t kPushed = 2;
-    static constexpr int32_t kActive = 0;
-    static constexpr int32_t kLocked = 1;
-    static constexpr int32_t kLightingUp = 4;
-    static constexpr int32_t kLit = 5;
-    static constexpr int32_t kFadingOut = 6;
+    // The pad takes clicks only while active; a shown pad lights up, stays lit, fades out.
+    enum class State : int32_t { kActive = 0, kLocked = 1, kLightingUp = 4, kLit = 5, kFadingOut = 6 };
+    using enum State;
     static constexpr float kDarkSeconds = 0.2f;
     static constexpr float kFadeSeconds = 0.25f;
 
@@ -57,8 +55,8 @@ public:
     }
     void setHighlight(xuiImage *highlight) { m_highlight = highlight; }
     xuiImage *highlight() const { return m_highlight; }
-    int32_t padState() const { return m_padState; }
-    void setPadState(int32_t state) { m_padState = state; }
+    State padState() const { return m_padState; }
+    void setPadState(State state) { m_padState = state; }
 
 private:
     bool moved(int32_t x, int32_t y, bool held);
@@ -74,5 +72,5 @@ private:
     bool m_pressPending = false;
     bool m_notifyPending = false;
     int32_t m_look = kNormal;
-    int32_t m_padState = kLocked;
+    State m_padState = kLocked;
 };
