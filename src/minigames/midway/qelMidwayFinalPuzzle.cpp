@@ -20,6 +20,12 @@ constexpr float kRoundFadeSeconds = 0.5f;
 constexpr float kPlatformImagesFadeSeconds = 1.0f;
 constexpr float kRevealFadeSeconds = 0.5f;
 
+bool allPlatformsIn(const std::vector<Platform *> &platforms, Platform::TweenState tweenState) {
+    for (const Platform *platform : platforms)
+        if (platform->tweenState() != tweenState) return false;
+    return true;
+}
+
 // Fades an image or a container in from nothing.
 void fadeIn(xuiNode *node, float seconds) {
     if (auto *image = xuiCast<xuiImage>(node)) {
@@ -55,12 +61,6 @@ qelMidwayFinalPuzzleTile *qelMidwayFinalPuzzle::findPlatform(const std::u16strin
 
 qelMidwayFinalPuzzleTile *qelMidwayFinalPuzzle::platformAtPosition() const {
     return m_position < m_sequence.size() ? m_sequence[m_position] : nullptr;
-}
-
-bool qelMidwayFinalPuzzle::allPlatformsIn(const std::vector<Platform *> &platforms, int32_t tweenState) const {
-    for (const Platform *platform : platforms)
-        if (platform->tweenState() != tweenState) return false;
-    return true;
 }
 
 // Shown here, not only at the finale: a puzzle reset and started again would stay hidden.

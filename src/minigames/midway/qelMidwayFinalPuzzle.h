@@ -105,7 +105,6 @@ private:
     void updateRoundEnd();
     void finish();
     void reveal(const char16_t *id);
-    bool allPlatformsIn(const std::vector<qelMidwayFinalPuzzleTile *> &platforms, int32_t tweenState) const;
 
     std::array<xuiSFX *, kSoundCount> m_sounds{};
     qelMidwayFinalPuzzleChessPiece *m_carried = nullptr;
