@@ -35,7 +35,7 @@ void qelHint::render(xuiDrawContext &context) {
         renderMeter(context);
         return;
     }
-    if (state() == kDisabled) drawSlotTexture(context, kNormal, xuiRect(0, 0, rect().w, rect().h));
+    if (state() == kDisabled) drawSlotTexture(context, slotOf(kNormal), xuiRect(0, 0, rect().w, rect().h));
     xuiButton::render(context);
 }
 
@@ -111,13 +111,13 @@ bool qelHint::unlimitedHints() const { return owner() && owner()->options().unli
 
 void qelHint::renderMeter(xuiDrawContext &context) {
     const xuiRect &r = rect();
-    drawSlotTexture(context, kDisabled, xuiRect(0, 0, r.w, r.h));
-    if (textureAt(kPushed)) {
+    drawSlotTexture(context, slotOf(kDisabled), xuiRect(0, 0, r.w, r.h));
+    if (textureAt(slotOf(kPushed))) {
         context.pushClip();
         context.setClip(
             xuiRect(r.x + kMeterInsetX, r.y + kMeterInsetTop, r.w - 2 * kMeterInsetX, r.h - kMeterInsetTop));
         const int32_t filled = xuiTruncate(r.w * meterFraction(m_rechargeClock.elapsed(), m_rechargeTime));
-        drawSlotTexture(context, kPushed, xuiRect(0, 0, filled, r.h));
+        drawSlotTexture(context, slotOf(kPushed), xuiRect(0, 0, filled, r.h));
         context.popClip();
         context.applyClip();
     }
