@@ -101,7 +101,8 @@ struct SliderFixture {
         : back(backWidth, 12), knob(knobWidth, 28), backTexture(back.get()), knobTexture(knob.get()) {
         slider.setRect(100, 50, backWidth, 28, false);
         slider.setBackTexture(&backTexture);
-        for (int state = 0; state < xuiSlider::kKnobStateCount; ++state) slider.setKnobTexture(&knobTexture, state);
+        for (int state = 0; state < xuiSlider::kKnobStateCount; ++state)
+            slider.setKnobTexture(&knobTexture, xuiSlider::KnobState{state});
         slider.setRange(minimum, maximum);
         slider.setType(type);
     }
@@ -172,13 +173,13 @@ TEST(SliderTest, KnobStatesOverEventsAndTheValueHook) {
     Hooked slider;
     slider.setRect(100, 50, 200, 28, false);
     slider.setBackTexture(&backTexture);
-    for (int state = 0; state < 3; ++state) slider.setKnobTexture(&knobTexture, state);
+    for (int state = 0; state < 3; ++state) slider.setKnobTexture(&knobTexture, xuiSlider::KnobState{state});
     slider.setRange(0, 100);
     slider.setValue(0);
     struct Step {
         xuiEvent event;
         bool consumed;
-        int32_t knobState;
+        xuiSlider::KnobState knobState;
     };
     const Step steps[] = {
         {mouseMotion(105, 60), true, xuiSlider::kKnobOver},
