@@ -6,6 +6,8 @@
 //
 // Each benchmark is one run of the game from its start, its screen a window of flips:
 //   Start          from the first flip to the main menu taking clicks
+//   Start4Cores    the same, the game allowed only four processors (three texture decoders
+//                  beside its main thread)
 //   HiddenObject   the chalet's things all found, and the all-objects-picked dialog opening
 //   MatchThree     the fifth mission's level, the swaps of a known win and their cascades
 //   JigSaw         the sixth mission's pieces turned upright and dragged home a step a frame
@@ -38,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
 #include <time.h>
 
 #include "BenchScene.h"
@@ -63,13 +66,30 @@ constexpr int kRuns = 3;
 // Off the boards, where the pointer lights nothing up.
 constexpr int kAwayX = 1000, kAwayY = 20;
 
-// A screen's run: the player's save written into the home, the route, and the flips [from, to)
-// that are the screen.
+// A screen's run: the player's save written into the home, the route, the flips [from, to)
+// that are the screen, and the number of processors the game may use (0: all of this process's).
 struct ScreenRun {
     std::function<void(const TempDir &)> player;
     RouteScript route;
     int from = 0, to = 0;
+    int cores = 0;
 };
+
+// Runs `start` with the calling thread (and so a process it starts) allowed only the first
+// `cores` of its processors; with all of them when `cores` is 0 or no fewer than it has.
+void withProcessors(int cores, const std::function<void()> &start) {
+    cpu_set_t all, first;
+    CPU_ZERO(&first);
+    const bool limit = cores > 0 && sched_getaffinity(0, sizeof all, &all) == 0 && CPU_COUNT(&all) > cores;
+    for (int cpu = 0, kept = 0; limit && cpu < CPU_SETSIZE && kept < cores; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &first);
+            ++kept;
+        }
+    const bool limited = limit && sched_setaffinity(0, sizeof first, &first) == 0;
+    start();
+    if (limited) sched_setaffinity(0, sizeof all, &all);
+}
 
 // The frame log of one run of the game on the route, with the seed fixed; empty when the game did
 // not end by itself with code 0.
@@ -78,7 +98,7 @@ std::vector<FrameLogLine> play(const ScreenRun &run) {
     if (run.player) run.player(home);
     GameRun game(home, "bench");
     game.process().setEnv("XUI_RANDOM_SEED", std::to_string(kSeed));
-    game.script(home, run.route.text()).start();
+    withProcessors(run.cores, [&] { game.script(home, run.route.text()).start(); });
     const TestProcessResult result = game.process().wait(std::chrono::seconds(300));
     if (!result.exitedWith(0)) return {};
     return FrameLogLine::readFile(game.frameLog());
@@ -213,6 +233,12 @@ ScreenRun start() {
     return run;
 }
 
+ScreenRun startOnFourCores() {
+    ScreenRun run = start();
+    run.cores = 4;
+    return run;
+}
+
 ScreenRun hiddenObject() {
     constexpr int kScene = RouteScript::kMenuFrame + RouteScript::kMapFrames + 150;
     ScreenRun run;
@@ -324,6 +350,7 @@ ScreenRun miniGameEntry() {
 void registerScreens() {
     const std::pair<const char *, ScreenRun (*)()> screens[] = {
         {"Start", start},
+        {"Start4Cores", startOnFourCores},
         {"HiddenObject", hiddenObject},
         {"MatchThree", matchThree},
         {"JigSaw", jigSaw},

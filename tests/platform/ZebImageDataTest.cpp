@@ -276,6 +276,25 @@ TEST_F(ZebDerivedForms, ADrawnImageDroppedPastTheLimitKeepsWhatWasDrawn) {
     }
 }
 
+TEST_F(ZebDerivedForms, ALargeDrawnImageDroppedPastTheLimitKeepsEveryRowOfWhatWasDrawn) {
+    // Large enough for mapped memory, which the form gives back band by band as it is written
+    // back; its twin is written back whole when read.
+    zebImage *dropped = zebImageCreate(300, 200), *twin = zebImageCreate(300, 200);
+    for (zebImage *image : {dropped, twin}) {
+        zebSDLSetRenderTarget(image);
+        drawFill(0, 0, 299, 199, 0x11223380);
+        drawFill(10, 150, 20, 199, 0x80402010);
+    }
+    zebSDLSetRenderTarget(nullptr);
+    const uint32_t corner = read(twin, 299, 199);
+    zebImageData::setDerivedLimit(0);
+    ASSERT_FALSE(derived(dropped));
+    for (int y : {0, 15, 16, 150, 199})
+        for (int x : {0, 15, 299}) EXPECT_EQ(at(dropped, x, y), at(twin, x, y)) << x << ", " << y;
+    EXPECT_EQ(at(dropped, 299, 199), corner);
+    release({dropped, twin});
+}
+
 TEST_F(ZebDerivedForms, TheFormsOfTheDrawingUnderWayStayWhateverTheLimit) {
     zebImageData::setDerivedLimit(0);
     zebImage *source = filled(2, 2, 0x80ff0000), *target = filled(2, 2, 0x800000ff);

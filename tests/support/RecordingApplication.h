@@ -61,7 +61,8 @@ public:
     void updateRank() override { note("updateRank"); }
     void updateRankAfterMatchThree() override { note("updateRankAfterMatchThree"); }
     void updateRankAfterMatchTwo() override { note("updateRankAfterMatchTwo"); }
-    void refreshMahjongPairCount(int32_t pairs) override { note("refreshMahjongPairCount " + std::to_string(pairs)); }
+    void updateRankAfterJigSaw() override { note("updateRankAfterJigSaw"); }
+    void mahjongBoardCleared() override { note("mahjongBoardCleared"); }
     void setGameActive(bool active) override { note("setGameActive " + std::to_string(int(active))); }
     void setPdaButtonsEnabled(bool enable, bool hint, bool map) override {
         note("setPdaButtonsEnabled " + std::to_string(int(enable)) + " " + std::to_string(int(hint)) + " " +

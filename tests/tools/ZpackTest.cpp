@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,27 @@ TEST_F(Zpack, PacksWhatShrinksAndTheEngineReadsItBack) {
             << osToUtf8(e.name);
         zebvfsClose(handle);
         ++entry;
+    }
+}
+
+TEST_F(Zpack, StoresSoundsAsTheyAre) {
+    const std::string silence(3000, '\0');
+    dir.makeDir("stage/Sounds");
+    dir.write("stage/Sounds/Click.WAV", silence);
+    dir.write("stage/Sounds/theme.ogg", silence);
+    dir.write("stage/Sounds/notes.txt", silence);
+    zebvfsMountArchive(u"check", osToUtf16(pack()));
+    const std::pair<std::u16string, bool> expected[] = {
+        {u"sounds/click.wav", false},
+        {u"sounds/theme.ogg", false},
+        {u"sounds/notes.txt", true},
+    };
+    for (const auto &[name, packed] : expected) {
+        EXPECT_EQ(zebvfsFindMount(u"check")->entries().at(name).packed(), packed) << osToUtf8(name);
+        zebvfsHandle *handle = zebvfsOpen(u"check:" + name, u"rb");
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(zebvfsData(handle)), zebvfsSize(handle)), silence)
+            << osToUtf8(name);
+        zebvfsClose(handle);
     }
 }
 

@@ -1,5 +1,6 @@
 // zpack: packs a folder into a resource archive, lists an archive, or extracts it.
-//   zpack pack FOLDER ARCHIVE      every file below FOLDER, names relative, lower case, '/'
+//   zpack pack FOLDER ARCHIVE      every file below FOLDER, names relative, lower case, '/';
+//                                  each packed when that makes it smaller, sounds stored
 //   zpack list ARCHIVE             one line per entry: name, size, packed size
 //   zpack extract ARCHIVE FOLDER   every entry's bytes as the game reads them
 #include <exception>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "Exception.h"
 #include "osText.h"
@@ -32,6 +34,16 @@ std::vector<uint8_t> readBytes(const fs::path &path) {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw std::runtime_error("cannot read " + path.string());
     return bytes;
+}
+
+// Sound effects and music (.wav, .ogg) are stored as they are: the game opens them while a document
+// loads and hands them whole to the audio library, so on the main thread, where unpacking them
+// would cost the load more time than the few bytes saved are worth.
+zpackWriter::Packing packingOf(const std::u16string &name) {
+    for (const std::u16string_view sound : {u".wav", u".ogg"})
+        if (name.size() >= sound.size() && name.compare(name.size() - sound.size(), sound.size(), sound) == 0)
+            return zpackWriter::Packing::kStored;
+    return zpackWriter::Packing::kSmallest;
 }
 
 // The archive name of a file: its path below the folder, '/' separated, A to Z lowered.
@@ -58,7 +70,7 @@ int pack(const fs::path &folder, const std::string &archive) {
         }
     }
     zpackWriter writer;
-    for (const auto &[name, relative] : files) writer.add(name, readBytes(folder / relative));
+    for (const auto &[name, relative] : files) writer.add(name, readBytes(folder / relative), packingOf(name));
     if (!writer.write(archive)) throw std::runtime_error("cannot write " + archive);
     return 0;
 }

@@ -256,8 +256,9 @@ void qelShell::eyeSpyObjectFound(qelEyeSpySet *set) {
     if (!unlimited) collectSceneItems();
 }
 
-void qelShell::refreshMahjongPairCount(int32_t pairCount) {
-    if (m_profile) m_profile->objects = pairCount;
+void qelShell::mahjongBoardCleared() {
+    const auto *game = dynamic_cast<const qelMahjongGameInterface *>(screenNode(kScreenMahjong));
+    if (m_profile && game) m_profile->objects = game->pairCount();
     if (m_pda) m_pda->refreshLabel(qelPdaInterface::kItemsData);
 }
 

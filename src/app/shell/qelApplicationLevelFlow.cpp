@@ -13,6 +13,7 @@
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMapInterface.h"
+#include "qelMatchTwoBoardInterface.h"
 #include "qelMission.h"
 #include "qelMissions.h"
 #include "qelPdaInterface.h"
@@ -300,6 +301,11 @@ void qelShell::countFinishedScene() {
     m_profile->totalScenesCompleted = xuiSaturate(int64_t(m_profile->totalScenesCompleted) + 1);
     if (m_profile->totalScenesCompleted >= kScenesForAchievement) unlockAchievement(kAchievementFiftyScenes);
     if (m_profile->levelTime <= kQuickSceneSeconds && !m_options.relaxedMode) unlockAchievement(kAchievementQuickScene);
+}
+
+void qelShell::completeMatchTwoGame() {
+    if (auto *board = dynamic_cast<qelMatchTwoBoardInterface *>(m_matchTwoBoard)) board->hideTiles();
+    miniGameCompleted();
 }
 
 void qelShell::setPdaForGame(int32_t mode, bool flag) {

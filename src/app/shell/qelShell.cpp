@@ -15,9 +15,6 @@
 #include "xuiDialog.h"
 #include "zeb.h"
 
-std::u16string theDigitGroupSeparator = u",";
-std::u16string theXMLExtensionName = u"qz";
-
 qelShell::qelShell() = default;
 
 qelShell::~qelShell() {
@@ -154,7 +151,6 @@ bool qelShell::start() {
     removeWriteLeftovers();
     qelNextSaveNumber(m_options.defaultFolder(), m_nextSaveNumber);
     loadSplashScreens();
-    m_screenFade.createLayers();
     m_dialogFade.createLayers();
     setScreen(nextSplashScreen(), true);
     return true;

@@ -116,16 +116,10 @@ public:
     void closeMissionDialog() override;
     void restartGame() override;
     void showMidwayFinalPuzzleCompleted() override;
-    void showFinalPuzzleStage1Complete() override;
-    void showFinalPuzzleStage2Complete() override;
-    void showFinalPuzzleStage3Complete() override;
-    void showFinalPuzzleStage4Complete() override;
     void bonusLevelUnlockedClosed(bool flag) override;
     void showAchievementUnlocked(bool flag) override;
     void startUnlimitedMode() override;
     void startNextBonusGameLevel() override;
-    void bonusGameLevelWon() override;
-    void showFinishUnlimited() override;
     // The map's highlight of the current level's location: its markers fade in and become
     // clickable. Nothing without the map or a current level.
     void highlightMap();
@@ -426,6 +420,9 @@ public:
     void updateRankAfterMatchTwo() override {
         if (m_profile) updateRank();
     }
+    void updateRankAfterJigSaw() override {
+        if (m_profile) updateRank();
+    }
     void showRestartGameDialog();
     // The next-location dialog's button appears a moment after the dialog, fading in.
     void startNextLocationButtonDelay();
@@ -462,8 +459,17 @@ public:
     // A perfect search: the clock stops, the player's counts, the dialog unless another result
     // is open.
     void awardPerfectSearch() override;
-    // Opens the stage-complete dialog in the slot, the delay timer back to 0.
+    // A stage of the final block puzzle solved: the stage's dialog (the registry slot of the
+    // helper) opens with its own animation and the delay timer goes back to 0; nothing without
+    // the dialog.
+    void showFinalPuzzleStage1Complete() override;
+    void showFinalPuzzleStage2Complete() override;
+    void showFinalPuzzleStage3Complete() override;
+    void showFinalPuzzleStage4Complete() override;
     void showFinalPuzzleStageComplete(int32_t slot);
+    // A level of a match-three, click-two or mahjong game won, and the end of an unlimited run.
+    void bonusGameLevelWon() override;
+    void showFinishUnlimited() override;
     // The player's rank from the score keeper's total, in the story only; a higher one shows
     // the rank-up dialog.
     void updateRank() override;
@@ -491,7 +497,7 @@ public:
     void resetProgressForRestart() override;
     // The mahjong game's pair count after a removal or a shuffle: the player's "objects" and
     // the device panel's count.
-    void refreshMahjongPairCount(int32_t pairCount) override;
+    void mahjongBoardCleared() override;
     // In mahjong: the faces shuffled (the device panel's button, the no-more-moves dialog's
     // OK), the shuffle's penalty charged.
     void shuffleMahjong();
@@ -516,6 +522,8 @@ public:
     void finishUnlimitedLevel() override;
     // One more scene finished, with the achievements it brings.
     void countFinishedScene() override;
+    // A skipped match-two game: the main board's cards hidden, then the game counts as won.
+    void completeMatchTwoGame() override;
     // Whether both special-item counts have reached their goals.
     bool allSpecialItemsCollected() const override;
     // The current location's scene button shows the objects left to find there.

@@ -283,7 +283,7 @@ void qelJigSawGame::scorePlacement() {
     const xuiRect at = m_held->rect();
     const xuiPoint size = m_held->displayedSize();
     if (m_score) m_score->addJigsawPieceInPlace(at.x + size.x / 2, at.y + size.y / 2);
-    if (owner()) owner()->updateRank();
+    if (owner()) owner()->updateRankAfterJigSaw();
     playSound(kPlacedSound);
     m_held->placeAtHome();
 }

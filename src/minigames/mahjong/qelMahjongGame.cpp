@@ -127,7 +127,7 @@ void qelMahjongGame::removeTile(qelMahjongGameTilePiece *tile) {
     if (m_board) m_board->grid().clearCells(tile);
     if (!m_removals.empty()) return;
     updateFreeTiles();
-    if (owner()) owner()->refreshMahjongPairCount(m_pairCount);
+    if (owner()) owner()->mahjongBoardCleared();
 }
 
 void qelMahjongGame::shuffle() {
@@ -136,7 +136,7 @@ void qelMahjongGame::shuffle() {
     rules().shuffle(ruleTiles(), random());
     m_state = kPlay;
     updateFreeTiles();
-    if (owner()) owner()->refreshMahjongPairCount(m_pairCount);
+    if (owner()) owner()->mahjongBoardCleared();
 }
 
 void qelMahjongGame::showHint() {

@@ -24,7 +24,4 @@ int32_t qelMatchTwoDescriptor::page(const qelApplication &app) {
     return type >= 0 && type < int32_t(kPages.size()) ? kPages[type] : qelPdaInterface::kNoPage;
 }
 
-void qelMatchTwoDescriptor::skip(qelApplication &app, xuiNode *) {
-    if (auto *board = dynamic_cast<qelMatchTwoBoardInterface *>(app.matchTwoBoard())) board->hideTiles();
-    app.miniGameCompleted();
-}
+void qelMatchTwoDescriptor::skip(qelApplication &app, xuiNode *) { app.completeMatchTwoGame(); }

@@ -200,8 +200,7 @@ pixman_image_t *zebImageData::target(bool keepsOpaque, bool overwritesAll) {
     }
     if (form_ == Form::own && share && opaque_) {
         // Opaque again: its straight pixels take the drawing exactly and serve as the form.
-        syncStraight();
-        drop();
+        writeBackAndDrop();
     }
     if (form_ == Form::none) {
         bool opaque = false;
@@ -331,8 +330,7 @@ void zebImageData::trimDerived(size_t incoming) {
                 (!oldest || data->lastUse_ < oldest->lastUse_))
                 oldest = data;
         if (!oldest) return;
-        oldest->syncStraight();
-        oldest->drop();
+        oldest->writeBackAndDrop();
     }
 }
 
@@ -346,8 +344,17 @@ void zebImageData::markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaq
     damage_.mark(box);
 }
 
-void zebImageData::syncStraight() {
+void zebImageData::syncStraight() { syncStraight(false); }
+
+void zebImageData::writeBackAndDrop() {
+    syncStraight(true);
+    drop();
+}
+
+void zebImageData::syncStraight(bool releaseBehind) {
     if (form_ != Form::own || stale_.empty()) return;
+    // Rows of the form given back together once written back.
+    constexpr int32_t kReleasedRows = 16;
     int32_t w = int32_t(stale_.width());
     std::vector<uint32_t> row(layout_.isArgb32() ? 0 : size_t(w));
     for (int32_t y = stale_.y0; y < stale_.y1; ++y) {
@@ -361,6 +368,8 @@ void zebImageData::syncStraight() {
             if (zebPremultiply::toPremultiplied(straight[i]) != premultiplied[i])
                 straight[i] = zebPremultiply::toStraight(premultiplied[i]);
         if (!layout_.isArgb32()) layout_.packRow(straight, raw, w);
+        if (releaseBehind && ((y + 1) % kReleasedRows == 0 || y + 1 == stale_.y1))
+            premultiplied_.discardBelow(size_t(y + 1) * size_t(image_->w) * 4);
     }
     stale_ = {};
 }

@@ -122,6 +122,11 @@ private:
     bool releasable() const;
     // Drops the form as it stands, without bringing the straight pixels up to date.
     void drop();
+    // Brings the straight pixels up to date and drops the form, giving the form's memory back
+    // as its rows are written back, so that the two never stand whole side by side.
+    void writeBackAndDrop();
+    // releaseBehind: each band of rows of the form goes once written back.
+    void syncStraight(bool releaseBehind);
     void touch();
 
     zebImage *image_;

@@ -1,7 +1,9 @@
 #include "zebPixelBuffer.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -28,6 +30,13 @@ zebPixelBuffer &zebPixelBuffer::operator=(zebPixelBuffer &&other) noexcept {
         size_ = std::exchange(other.size_, 0);
     }
     return *this;
+}
+
+void zebPixelBuffer::discardBelow(size_t bytes) {
+    if (!data_ || size_ < mappedFrom) return;
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t whole = std::min(bytes, size_) / page * page;
+    if (whole) madvise(data_, whole, MADV_DONTNEED);
 }
 
 void zebPixelBuffer::free() {

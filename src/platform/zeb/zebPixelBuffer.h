@@ -20,6 +20,9 @@ public:
 
     uint8_t *data() const { return data_; }
     size_t size() const { return size_; }
+    // Gives the whole pages of a mapped buffer below `bytes` back to the system: they read as
+    // zero again and cost nothing until written. A buffer from the heap stays as it is.
+    void discardBelow(size_t bytes);
 
 private:
     // From this size on, buffers are mapped rather than taken from the heap.

@@ -57,7 +57,8 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
         return nullptr;
     }
     pixman_image_t *pixels = source->source();
-    pixman_image_t *into = pixels ? target->target(false) : nullptr;
+    // The copy is written whole: its form is not derived from the zeroed straight pixels.
+    pixman_image_t *into = pixels ? target->target(false, true) : nullptr;
     if (!into) {
         zebImageData::destroy(copy);
         return nullptr;

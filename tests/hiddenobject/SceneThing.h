@@ -1,13 +1,28 @@
-#include "SceneThing.h"
-
+// The things of a hidden-object scene as its object table places them, each with a point on its
+// paint to click, and the script steps that find them.
+#pragma once
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "FrameChecks.h"
+#include "GeneratorRun.h"
+#include "RouteScript.h"
 #include "StageFiles.h"
 
-namespace {
+struct SceneThing {
+    std::string id, role;  // role: "eyespyimage" to find, "interactivestart" carried to "interactiveend"...
+    int x = 0, y = 0, w = 0, h = 0;
+    int clickX = 0, clickY = 0;  // in the screen: the seen pixel of its own paint nearest the picture's middle
+    RgbaPixels picture;
+};
+
+// Where the player sees a scene thing's paint.
+namespace SceneThingPaint {
 
 // The scenery drawn in front of the scene's things, where it stands.
 struct Scenery {
@@ -23,7 +38,7 @@ struct Scenery {
 // The point of the thing's paint nearest its picture's middle that the player sees: solid around,
 // clear of the scenery, and of the thing's own colours rather than the picture behind it that its
 // hollows carry.
-bool visiblePaint(const SceneThing &thing, const RgbaPixels &background, const Scenery &scenery, int x, int y) {
+inline bool visiblePaint(const SceneThing &thing, const RgbaPixels &background, const Scenery &scenery, int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             if (thing.picture.alpha(x + dx, y + dy) != 255 || scenery.covers(thing.x + x + dx, thing.y + y + dy))
@@ -34,7 +49,7 @@ bool visiblePaint(const SceneThing &thing, const RgbaPixels &background, const S
     return difference > 40;
 }
 
-PaintPoint visiblePaintPoint(const SceneThing &thing, const RgbaPixels &background, const Scenery &scenery) {
+inline PaintPoint visiblePaintPoint(const SceneThing &thing, const RgbaPixels &background, const Scenery &scenery) {
     PaintPoint point = paintPoint(thing.picture);
     int best = -1;
     for (int y = 1; y + 1 < thing.picture.height; ++y)
@@ -50,13 +65,14 @@ PaintPoint visiblePaintPoint(const SceneThing &thing, const RgbaPixels &backgrou
     return point;
 }
 
-}  // namespace
+}  // namespace SceneThingPaint
 
-std::vector<SceneThing> sceneThings(const std::string &scene) {
+// The things of the scene ("chalet", "soukdusk"), in the table's order.
+inline std::vector<SceneThing> sceneThings(const std::string &scene) {
     std::vector<SceneThing> things;
     const std::string table = "art/" + scene + "/objects.xml";
     const RgbaPixels background = loadPng(kStage + "art/" + scene + "/background.jpg");
-    Scenery scenery;
+    SceneThingPaint::Scenery scenery;
     for (const StageRow &row : tableRows(table, "scenery"))
         scenery = {loadPng(kStage + row.at("picture")), std::stoi(row.at("x")), std::stoi(row.at("y"))};
     for (const StageRow &row : tableRows(table, "object")) {
@@ -68,7 +84,7 @@ std::vector<SceneThing> sceneThings(const std::string &scene) {
         thing.w = std::stoi(row.at("w"));
         thing.h = std::stoi(row.at("h"));
         thing.picture = loadPng(kStage + row.at("picture"));
-        const PaintPoint paint = visiblePaintPoint(thing, background, scenery);
+        const PaintPoint paint = SceneThingPaint::visiblePaintPoint(thing, background, scenery);
         thing.clickX = thing.x + paint.x;
         thing.clickY = thing.y + paint.y;
         things.push_back(std::move(thing));
@@ -76,18 +92,23 @@ std::vector<SceneThing> sceneThings(const std::string &scene) {
     return things;
 }
 
-const SceneThing &thingOf(const std::vector<SceneThing> &things, const std::string &role) {
+// The scene's first thing of the role; an error when it has none.
+inline const SceneThing &thingOf(const std::vector<SceneThing> &things, const std::string &role) {
     const auto thing = std::find_if(things.begin(), things.end(), [&](const SceneThing &t) { return t.role == role; });
     if (thing == things.end()) throw std::invalid_argument("the scene has no thing of the role " + role);
     return *thing;
 }
 
-bool showsThing(const RgbaPixels &frame, const SceneThing &thing) {
+// Whether the frame shows the thing's paint at its click point (it is still to find).
+inline bool showsThing(const RgbaPixels &frame, const SceneThing &thing) {
     return near(frame.at(thing.clickX, thing.clickY), thing.picture.at(thing.clickX - thing.x, thing.clickY - thing.y),
                 6);
 }
 
-void findEverything(RouteScript &route, const std::vector<SceneThing> &things, size_t count) {
+// From the script's last wait on, a few frames apart: the interactive thing carried to its
+// place, then up to `count` things to find clicked in table order; the script's last wait is
+// then the frame after the last click.
+inline void findEverything(RouteScript &route, const std::vector<SceneThing> &things, size_t count = 1000) {
     const SceneThing &item = thingOf(things, "interactivestart"), &target = thingOf(things, "interactiveend");
     const int targetX = target.x + target.w / 2, targetY = target.y + target.h / 2;
     route.click(item.clickX, item.clickY).after(10).move(targetX, targetY).after(4).click(targetX, targetY);

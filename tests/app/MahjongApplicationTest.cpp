@@ -1,7 +1,8 @@
 // The application's road into mahjong with the game's own element factory: entering the play
 // mode lays a demo level's board out and gives the player its pair count; the first-time help
 // comes once per profile and holds play back until its OK, later starts fade the tiles in at
-// once; the panel's shuffle works in mahjong only; the level's unload leaves the game empty.
+// once; the panel's shuffle works in mahjong only and gives the player the new pair count; the
+// level's unload leaves the game empty.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,6 +94,14 @@ TEST_F(MahjongApplicationTest, ThePanelsShuffleWorksInMahjongOnly) {
     app.setMode(kModeMahjong);
     app.buttonClicked(u"pdaShuffleBtn");
     EXPECT_EQ(game->state(), qelMahjongGame::kPlay);
+}
+
+TEST_F(MahjongApplicationTest, AShuffleHandsThePlayerTheGamesPairCount) {
+    app.setMode(kModeMahjong);
+    player.objects = -1;
+    app.buttonClicked(u"pdaShuffleBtn");
+    EXPECT_GT(game->pairCount(), 0);
+    EXPECT_EQ(player.objects, game->pairCount());
 }
 
 TEST_F(MahjongApplicationTest, TheLevelsUnloadEmptiesTheGame) {

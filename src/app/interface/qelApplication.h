@@ -1,10 +1,11 @@
 // The application as every game class reaches it through its owner pointer (qelOwned): the
 // virtual operations through which the product's subclass customises the flow, in slot order,
 // then the public operations the game classes and the other parts of the program call. This
-// class holds no state: each operation here does nothing and answers as the shell does without
-// its references (null, false, 0; the doors open, a penalty allowed). The shell (qelShell)
-// holds the application's fields and runs every operation; a test stands in for it with a
-// subclass of this class that writes down what its game calls.
+// class holds no fields, so the public operations are virtual too: each does nothing here and
+// answers as the shell does without its references (null, false, 0; the doors open, a penalty
+// allowed), and a game's library links no code of the shell. The shell (qelShell) holds the
+// application's fields and runs every operation; a test stands in for it with a subclass of
+// this class that writes down what its game calls.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -134,19 +135,10 @@ public:
     // The profile back to mission 1, level 1; nothing without a profile.
     virtual void restartGame() {}
     virtual void showMidwayFinalPuzzleCompleted() {}
-    // A stage of the final block puzzle solved: its dialog opens (nothing without it).
-    virtual void showFinalPuzzleStage1Complete() {}
-    virtual void showFinalPuzzleStage2Complete() {}
-    virtual void showFinalPuzzleStage3Complete() {}
-    virtual void showFinalPuzzleStage4Complete() {}
     virtual void bonusLevelUnlockedClosed(bool) {}
     virtual void showAchievementUnlocked(bool) {}
     virtual void startUnlimitedMode() {}
     virtual void startNextBonusGameLevel() {}
-    // A match-three or click-two level is won: outside a bonus-game run, miniGameCompleted; in a
-    // run, the run's score kept, the clock stopped and the next-level dialog shown, or the run's
-    // end after its last level.
-    virtual void bonusGameLevelWon() {}
     // Starts or resumes the adventure for the current player; without one, the new-player dialog.
     virtual void startAdventure() {}
     virtual void proceedAfterLevel() {}
@@ -173,6 +165,23 @@ public:
     // The next level's dialog, its line for the level or for the last one.
     virtual void showBeginLevel() {}
     virtual void showBonusLevelUnlocked() {}
+
+    // ---- Small hooks of the mini-games and the final stages.
+
+    // The doors over a mini-game have finished opening; true without doors.
+    virtual bool areMiniGameDoorsOpen() const { return true; }
+    // The mahjong game's pair count after a removal or a shuffle: into the profile's objects
+    // counter, which the device panel shows.
+    virtual void mahjongBoardCleared() {}
+    // A stage of the final block puzzle solved: its dialog opens (nothing without it).
+    virtual void showFinalPuzzleStage1Complete() {}
+    virtual void showFinalPuzzleStage2Complete() {}
+    virtual void showFinalPuzzleStage3Complete() {}
+    virtual void showFinalPuzzleStage4Complete() {}
+    // Simon says: whether the "correct" dialog is open, and its opening after a round repeated
+    // in full.
+    virtual bool isSimonSaysCorrectShown() const { return false; }
+    virtual void showSimonSaysCorrect() {}
 
     // ---- Start, configuration and documents.
 
@@ -227,8 +236,6 @@ public:
     // chosen and after a mission summary.
     virtual void selectCurrentMission() {}
     virtual void enterAdventure() {}
-    // The doors over a mini-game have finished opening; true without doors.
-    virtual bool areMiniGameDoorsOpen() const { return true; }
     // A scene file, after unloading the current scene, and its two games; a scene button of the
     // map opens the scene's game by the game choice.
     virtual void loadScene(const std::u16string &) {}
@@ -320,6 +327,7 @@ public:
     virtual void updateRank() {}
     virtual void updateRankAfterMatchThree() {}
     virtual void updateRankAfterMatchTwo() {}
+    virtual void updateRankAfterJigSaw() {}
     virtual void showRankUp() {}
     // The hidden-object scene's hooks.
     virtual void eyeSpyObjectFound(qelEyeSpySet *) {}
@@ -339,13 +347,12 @@ public:
     virtual void showMatchThreeNoMoreMoves() {}
     // Match three's help balloon beside a point, or hidden.
     virtual void showMatchThreeHelp(bool, int32_t, int32_t, bool) {}
-    // Simon says: the "correct" dialog after a round repeated in full, the "try again" dialog
-    // after a wrong pad; whether the "correct" dialog is still open.
-    virtual void showSimonSaysCorrect() {}
+    // Simon says: the "try again" dialog after a wrong pad.
     virtual void showSimonSaysTryAgain() {}
-    virtual bool isSimonSaysCorrectShown() const { return false; }
-    // The mahjong game's pair count after a removal or a shuffle.
-    virtual void refreshMahjongPairCount(int32_t) {}
+    // A match-three, click-two or mahjong level is won: outside a bonus-game run,
+    // miniGameCompleted; in a run, the run's score kept, the clock stopped and the next-level
+    // dialog shown, or the run's end after its last level.
+    virtual void bonusGameLevelWon() {}
     // Once the game's screen has faded in: the mahjong game's tiles fade in; match three's panel
     // and tutorial, its start sound.
     virtual void beginMahjongPlay() {}
@@ -359,6 +366,8 @@ public:
     virtual void startNextMission() {}
     virtual void finishUnlimitedLevel() {}
     virtual void countFinishedScene() {}
+    // A skipped match-two game: its cards hidden, then miniGameCompleted.
+    virtual void completeMatchTwoGame() {}
     virtual bool allSpecialItemsCollected() const { return false; }
     virtual void updateLocationSceneButton() {}
 
