@@ -23,6 +23,7 @@
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMap.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -246,6 +247,47 @@ TEST_F(QelButtonDispatch, EachIdRunsItsAction) {
         if (row.kind > 0) EXPECT_EQ(int32_t(app.dialogFade().kind()), row.kind) << name;
         EXPECT_EQ(app.calls, row.calls) << name;
         EXPECT_EQ(app.requestedScreen(), row.screen < 0 ? screenBefore : row.screen) << name;
+        TearDown();
+    }
+}
+
+// The mini-games' how-to-play buttons come from their folders, in the dispatch's order after the
+// scene's; each closes its dialog.
+TEST_F(QelButtonDispatch, EachGamesHowToPlayButtonClosesItsDialogInTheDispatchOrder) {
+    struct Button {
+        std::u16string_view id;
+        int32_t dialog;
+    };
+    const Button buttons[] = {
+        {u"howToPlayTileGameOkBtn", D::kHowToPlayTileGameDlg},
+        {u"howToPlayTileRotGameOkBtn", D::kHowToPlayTileRotGameDlg},
+        {u"howToPlayTileSwapAndRotateGameOkBtn", D::kHowToPlayTileSwapAndRotateGameDlg},
+        {u"howToPlaySTDGameOkBtn", D::kHowToPlaySTDGameDlg},
+        {u"howToPlayPogGameOkBtn", D::kHowToPlayPlaceGameDlg},
+        {u"howToPlayJigSawGameOkBtn", D::kHowToPlayJigSawDlg},
+        {u"howToPlayMatchTwoGameOkBtn", D::kHowToPlayMatchTwoGameDlg},
+        {u"howToPlayClickTwoGameOkBtn", D::kHowToPlayClickTwoGameDlg},
+        {u"howToPlayWordSearchGameOkBtn", D::kHowToPlayWordSearchGameDlg},
+        {u"howToPlaySimonSaysGameOkBtn", D::kHowToPlaySimonSaysGameDlg},
+        {u"howToPlayBlockPuzzleGameOkBtn", D::kHowToPlayBlockPuzzleGameDlg},
+        {u"howToPlayMahjongGameOkBtn", D::kHowToPlayMahjongGameDlg},
+        {u"howToPlayFinalMahjongOkBtn", D::kHowToPlayFinalMahjongGameDlg},
+        {u"howToPlayFinalPuzzle1OkBtn", D::kHowToPlayFinalPuzzleDlg1},
+        {u"howToPlayFinalPuzzle2OkBtn", D::kHowToPlayFinalPuzzleDlg2},
+        {u"howToPlayFinalPuzzle3OkBtn", D::kHowToPlayFinalPuzzleDlg3},
+        {u"howToPlayMidwayFinalPuzzleBtn", D::kHowToPlayMidwayFinalPuzzleDlg},
+    };
+    const std::span<const qelHowToPlayButtonOf> installed = qelHowToPlayButtons();
+    ASSERT_EQ(installed.size(), std::size(buttons));
+    for (size_t i = 0; i < installed.size(); ++i) {
+        EXPECT_EQ(installed[i].button->id, buttons[i].id) << "place " << i;
+        EXPECT_EQ(installed[i].button->dialog, buttons[i].dialog) << "place " << i;
+    }
+    for (const Button &button : buttons) {
+        SetUp();
+        openAtOnce(button.dialog);
+        app.buttonClicked(std::u16string(button.id));
+        EXPECT_FALSE(isOpen(button.dialog)) << osToUtf8(std::u16string(button.id));
         TearDown();
     }
 }

@@ -1,15 +1,39 @@
 #include "qelMiniGameDescriptor.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "qelMiniGameInterface.h"
 #include "xuiNode.h"
 
 namespace {
 
 std::span<const qelMiniGameDescriptor> theMiniGames;
+std::vector<qelHowToPlayButtonOf> theHowToPlayButtons;
+
+std::vector<qelHowToPlayButtonOf> howToPlayButtonsOf(std::span<const qelMiniGameDescriptor> games) {
+    std::vector<const qelMiniGameDescriptor *> modes;
+    for (const qelMiniGameDescriptor &game : games)
+        if (!game.howToPlayButtons.empty()) modes.push_back(&game);
+    std::stable_sort(modes.begin(), modes.end(), [](const qelMiniGameDescriptor *a, const qelMiniGameDescriptor *b) {
+        return a->howToPlayButtons.front().dialog < b->howToPlayButtons.front().dialog;
+    });
+    std::vector<qelHowToPlayButtonOf> buttons;
+    for (const qelMiniGameDescriptor *game : modes)
+        for (const qelHowToPlayButton &button : game->howToPlayButtons) buttons.push_back({game, &button});
+    return buttons;
+}
 
 }  // namespace
 
-void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games) { theMiniGames = games; }
+void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games) {
+    // Each application and each factory installs the list again: the buttons stay as they are.
+    if (games.data() == theMiniGames.data() && games.size() == theMiniGames.size()) return;
+    theMiniGames = games;
+    theHowToPlayButtons = howToPlayButtonsOf(games);
+}
+
+std::span<const qelHowToPlayButtonOf> qelHowToPlayButtons() { return theHowToPlayButtons; }
 
 std::span<const qelMiniGameDescriptor> qelMiniGames() { return theMiniGames; }
 

@@ -9,8 +9,10 @@
 #include <span>
 #include <string_view>
 
+#include "qelFinalStageRow.h"
 #include "qelLevelFiles.h"
 #include "qelMiniGameStartRow.h"
+#include "qelScreens.h"
 
 class qelApplication;
 class xuiNode;
@@ -39,6 +41,18 @@ struct qelLevelBoardOf {
     bool merged = false;
 };
 
+// The button that closes one of a mode's how-to-play dialogs: play goes on and the dialog closes
+// over its fade, then what the row adds.
+struct qelHowToPlayButton {
+    std::u16string_view id;  // the button's value text
+    int32_t dialog = -1;     // the dialog slot it closes (qelDialogRegistry)
+    float hideSeconds = 0.15f;
+    // The device panel's hint and skip buttons enabled.
+    bool offersHintAndSkip = false;
+    // What follows on the mode's game node; null: nothing.
+    void (*closed)(qelApplication &app, xuiNode *game) = nullptr;
+};
+
 struct qelMiniGameDescriptor {
     int32_t mode = 0;
     int32_t screen = 0;
@@ -49,14 +63,16 @@ struct qelMiniGameDescriptor {
     // The text after the last '.' of the mode's level files; empty: none chosen by extension.
     std::u16string_view extension = {};
     qelLevelBoardOf board = {};
-    // The common mini-game start; none for a final stage, which starts in its own way.
+    // The common mini-game start; none for a final stage, which starts by its own row and does not
+    // count as a mini-game in the player's records (qelProfileFold::isMiniGameMode).
     std::optional<qelMiniGameStartRow> start = std::nullopt;
+    std::optional<qelFinalStageRow> finalStage = std::nullopt;
     qelPanelActivation activation = {};
     // What the player's skip does to the game (after the skip's penalty); null: nothing.
     // qelCompleteOnSkip ends it as won through its node's complete.
     void (*skip)(qelApplication &app, xuiNode *game) = nullptr;
-    // The mode whose level document entering this one keeps (the two jigsaws keep each other's).
-    int32_t keepsLevelOf = -1;
+    // What entering the mode saves and unloads (the two jigsaws keep each other's level document).
+    qelModeEntry entry = {};
     // The game's node hides its pieces while the game is paused.
     bool pausesPieces = false;
     // What the game's node takes from the main document once it is bound (its animation
@@ -67,6 +83,8 @@ struct qelMiniGameDescriptor {
     // A new deal once the player has read that no move is left (the falling-tile games); null:
     // nothing.
     void (*noMoreMoves)(qelApplication &app, xuiNode *game) = nullptr;
+    // The buttons that close the mode's how-to-play dialogs (its start's and any it shows itself).
+    std::span<const qelHowToPlayButton> howToPlayButtons = {};
 };
 
 void qelCompleteOnSkip(qelApplication &app, xuiNode *game);
@@ -77,3 +95,12 @@ void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games);
 std::span<const qelMiniGameDescriptor> qelMiniGames();
 // The installed descriptor of a play mode; null for a mode that no mini-game declares.
 const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode);
+// One of the installed how-to-play buttons with the mode it belongs to.
+struct qelHowToPlayButtonOf {
+    const qelMiniGameDescriptor *game;
+    const qelHowToPlayButton *button;
+};
+// The installed modes' how-to-play buttons in the button dispatch's order: the modes by the
+// dialog slot of their first button (the dialog registry's order), each mode's buttons together
+// in its own order.
+std::span<const qelHowToPlayButtonOf> qelHowToPlayButtons();

@@ -75,12 +75,18 @@ enum class qelModeUnloads {
     kAllButOwnAndFinalJigSaw,  // the same, keeping the final jigsaw too
     kAllButOwnAndJigSaw,       // the same, keeping the jigsaw too
 };
+// What entering a mode does before its own start; the values most mini-games take.
 struct qelModeEntry {
-    qelModeSave save;
-    qelModeUnloads unloads;
+    qelModeSave save = qelModeSave::kFalse;
+    qelModeUnloads unloads = qelModeUnloads::kAllButOwn;
 };
-// What entering a mode does before its own start.
+// What entering a mode does: a mini-game's as its descriptor declares (qelMiniGameDescriptor),
+// else the shell's own modes'; nothing for a mode that is neither.
 qelModeEntry qelModeEntryOf(int32_t mode);
-// Whether the device panel stands over the mode's screen: the map, the scene, every mini-game and
-// the final stages; not the main menu, the mission summary or the screens before the menu.
+// The mode whose level document stays loaded on entering a mode with these unloads; kModeNone:
+// none besides its own.
+int32_t qelModeKeptOnEntry(qelModeUnloads unloads);
+// Whether the device panel stands over the mode's screen: the map, the scene and every mini-game
+// (the final stages among them); not the main menu, the mission summary or the screens before
+// the menu.
 bool qelModeShowsDevicePanel(int32_t mode);

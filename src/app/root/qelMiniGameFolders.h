@@ -13,7 +13,8 @@
 
 template <class... Folders>
 struct qelMiniGameFolders {
-    static constexpr size_t kModeCount = (std::size(Folders::kModes) + ...);
+    // How many modes the folders declare (not the shell's kModeCount, which bounds every mode number).
+    static constexpr size_t kMiniGameModeCount = (std::size(Folders::kModes) + ...);
 
 private:
     template <class Folder>
@@ -23,7 +24,7 @@ private:
         return count;
     }
     template <class Folder>
-    static constexpr void appendTo(std::array<qelMiniGameDescriptor, kModeCount> &all, size_t &next) {
+    static constexpr void appendTo(std::array<qelMiniGameDescriptor, kMiniGameModeCount> &all, size_t &next) {
         for (const qelMiniGameDescriptor &mode : Folder::kModes) all[next++] = mode;
     }
 
@@ -31,13 +32,13 @@ public:
     static constexpr size_t kKindCount = (kindCountOf<Folders>() + ...);
 
     // Every folder's modes, in the list's order.
-    static constexpr std::array<qelMiniGameDescriptor, kModeCount> modes() {
-        std::array<qelMiniGameDescriptor, kModeCount> all{};
+    static constexpr std::array<qelMiniGameDescriptor, kMiniGameModeCount> modes() {
+        std::array<qelMiniGameDescriptor, kMiniGameModeCount> all{};
         size_t next = 0;
         (appendTo<Folders>(all, next), ...);
         return all;
     }
-    static constexpr std::array<qelMiniGameDescriptor, kModeCount> kModes = modes();
+    static constexpr std::array<qelMiniGameDescriptor, kMiniGameModeCount> kModes = modes();
 
     // Every kind the folders' modes declare.
     static constexpr std::array<int32_t, kKindCount> kinds() {
@@ -50,12 +51,51 @@ public:
 
     // No two modes share a mode number, a screen number or a level file extension.
     static constexpr bool modesUnique() {
-        for (size_t i = 0; i < kModeCount; ++i)
-            for (size_t j = i + 1; j < kModeCount; ++j) {
+        for (size_t i = 0; i < kMiniGameModeCount; ++i)
+            for (size_t j = i + 1; j < kMiniGameModeCount; ++j) {
                 const qelMiniGameDescriptor &a = kModes[i], &b = kModes[j];
                 if (a.mode == b.mode || a.screen == b.screen) return false;
                 if (!a.extension.empty() && a.extension == b.extension) return false;
             }
+        return true;
+    }
+
+    // Every mode and screen number within the shell's tables of modes and screens (kModeCount,
+    // kScreenCount).
+    static constexpr bool numbersInRange() {
+        for (const qelMiniGameDescriptor &mode : kModes)
+            if (mode.mode <= kModeNone || mode.mode >= kModeCount || mode.screen <= kScreenNone ||
+                mode.screen >= kScreenCount)
+                return false;
+        return true;
+    }
+
+    // Every mode starts one way: by the common start or as a final stage.
+    static constexpr bool startsOneWay() {
+        for (const qelMiniGameDescriptor &mode : kModes)
+            if (mode.start.has_value() == mode.finalStage.has_value()) return false;
+        return true;
+    }
+
+    // No two how-to-play buttons share an id.
+    static constexpr bool howToPlayIdsUnique() {
+        for (size_t i = 0; i < kMiniGameModeCount; ++i)
+            for (size_t j = i; j < kMiniGameModeCount; ++j)
+                for (const qelHowToPlayButton &a : kModes[i].howToPlayButtons)
+                    for (const qelHowToPlayButton &b : kModes[j].howToPlayButtons)
+                        if (&a != &b && a.id == b.id) return false;
+        return true;
+    }
+
+    // Every start's how-to-play dialog has a button of its mode that closes it.
+    static constexpr bool howToPlayClosable() {
+        for (const qelMiniGameDescriptor &mode : kModes) {
+            if (!mode.start || mode.start->howToPlay < 0) continue;
+            bool closed = false;
+            for (const qelHowToPlayButton &button : mode.howToPlayButtons)
+                closed |= button.dialog == mode.start->howToPlay;
+            if (!closed) return false;
+        }
         return true;
     }
 

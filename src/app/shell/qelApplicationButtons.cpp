@@ -13,12 +13,12 @@
 #include "qelListBoxInterface.h"
 #include "qelMapInterface.h"
 #include "qelMatchThreeGameInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelScreens.h"
 #include "qelShell.h"
-#include "qelSpotDiffGameInterface.h"
 #include "xuiButton.h"
 #include "xuiCheckbox.h"
 #include "xuiContainer.h"
@@ -204,9 +204,25 @@ void scrollJigSawTray(xuiNode *game, bool down) {
 
 void qelShell::buttonClicked(const std::u16string &id) {
     if (const ButtonAction *action = firstMatch<ButtonAction>(buttonsBeforePages(), id)) return action->run(*this);
-    if (handleInstructionsButton(id) || handleHelpButton(id)) return;
+    if (handleInstructionsButton(id) || handleHelpButton(id) || closeHowToPlay(id)) return;
     if (const ButtonAction *action = firstMatch<ButtonAction>(buttonsAfterPages(), id)) return action->run(*this);
     handleFinalPuzzleButton(id);
+}
+
+bool qelShell::closeHowToPlay(const std::u16string &id) {
+    if (id == u"howToPlayISpyOkBtn") {
+        resume(*this, D::kHowToPlayISpyDlg);
+        return true;
+    }
+    const std::span<const qelHowToPlayButtonOf> buttons = qelHowToPlayButtons();
+    const auto row = std::find_if(buttons.begin(), buttons.end(),
+                                  [&id](const qelHowToPlayButtonOf &entry) { return entry.button->id == id; });
+    if (row == buttons.end()) return false;
+    const qelHowToPlayButton &button = *row->button;
+    resume(*this, button.dialog, button.hideSeconds);
+    if (button.offersHintAndSkip) offerHintAndSkip();
+    if (button.closed) button.closed(*this, screenNode(row->game->screen));
+    return true;
 }
 
 bool qelShell::handleInstructionsButton(const std::u16string &id) {
@@ -600,44 +616,6 @@ std::span<const qelShell::ButtonAction> qelShell::buttonsBeforePages() {
 
 std::span<const qelShell::ButtonAction> qelShell::buttonsAfterPages() {
     static constexpr ButtonAction kActions[] = {
-        {u"howToPlayISpyOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayISpyDlg); }},
-        {u"howToPlayTileGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayTileGameDlg); }},
-        {u"howToPlayTileRotGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayTileRotGameDlg); }},
-        {u"howToPlayTileSwapAndRotateGameOkBtn",
-         [](qelShell &app) { resume(app, D::kHowToPlayTileSwapAndRotateGameDlg); }},
-        {u"howToPlaySTDGameOkBtn",
-         [](qelShell &app) {
-             resume(app, D::kHowToPlaySTDGameDlg, 0.0f);
-             app.offerHintAndSkip();
-             if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(app.m_screenNodes[kScreenSpotDifference]))
-                 spot->beginPlay();
-         }},
-        {u"howToPlayPogGameOkBtn",
-         [](qelShell &app) {
-             resume(app, D::kHowToPlayPlaceGameDlg);
-             app.offerHintAndSkip();
-         }},
-        {u"howToPlayJigSawGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayJigSawDlg); }},
-        {u"howToPlayMatchTwoGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayMatchTwoGameDlg); }},
-        {u"howToPlayClickTwoGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayClickTwoGameDlg); }},
-        {u"howToPlayWordSearchGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayWordSearchGameDlg); }},
-        {u"howToPlaySimonSaysGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlaySimonSaysGameDlg); }},
-        {u"howToPlayBlockPuzzleGameOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayBlockPuzzleGameDlg); }},
-        {u"howToPlayMahjongGameOkBtn",
-         [](qelShell &app) {
-             resume(app, D::kHowToPlayMahjongGameDlg);
-             app.beginMahjongPlay();
-         }},
-        {u"howToPlayFinalMahjongOkBtn", [](qelShell &app) { resume(app, D::kHowToPlayFinalMahjongGameDlg); }},
-        {u"howToPlayFinalPuzzle1OkBtn", [](qelShell &app) { resume(app, D::kHowToPlayFinalPuzzleDlg1); }},
-        {u"howToPlayFinalPuzzle2OkBtn",
-         [](qelShell &app) {
-             resume(app, D::kHowToPlayFinalPuzzleDlg2);
-             if (auto *puzzle = dynamic_cast<qelFinalPuzzleInterface *>(app.screenNode(kScreenFinalPuzzle)))
-                 puzzle->beginBlockPuzzle();
-         }},
-        {u"howToPlayFinalPuzzle3OkBtn", [](qelShell &app) { resume(app, D::kHowToPlayFinalPuzzleDlg3); }},
-        {u"howToPlayMidwayFinalPuzzleBtn", [](qelShell &app) { resume(app, D::kHowToPlayMidwayFinalPuzzleDlg); }},
         {u"levelSummaryBtnOk",
          [](qelShell &app) {
              resume(app, D::kLevelSummaryDlg, 0.0f);

@@ -1,12 +1,13 @@
 // The starts of the final stages (the final jigsaw, the final silhouette puzzle, the final
-// puzzle, the midway final puzzle) and of the mission summary: each arranges the device panel
-// for a game without hint, map or skip.
+// puzzle, the midway final puzzle; each by the row of its descriptor) and of the mission summary:
+// each arranges the device panel for a game without hint, map or skip.
 #include <initializer_list>
 
 #include "qelClockInterface.h"
 #include "qelHintInterface.h"
 #include "qelKind.h"
 #include "qelLevel.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelMiniGameInterface.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -20,86 +21,21 @@ namespace {
 
 using P = qelPdaInterface;
 
-constexpr int32_t kMiniGameTheme = 3;
-constexpr float kFinalStageSeconds = 1800.0f;
-
-// What differs between the final stages' starts.
-struct FinalStage {
-    enum Steps : uint8_t {
-        kClockRuns = 1,   // else stopped
-        kClockReset = 2,  // the limit of a final stage, nothing elapsed
-        kScoreReset = 4,
-        kSkipShown = 8,
-        kPanelModeSet = 16,   // the panel's labels as outside the map and a level
-        kButtonsKept = 32,    // buttons 7, 6, 0 disabled; 0 and 6 shown, 7 hidden
-        kSkipKeptShown = 64,  // with kButtonsKept: 7 stays as it is
-    };
-    int32_t mode;
-    int32_t screen;
-    // The music theme; the mini-game theme comes with a fade-out only when it changes.
-    int32_t theme;
-    bool qelPlayerProfile::*stageFlag;  // set by the start; null: none
-    uint8_t steps;
-    // The clock's limit when the stage is entered from the main menu; 0: none.
-    float limitFromMenu;
-    std::initializer_list<int32_t> shown, hidden;
-};
-
-using F = FinalStage;
-const FinalStage kFinalStages[] = {
-    {kModeFinalJigSaw,
-     kScreenFinalJigSaw,
-     5,
-     &qelPlayerProfile::isFinalJigSaw,
-     F::kClockRuns | F::kClockReset | F::kPanelModeSet | F::kButtonsKept | F::kSkipKeptShown,
-     0.0f,
-     {P::kFinalPuzzleLabel},
-     {18, 0, 1, 6, 10, 12, 19}},
-    {kModeFinalSilhouettePuzzle,
-     kScreenFinalSilhouettePuzzle,
-     6,
-     &qelPlayerProfile::isFinalPuzzle,
-     F::kClockReset | F::kScoreReset | F::kSkipShown,
-     1200.0f,
-     {P::kFinalPuzzleLabel},
-     {18, 0, 1, 6, 10, 8, 19}},
-    {kModeFinalPuzzle,
-     kScreenFinalPuzzle,
-     kMiniGameTheme,
-     &qelPlayerProfile::isFinalPuzzle,
-     F::kPanelModeSet | F::kButtonsKept,
-     kFinalStageSeconds,
-     {P::kFinalPuzzleLabel},
-     {18, 0, 1, 6, 10, 8, 12, 7, 19}},
-    {kModeMidwayFinalPuzzle,
-     kScreenMidwayFinalPuzzle,
-     kMiniGameTheme,
-     nullptr,
-     F::kPanelModeSet | F::kButtonsKept,
-     0.0f,
-     {P::kMidwayPuzzleLabel},
-     {17, 0, 1, 6, 10, 8, 12, 7, 19}},
-};
-
-const FinalStage *finalStageOf(int32_t mode) {
-    for (const FinalStage &stage : kFinalStages)
-        if (stage.mode == mode) return &stage;
-    return nullptr;
-}
+using F = qelFinalStageRow;
 
 // The device panel of a final stage: no hint, map or skip to use, the stage's label.
-void arrangePanel(qelShell &app, qelPdaInterface &pda, const FinalStage &stage) {
+void arrangePanel(qelShell &app, qelPdaInterface &pda, int32_t mode, const qelFinalStageRow &stage) {
     pda.reapplyRelaxedMode();
     pda.setClockPaused(!(stage.steps & F::kClockRuns));
     qelClockInterface *clock = pda.clock();
     if (clock && (stage.steps & F::kClockReset)) {
-        clock->setLimit(kFinalStageSeconds);
+        clock->setLimit(F::kFinalStageSeconds);
         clock->setElapsed(0.0f);
     }
     if (app.scoreKeeper() && (stage.steps & F::kScoreReset)) app.scoreKeeper()->setScore(0, false);
     pda.showPage(P::kNoPage);
     for (int32_t bar = 0; bar < P::kBarCount; ++bar) pda.lowerPanel(0.0f, bar);
-    app.refreshPdaItems(stage.mode);
+    app.refreshPdaItems(mode);
     app.arrangePdaForMiniGame(false, false, false, (stage.steps & F::kSkipShown) != 0);
     if (stage.steps & F::kPanelModeSet) pda.setMode(false, false, false);
     if (stage.steps & F::kButtonsKept) {
@@ -116,23 +52,25 @@ void arrangePanel(qelShell &app, qelPdaInterface &pda, const FinalStage &stage) 
 }  // namespace
 
 void qelShell::startFinalStage(int32_t mode, int32_t previous) {
-    const FinalStage *stage = finalStageOf(mode);
-    xuiNode *game = stage ? m_screenNodes[stage->screen] : nullptr;
-    if (!game || (mode != kModeFinalJigSaw && !m_profile)) return;
+    const qelMiniGameDescriptor *descriptor = qelMiniGameOf(mode);
+    if (!descriptor || !descriptor->finalStage) return;
+    const qelFinalStageRow &stage = *descriptor->finalStage;
+    xuiNode *game = m_screenNodes[descriptor->screen];
+    if (!game || (stage.needsProfile && !m_profile)) return;
     qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr;
-    if (clock && stage->limitFromMenu > 0.0f && previous == kModeMainMenu) clock->setLimit(stage->limitFromMenu);
+    if (clock && stage.limitFromMenu > 0.0f && previous == kModeMainMenu) clock->setLimit(stage.limitFromMenu);
     xuiRandomReseed();
-    if (m_profile && mode == kModeFinalJigSaw) m_profile->isFirstTimeRestartGame = false;
-    if (m_profile && stage->stageFlag) m_profile->*(stage->stageFlag) = true;
-    if (stage->theme != kMiniGameTheme || m_musicTheme != kMiniGameTheme) fadeOutMusic();
-    setMusicTheme(stage->theme);
+    if (m_profile && stage.clearedFlag) m_profile->*(stage.clearedFlag) = false;
+    if (m_profile && stage.stageFlag) m_profile->*(stage.stageFlag) = true;
+    if (stage.theme != F::kMiniGameTheme || m_musicTheme != F::kMiniGameTheme) fadeOutMusic();
+    setMusicTheme(stage.theme);
     qelMiniGameInterface::Start start;
     start.levelDocument = levelDocument(mode);
     start.devicePanel = m_pda;
     start.stage = m_profile ? m_profile->finalPuzzleStage : 0;
     if (auto *puzzle = dynamic_cast<qelMiniGameInterface *>(game)) puzzle->startGame(start);
-    if (mode == kModeFinalPuzzle) game->setFlag(xuiNode::kNodeFlagRender, true);
-    if (m_pda) arrangePanel(*this, *m_pda, *stage);
+    if (stage.drawnAtStart) game->setFlag(xuiNode::kNodeFlagRender, true);
+    if (m_pda) arrangePanel(*this, *m_pda, mode, stage);
     setPauseTargets(game);
 }
 

@@ -169,9 +169,9 @@ void qelShell::offerHintAndSkip() {
 
 void qelShell::unloadOtherModeDocuments(int32_t mode) {
     if (mode != kModeEyeSpy) unloadScene();
-    const qelMiniGameDescriptor *own = qelMiniGameOf(mode);
+    const int32_t kept = qelModeKeptOnEntry(qelModeEntryOf(mode).unloads);
     for (const qelMiniGameDescriptor &game : qelMiniGames()) {
-        if (game.mode == mode || (own && own->keepsLevelOf == game.mode)) continue;
+        if (game.mode == mode || game.mode == kept) continue;
         if (game.board.merged)
             unloadMatchTwoGame();
         else if (game.board.kind != 0)

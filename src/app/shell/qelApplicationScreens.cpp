@@ -5,6 +5,7 @@
 #include "qelLevel.h"
 #include "qelMainMenuInterface.h"
 #include "qelMapInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelProfileFold.h"
@@ -241,14 +242,11 @@ void qelShell::enterMode(int32_t mode, int32_t previous) {
         case kModeMissionSummary:
             enterMissionSummaryMode();
             break;
-        case kModeFinalJigSaw:
-        case kModeFinalSilhouettePuzzle:
-        case kModeFinalPuzzle:
-        case kModeMidwayFinalPuzzle:
-            startFinalStage(mode, previous);
-            break;
         default:
-            startMiniGame(mode);
+            if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode); game && game->finalStage)
+                startFinalStage(mode, previous);
+            else
+                startMiniGame(mode);
             break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qelMiniGameStartRow.h"
 #include "qelPlayerProfile.h"
 
 namespace {
@@ -13,10 +14,7 @@ int32_t modeIndex(const qelPlayerProfile &profile) { return profile.unlimitedMod
 
 }  // namespace
 
-bool qelProfileFold::isMiniGameMode(int32_t mode) {
-    return (mode >= kModeSpotDifference && mode <= kModeWordSearch) ||
-           (mode >= kModeMatchOne && mode <= kModeSimonSays);
-}
+bool qelProfileFold::isMiniGameMode(int32_t mode) { return qelMiniGameStartRowOf(mode) != nullptr; }
 
 void qelProfileFold::apply(qelPlayerProfile &profile, const qelRunningLevel &level, bool storeLevel,
                            int32_t &foldedFinds) {

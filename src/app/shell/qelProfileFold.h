@@ -23,8 +23,8 @@ public:
     // `foldedFinds` with the saves of the same visit.
     static void enterMap(qelPlayerProfile &profile, const qelRunningLevel &level, int32_t &foldedFinds);
 
-    // Whether the play mode is one of the mini-games whose level time stands still at the
-    // mini-game start (5, 7 to 11, 13 to 19), or the tile game (6).
+    // Whether the play mode is a mini-game's that has the common start (every mini-game's but the
+    // final stages'): its level time stands still at the mini-game start.
     static bool isMiniGameMode(int32_t mode);
 
 private:

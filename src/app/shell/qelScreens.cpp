@@ -27,33 +27,30 @@ int32_t qelModeOfScreen(int32_t screen) {
 }
 
 qelModeEntry qelModeEntryOf(int32_t mode) {
+    if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode)) return game->entry;
     switch (mode) {
         case kModeMainMenu:
             return {qelModeSave::kWhenLeavingAMode, qelModeUnloads::kSceneAndMiniGames};
-        case kModeMap:
-            return {qelModeSave::kNo, qelModeUnloads::kNothing};
         case kModeMissionSummary:
             return {qelModeSave::kFalse, qelModeUnloads::kNothing};
         case kModeEyeSpy:
             return {qelModeSave::kUnlimitedFlag, qelModeUnloads::kMiniGames};
-        case kModeSpotDifference:
-        case kModePlaceGame:
-            return {qelModeSave::kUnlimitedFlag, qelModeUnloads::kAllButOwn};
-        case kModeJigSaw:
-            return {qelModeSave::kFalse, qelModeUnloads::kAllButOwnAndFinalJigSaw};
-        case kModeFinalJigSaw:
-            return {qelModeSave::kFalse, qelModeUnloads::kAllButOwnAndJigSaw};
-        case kModeMatchOne:
-            return {qelModeSave::kFalse, qelModeUnloads::kSceneAndMiniGames};
-        case 12:
-            return {qelModeSave::kNo, qelModeUnloads::kNothing};
         default:
-            if (mode >= kModeTileGame && mode <= kModeFinalPuzzle)
-                return {qelModeSave::kFalse, qelModeUnloads::kAllButOwn};
             return {qelModeSave::kNo, qelModeUnloads::kNothing};
     }
 }
 
+int32_t qelModeKeptOnEntry(qelModeUnloads unloads) {
+    switch (unloads) {
+        case qelModeUnloads::kAllButOwnAndFinalJigSaw:
+            return kModeFinalJigSaw;
+        case qelModeUnloads::kAllButOwnAndJigSaw:
+            return kModeJigSaw;
+        default:
+            return kModeNone;
+    }
+}
+
 bool qelModeShowsDevicePanel(int32_t mode) {
-    return mode == kModeMap || (mode >= kModeEyeSpy && mode <= kModeFinalPuzzle && mode != 12);
+    return mode == kModeMap || mode == kModeEyeSpy || qelMiniGameOf(mode) != nullptr;
 }

@@ -642,9 +642,12 @@ protected:
         std::u16string_view id;
         void (*run)(qelShell &app);
     };
-    // The dispatch's own ids before and after the page handlers.
+    // The dispatch's own ids before the page handlers, and after them and the how-to-play buttons.
     static std::span<const ButtonAction> buttonsBeforePages();
     static std::span<const ButtonAction> buttonsAfterPages();
+    // The how-to-play buttons: the scene's, then the mini-games' (qelHowToPlayButtons); true when
+    // the id was one of them.
+    bool closeHowToPlay(const std::u16string &id);
     // The update hook that reveals the next-location dialog's button after its delay.
     static void nextLocationDelayHook(qelShell *app, void *event, float dt);
 

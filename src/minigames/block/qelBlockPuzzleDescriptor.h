@@ -14,6 +14,8 @@ struct qelBlockPuzzleDescriptor {
     using Row = qelMiniGameStartRow;
 
     static constexpr int32_t kKinds[] = {kKindBlockPuzzleGame, kKindBlockPuzzleGameBlock, kKindBlockPuzzleGameBoard};
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayBlockPuzzleGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeBlockPuzzle,
         .screen = kScreenBlockPuzzle,
@@ -26,5 +28,6 @@ struct qelBlockPuzzleDescriptor {
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .helpPage = qelDialogRegistry::kHelpDlg3,
+        .howToPlayButtons = kHowToPlay,
     }};
 };

@@ -21,6 +21,8 @@ struct qelClickTwoDescriptor {
 
     static constexpr int32_t kKinds[] = {kKindClickTwoGame, kKindClickTwoGameTile, kKindClickTwoGameItem,
                                          kKindClickTwoGameItemType, kKindClickTwoGameBoard};
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayClickTwoGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayClickTwoGameDlg}};
     // The skip is offered outside a bonus run.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeClickTwo,
@@ -40,5 +42,6 @@ struct qelClickTwoDescriptor {
         .skip = &qelCompleteOnSkip,
         .helpPage = qelDialogRegistry::kHelpDlg20,
         .noMoreMoves = &noMoreMoves,
+        .howToPlayButtons = kHowToPlay,
     }};
 };

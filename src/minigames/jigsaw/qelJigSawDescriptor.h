@@ -6,6 +6,7 @@
 #include "qelJigSawElements.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
+#include "qelPdaInterface.h"
 #include "qelScreens.h"
 
 struct qelJigSawDescriptor {
@@ -15,9 +16,15 @@ struct qelJigSawDescriptor {
     static constexpr int32_t kKinds[] = {kKindJigSawGame,           kKindJigSawGameScrollBox, kKindJigSawGamePiece,
                                          kKindJigSawGamePieceGroup, kKindJigSawGamePuzzle,    kKindJigSawImageInfo};
     static constexpr int32_t kFinalKinds[] = {kKindFinalJigSawGame, kKindFinalJigSawGamePiece};
+    using F = qelFinalStageRow;
+    // The final jigsaw's device panel items shown and hidden at its start.
+    static constexpr int32_t kFinalShown[] = {qelPdaInterface::kFinalPuzzleLabel};
+    static constexpr int32_t kFinalHidden[] = {18, 0, 1, 6, 10, 12, 19};
 
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayJigSawGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayJigSawDlg}};
     // The jigsaw's node finds its tray; the level document comes in the start. The final jigsaw
-    // starts in its own way.
+    // starts as a final stage, with or without a player, the restart's first-time notice seen.
     static constexpr qelMiniGameDescriptor kModes[] = {
         {
             .mode = kModeJigSaw,
@@ -30,8 +37,9 @@ struct qelJigSawDescriptor {
                          .howToPlay = qelDialogRegistry::kHowToPlayJigSawDlg},
             .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
             .skip = &qelCompleteOnSkip,
-            .keepsLevelOf = kModeFinalJigSaw,
+            .entry = {.unloads = qelModeUnloads::kAllButOwnAndFinalJigSaw},
             .helpPage = qelDialogRegistry::kHelpDlg5,
+            .howToPlayButtons = kHowToPlay,
         },
         {
             .mode = kModeFinalJigSaw,
@@ -39,8 +47,16 @@ struct qelJigSawDescriptor {
             .gameKind = kKindFinalJigSawGame,
             .kinds = kFinalKinds,
             .board = {.kind = kKindJigSawGamePuzzle, .id = u"finaljswgamepuzzle", .strings = qelLevelStrings::kMain},
+            .finalStage = qelFinalStageRow{.theme = 5,
+                                           .needsProfile = false,
+                                           .clearedFlag = &qelPlayerProfile::isFirstTimeRestartGame,
+                                           .stageFlag = &qelPlayerProfile::isFinalJigSaw,
+                                           .steps = F::kClockRuns | F::kClockReset | F::kPanelModeSet |
+                                                    F::kButtonsKept | F::kSkipKeptShown,
+                                           .shown = kFinalShown,
+                                           .hidden = kFinalHidden},
             .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
-            .keepsLevelOf = kModeJigSaw,
+            .entry = {.unloads = qelModeUnloads::kAllButOwnAndJigSaw},
             .helpPage = qelDialogRegistry::kHelpDlg14,
         },
     };

@@ -15,3 +15,5 @@ void qelMahjongDescriptor::showPairsLeft(qelApplication &, xuiNode *, qelPdaInte
     pda.setItemShown(qelPdaInterface::kMatchesLeftLabel, true);
     pda.refreshLabel(qelPdaInterface::kAllLabels);
 }
+
+void qelMahjongDescriptor::beginPlay(qelApplication &app, xuiNode *) { app.beginMahjongPlay(); }

@@ -17,10 +17,19 @@ struct qelMahjongDescriptor {
     static void start(qelApplication &app, xuiNode *game, const qelMiniGameInterface::Start &start);
     // The panel's count of pairs.
     static void showPairsLeft(qelApplication &app, xuiNode *game, qelPdaInterface &pda);
+    // Play begins once the how-to-play dialog is closed.
+    static void beginPlay(qelApplication &app, xuiNode *game);
 
     // The final stages' mahjong is a class of this folder too.
     static constexpr int32_t kKinds[] = {kKindMahjongGame, kKindMahjongGameBoard, kKindMahjongGameTilePiece,
                                          kKindFinalMahjongGame};
+    // The final stages' mahjong has a how-to-play dialog of its own.
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayMahjongGameOkBtn",
+         .dialog = qelDialogRegistry::kHowToPlayMahjongGameDlg,
+         .closed = &beginPlay},
+        {.id = u"howToPlayFinalMahjongOkBtn", .dialog = qelDialogRegistry::kHowToPlayFinalMahjongGameDlg},
+    };
     // Play begins once the help has gone, or at once.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMahjong,
@@ -39,5 +48,6 @@ struct qelMahjongDescriptor {
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .helpPage = qelDialogRegistry::kHelpDlg21,
+        .howToPlayButtons = kHowToPlay,
     }};
 };

@@ -13,7 +13,8 @@ struct qelMatchOneDescriptor {
 
     static constexpr int32_t kKinds[] = {kKindMatchOneGame, kKindMatchOneGameTile, kKindMatchOneGameItem,
                                          kKindMatchOneGameBoard};
-    // No how-to-play dialog; the doors open at the start.
+    // No how-to-play dialog; the doors open at the start. Entering it unloads every other game's
+    // document, the scene's too.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMatchOne,
         .screen = kScreenMatchOne,
@@ -23,5 +24,6 @@ struct qelMatchOneDescriptor {
                      .firstTime = &qelPlayerProfile::isFirstTimeMatchOneGame,
                      .skipEnabled = Row::Switch::kOn},
         .activation = {.node = false},
+        .entry = {.unloads = qelModeUnloads::kSceneAndMiniGames},
     }};
 };

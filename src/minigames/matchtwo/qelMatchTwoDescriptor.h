@@ -20,6 +20,8 @@ struct qelMatchTwoDescriptor {
     static void skip(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kKinds[] = {kKindMatchTwoGame, kKindMatchTwoGameTile, kKindMatchTwoGameBoard};
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayMatchTwoGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayMatchTwoGameDlg}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMatchTwo,
         .screen = kScreenMatchTwo,
@@ -35,5 +37,6 @@ struct qelMatchTwoDescriptor {
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &skip,
         .helpPage = qelDialogRegistry::kHelpDlg6,
+        .howToPlayButtons = kHowToPlay,
     }};
 };

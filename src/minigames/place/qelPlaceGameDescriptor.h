@@ -22,6 +22,10 @@ struct qelPlaceGameDescriptor {
     static void bound(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kKinds[] = {kKindPlaceGameObject, kKindPlaceGameObjects, kKindPlaceGame};
+    // Its button offers the hint and the skip.
+    static constexpr qelHowToPlayButton kHowToPlay[] = {{.id = u"howToPlayPogGameOkBtn",
+                                                         .dialog = qelDialogRegistry::kHowToPlayPlaceGameDlg,
+                                                         .offersHintAndSkip = true}};
     // The tray rides on the panel's bar 1; the help's button begins play.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModePlaceGame,
@@ -43,7 +47,9 @@ struct qelPlaceGameDescriptor {
                      .keepsFirstTime = true},
         .activation = {.hint = qelPanelActivation::kHintActive, .clock = true},
         .skip = &skip,
+        .entry = {.save = qelModeSave::kUnlimitedFlag},  // an unlimited run keeps its score and time
         .bound = &bound,
         .helpPage = qelDialogRegistry::kHelpDlg10,
+        .howToPlayButtons = kHowToPlay,
     }};
 };

@@ -12,6 +12,8 @@ struct qelSimonSaysDescriptor {
     using Row = qelMiniGameStartRow;
 
     static constexpr int32_t kKinds[] = {kKindSimonSaysGame, kKindSimonSaysGameObject, kKindSimonSaysGameObjects};
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlaySimonSaysGameOkBtn", .dialog = qelDialogRegistry::kHowToPlaySimonSaysGameDlg}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeSimonSays,
         .screen = kScreenSimonSays,
@@ -25,5 +27,6 @@ struct qelSimonSaysDescriptor {
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
         .helpPage = qelDialogRegistry::kHelpDlg18,
+        .howToPlayButtons = kHowToPlay,
     }};
 };

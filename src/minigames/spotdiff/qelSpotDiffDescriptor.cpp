@@ -34,3 +34,7 @@ void qelSpotDiffDescriptor::skip(qelApplication &, xuiNode *game) {
 void qelSpotDiffDescriptor::bound(qelApplication &, xuiNode *game) {
     if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(game)) spot->bindAnimations();
 }
+
+void qelSpotDiffDescriptor::beginPlay(qelApplication &, xuiNode *game) {
+    if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(game)) spot->beginPlay();
+}

@@ -20,8 +20,16 @@ struct qelSpotDiffDescriptor {
 
     // The twin pictures' animations found once in the screen's templates.
     static void bound(qelApplication &app, xuiNode *game);
+    // Play begins once the how-to-play dialog is closed.
+    static void beginPlay(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kKinds[] = {kKindSpotDiffObject, kKindSpotDiffObjects, kKindSpotDiffGame};
+    // Its button closes the dialog at once, offers the hint and the skip, and begins play.
+    static constexpr qelHowToPlayButton kHowToPlay[] = {{.id = u"howToPlaySTDGameOkBtn",
+                                                         .dialog = qelDialogRegistry::kHowToPlaySTDGameDlg,
+                                                         .hideSeconds = 0.0f,
+                                                         .offersHintAndSkip = true,
+                                                         .closed = &beginPlay}};
     // The score keeper's running bonuses start over; the help's button begins play.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeSpotDifference,
@@ -43,7 +51,9 @@ struct qelSpotDiffDescriptor {
                      .keepsFirstTime = true},
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &skip,
+        .entry = {.save = qelModeSave::kUnlimitedFlag},  // an unlimited run keeps its score and time
         .bound = &bound,
         .helpPage = qelDialogRegistry::kHelpDlg9,
+        .howToPlayButtons = kHowToPlay,
     }};
 };

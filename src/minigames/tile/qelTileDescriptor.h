@@ -21,6 +21,12 @@ struct qelTileDescriptor {
     static constexpr qelPanelActivation kActivation = {
         .hint = qelPanelActivation::kHintOff, .skip = true, .clock = true};
 
+    static constexpr qelHowToPlayButton kSwapHowToPlay[] = {
+        {.id = u"howToPlayTileGameOkBtn", .dialog = D::kHowToPlayTileGameDlg}};
+    static constexpr qelHowToPlayButton kRotationHowToPlay[] = {
+        {.id = u"howToPlayTileRotGameOkBtn", .dialog = D::kHowToPlayTileRotGameDlg}};
+    static constexpr qelHowToPlayButton kSwapAndRotateHowToPlay[] = {
+        {.id = u"howToPlayTileSwapAndRotateGameOkBtn", .dialog = D::kHowToPlayTileSwapAndRotateGameDlg}};
     static constexpr qelMiniGameDescriptor kModes[] = {
         {
             .mode = kModeTileGame,
@@ -33,6 +39,7 @@ struct qelTileDescriptor {
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
             .helpPage = D::kHelpDlg12,
+            .howToPlayButtons = kSwapHowToPlay,
         },
         {
             .mode = kModeTileRotGame,
@@ -45,6 +52,7 @@ struct qelTileDescriptor {
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
             .helpPage = D::kHelpDlg7,
+            .howToPlayButtons = kRotationHowToPlay,
         },
         {
             .mode = kModeTileSwapAndRotateGame,
@@ -58,6 +66,7 @@ struct qelTileDescriptor {
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
             .helpPage = D::kHelpDlg4,
+            .howToPlayButtons = kSwapAndRotateHowToPlay,
         },
     };
 };

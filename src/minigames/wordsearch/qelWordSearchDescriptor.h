@@ -12,6 +12,8 @@ struct qelWordSearchDescriptor {
     using Row = qelMiniGameStartRow;
 
     static constexpr int32_t kKinds[] = {kKindWordSearchGame, kKindWordSearchGameTile, kKindWordSearchGameTiles};
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayWordSearchGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayWordSearchGameDlg}};
     // The level's words come from the word search's own string table.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeWordSearch,
@@ -27,5 +29,6 @@ struct qelWordSearchDescriptor {
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
         .helpPage = qelDialogRegistry::kHelpDlg8,
+        .howToPlayButtons = kHowToPlay,
     }};
 };
