@@ -58,9 +58,9 @@ bool qelEditBox::isKindOf(int32_t kind) const { return answersKinds(kind, {kKind
 
 void qelEditBox::update(float dt) {
     if (m_blinkPeriod <= 0.0f) return;
-    m_blinkTimer += dt;
-    if (m_blinkTimer < m_blinkPeriod) return;
-    m_blinkTimer = 0.0f;
+    m_blinkClock.step(dt);
+    if (m_blinkClock.elapsed() < m_blinkPeriod) return;
+    m_blinkClock.restart();
     toggleCaret();
 }
 

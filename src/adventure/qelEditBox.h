@@ -15,6 +15,7 @@
 #include "qelKind.h"
 #include "qelOwned.h"
 #include "xuiControl.h"
+#include "xuiStopwatch.h"
 
 class xuiFont;
 class xuiTexture;
@@ -139,7 +140,7 @@ private:
     std::u16string m_shown;
     Action m_pending = kNone;
     float m_blinkPeriod = kBlinkPeriod;
-    float m_blinkTimer = 0.0f;
+    xuiStopwatch m_blinkClock;
     bool m_caretVisible = false;
     int32_t m_pointerX = 0;
     int32_t m_pointerY = 0;

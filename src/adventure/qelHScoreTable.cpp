@@ -65,7 +65,7 @@ void qelHScoreTable::scroll(int32_t delta) {
 
 void qelHScoreTable::updateArrowButtons() {
     const Arrows arrows = arrowStates(m_firstVisible, int32_t(children().size()));
-    const int32_t states[2] = {arrows.up, arrows.down};
+    const xuiButton::State states[2] = {arrows.up, arrows.down};
     for (int i = 0; i < 2; ++i) {
         if (!m_arrows[i]) continue;
         m_arrows[i]->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, arrows.shown);

@@ -11,11 +11,11 @@
 
 #include "qelHighScoreTableInterface.h"
 #include "qelKind.h"
+#include "xuiButton.h"
 #include "xuiContainer.h"
 
 class qelHScoreRow;
 class qelMapInterface;
-class xuiButton;
 class xuiFont;
 class xuiImage;
 class xuiLabel;
@@ -89,8 +89,8 @@ public:
     // The states of the arrows (up, down) and whether they are shown.
     struct Arrows {
         bool shown;
-        int32_t up;
-        int32_t down;
+        xuiButton::State up;
+        xuiButton::State down;
         bool operator==(const Arrows &) const = default;
     };
     static Arrows arrowStates(int32_t first, int32_t n);

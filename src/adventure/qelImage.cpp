@@ -11,7 +11,7 @@ void qelImage::startFade(float from, float to, float duration) {
     m_revealValue = from;
     m_revealTarget = to;
     m_duration = duration;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
 }
 
 void qelImage::setFill(float fraction) {
@@ -25,7 +25,7 @@ void qelImage::slideTo(xuiPoint point, float duration) {
     m_slideTarget = point;
     m_duration = duration;
     m_mode = kModeNormal;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     if (duration <= 0.0f) {
         setPositionPoint(point);
         return;
@@ -43,7 +43,7 @@ bool qelImage::isKindOf(int32_t kind) const { return answersKinds(kind, {kKindUb
 void qelImage::update(float dt) {
     xuiImage::update(dt);
     if (m_duration <= 0.0f) return;
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     if (m_mode == kModeReveal)
         stepReveal();
     else if (m_mode == kModeSlide)
@@ -78,26 +78,26 @@ qelImage::Draw qelImage::windowDraw(const xuiRect &r) const {
 }
 
 void qelImage::stepReveal() {
-    if (m_elapsed >= m_duration) {
+    if (m_phaseClock.elapsed() >= m_duration) {
         m_mode = kModeNormal;
         m_duration = 0.0f;
-        m_elapsed = 0.0f;
+        m_phaseClock.restart();
         m_revealValue = m_revealTarget;
     } else {
-        const float share = std::min(m_elapsed / m_duration, 1.0f);
+        const float share = m_phaseClock.progress(m_duration);
         m_revealValue = std::clamp(m_revealValue + (m_revealTarget - m_revealValue) * share, 0.0f, 1.0f);
     }
     invalidate();
 }
 
 void qelImage::stepSlide() {
-    if (m_elapsed >= m_duration) {
+    if (m_phaseClock.elapsed() >= m_duration) {
         m_duration = 0.0f;
         m_mode = kModeNormal;
-        m_elapsed = 0.0f;
+        m_phaseClock.restart();
         setPositionPoint(m_slideTarget);
     } else {
-        const float share = std::min(m_elapsed / m_duration, 1.0f);
+        const float share = m_phaseClock.progress(m_duration);
         const auto along = [share](int32_t from, int32_t to) {
             return xuiTruncate(float(from) + float(int64_t(to) - from) * share);
         };

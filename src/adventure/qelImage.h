@@ -5,6 +5,7 @@
 #include "qelImageInterface.h"
 #include "qelKind.h"
 #include "xuiImage.h"
+#include "xuiStopwatch.h"
 
 class qelImage : public xuiImage, public qelImageInterface {
 public:
@@ -54,7 +55,7 @@ private:
     int32_t m_mode = kModeNormal;
     float m_fill = 0.0f;
     float m_duration = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_revealValue = 1.0f;
     float m_revealTarget = 0.0f;
     int32_t m_offsetX = 0;

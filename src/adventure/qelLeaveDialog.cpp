@@ -18,8 +18,8 @@ bool qelLeaveDialog::isKindOf(int32_t kind) const {
 
 void qelLeaveDialog::update(float dt) {
     if (!m_timing) return;
-    m_elapsed += dt;
-    if (m_elapsed < m_displayTime) return;
+    m_phaseClock.step(dt);
+    if (m_phaseClock.elapsed() < m_displayTime) return;
     m_timing = false;
     closed();
 }
@@ -44,7 +44,7 @@ void qelLeaveDialog::closed() {
 }
 
 void qelLeaveDialog::open() {
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_timing = true;
     opened();
     setFlag(kNodeFlagUpdate, true);

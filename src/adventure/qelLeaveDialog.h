@@ -6,15 +6,13 @@
 #pragma once
 #include "qelDialogInterface.h"
 #include "xuiDialog.h"
+#include "xuiStopwatch.h"
 
 class xuiFrame;
 class xuiSFX;
 
 class qelLeaveDialog : public xuiDialog, public qelDialogInterface {
 public:
-    static constexpr int32_t kNeverShown = 0;
-    static constexpr int32_t kOpen = 1;
-    static constexpr int32_t kClosed = 2;
     // Sound slots: 0 open, 1 close, 2 to 5 the four kept special sounds.
     static constexpr int kOpenSound = 0;
     static constexpr int kCloseSound = 1;
@@ -56,7 +54,7 @@ public:
     int32_t height() const override { return m_height; }
     bool centred() const override { return m_centred; }
     void setCentred(bool centred) { m_centred = centred; }
-    int32_t state() const override { return m_state; }
+    State state() const override { return m_state; }
     bool timing() const { return m_timing; }
 
 private:
@@ -65,10 +63,10 @@ private:
     xuiNode *m_overlay = nullptr;        // not owned
     xuiSFX *m_sounds[kSoundCount] = {};  // not owned
     float m_displayTime = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     int32_t m_width = 1024;
     int32_t m_height = 768;
     bool m_timing = false;
     bool m_centred = true;
-    int32_t m_state = kNeverShown;
+    State m_state = kNeverShown;
 };

@@ -167,7 +167,7 @@ int32_t qelListBox::deleteButtonOffset(int32_t bandHeight, int32_t buttonHeight,
     return xuiTruncate(offset);
 }
 
-int32_t qelListBox::arrowState(int32_t current, bool atEnd, bool applyEnds) {
+xuiButton::State qelListBox::arrowState(xuiButton::State current, bool atEnd, bool applyEnds) {
     if (applyEnds && atEnd) return xuiButton::kDisabled;
     return current == xuiButton::kDisabled ? xuiButton::kNormal : current;
 }

@@ -15,6 +15,7 @@
 #include "qelListBoxInterface.h"
 #include "qelListBoxRow.h"
 #include "qelOwned.h"
+#include "xuiButton.h"
 #include "xuiControl.h"
 
 class qelAllButton;
@@ -109,7 +110,7 @@ public:
                                       Selection selection);
     // An arrow's next state: disabled at its end when ends apply, else a disabled arrow comes
     // back to normal and any other state stays.
-    static int32_t arrowState(int32_t current, bool atEnd, bool applyEnds);
+    static xuiButton::State arrowState(xuiButton::State current, bool atEnd, bool applyEnds);
 
 private:
     // The pending move applied, the highlight following the selection, the owner told.

@@ -62,7 +62,7 @@ void qelMainMenu::refreshButtons(const Progress *progress) {
     showModeLocked(kLockBonusGame, kUnlimitedBonusButton, kDisUnlimitedBonusButton, !bonusUnlocked);
     if (progress) {
         // One mode alone open still shows its button disabled.
-        const int32_t state = unlimitedUnlocked && bonusUnlocked ? xuiButton::kNormal : xuiButton::kDisabled;
+        const xuiButton::State state = unlimitedUnlocked && bonusUnlocked ? xuiButton::kNormal : xuiButton::kDisabled;
         for (int index : {kUnlimitedButton, kUnlimitedBonusButton}) {
             if (qelAllButton *modeButton = button(index)) {
                 modeButton->setState(state);

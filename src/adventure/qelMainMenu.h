@@ -43,11 +43,13 @@ public:
     static constexpr int kAnimation = 6;
     static constexpr int kLink = 7;
     static constexpr int kImageCount = 8;
-    // Intro states.
-    static constexpr int32_t kIntroIdle = 0;
-    static constexpr int32_t kIntroBoardSliding = 1;
-    static constexpr int32_t kIntroLogoFading = 2;
-    static constexpr int32_t kIntroMenuFading = 3;
+    enum class IntroState : int32_t {
+        kIntroIdle = 0,
+        kIntroBoardSliding = 1,
+        kIntroLogoFading = 2,
+        kIntroMenuFading = 3
+    };
+    using enum IntroState;
     // The intro: the board moves this far left each frame until it has passed kBoardGone.
     static constexpr int32_t kBoardStep = 8;
     static constexpr int32_t kBoardGone = -884;
@@ -101,7 +103,7 @@ public:
     const std::u16string &mainStartString() const { return m_mainStart; }
     void setMainString(std::u16string text) { m_main = std::move(text); }
     const std::u16string &mainString() const { return m_main; }
-    int32_t introState() const { return m_introState; }
+    IntroState introState() const { return m_introState; }
 
     // The first node under the menu, depth first, with that id and kind.
     xuiNode *findNode(const std::u16string &id, int32_t kind);
@@ -123,5 +125,5 @@ private:
     std::u16string m_welcome;
     std::u16string m_mainStart;
     std::u16string m_main;
-    int32_t m_introState = kIntroIdle;
+    IntroState m_introState = kIntroIdle;
 };

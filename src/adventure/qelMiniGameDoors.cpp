@@ -27,14 +27,14 @@ void qelMiniGameDoors::open(float seconds) {
     setFlag(xuiNode::kNodeFlagsUpdateRender, true);
     m_duration = seconds;
     m_state = kOpening;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
 }
 
 void qelMiniGameDoors::update(float dt) {
     xuiContainer::update(dt);
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     if (m_state != kOpening) return;
-    if (!m_soundPlayed && m_elapsed >= kSoundDelay) {
+    if (!m_soundPlayed && m_phaseClock.elapsed() >= kSoundDelay) {
         m_soundPlayed = true;
         if (m_sound && m_sound->sample()) m_sound->play();
     }

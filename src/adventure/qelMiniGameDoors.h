@@ -8,6 +8,7 @@
 #include "qelMiniGameDoorsInterface.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"
+#include "xuiStopwatch.h"
 
 class xuiImage;
 class xuiSFX;
@@ -37,7 +38,7 @@ public:
 private:
     xuiSFX *m_sound = nullptr;        // not owned
     xuiImage *m_animation = nullptr;  // not owned
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     // Given to open; the animation's own frames decide when the doors are open.
     float m_duration = 0.0f;
     bool m_soundPlayed = false;

@@ -42,7 +42,7 @@ float qelQuenthiraSceneButton::fadeStep(float alpha, float target, float progres
 void qelQuenthiraSceneButton::showStateLook() {
     for (int i = 0; i < 3; ++i) {
         if (xuiImage *picture = xuiCast<xuiImage>(childOf(m_labelGroup, i)))
-            qelPanelSwitch::setFlags(picture, xuiNode::kNodeFlagsUpdateRender, !m_unlimited && state() == i);
+            qelPanelSwitch::setFlags(picture, xuiNode::kNodeFlagsUpdateRender, !m_unlimited && slotOf(state()) == i);
     }
     if (xuiContainer *caption = xuiCast<xuiContainer>(childOf(m_labelGroup, kCaptionChild))) {
         const int32_t offset = state() == kPushed ? kPushedOffset : 0;
@@ -80,7 +80,7 @@ void qelQuenthiraSceneButton::arrangeLabels(bool enabled, bool unlimited) {
     }
     for (int i = 0; i < 3; ++i) {
         if (xuiImage *picture = xuiCast<xuiImage>(childOf(m_labelGroup, i)))
-            qelPanelSwitch::setFlags(picture, xuiNode::kNodeFlagsUpdateRender, enabled && state() == i);
+            qelPanelSwitch::setFlags(picture, xuiNode::kNodeFlagsUpdateRender, enabled && slotOf(state()) == i);
     }
     setCountLabel(0, xuiCast<xuiLabel>(childOf(m_labelGroup, kCountChild)));
     if (m_labelGroup->childCount() > kCaptionChild) {

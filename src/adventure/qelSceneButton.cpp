@@ -34,7 +34,7 @@ void qelSceneButton::fadeIn(float seconds, float value) {
     m_fadeValue = value;
 }
 
-void qelSceneButton::showState(int32_t state) {
+void qelSceneButton::showState(State state) {
     const int shown = slotOfState(state);
     for (int slot = 0; slot < kLabelSlots; ++slot) {
         qelPanelSwitch::setFlags(m_countLabels[slot], xuiNode::kNodeFlagsUpdateRender, slot == shown);
@@ -55,7 +55,7 @@ void qelSceneButton::clearLabelReferences() {
     m_stateLabels[0] = m_stateLabels[1] = nullptr;
 }
 
-int qelSceneButton::slotOfState(int32_t state) {
+int qelSceneButton::slotOfState(State state) {
     switch (state) {
         case kNormal:
         case kDisabled:

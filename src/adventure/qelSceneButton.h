@@ -21,7 +21,7 @@ public:
     // The count's text is cut to this many characters.
     static constexpr size_t kCountLength = 7;
     // The look applied last, before any.
-    static constexpr int32_t kNoStateShown = 6;
+    static constexpr State kNoStateShown = State{6};
 
     qelSceneButton() : xuiButton(kKindSceneButton) {}
 
@@ -41,7 +41,7 @@ public:
     // From transparent to opaque over the seconds; `value` is kept.
     virtual void fadeIn(float seconds, float value);
     // The count and state labels of the state's slot shown, the others hidden.
-    virtual void showState(int32_t state);
+    virtual void showState(State state);
 
     void setSceneId(std::u16string id) { m_sceneId = std::move(id); }
     const std::u16string &sceneId() const { return m_sceneId; }
@@ -59,10 +59,10 @@ public:
     void clearLabelReferences();
 
     // The label slot of a button state: 0 for {0, 4}, 1 for {1}, 2 for {2, 3}; -1 otherwise.
-    static int slotOfState(int32_t state);
+    static int slotOfState(State state);
 
 protected:
-    int32_t m_lastStateShown = kNoStateShown;
+    State m_lastStateShown = kNoStateShown;
 
 private:
     xuiLabel *m_countLabels[kLabelSlots] = {};  // not owned

@@ -140,7 +140,7 @@ void qelWinContainer::update(float dt) {
     xuiContainer::update(dt);
     if (m_state != kStateRevealing) return;
     const qelDialogInterface *dialog = dynamic_cast<const qelDialogInterface *>(m_dialog);
-    if (!dialog || dialog->state() != 1) return;
+    if (!dialog || dialog->state() != qelDialogInterface::kOpen) return;
     const xuiLabel *first = label(u"levelscorelabel");
     if (!first || first->textAlpha() < 1.0f) return;
     fadeInLabels({u"rank", u"deadline", u"totalscore", u"itemsfound", u"ranklabel", u"deadlinelabel",

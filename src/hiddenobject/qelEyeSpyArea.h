@@ -83,8 +83,8 @@ public:
     void setDevicePanel(qelPdaInterface *panel) override { m_devicePanel = panel; }
     qelPlayerProfile *profile() const { return m_profile; }
     void resetScene() override;
-    int32_t state() const override { return m_state; }
-    void setState(int32_t state) override { m_state = state; }
+    State state() const override { return m_state; }
+    void setState(State state) override { m_state = state; }
     void restoreFindRecords(bool unlimited) override;
     void restoreListEntries(const std::vector<std::u16string> &entries, bool unlimited) override;
     void refillList() override;
@@ -238,5 +238,5 @@ private:
     std::map<std::u16string, qelEyeSpySet *> m_objectIndex;
     std::u16string m_name;
     xuiRect m_playRect;
-    int32_t m_state = kNotStarted;
+    State m_state = kNotStarted;
 };

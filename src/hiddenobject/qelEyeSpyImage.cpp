@@ -55,7 +55,7 @@ void qelEyeSpyImage::onFound(xuiContainer *area) {
     if (!moveIntoArea(area)) return;
     m_startX = start.x;
     m_startY = start.y;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_phaseDuration = kPulseDuration;
     m_found = true;
     m_phase = kPulseUp;
@@ -70,7 +70,7 @@ void qelEyeSpyImage::onFound(xuiContainer *area) {
 void qelEyeSpyImage::update(float dt) {
     xuiImage::update(dt);
     if (!m_found || m_done) return;
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     switch (m_phase) {
         case kPulseUp:
             pulseUp();
@@ -97,7 +97,7 @@ void qelEyeSpyImage::pulseUp() {
     m_scaleStep += 0.001f;
     if (m_scale >= m_targetScale) {
         m_phase = kPulseDown;
-        m_elapsed = 0.0f;
+        m_phaseClock.restart();
         m_startScale = kPulseScale;
         m_targetScale = 1.0f;
         m_scaleStep = pulseStep(kPulseScale, 1.0f, m_phaseDuration);
@@ -120,7 +120,7 @@ void qelEyeSpyImage::pulseDown() {
             m_phase = kFlight;
             m_phaseDuration = kFlightDuration;
             m_targetScale = flightTargetScale(m_targetWidth, textureWidth());
-            m_elapsed = 0.0f;
+            m_phaseClock.restart();
             return;
         }
     }
@@ -128,7 +128,7 @@ void qelEyeSpyImage::pulseDown() {
 }
 
 void qelEyeSpyImage::fly() {
-    const float t = std::min(m_elapsed / kFlightDuration, 1.0f);
+    const float t = m_phaseClock.progress(kFlightDuration);
     const xuiRect &r = rect();
     const float cornerX = float(m_targetCentreX) - float(r.w) / 2.0f;
     const float cornerY = float(m_targetCentreY) - float(r.h) / 2.0f;
@@ -140,7 +140,7 @@ void qelEyeSpyImage::fly() {
     const int32_t plainW = texture() ? texture()->width() : 0, plainH = texture() ? texture()->height() : 0;
     const int32_t w = textureWidth(), h = textureHeight();
     setRect(int32_t(float(plainW - w) * 0.5f + x), int32_t(float(plainH - h) * 0.5f + y), w, h, false);
-    if (m_elapsed < kFlightDuration) return;
+    if (m_phaseClock.elapsed() < kFlightDuration) return;
     setFlag(kNodeFlagUpdate | kNodeFlagRender | kNodeFlagEvents, false);
     restoreParent();
     m_done = true;

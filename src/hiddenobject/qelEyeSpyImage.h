@@ -5,6 +5,7 @@
 #pragma once
 #include "qelKind.h"
 #include "xuiImage.h"
+#include "xuiStopwatch.h"
 
 class qelEyeSpySet;
 class xuiContainer;
@@ -78,7 +79,7 @@ private:
     int32_t m_pulseCount = 0;
     int32_t m_savedIndex = -1;
     float m_phaseDuration = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_scale = 1.0f;
     float m_startScale = 1.0f;
     float m_targetScale = 0.0f;

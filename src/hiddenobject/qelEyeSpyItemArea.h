@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "qelEyeSpyAreaState.h"
 #include "xuiRect.h"
 
 class qelInteractiveStartItem;
@@ -16,7 +17,7 @@ public:
     virtual ~qelEyeSpyItemArea() = default;
 
     // Playing, or an interactive item held (the states of qelEyeSpySetArea).
-    virtual void setState(int32_t state) = 0;
+    virtual void setState(qelEyeSpyAreaState state) = 0;
     virtual void notifyListShown() = 0;
     virtual void playSound(int32_t index) = 0;
     virtual void spawnSuccess(const xuiRect &rect) = 0;

@@ -95,7 +95,7 @@ void qelEyeSpySet::setSuccessor(qelEyeSpySet *set) {
 void qelEyeSpySet::checkDone() {
     if (allImagesDone()) {
         m_state = kDimming;
-        m_elapsed = 0.0f;
+        m_phaseClock.restart();
         m_duration = kDimDuration;
         m_alpha = 1.0f;
     }
@@ -104,7 +104,7 @@ void qelEyeSpySet::checkDone() {
 
 void qelEyeSpySet::startAppear(float duration) {
     m_state = kAppear;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_duration = duration;
     m_alpha = 0.0f;
     if (!m_strikeLabel) return;
@@ -117,7 +117,7 @@ void qelEyeSpySet::startAppear(float duration) {
 void qelEyeSpySet::startAppearDelayed(float duration) {
     m_alpha = 0.0f;
     m_duration = duration;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_delay = xuiRandomUnit() * 0.4f + 0.125f;
 }
 
@@ -143,19 +143,20 @@ float qelEyeSpySet::progress(float elapsed) const {
 void qelEyeSpySet::update(float dt) {
     xuiControl::update(dt);
     if (!m_area || !m_playlist) return;
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     if (step()) invalidate();
 }
 
 bool qelEyeSpySet::step() {
     const float target = m_retired ? kRetiredAlpha : 1.0f;
-    const int32_t areaState = m_area->state();
+    const qelEyeSpySetArea::State areaState = m_area->state();
     switch (m_state) {
         case kAppearDelayed:
         case kAppear: {
             const bool delayed = m_state == kAppearDelayed;
-            if (delayed && (areaState != qelEyeSpySetArea::kListFadingIn || m_elapsed < m_delay)) return false;
-            m_alpha = std::clamp(progress(delayed ? m_elapsed - m_delay : m_elapsed) * target, 0.0f, target);
+            const float elapsed = m_phaseClock.elapsed();
+            if (delayed && (areaState != qelEyeSpySetArea::kListFadingIn || elapsed < m_delay)) return false;
+            m_alpha = std::clamp(progress(delayed ? elapsed - m_delay : elapsed) * target, 0.0f, target);
             if (m_alpha < target) return true;
             m_alpha = target;
             if (m_retired) {
@@ -168,7 +169,7 @@ bool qelEyeSpySet::step() {
         }
         case kDimming:
             if (areaState != qelEyeSpySetArea::kPlaying) return false;
-            m_alpha = std::clamp(1.0f - 0.5f * progress(m_elapsed), kRetiredAlpha, 1.0f);
+            m_alpha = std::clamp(1.0f - 0.5f * progress(m_phaseClock.elapsed()), kRetiredAlpha, 1.0f);
             if (m_alpha <= kRetiredAlpha) {
                 m_state = kLineDrawing;
                 showStrikeLine();

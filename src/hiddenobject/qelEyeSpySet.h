@@ -10,6 +10,7 @@
 
 #include "qelKind.h"
 #include "xuiControl.h"
+#include "xuiStopwatch.h"
 
 class qelEyeSpyImage;
 class qelEyeSpyPlaylist;
@@ -129,5 +130,5 @@ private:
     float m_alpha = 1.0f;
     float m_duration = 0.0f;
     float m_delay = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
 };

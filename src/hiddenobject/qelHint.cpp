@@ -19,8 +19,8 @@ void qelHint::update(float dt) {
     xuiButton::update(dt);
     if (m_divider) m_divider->setAlpha(0.0f);
     if (m_recharging && state() != kDisabled) {
-        m_rechargeElapsed += dt;
-        if (m_rechargeElapsed >= m_rechargeTime) {
+        m_rechargeClock.step(dt);
+        if (m_rechargeClock.elapsed() >= m_rechargeTime) {
             if (m_meterSound) m_meterSound->play();
             if (owner() && !unlimitedHints()) m_rechargeTime = nextRechargeTime(m_rechargeTime);
             m_recharging = false;
@@ -35,7 +35,7 @@ void qelHint::render(xuiDrawContext &context) {
         renderMeter(context);
         return;
     }
-    if (state() == kDisabled) drawSlotTexture(context, kNormal, xuiRect(0, 0, rect().w, rect().h));
+    if (state() == kDisabled) drawSlotTexture(context, slotOf(kNormal), xuiRect(0, 0, rect().w, rect().h));
     xuiButton::render(context);
 }
 
@@ -53,7 +53,7 @@ void qelHint::use() {
     // A mode without hints still starts a recharge.
     if (owner() && !unlimitedHints()) {
         m_recharging = true;
-        m_rechargeElapsed = 0.0f;
+        m_rechargeClock.restart();
     }
     if (m_divider) m_divider->setFlag(kNodeFlagUpdate | kNodeFlagRender | kNodeFlagEvents, true);
     invalidate();
@@ -61,7 +61,7 @@ void qelHint::use() {
 
 void qelHint::reset() {
     m_recharging = false;
-    m_rechargeElapsed = 0.0f;
+    m_rechargeClock.restart();
     m_rechargeTime = firstRechargeTime(unlimitedHints());
     setState(kNormal);
 }
@@ -111,13 +111,13 @@ bool qelHint::unlimitedHints() const { return owner() && owner()->options().unli
 
 void qelHint::renderMeter(xuiDrawContext &context) {
     const xuiRect &r = rect();
-    drawSlotTexture(context, kDisabled, xuiRect(0, 0, r.w, r.h));
-    if (textureAt(kPushed)) {
+    drawSlotTexture(context, slotOf(kDisabled), xuiRect(0, 0, r.w, r.h));
+    if (textureAt(slotOf(kPushed))) {
         context.pushClip();
         context.setClip(
             xuiRect(r.x + kMeterInsetX, r.y + kMeterInsetTop, r.w - 2 * kMeterInsetX, r.h - kMeterInsetTop));
-        const int32_t filled = xuiTruncate(r.w * meterFraction(m_rechargeElapsed, m_rechargeTime));
-        drawSlotTexture(context, kPushed, xuiRect(0, 0, filled, r.h));
+        const int32_t filled = xuiTruncate(r.w * meterFraction(m_rechargeClock.elapsed(), m_rechargeTime));
+        drawSlotTexture(context, slotOf(kPushed), xuiRect(0, 0, filled, r.h));
         context.popClip();
         context.applyClip();
     }

@@ -14,6 +14,7 @@
 #include "qelKind.h"
 #include "qelOwned.h"
 #include "xuiButton.h"
+#include "xuiStopwatch.h"
 
 class qelHintTarget;
 class xuiImage;
@@ -68,7 +69,7 @@ public:
 
     bool recharging() const { return m_recharging; }
     float rechargeTime() const { return m_rechargeTime; }
-    float rechargeElapsed() const { return m_rechargeElapsed; }
+    float rechargeElapsed() const { return m_rechargeClock.elapsed(); }
 
     // The slot of the game that gives the hints of a play mode; -1 for a mode without hints.
     static int gameSlotOfMode(int32_t mode);
@@ -87,6 +88,6 @@ private:
     xuiSFX *m_meterSound = nullptr;                     // not owned
     xuiImage *m_divider = nullptr;                      // not owned
     float m_rechargeTime = kFirstRechargeTime;
-    float m_rechargeElapsed = 0.0f;
+    xuiStopwatch m_rechargeClock;
     bool m_recharging = false;
 };

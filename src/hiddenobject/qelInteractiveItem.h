@@ -7,7 +7,14 @@ class qelInteractiveItem : public qelEyeSpyImage {
 public:
     static constexpr int32_t kKind = kKindInteractiveItem;
     // The states of a start or drag item.
-    enum ItemState { kItemIdle = 0, kItemHeld = 2, kItemUsed = 3, kItemFinished = 4, kItemFlyingBack = 5 };
+    enum class ItemState : int32_t {
+        kItemIdle = 0,
+        kItemHeld = 2,
+        kItemUsed = 3,
+        kItemFinished = 4,
+        kItemFlyingBack = 5
+    };
+    using enum ItemState;
 
     explicit qelInteractiveItem(int32_t kind = kKindInteractiveItem) : qelEyeSpyImage(kind) {}
 
@@ -16,12 +23,12 @@ public:
     // "onactivedisplayon": true, an end item shows when used; false, it vanishes.
     bool displayOnActive() const { return m_displayOnActive; }
     void setDisplayOnActive(bool on) { m_displayOnActive = on; }
-    int32_t itemState() const { return m_itemState; }
+    ItemState itemState() const { return m_itemState; }
 
 protected:
-    void setItemState(int32_t state) { m_itemState = state; }
+    void setItemState(ItemState state) { m_itemState = state; }
 
 private:
     bool m_displayOnActive = true;
-    int32_t m_itemState = kItemIdle;
+    ItemState m_itemState = kItemIdle;
 };

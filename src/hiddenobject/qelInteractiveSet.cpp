@@ -17,11 +17,11 @@ void qelInteractiveSet::update(float dt) {
 }
 
 void qelInteractiveSet::pulse(float dt) {
-    m_pulseElapsed += dt;
-    const float t = std::min(m_pulseElapsed / kPulseDuration, 1.0f);
+    m_pulseClock.step(dt);
+    const float t = m_pulseClock.progress(kPulseDuration);
     setAlpha(std::clamp(m_pulseStart + (m_pulseTarget - m_pulseStart) * t, kPulseLow, 1.0f));
-    if (m_pulseElapsed >= kPulseDuration) {
-        m_pulseElapsed = 0.0f;
+    if (m_pulseClock.elapsed() >= kPulseDuration) {
+        m_pulseClock.restart();
         m_pulseStart = alpha();
         m_pulseTarget = alpha() == 1.0f ? kPulseLow : 1.0f;
     }
@@ -31,7 +31,7 @@ void qelInteractiveSet::pulse(float dt) {
 void qelInteractiveSet::setItemHeld(bool held) {
     if (held && state() == kAppearDelayed) {
         setState(kItemHeld);
-        m_pulseElapsed = 0.0f;
+        m_pulseClock.restart();
         m_pulseTarget = kPulseLow;
         m_pulseStart = 1.0f;
     } else if (!held && state() == kItemHeld) {

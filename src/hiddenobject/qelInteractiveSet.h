@@ -4,6 +4,7 @@
 // full alpha.
 #pragma once
 #include "qelEyeSpySet.h"
+#include "xuiStopwatch.h"
 
 class qelInteractiveSet : public qelEyeSpySet {
 public:
@@ -35,7 +36,7 @@ private:
 
     float m_pulseTarget = 1.0f;
     float m_pulseStart = 1.0f;
-    float m_pulseElapsed = 0.0f;
+    xuiStopwatch m_pulseClock;
     bool m_multiStep = false;
     bool m_sequenceStep = false;
 };

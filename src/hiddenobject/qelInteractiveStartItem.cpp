@@ -105,7 +105,7 @@ void qelInteractiveStartItem::refuseDrop() {
     }
     m_flightStartX = rect().x;
     m_flightStartY = rect().y;
-    m_flightElapsed = 0.0f;
+    m_flightClock.restart();
     setItemState(kItemFlyingBack);
 }
 
@@ -134,12 +134,12 @@ void qelInteractiveStartItem::update(float dt) {
 }
 
 void qelInteractiveStartItem::flyBack(float dt) {
-    m_flightElapsed += dt;
-    const float t = std::min(m_flightElapsed / kFlyBackDuration, 1.0f);
+    m_flightClock.step(dt);
+    const float t = m_flightClock.progress(kFlyBackDuration);
     const xuiRect &r = rect();
     const auto along = [t](int32_t from, int32_t to) { return int32_t(float(from) + float(to - from) * t); };
     setRect(along(m_flightStartX, m_returnRect.x), along(m_flightStartY, m_returnRect.y), r.w, r.h, false);
-    if (m_flightElapsed < kFlyBackDuration) return;
+    if (m_flightClock.elapsed() < kFlyBackDuration) return;
     m_held = false;
     setItemState(kItemIdle);
     setRect(m_returnRect.x, m_returnRect.y, r.w, r.h, false);

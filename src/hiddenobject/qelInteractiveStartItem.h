@@ -6,6 +6,7 @@
 #pragma once
 #include "qelInteractiveItem.h"
 #include "xuiRect.h"
+#include "xuiStopwatch.h"
 
 class qelEyeSpyItemArea;
 class qelInteractiveDragItem;
@@ -80,5 +81,5 @@ private:
     bool m_outOfOrder = false;
     xuiRect m_returnRect;
     int32_t m_flightStartX = 0, m_flightStartY = 0;
-    float m_flightElapsed = 0.0f;
+    xuiStopwatch m_flightClock;
 };

@@ -117,7 +117,7 @@ void qelPda::placePenaltyPopups() {
     if (!m_score) return;
     for (int place = 0; place < qelScore::kPenaltyPlaceCount; ++place) {
         const xuiButton *button = this->button(kPenaltyButtons[place]);
-        const xuiTexture *hover = button ? button->textureAt(xuiButton::kHover) : nullptr;
+        const xuiTexture *hover = button ? button->textureAt(xuiButton::slotOf(xuiButton::kHover)) : nullptr;
         if (!hover) continue;
         m_score->setPenaltyRect(place, xuiRect(button->rect().x, button->rect().y, hover->width(), 0));
     }

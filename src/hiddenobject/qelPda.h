@@ -35,9 +35,9 @@ public:
     static constexpr float kOpenSeconds = 0.25f;
     // How long the journal button's fade takes.
     static constexpr float kJournalFadeSeconds = 0.2f;
-    // barState: idle, or a bar sliding to the map's height.
-    static constexpr int32_t kBarIdle = 0;
-    static constexpr int32_t kBarOpening = 3;
+    // Idle, or a bar sliding to the map's height.
+    enum class BarState : int32_t { kBarIdle = 0, kBarOpening = 3 };
+    using enum BarState;
 
     qelPda();
 
@@ -103,7 +103,7 @@ public:
     // The heights of the bars: raised (bars 0 and 2, bar 1, on the map) and lowered.
     void setBarHeights(int32_t up0, int32_t up1, int32_t upMap, int32_t down);
 
-    int32_t barState() const { return m_barState; }
+    BarState barState() const { return m_barState; }
     bool relaxed() const { return m_relaxed; }
     qelPlayerProfile *profile() const { return m_profile; }
     // A label's text as loaded (empty before the snapshot).
@@ -128,7 +128,7 @@ private:
     std::array<xuiControl *, kBarCount> m_bars{};
     std::array<std::u16string, kLabelCount> m_labelTexts;
     int32_t m_currentBar = 1;
-    int32_t m_barState = kBarIdle;
+    BarState m_barState = kBarIdle;
     std::array<bool, kButtonCount> m_wasEnabled{};
     bool m_relaxed = false;
     int32_t m_barUp0 = 0;

@@ -30,9 +30,9 @@ bool qelScore::isKindOf(int32_t kind) const { return answersKinds(kind, {kKindSc
 
 void qelScore::update(float dt) {
     if (!m_counting) return;
-    m_elapsed += dt;
-    m_shown = countUpValue(m_countFrom, m_total, m_elapsed, m_countUpTime);
-    if (m_elapsed >= m_countUpTime) {
+    m_countUpClock.step(dt);
+    m_shown = countUpValue(m_countFrom, m_total, m_countUpClock.elapsed(), m_countUpTime);
+    if (m_countUpClock.elapsed() >= m_countUpTime) {
         useFont(kRestFont);
         m_countFrom = m_shown = m_total;
         m_counting = false;
@@ -55,7 +55,7 @@ void qelScore::loadScoring(const std::u16string &path) { m_table.load(path); }
 void qelScore::setScore(int32_t value, bool animate) {
     if (value != m_total && animate) {
         useFont(kCountingFont);
-        m_elapsed = 0.0f;
+        m_countUpClock.restart();
         m_countFrom = m_shown = m_total;
         m_counting = true;
     } else {
@@ -71,7 +71,7 @@ void qelScore::resetHistory() {
     // The count-up time, the running bonuses and the search limit stay: the application resets
     // the bonuses at every scene, and nothing else changes the other two after loading.
     useFont(kRestFont);
-    m_elapsed = 0.0f;
+    m_countUpClock.restart();
     m_shown = m_countFrom = m_total = 0;
     m_misses = MissHistory{};
     m_searchCount = 0;

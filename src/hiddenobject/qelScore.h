@@ -20,6 +20,7 @@
 #include "qelScoringTable.h"
 #include "xuiControl.h"
 #include "xuiLabel.h"
+#include "xuiStopwatch.h"
 
 class qelFloatingPoints;
 class xuiFont;
@@ -178,7 +179,7 @@ private:
     std::array<xuiFont *, kFontCount> m_fonts{};   // not owned
     xuiLabel m_label;
     std::u16string m_caption;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_countUpClock;
     float m_countUpTime = 0.5f;
     int32_t m_shown = 0;
     int32_t m_countFrom = 0;

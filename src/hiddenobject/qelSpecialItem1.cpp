@@ -52,7 +52,7 @@ void qelSpecialItem1::collect() {
 }
 
 void qelSpecialItem1::startAnimation() {
-    m_phaseElapsed = 0.0f;
+    m_phaseClock.restart();
     m_phaseTime = kPulseTime;
     m_animating = true;
     m_state = kGrowing;
@@ -96,7 +96,7 @@ void qelSpecialItem1::returnHome() {
 void qelSpecialItem1::update(float dt) {
     xuiImage::update(dt);
     if (!m_animating) return;
-    m_phaseElapsed += dt;
+    m_phaseClock.step(dt);
     switch (m_state) {
         case kGrowing:
             grow();
@@ -117,7 +117,7 @@ void qelSpecialItem1::grow() {
     m_scale = std::min(m_scale + m_scaleStep, m_targetScale);
     m_scaleStep += kStepGrowth;
     if (m_scale >= m_targetScale) {
-        m_phaseElapsed = 0.0f;
+        m_phaseClock.restart();
         m_state = kShrinking;
         m_startScale = m_scale;
         m_targetScale = 1.0f;
@@ -130,7 +130,7 @@ void qelSpecialItem1::shrink() {
     m_scale = std::max(m_scale + m_scaleStep, m_targetScale);
     m_scaleStep -= kStepGrowth;
     if (m_scale <= m_targetScale) {
-        m_phaseElapsed = 0.0f;
+        m_phaseClock.restart();
         if (++m_pulses < 2) {
             m_state = kGrowing;
             m_startScale = 1.0f;
@@ -156,14 +156,14 @@ void qelSpecialItem1::applyPulseScale() {
 }
 
 void qelSpecialItem1::fly() {
-    const float f = std::min(m_phaseElapsed / m_phaseTime, 1.0f);
+    const float f = m_phaseClock.progress(m_phaseTime);
     const float x = float(m_startX) + float(m_target.x - m_startX) * f;
     const float y = float(m_startY) + float(m_target.y - m_startY) * f;
     const float scaleX = std::clamp(m_startScale + (m_targetScaleX - m_startScale) * f, 0.0f, kMaxFlightScale);
     const float scaleY = std::clamp(m_startScale + (m_targetScaleY - m_startScale) * f, 0.0f, kMaxFlightScale);
     setAlpha(std::clamp(m_startAlpha + (m_endAlpha - m_startAlpha) * f, 0.0f, 1.0f));
     setScaledRect(x, y, scaleX, scaleY);
-    if (m_phaseElapsed < m_phaseTime) return;
+    if (m_phaseClock.elapsed() < m_phaseTime) return;
     setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
     m_state = kDone;
     m_animating = false;

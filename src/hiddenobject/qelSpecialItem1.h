@@ -10,6 +10,7 @@
 #include "qelOwned.h"
 #include "qelSpecialItem.h"
 #include "xuiRect.h"
+#include "xuiStopwatch.h"
 
 class xuiContainer;
 
@@ -71,7 +72,7 @@ private:
     int32_t m_homeIndex = 0;
     int32_t m_pulses = 0;
     float m_phaseTime = 0.0f;
-    float m_phaseElapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_scale = 1.0f;
     float m_startScale = 1.0f;
     float m_targetScale = 1.0f;

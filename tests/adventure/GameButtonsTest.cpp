@@ -233,12 +233,12 @@ TEST(GameButtonsTest, RadioButtonSequences) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Gender gender;
-        for (auto [index, state] : c.boxStates) gender.choices[index].setState(state);
+        for (auto [index, state] : c.boxStates) gender.choices[index].setState(xuiCheckbox::State{state});
         gender.group.update(0.03f);
         EXPECT_EQ(gender.group.selected(), c.selected);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(gender.choices[i].state(), c.states[i]) << "choice " << i;
-            EXPECT_EQ(gender.indicators[i].state(), c.indicatorStates[i]) << "indicator " << i;
+            EXPECT_EQ(int32_t(gender.choices[i].state()), c.states[i]) << "choice " << i;
+            EXPECT_EQ(int32_t(gender.indicators[i].state()), c.indicatorStates[i]) << "indicator " << i;
         }
     }
 }

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int32_t kOff = xuiButton::kDisabled;
-constexpr int32_t kOn = xuiButton::kNormal;
+constexpr xuiButton::State kOff = xuiButton::kDisabled;
+constexpr xuiButton::State kOn = xuiButton::kNormal;
 
 TEST(HScoreTableRulesTest, ScrollingAndArrows) {
     struct Case {

@@ -74,7 +74,7 @@ TEST_F(SceneButtonTest, TheMouseTableOnTheHotSpot) {
         {kUp, 1, false, 0, true},         {kUp, 3, false, 0, true},         {kUp, 4, true, 4, false},
     };
     for (const Case &c : cases) {
-        button.setState(c.state);
+        button.setState(xuiButton::State{c.state});
         // Inside the button's rectangle but outside its hot spot counts as outside.
         const int x = c.inside ? 130 : 240, y = c.inside ? 120 : 240;
         xuiEvent event = c.kind == kMotion       ? mouseMotion(x, y)
@@ -84,7 +84,7 @@ TEST_F(SceneButtonTest, TheMouseTableOnTheHotSpot) {
         const std::string where = "kind " + std::to_string(c.kind) + " state " + std::to_string(c.state) +
                                   (c.inside ? " inside" : " outside");
         EXPECT_EQ(button.handleEvent(event), c.consumed) << where;
-        EXPECT_EQ(button.state(), c.after) << where;
+        EXPECT_EQ(int32_t(button.state()), c.after) << where;
     }
 }
 
@@ -153,12 +153,13 @@ TEST_F(SceneButtonTest, LabelsArrangedPerMode) {
 
 TEST_F(SceneButtonTest, EachStateShowsItsPictureAndPushedMovesTheCaption) {
     button.arrangeLabels(true, false);
-    for (int32_t state : {xuiButton::kNormal, xuiButton::kHover, xuiButton::kPushed, xuiButton::kDisabled}) {
+    for (xuiButton::State state : {xuiButton::kNormal, xuiButton::kHover, xuiButton::kPushed, xuiButton::kDisabled}) {
         button.setState(state);
         frame();
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(pictures[i]->hasFlags(xuiNode::kNodeFlagsUpdateRender), i == state) << state << " " << i;
-        EXPECT_EQ(captions->rect().x, state == xuiButton::kPushed ? 2 : 0) << state;
+            EXPECT_EQ(pictures[i]->hasFlags(xuiNode::kNodeFlagsUpdateRender), i == int32_t(state))
+                << int32_t(state) << " " << i;
+        EXPECT_EQ(captions->rect().x, state == xuiButton::kPushed ? 2 : 0) << int32_t(state);
     }
 }
 

@@ -28,12 +28,12 @@ void expectPanelOffAtTheEnd(qelShell &app) {
     for (const char16_t *id : ids) {
         auto *button = xuiNodeSearchTraversal::findById<xuiButton>(app.mainDocumentRoot(), id);
         ASSERT_TRUE(button);
-        button->setState(xuiButton::kNormal);
+        button->setState(xuiButton::State::kNormal);
     }
     game->complete();
     for (const char16_t *id : ids)
         EXPECT_EQ(xuiNodeSearchTraversal::findById<xuiButton>(app.mainDocumentRoot(), id)->state(),
-                  xuiButton::kDisabled);
+                  xuiButton::State::kDisabled);
     app.unloadDocuments();
     xuiDeleteDeferred();
 }

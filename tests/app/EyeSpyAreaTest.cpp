@@ -209,7 +209,7 @@ TEST_F(EyeSpyAreaTest, ClicksThatAreNotTheScenes) {
     const auto outline = *alphaPointOf(images({u"obj_key"}), 0, true);
     struct Case {
         const char *name;
-        int32_t state;
+        qelEyeSpySetArea::State state;
         xuiEvent event;
     };
     const Case cases[] = {

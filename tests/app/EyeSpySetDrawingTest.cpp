@@ -16,7 +16,7 @@ namespace {
 struct Area : qelEyeSpySetArea {
     xuiFont *font1() const override { return first; }
     xuiFont *font2() const override { return second; }
-    int32_t state() const override { return kPlaying; }
+    State state() const override { return kPlaying; }
     xuiFont *first = nullptr;
     xuiFont *second = nullptr;
 };

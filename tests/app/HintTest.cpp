@@ -175,8 +175,8 @@ TEST_F(HintTest, UnlimitedHintsNeverRecharge) {
 TEST_F(HintTest, TheMeterFillsThePushedFaceFromTheLeftInsideItsInset) {
     TestImage pushedImage(100, 40), disabledImage(100, 40);
     xuiTexture pushed(pushedImage.get()), disabled(disabledImage.get());
-    hint.setTexture(&pushed, xuiButton::kPushed);
-    hint.setTexture(&disabled, xuiButton::kDisabled);
+    hint.setTexture(&pushed, xuiButton::slotOf(xuiButton::kPushed));
+    hint.setTexture(&disabled, xuiButton::slotOf(xuiButton::kDisabled));
     hint.setRect(10, 20, 100, 40, false);
     hint.use();
     for (int i = 0; i < 50; ++i) hint.update(kFrame);

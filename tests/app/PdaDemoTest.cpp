@@ -99,9 +99,10 @@ TEST_F(PdaDemoTest, EveryButtonStandsAtItsPositionWithItsLooksAndItsId) {
         EXPECT_EQ(button, find<xuiButton>(row.id));
         EXPECT_EQ(button->rect().x, row.x);
         EXPECT_EQ(button->rect().y, row.y);
-        for (int32_t state : {xuiButton::kNormal, xuiButton::kHover, xuiButton::kPushed, xuiButton::kDisabled}) {
-            const xuiTexture *look = button->textureAt(state);
-            EXPECT_TRUE(look && look->image()) << "state " << state;
+        for (xuiButton::State state :
+             {xuiButton::kNormal, xuiButton::kHover, xuiButton::kPushed, xuiButton::kDisabled}) {
+            const xuiTexture *look = button->textureAt(xuiButton::slotOf(state));
+            EXPECT_TRUE(look && look->image()) << "state " << int32_t(state);
         }
         if (row.value) {
             auto *all = dynamic_cast<qelAllButton *>(button);
@@ -160,7 +161,7 @@ TEST_F(PdaDemoTest, TheRaisedBarIsDrawnUnderTheButtonsAndTheLoweredOneIsNot) {
     EXPECT_EQ(targetPixel(*raised, x, screenY), picturePixel(panel, x, y));
     // The hint button stands on the bar in its normal look.
     const xuiButton *hint = find<xuiButton>(u"hintbutton");
-    const xuiTexture *normal = hint->textureAt(xuiButton::kNormal);
+    const xuiTexture *normal = hint->textureAt(xuiButton::slotOf(xuiButton::kNormal));
     ASSERT_TRUE(normal && normal->image());
     const int32_t hx = normal->width() / 2, hy = normal->height() / 2;
     ASSERT_EQ(normal->getPixel(hx, hy), 255);

@@ -131,8 +131,8 @@ TEST_F(PdaTest, AButtonRemembersWhetherItWasEnabledBeforeEachChange) {
     struct Step {
         int32_t position;
         bool enable;
-        int32_t state;    // the button's state afterwards
-        bool wasEnabled;  // remembered
+        xuiButton::State state;  // the button's state afterwards
+        bool wasEnabled;         // remembered
     };
     const Step steps[] = {
         {qelPdaInterface::kMapButton, false, xuiButton::kDisabled, true},
@@ -163,14 +163,14 @@ TEST_F(PdaTest, ThePenaltyPopupsTakeTheHintShuffleAndSkipButtonsPlaces) {
     hoverImage.w = 56;
     xuiTexture hover(&hoverImage);
     for (int32_t position : {qelPdaInterface::kHintButton, qelPdaInterface::kSkipButton})
-        button(position)->setTexture(&hover, xuiButton::kHover);
+        button(position)->setTexture(&hover, xuiButton::slotOf(xuiButton::kHover));
     pda->placePenaltyPopups();
     const qelScore *score = pda->score();
     EXPECT_EQ(score->penaltyRect(qelScore::kHintPenaltyPlace), xuiRect(20, 600, 56, 0));
     EXPECT_EQ(score->penaltyRect(qelScore::kShufflePenaltyPlace), xuiRect()) << "no hover texture: left as it was";
     EXPECT_EQ(score->penaltyRect(qelScore::kSkipPenaltyPlace), xuiRect(520, 620, 56, 0));
     for (int32_t position : {qelPdaInterface::kHintButton, qelPdaInterface::kSkipButton})
-        button(position)->setTexture(nullptr, xuiButton::kHover);
+        button(position)->setTexture(nullptr, xuiButton::slotOf(xuiButton::kHover));
 }
 
 TEST_F(PdaTest, PausingStopsTheClockAndRelaxedModeKeepsItHidden) {

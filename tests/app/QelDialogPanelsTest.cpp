@@ -90,7 +90,7 @@ TEST_F(QelDialogPanels, OkWritesTheOptionsFile) {
     control<xuiCheckbox>(D::kMainOptionsDlg, u"checkboxhints", kKindCheckbox)->setState(xuiCheckbox::kOn);
     control<xuiCheckbox>(D::kMainOptionsDlg, u"checkboxacceleration", kKindCheckbox)->setState(xuiCheckbox::kOff);
     app.buttonClicked(u"optionsOkBtn");
-    EXPECT_EQ(app.dialogPanel(D::kMainOptionsDlg)->state(), 2);
+    EXPECT_EQ(int32_t(app.dialogPanel(D::kMainOptionsDlg)->state()), 2);
     EXPECT_EQ(app.options().soundMusic, 30);
     EXPECT_EQ(app.options().soundVolume, 100);
     EXPECT_TRUE(app.options().unlimitedHints);

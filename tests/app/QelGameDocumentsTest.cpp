@@ -83,8 +83,8 @@ public:
     void setProfile(qelPlayerProfile *) override {}
     void setDevicePanel(qelPdaInterface *) override {}
     void resetScene() override {}
-    int32_t state() const override { return 0; }
-    void setState(int32_t) override {}
+    qelEyeSpyAreaState state() const override { return qelEyeSpyAreaState::kNotStarted; }
+    void setState(qelEyeSpyAreaState) override {}
     void restoreFindRecords(bool) override {}
     void restoreListEntries(const std::vector<std::u16string> &, bool) override {}
     void refillList() override {}

@@ -166,7 +166,7 @@ protected:
 TEST_F(GamePiecesPickTest, AJigsawPieceIsPickedOnlyWhileItCanBeTakenUp) {
     const struct {
         const char *name;
-        int32_t state;
+        qelJigSawGamePiece::State state;
         bool built;
         int32_t x;
         bool picked;
@@ -177,7 +177,7 @@ TEST_F(GamePiecesPickTest, AJigsawPieceIsPickedOnlyWhileItCanBeTakenUp) {
         {"growing out of the tray", qelJigSawGamePiece::kGrowingHeld, true, 2, true},
         {"held", qelJigSawGamePiece::kHeld, true, 2, false},
         {"turning", qelJigSawGamePiece::kRotating, true, 2, false},
-        {"state 3", 3, true, 2, false},
+        {"state 3", qelJigSawGamePiece::State{3}, true, 2, false},
         {"placed", qelJigSawGamePiece::kPlaced, true, 2, false},
         {"never built by a game", qelJigSawGamePiece::kIdle, false, 2, false},
     };

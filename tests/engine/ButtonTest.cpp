@@ -76,11 +76,11 @@ TEST(ButtonTest, StateTableOverEventSequences) {
         SCOPED_TRACE(sequence.name);
         CountingButton button;
         button.setRect(10, 10, 100, 40, false);
-        button.setState(sequence.startState);
+        button.setState(xuiButton::State{sequence.startState});
         for (size_t i = 0; i < sequence.steps.size(); ++i) {
             const Step &step = sequence.steps[i];
             EXPECT_EQ(button.handleEvent(step.event), step.consumed) << "step " << i;
-            EXPECT_EQ(button.state(), step.state) << "step " << i;
+            EXPECT_EQ(int32_t(button.state()), step.state) << "step " << i;
         }
         button.update(0.03f);
         EXPECT_EQ(button.clicks, 0) << "no click before the released state is drawn";
@@ -146,12 +146,12 @@ TEST(ButtonTest, DrawsTheStateTextureAndCentresTheCaptionWithOffsets) {
 
     xuiButton button;
     button.setRect(10, 10, 100, 40, false);
-    button.setTexture(&normalTexture, xuiButton::kNormal);
-    button.setTexture(&pushedTexture, xuiButton::kPushed);
-    button.setTexture(&disabledTexture, xuiButton::kDisabled);
+    button.setTexture(&normalTexture, xuiButton::slotOf(xuiButton::kNormal));
+    button.setTexture(&pushedTexture, xuiButton::slotOf(xuiButton::kPushed));
+    button.setTexture(&disabledTexture, xuiButton::slotOf(xuiButton::kDisabled));
     button.setFont(&font.font);
-    button.setStateFont(xuiButton::kPushed, &pushedFont.font);
-    button.setStateCaptionOffset(xuiButton::kPushed, 0, 2);
+    button.setStateFont(xuiButton::slotOf(xuiButton::kPushed), &pushedFont.font);
+    button.setStateCaptionOffset(xuiButton::slotOf(xuiButton::kPushed), 0, 2);
     button.setCaptionOffset(3, 0);
     button.setCaption(u"A");
 
@@ -205,7 +205,7 @@ TEST(ButtonTest, AlphaSetsTheStateTexturesButNotTheMask) {
     TestImage normal(4, 4), mask(4, 4);
     xuiTexture normalTexture(normal.get()), maskTexture(mask.get());
     xuiButton button;
-    button.setTexture(&normalTexture, xuiButton::kNormal);
+    button.setTexture(&normalTexture, xuiButton::slotOf(xuiButton::kNormal));
     button.setTexture(&maskTexture, xuiButton::kMaskSlot);
     struct Case {
         float alpha;
@@ -231,7 +231,7 @@ TEST(ButtonTest, ButtonsSharingATextureDrawWithTheirOwnAlpha) {
     xuiButton dimmed, plain;
     for (xuiButton *button : {&dimmed, &plain}) {
         button->setRect(0, 0, 100, 40, false);
-        button->setTexture(&normalTexture, xuiButton::kNormal);
+        button->setTexture(&normalTexture, xuiButton::slotOf(xuiButton::kNormal));
     }
     dimmed.setAlpha(0.6f);
     plain.render(target.context);

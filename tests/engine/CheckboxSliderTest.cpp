@@ -15,7 +15,7 @@ TEST(CheckboxTest, StatesOverEvents) {
     struct Step {
         xuiEvent event;
         bool consumed;
-        int32_t state;
+        xuiCheckbox::State state;
     };
     // The box at (10, 10, 20, 20): (15, 15) inside, (50, 50) outside.
     const Step steps[] = {
@@ -86,7 +86,7 @@ TEST(CheckboxTest, DrawsTheStateTextureAtItsOffset) {
     box.render(target.context);
     box.setState(xuiCheckbox::kOnOver);  // no texture: nothing
     box.render(target.context);
-    box.setState(7);
+    box.setState(xuiCheckbox::State{7});
     box.render(target.context);
     ASSERT_EQ(platform.quads.size(), 2u);
     EXPECT_EQ(platform.quads[0].texture, off.get());
@@ -101,7 +101,8 @@ struct SliderFixture {
         : back(backWidth, 12), knob(knobWidth, 28), backTexture(back.get()), knobTexture(knob.get()) {
         slider.setRect(100, 50, backWidth, 28, false);
         slider.setBackTexture(&backTexture);
-        for (int state = 0; state < xuiSlider::kKnobStateCount; ++state) slider.setKnobTexture(&knobTexture, state);
+        for (int state = 0; state < xuiSlider::kKnobStateCount; ++state)
+            slider.setKnobTexture(&knobTexture, xuiSlider::KnobState{state});
         slider.setRange(minimum, maximum);
         slider.setType(type);
     }
@@ -172,13 +173,13 @@ TEST(SliderTest, KnobStatesOverEventsAndTheValueHook) {
     Hooked slider;
     slider.setRect(100, 50, 200, 28, false);
     slider.setBackTexture(&backTexture);
-    for (int state = 0; state < 3; ++state) slider.setKnobTexture(&knobTexture, state);
+    for (int state = 0; state < 3; ++state) slider.setKnobTexture(&knobTexture, xuiSlider::KnobState{state});
     slider.setRange(0, 100);
     slider.setValue(0);
     struct Step {
         xuiEvent event;
         bool consumed;
-        int32_t knobState;
+        xuiSlider::KnobState knobState;
     };
     const Step steps[] = {
         {mouseMotion(105, 60), true, xuiSlider::kKnobOver},

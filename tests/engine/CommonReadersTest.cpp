@@ -133,14 +133,15 @@ TEST_F(CommonReadersTest, AttributesReachTheirNodes) {
     auto *b = find<xuiButton>(kKindButton, u"b");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->rect(), xuiRect(5, 6, 200, 64));  // widest and tallest of the textures, mask included
-    EXPECT_EQ(b->textureAt(xuiButton::kHover), b->textureAt(xuiButton::kPushedOutside));
+    EXPECT_EQ(b->textureAt(xuiButton::slotOf(xuiButton::kHover)),
+              b->textureAt(xuiButton::slotOf(xuiButton::kPushedOutside)));
     EXPECT_NE(b->textureAt(xuiButton::kMaskSlot), nullptr);
-    EXPECT_EQ(b->textureAt(xuiButton::kPushed), nullptr);
+    EXPECT_EQ(b->textureAt(xuiButton::slotOf(xuiButton::kPushed)), nullptr);
     EXPECT_EQ(b->pressSound(), find<xuiSFX>(kKindSFX, u"click"));
     EXPECT_EQ(b->caption(), u"Go");
-    EXPECT_EQ(b->stateFont(xuiButton::kPushedOutside), find<xuiFont>(kKindFont, u"font"));
-    EXPECT_EQ(b->stateCaptionOffset(xuiButton::kPushed), xuiPoint(0, 2));
-    EXPECT_EQ(b->stateCaptionOffset(xuiButton::kHover), xuiPoint(1, 0));
+    EXPECT_EQ(b->stateFont(xuiButton::slotOf(xuiButton::kPushedOutside)), find<xuiFont>(kKindFont, u"font"));
+    EXPECT_EQ(b->stateCaptionOffset(xuiButton::slotOf(xuiButton::kPushed)), xuiPoint(0, 2));
+    EXPECT_EQ(b->stateCaptionOffset(xuiButton::slotOf(xuiButton::kHover)), xuiPoint(1, 0));
     EXPECT_EQ(b->captionOffset(), xuiPoint(-3, 0));
     EXPECT_FLOAT_EQ(b->captionAlpha(), 0.75f);
     EXPECT_EQ(b->state(), xuiButton::kNormal);
@@ -220,13 +221,13 @@ TEST_F(CommonReadersTest, BrokenValuesAndReferencesLoadWithDefaults) {
       <image id="i" tex="normal"/>
     )");
     auto *b = find<xuiButton>(kKindButton, u"b");
-    EXPECT_EQ(b->textureAt(xuiButton::kNormal), nullptr);
-    EXPECT_EQ(b->textureAt(xuiButton::kHover), nullptr);  // an sfx is no texture
+    EXPECT_EQ(b->textureAt(xuiButton::slotOf(xuiButton::kNormal)), nullptr);
+    EXPECT_EQ(b->textureAt(xuiButton::slotOf(xuiButton::kHover)), nullptr);  // an sfx is no texture
     EXPECT_EQ(b->pressSound(), nullptr);
     EXPECT_EQ(b->caption(), u"@missing");
     EXPECT_FLOAT_EQ(b->captionAlpha(), 1.0f);
     EXPECT_EQ(b->captionOffset().x, 0);
-    EXPECT_EQ(b->stateCaptionOffset(xuiButton::kPushed).x, INT32_MAX);
+    EXPECT_EQ(b->stateCaptionOffset(xuiButton::slotOf(xuiButton::kPushed)).x, INT32_MAX);
     EXPECT_EQ(b->rect().w, -5);
     EXPECT_EQ(b->rect().h, 0);
 

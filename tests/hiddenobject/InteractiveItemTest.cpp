@@ -92,7 +92,7 @@ TEST(InteractiveItemTest, KindsAnsweredAndStored) {
 TEST(InteractiveItemTest, PickedUpItFollowsTheMouseAndIsUsedOnItsEndItem) {
     Scene s;
     s.start->onFound(s.area);
-    EXPECT_EQ(s.area->states, (std::vector<int32_t>{qelEyeSpySetArea::kItemHeld}));
+    EXPECT_EQ(s.area->states, (std::vector<qelEyeSpyAreaState>{qelEyeSpySetArea::kItemHeld}));
     EXPECT_EQ(s.start->parent(), s.area);
     EXPECT_EQ(s.layer->childCount(), 3);
     EXPECT_EQ(s.start->itemState(), qelInteractiveItem::kItemHeld);
@@ -149,8 +149,9 @@ TEST(InteractiveItemTest, ADropOutsideThePlaceItWasTakenFromSendsItBack) {
         s.start->onFound(s.area);
         s.start->handleEvent(mouseDown(c.x, c.y));
         const bool onEnd = c.x >= 300 && c.x < 400 && c.y >= 200 && c.y < 280;
-        const int32_t state = c.back ? qelInteractiveItem::kItemFlyingBack
-                                     : (onEnd ? qelInteractiveItem::kItemUsed : qelInteractiveItem::kItemHeld);
+        const qelInteractiveItem::ItemState state =
+            c.back ? qelInteractiveItem::kItemFlyingBack
+                   : (onEnd ? qelInteractiveItem::kItemUsed : qelInteractiveItem::kItemHeld);
         EXPECT_EQ(s.start->itemState(), state) << c.x << "," << c.y;
         EXPECT_EQ(s.area->sounds,
                   c.back ? std::vector<int32_t>{qelEyeSpyItemArea::kNotFoundSound} : std::vector<int32_t>{})

@@ -11,7 +11,9 @@ class xuiSFX;
 
 class qelDialogInterface {
 public:
-    static constexpr int32_t kOpen = 1;
+    // Not opened yet, open, closed again.
+    enum class State : int32_t { kNeverShown = 0, kOpen = 1, kClosed = 2 };
+    using enum State;
 
     virtual ~qelDialogInterface() = default;
 
@@ -27,7 +29,7 @@ public:
     // The sound of a slot: 0 open, 1 close, 2 to 5 the four special sounds; none when absent.
     virtual xuiSFX *sound(int index) const = 0;
     // kOpen while open.
-    virtual int32_t state() const = 0;
+    virtual State state() const = 0;
     // Opens the dialog with its own opening animation, for its display time.
     virtual void open() = 0;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "qelEyeSpyAreaState.h"
+
 class qelEyeSpySet;
 class qelHintInterface;
 class qelPdaInterface;
@@ -45,8 +47,8 @@ public:
     // Flags, live animations, the hint sparkle and the list's strike-through lines back to the
     // start of a scene.
     virtual void resetScene() = 0;
-    virtual int32_t state() const = 0;
-    virtual void setState(int32_t state) = 0;
+    virtual qelEyeSpyAreaState state() const = 0;
+    virtual void setState(qelEyeSpyAreaState state) = 0;
     // The current visit's finds marked and put in their slots, an earlier visit's sets taken out
     // of the scene or their records erased.
     virtual void restoreFindRecords(bool unlimited) = 0;

@@ -41,8 +41,8 @@ xuiNode *qelPickingTraversal::testButton(xuiButton *button, int32_t x, int32_t y
 }
 
 xuiNode *qelPickingTraversal::testCheckbox(xuiCheckbox *checkbox, int32_t x, int32_t y) {
-    const int32_t state = checkbox->state();
-    if (state < 0 || state >= xuiCheckbox::kStateCount) return nullptr;
+    const xuiCheckbox::State state = checkbox->state();
+    if (int32_t(state) < 0 || int32_t(state) >= xuiCheckbox::kStateCount) return nullptr;
     return opaqueAt(checkbox, checkbox->textureAt(state), x, y) ? checkbox : nullptr;
 }
 

@@ -20,7 +20,7 @@ bool validSlot(int index) { return index >= 0 && index < xuiButton::kSlotCount; 
 
 }  // namespace
 
-void xuiButton::setState(int32_t state) {
+void xuiButton::setState(State state) {
     m_state = state;
     m_captionAlpha = state == kDisabled ? 0.6f : 1.0f;
     invalidate();
@@ -96,7 +96,7 @@ bool xuiButton::containsPoint(int32_t x, int32_t y) const {
 
 void xuiButton::render(xuiDrawContext &context) {
     const xuiRect &r = rect();
-    drawSlotTexture(context, m_state, xuiRect(0, 0, r.w, r.h));
+    drawSlotTexture(context, slotOf(m_state), xuiRect(0, 0, r.w, r.h));
     renderCaption(context);
     if (m_clickPending) m_clickReady = true;
 }
@@ -112,16 +112,17 @@ bool xuiButton::drawSlotTexture(xuiDrawContext &context, int slot, const xuiRect
 
 void xuiButton::renderCaption(xuiDrawContext &context) {
     const xuiRect &r = rect();
-    const bool knownState = validSlot(m_state);
-    xuiFont *stateFont = knownState ? m_stateFonts[m_state] : nullptr;
+    const int slot = slotOf(m_state);
+    const bool knownState = validSlot(slot);
+    xuiFont *stateFont = knownState ? m_stateFonts[slot] : nullptr;
     context.setFont(stateFont ? stateFont : m_font);
     context.setHAlign(xuiDrawContext::kAlignCenter);
     context.setVAlign(xuiDrawContext::kAnchorMiddle);
     int64_t x = int64_t(r.w / 2) + r.x - 1 + m_captionOffset.x;
     int64_t y = int64_t(r.h / 2) + r.y - 1 + m_captionOffset.y;
     if (knownState) {
-        x += m_stateOffsets[m_state].x;
-        y += m_stateOffsets[m_state].y;
+        x += m_stateOffsets[slot].x;
+        y += m_stateOffsets[slot].y;
     }
     const xuiPoint point(xuiSaturate(x), xuiSaturate(y));
     context.setTextAlpha(xuiTruncate(m_captionAlpha * 255.0f));
@@ -135,7 +136,7 @@ void xuiButton::update(float) {
     click();
 }
 
-void xuiButton::enterState(int32_t state) {
+void xuiButton::enterState(State state) {
     m_state = state;
     invalidate();
 }

@@ -14,14 +14,12 @@ class xuiTexture;
 
 class xuiButton : public xuiControl {
 public:
-    // States, which are also texture slots.
-    static constexpr int32_t kNormal = 0;
-    static constexpr int32_t kHover = 1;
-    static constexpr int32_t kPushed = 2;
-    static constexpr int32_t kPushedOutside = 3;
-    static constexpr int32_t kDisabled = 4;
-    static constexpr int32_t kMaskSlot = 5;  // texture slot of the hit mask
+    // States; each draws from the texture, font and caption offset slot of its number.
+    enum class State : int32_t { kNormal = 0, kHover = 1, kPushed = 2, kPushedOutside = 3, kDisabled = 4 };
+    using enum State;
+    static constexpr int kMaskSlot = 5;  // texture slot of the hit mask
     static constexpr int kSlotCount = 6;
+    static constexpr int slotOf(State state) { return int(state); }
     static constexpr int32_t kKind = kKindButton;
 
     xuiButton() : xuiButton(kKindButton) {}
@@ -33,12 +31,12 @@ public:
     void applyParentAlpha(float alpha) override;
 
     // Stores the state; the caption alpha becomes 0.6 when disabled, else 1.
-    virtual void setState(int32_t state);
+    virtual void setState(State state);
     // Chooses the pointer shape over the button; the engine's button does not.
     virtual bool updateCursor(xuiCursor *cursor);
     virtual void click();
 
-    int32_t state() const { return m_state; }
+    State state() const { return m_state; }
     void setCaption(const std::u16string &caption) { m_caption = caption; }
     const std::u16string &caption() const { return m_caption; }
     // index 0 to 5 (5 the hit mask); others are ignored.
@@ -84,10 +82,10 @@ protected:
 private:
     bool handleMotion(const xuiEvent &event);
     bool handleButtonUp(const xuiEvent &event);
-    void enterState(int32_t state);
+    void enterState(State state);
 
     std::u16string m_caption;
-    int32_t m_state = kNormal;
+    State m_state = kNormal;
     xuiSFX *m_pressSound = nullptr;           // not owned
     xuiSFX *m_rolloverSound = nullptr;        // not owned
     xuiTexture *m_textures[kSlotCount] = {};  // textures, fonts and sounds are not owned

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool validState(int index) { return index >= 0 && index < xuiCheckbox::kStateCount; }
+bool validState(xuiCheckbox::State state) { return int32_t(state) >= 0 && int32_t(state) < xuiCheckbox::kStateCount; }
 
 void playSound(xuiSFX *sound) {
     if (sound) sound->play();
@@ -14,24 +14,24 @@ void playSound(xuiSFX *sound) {
 
 }  // namespace
 
-void xuiCheckbox::setState(int32_t state) {
+void xuiCheckbox::setState(State state) {
     m_state = state;
     invalidate();
 }
 
-void xuiCheckbox::setTexture(xuiTexture *texture, int index) {
-    if (!validState(index)) return;
-    m_textures[index] = texture;
+void xuiCheckbox::setTexture(xuiTexture *texture, State slot) {
+    if (!validState(slot)) return;
+    m_textures[int32_t(slot)] = texture;
     invalidate();
 }
 
-xuiTexture *xuiCheckbox::textureAt(int index) const { return validState(index) ? m_textures[index] : nullptr; }
+xuiTexture *xuiCheckbox::textureAt(State slot) const { return validState(slot) ? m_textures[int32_t(slot)] : nullptr; }
 
-void xuiCheckbox::setStateOffset(int index, int32_t x, int32_t y) {
-    if (validState(index)) m_offsets[index] = {x, y};
+void xuiCheckbox::setStateOffset(State slot, int32_t x, int32_t y) {
+    if (validState(slot)) m_offsets[int32_t(slot)] = {x, y};
 }
 
-xuiPoint xuiCheckbox::stateOffset(int index) const { return validState(index) ? m_offsets[index] : xuiPoint(); }
+xuiPoint xuiCheckbox::stateOffset(State slot) const { return validState(slot) ? m_offsets[int32_t(slot)] : xuiPoint(); }
 
 void xuiCheckbox::setHitArea(const xuiRect &area) {
     m_hitArea = area;
@@ -49,10 +49,11 @@ bool xuiCheckbox::inside(int32_t px, int32_t py) const {
 }
 
 void xuiCheckbox::render(xuiDrawContext &context) {
-    if (!validState(m_state) || !m_textures[m_state]) return;
+    xuiTexture *texture = textureAt(m_state);
+    if (!texture) return;
     const xuiRect &r = rect();
-    const xuiPoint offset = m_offsets[m_state];
-    context.drawTexture(xuiRect(0, 0, r.w, r.h), m_textures[m_state], xuiSaturate(int64_t(r.x) + offset.x),
+    const xuiPoint offset = stateOffset(m_state);
+    context.drawTexture(xuiRect(0, 0, r.w, r.h), texture, xuiSaturate(int64_t(r.x) + offset.x),
                         xuiSaturate(int64_t(r.y) + offset.y));
 }
 

@@ -8,11 +8,9 @@ class xuiTexture;
 
 class xuiCheckbox : public xuiControl {
 public:
-    // States, which are also texture slots.
-    static constexpr int32_t kOff = 0;
-    static constexpr int32_t kOffOver = 1;
-    static constexpr int32_t kOnOver = 2;
-    static constexpr int32_t kOn = 3;
+    // States, which are also the texture and offset slots; any other state draws nothing.
+    enum class State : int32_t { kOff = 0, kOffOver = 1, kOnOver = 2, kOn = 3 };
+    using enum State;
     static constexpr int kStateCount = 4;
     static constexpr int32_t kKind = kKindCheckbox;
 
@@ -23,17 +21,17 @@ public:
     // Without a hit area of its own the box is clickable over its whole size.
     void rectChanged(int32_t x, int32_t y, int32_t w, int32_t h) override;
 
-    void setState(int32_t state);
-    int32_t state() const { return m_state; }
+    void setState(State state);
+    State state() const { return m_state; }
     bool isOn() const { return m_state == kOn || m_state == kOnOver; }
-    void setTexture(xuiTexture *texture, int index);
-    xuiTexture *textureAt(int index) const;
+    void setTexture(xuiTexture *texture, State slot);
+    xuiTexture *textureAt(State slot) const;
     void setClickSound(xuiSFX *sound) { m_clickSound = sound; }
     void setOnSound(xuiSFX *sound) { m_onSound = sound; }
     xuiSFX *clickSound() const { return m_clickSound; }
     xuiSFX *onSound() const { return m_onSound; }
-    void setStateOffset(int index, int32_t x, int32_t y);
-    xuiPoint stateOffset(int index) const;
+    void setStateOffset(State slot, int32_t x, int32_t y);
+    xuiPoint stateOffset(State slot) const;
     // The hit area, relative to the box's position; marks it as the box's own.
     void setHitArea(const xuiRect &area);
     const xuiRect &hitArea() const { return m_hitArea; }
@@ -42,7 +40,7 @@ public:
 private:
     bool inside(int32_t px, int32_t py) const;
 
-    int32_t m_state = kOff;
+    State m_state = kOff;
     xuiTexture *m_textures[kStateCount] = {};
     xuiSFX *m_clickSound = nullptr;
     xuiSFX *m_onSound = nullptr;

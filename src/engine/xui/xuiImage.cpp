@@ -1,7 +1,6 @@
 #include "xuiImage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "Exception.h"
@@ -156,14 +155,14 @@ void xuiImage::update(float dt) {
         setAlpha(a);
     }
     if (m_frameCount < 1 || !(m_frameTime > 0.0f)) return;
-    m_frameTimer += dt;
+    m_frameClock.step(dt);
     int steps = 0;
-    while (m_frameTimer >= m_frameTime) {
+    while (m_frameClock.elapsed() >= m_frameTime) {
         if (++steps > kMaxStepsPerUpdate) {
-            m_frameTimer = std::fmod(m_frameTimer, m_frameTime);
+            m_frameClock.wrap(m_frameTime);
             break;
         }
-        m_frameTimer -= m_frameTime;
+        m_frameClock.lap(m_frameTime);
         step();
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include "xuiControl.h"
+#include "xuiStopwatch.h"
 #include "xuiTimedChange.h"
 
 class xuiTexture;
@@ -40,7 +41,7 @@ public:
     int32_t frame() const { return m_frame; }
     void setFrameTime(float seconds) { m_frameTime = seconds; }
     float frameTime() const { return m_frameTime; }
-    float frameTimer() const { return m_frameTimer; }
+    float frameTimer() const { return m_frameClock.elapsed(); }
     void setPlayCount(int32_t n) { m_playCount = n; }
     int32_t playCount() const { return m_playCount; }
     void setPlayType(int32_t type) { m_playType = type; }
@@ -91,7 +92,7 @@ private:
     float m_alpha = 1.0f;
     xuiTimedChange<float> m_fade{1.0f};
     float m_frameTime = 0.0f;
-    float m_frameTimer = 0.0f;
+    xuiStopwatch m_frameClock;
     float m_angle = 0.0f;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;

@@ -33,14 +33,16 @@ void xuiSlider::setBackTexture(xuiTexture *texture) {
     invalidate();
 }
 
-void xuiSlider::setKnobTexture(xuiTexture *texture, int knobState) {
-    if (knobState < 0 || knobState >= kKnobStateCount) return;
-    m_knobs[knobState] = texture;
+void xuiSlider::setKnobTexture(xuiTexture *texture, KnobState knobState) {
+    const int32_t slot = int32_t(knobState);
+    if (slot < 0 || slot >= kKnobStateCount) return;
+    m_knobs[slot] = texture;
     invalidate();
 }
 
-xuiTexture *xuiSlider::knobTexture(int knobState) const {
-    return knobState >= 0 && knobState < kKnobStateCount ? m_knobs[knobState] : nullptr;
+xuiTexture *xuiSlider::knobTexture(KnobState knobState) const {
+    const int32_t slot = int32_t(knobState);
+    return slot >= 0 && slot < kKnobStateCount ? m_knobs[slot] : nullptr;
 }
 
 int32_t xuiSlider::backWidth() const { return m_back ? m_back->width() : 0; }
@@ -66,7 +68,7 @@ void xuiSlider::setValue(int32_t value) {
     invalidate();
 }
 
-void xuiSlider::setKnobState(int32_t state) {
+void xuiSlider::setKnobState(KnobState state) {
     m_knobState = state;
     invalidate();
 }

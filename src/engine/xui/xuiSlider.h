@@ -12,9 +12,8 @@ public:
     static constexpr int32_t kSmooth = 0;
     static constexpr int32_t kDiscrete = 1;
     // States of the knob, which are also its texture slots.
-    static constexpr int32_t kKnobNormal = 0;
-    static constexpr int32_t kKnobOver = 1;
-    static constexpr int32_t kKnobDragged = 2;
+    enum class KnobState : int32_t { kKnobNormal = 0, kKnobOver = 1, kKnobDragged = 2 };
+    using enum KnobState;
     static constexpr int kKnobStateCount = 3;
     static constexpr int32_t kKind = kKindSlider;
 
@@ -35,13 +34,13 @@ public:
     int32_t type() const { return m_type; }
     void setBackTexture(xuiTexture *texture);
     xuiTexture *backTexture() const { return m_back; }
-    void setKnobTexture(xuiTexture *texture, int knobState);
-    xuiTexture *knobTexture(int knobState) const;
+    void setKnobTexture(xuiTexture *texture, KnobState knobState);
+    xuiTexture *knobTexture(KnobState knobState) const;
     void setKnobOffset(int32_t x, int32_t y) { m_knobOffset = {x, y}; }
     void setBackOffset(int32_t x, int32_t y) { m_backOffset = {x, y}; }
     void setClickSound(xuiSFX *sound) { m_clickSound = sound; }
     xuiSFX *clickSound() const { return m_clickSound; }
-    int32_t knobState() const { return m_knobState; }
+    KnobState knobState() const { return m_knobState; }
     int32_t knobPosition() const { return m_knobPosition; }
     xuiRect knobRect() const;
 
@@ -52,7 +51,7 @@ private:
     int32_t range() const { return int32_t(int64_t(m_maximum) - m_minimum); }
     int32_t backWidth() const;
     void drag(int32_t pointerX);
-    void setKnobState(int32_t state);
+    void setKnobState(KnobState state);
 
     int32_t m_type = kSmooth;
     int32_t m_minimum = 0;
@@ -60,7 +59,7 @@ private:
     int32_t m_value = 0;
     xuiTexture *m_back = nullptr;
     xuiTexture *m_knobs[kKnobStateCount] = {};
-    int32_t m_knobState = kKnobNormal;
+    KnobState m_knobState = kKnobNormal;
     int32_t m_knobPosition = 0;
     int32_t m_grabOffset = 0;
     xuiSFX *m_clickSound = nullptr;

@@ -3,7 +3,7 @@
 // the current value, the rest of the way spread over the remaining time, ...). The node fades
 // use it, and so do the game's drops, flights and pop-ups.
 #pragma once
-#include <algorithm>
+#include "xuiStopwatch.h"
 
 template <class T>
 class xuiTimedChange {
@@ -15,12 +15,12 @@ public:
         m_target = target;
         m_duration = duration;
         m_delay = delay;
-        m_elapsed = 0.0f;
+        m_phaseClock.restart();
     }
     // Ends the change where it is; the target stays.
     void stop() {
         m_duration = 0.0f;
-        m_elapsed = 0.0f;
+        m_phaseClock.restart();
     }
 
     // Advances by one frame's time, first through the delay. Answers whether the change moved,
@@ -30,28 +30,28 @@ public:
         m_delay -= dt;
         if (m_delay > 0.0f) return false;
         m_delay = 0.0f;
-        m_elapsed += dt;
+        m_phaseClock.step(dt);
         return true;
     }
 
     bool running() const { return m_duration > 0.0f; }
     // The share of the duration gone, 0 to 1.
-    float progress() const { return std::min(m_elapsed / m_duration, 1.0f); }
-    bool done() const { return m_elapsed >= m_duration; }
+    float progress() const { return m_phaseClock.progress(m_duration); }
+    bool done() const { return elapsed() >= m_duration; }
     // Whether the time gone is beyond the duration: a delay that fires once it has passed.
-    bool passed() const { return m_elapsed > m_duration; }
+    bool passed() const { return elapsed() > m_duration; }
     // The time still to run.
-    float remaining() const { return m_duration - m_elapsed; }
+    float remaining() const { return m_duration - elapsed(); }
 
     T target() const { return m_target; }
     void setTarget(T target) { m_target = target; }
     float duration() const { return m_duration; }
     float delay() const { return m_delay; }
-    float elapsed() const { return m_elapsed; }
+    float elapsed() const { return m_phaseClock.elapsed(); }
 
 private:
     T m_target;
     float m_duration = 0.0f;
     float m_delay = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
 };

@@ -81,11 +81,11 @@ void xuicmnXMLExtension::readButton(xuiNode *, xuiNode *node, const xmlAttribute
                                     const xuiXMLNodeCache &cache) {
     auto *button = xuiCast<xuiButton>(node);
     xuiTexture *hover = texture(attributes, u"texhover", cache);
-    button->setTexture(texture(attributes, u"texnormal", cache), xuiButton::kNormal);
-    button->setTexture(hover, xuiButton::kHover);
-    button->setTexture(hover, xuiButton::kPushedOutside);
-    button->setTexture(texture(attributes, u"texpushed", cache), xuiButton::kPushed);
-    button->setTexture(texture(attributes, u"texdisabled", cache), xuiButton::kDisabled);
+    button->setTexture(texture(attributes, u"texnormal", cache), xuiButton::slotOf(xuiButton::kNormal));
+    button->setTexture(hover, xuiButton::slotOf(xuiButton::kHover));
+    button->setTexture(hover, xuiButton::slotOf(xuiButton::kPushedOutside));
+    button->setTexture(texture(attributes, u"texpushed", cache), xuiButton::slotOf(xuiButton::kPushed));
+    button->setTexture(texture(attributes, u"texdisabled", cache), xuiButton::slotOf(xuiButton::kDisabled));
     button->setTexture(texture(attributes, u"texalpha", cache), xuiButton::kMaskSlot);
     button->setPressSound(sound(attributes, u"sfx", cache));
     button->setRolloverSound(sound(attributes, u"sfxrollover", cache));
@@ -93,14 +93,14 @@ void xuicmnXMLExtension::readButton(xuiNode *, xuiNode *node, const xmlAttribute
     button->setCaption(attributes.value(u"caption"));
     xuiFont *hoverFont = font(attributes, u"fonthover", cache);
     button->setFont(font(attributes, u"font", cache));
-    button->setStateFont(xuiButton::kNormal, font(attributes, u"fontnormal", cache));
-    button->setStateFont(xuiButton::kHover, hoverFont);
-    button->setStateFont(xuiButton::kPushedOutside, hoverFont);
-    button->setStateFont(xuiButton::kPushed, font(attributes, u"fontpushed", cache));
-    button->setStateFont(xuiButton::kDisabled, font(attributes, u"fontdisabled", cache));
-    button->setStateCaptionOffset(xuiButton::kHover, readInt(attributes, u"overcaptionoffsetx"),
+    button->setStateFont(xuiButton::slotOf(xuiButton::kNormal), font(attributes, u"fontnormal", cache));
+    button->setStateFont(xuiButton::slotOf(xuiButton::kHover), hoverFont);
+    button->setStateFont(xuiButton::slotOf(xuiButton::kPushedOutside), hoverFont);
+    button->setStateFont(xuiButton::slotOf(xuiButton::kPushed), font(attributes, u"fontpushed", cache));
+    button->setStateFont(xuiButton::slotOf(xuiButton::kDisabled), font(attributes, u"fontdisabled", cache));
+    button->setStateCaptionOffset(xuiButton::slotOf(xuiButton::kHover), readInt(attributes, u"overcaptionoffsetx"),
                                   readInt(attributes, u"overcaptionoffsety"));
-    button->setStateCaptionOffset(xuiButton::kPushed, readInt(attributes, u"captionoffsetx"),
+    button->setStateCaptionOffset(xuiButton::slotOf(xuiButton::kPushed), readInt(attributes, u"captionoffsetx"),
                                   readInt(attributes, u"captionoffsety"));
     button->setCaptionOffset(readInt(attributes, u"globalcaptionoffsetx"),
                              readInt(attributes, u"globalcaptionoffsety"));
@@ -123,7 +123,9 @@ void xuicmnXMLExtension::readCheckbox(xuiNode *, xuiNode *node, const xmlAttribu
     box->setOnSound(sound(attributes, u"sfxon", cache));
     box->setStateOffset(xuiCheckbox::kOn, readInt(attributes, u"onoffsetx"), readInt(attributes, u"onoffsety"));
     box->setStateOffset(xuiCheckbox::kOff, readInt(attributes, u"offoffsetx"), readInt(attributes, u"offoffsety"));
-    sizeToTextures(box, attributes, {box->textureAt(0), box->textureAt(1), box->textureAt(2), box->textureAt(3)});
+    sizeToTextures(box, attributes,
+                   {box->textureAt(xuiCheckbox::kOff), box->textureAt(xuiCheckbox::kOffOver),
+                    box->textureAt(xuiCheckbox::kOnOver), box->textureAt(xuiCheckbox::kOn)});
     // A box without a hit area of its own stays clickable over its whole size.
     if (attributes.has(u"hx") || attributes.has(u"hy") || attributes.has(u"hw") || attributes.has(u"hh"))
         box->setHitArea(xuiRect(readInt(attributes, u"hx"), readInt(attributes, u"hy"), readInt(attributes, u"hw"),

@@ -161,7 +161,7 @@ void qelBlockPuzzleGame::stopDevicePanel() {
 
 void qelBlockPuzzleGame::update(float dt) {
     xuiContainer::update(dt);
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     if (m_state == kCompleted) {
         // Without a check mark there is nothing to wait for.
         const xuiImage *check = boardImage(u"completedcheck");
@@ -188,7 +188,7 @@ void qelBlockPuzzleGame::dissolve() {
         block->setAlpha(1.0f);
         block->fadeAlpha(1.0f, 0.0f, kBlockFadeSeconds, 0.0f);
     }
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_state = kDissolving;
 }
 

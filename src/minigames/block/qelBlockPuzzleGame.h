@@ -20,6 +20,7 @@
 #include "qelOwned.h"
 #include "qelTilePicture.h"
 #include "xuiContainer.h"
+#include "xuiStopwatch.h"
 
 class qelBlockPuzzleGameBlock;
 class qelBlockPuzzleGameBoard;
@@ -117,7 +118,7 @@ protected:
     qelBlockPuzzleGameBlock *m_held = nullptr;
     int32_t m_anchorX = 0;
     int32_t m_anchorY = 0;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_wait = 0.0f;
     State m_state = kIdle;
 

@@ -27,10 +27,10 @@ void qelBlockPuzzleGameBlock::stepFade(float dt) {
     m_fadeDelay -= dt;
     if (m_fadeDelay > 0.0f) return;
     m_fadeDelay = 0.0f;
-    m_elapsed += dt;
-    const float t = std::min(m_elapsed / m_fadeSeconds, 1.0f);
+    m_phaseClock.step(dt);
+    const float t = m_phaseClock.progress(m_fadeSeconds);
     float alpha = m_fadeStart + (m_fadeTarget - m_fadeStart) * t;
-    if (m_elapsed >= m_fadeSeconds) {
+    if (m_phaseClock.elapsed() >= m_fadeSeconds) {
         alpha = m_fadeTarget;
         m_fadeSeconds = 0.0f;
     }
@@ -39,11 +39,11 @@ void qelBlockPuzzleGameBlock::stepFade(float dt) {
 }
 
 void qelBlockPuzzleGameBlock::stepSnap(float dt) {
-    m_elapsed += dt;
-    const float t = std::min(m_elapsed / kSnapSeconds, 1.0f);
+    m_phaseClock.step(dt);
+    const float t = m_phaseClock.progress(kSnapSeconds);
     setPosition(m_snapFromX + int32_t(float(m_snapToX - m_snapFromX) * t),
                 m_snapFromY + int32_t(float(m_snapToY - m_snapFromY) * t));
-    if (m_elapsed >= kSnapSeconds) {
+    if (m_phaseClock.elapsed() >= kSnapSeconds) {
         m_motion = kResting;
         setPosition(m_snapToX, m_snapToY);
         if (m_key && m_owner) m_owner->keyBlockSnapped(this);
@@ -74,7 +74,7 @@ void qelBlockPuzzleGameBlock::fadeAlpha(float start, float target, float seconds
     m_fadeTarget = target;
     m_fadeSeconds = seconds;
     m_fadeDelay = delay;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
 }
 
 void qelBlockPuzzleGameBlock::setPosition(int32_t x, int32_t y) {
@@ -114,7 +114,7 @@ void qelBlockPuzzleGameBlock::snapToGrid() {
     m_snapFromY = rect().y;
     m_snapToX = rules.cellX(cell.col);
     m_snapToY = rules.cellY(cell.row);
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_motion = kSnapping;
 }
 

@@ -10,6 +10,7 @@
 #include "qelCursorChoiceInterface.h"
 #include "qelKind.h"
 #include "xuiControl.h"
+#include "xuiStopwatch.h"
 
 class qelBlockPuzzleGame;
 class xuiCursor;
@@ -122,7 +123,7 @@ private:
     int32_t m_snapToX = 0;
     int32_t m_snapToY = 0;
     float m_fadeSeconds = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_fadeDelay = 0.0f;
     float m_alpha = 1.0f;
     float m_fadeTarget = 1.0f;

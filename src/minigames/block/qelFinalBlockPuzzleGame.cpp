@@ -50,7 +50,7 @@ void qelFinalBlockPuzzleGame::finalSound(int32_t index) {
 void qelFinalBlockPuzzleGame::resetStages() {
     m_stage = 1;
     selectStage(1);
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_wait = kDoorWait;
     m_state = kWaiting;
 }
@@ -162,7 +162,7 @@ void qelFinalBlockPuzzleGame::lightStageLamp() {
 }
 
 void qelFinalBlockPuzzleGame::waitForDoors() {
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_wait = kDoorWait;
     m_state = kWaiting;
 }
@@ -184,10 +184,10 @@ void qelFinalBlockPuzzleGame::openSides() {
 
 void qelFinalBlockPuzzleGame::update(float dt) {
     xuiContainer::update(dt);
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     switch (m_state) {
         case kWaiting:
-            if (m_elapsed >= m_wait) openDoors();
+            if (m_phaseClock.elapsed() >= m_wait) openDoors();
             break;
         case kDoorsOpening:
             stepDoorsOpening();
@@ -205,7 +205,7 @@ void qelFinalBlockPuzzleGame::update(float dt) {
             stepDoorsClosing();
             break;
         case kPause:
-            if (m_elapsed < m_wait) break;
+            if (m_phaseClock.elapsed() < m_wait) break;
             playSound(kCompletedSound);
             openSides();
             break;
@@ -288,7 +288,7 @@ void qelFinalBlockPuzzleGame::stepDoorsClosing() {
         ++m_stage;
         if (m_stage > kStages) {
             m_state = kPause;
-            m_elapsed = 0.0f;
+            m_phaseClock.restart();
             m_wait = kLastPause;
         } else {
             selectStage(m_stage);

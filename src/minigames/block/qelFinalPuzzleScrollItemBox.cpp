@@ -9,13 +9,6 @@
 #include "xuiEvent.h"
 #include "xuiRandom.h"
 
-namespace {
-
-constexpr int32_t kArrowNormal = 0;
-constexpr int32_t kArrowDisabled = 4;
-
-}  // namespace
-
 bool qelFinalPuzzleScrollItemBox::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindFinalPuzzleScrollItemBox, kKindContainer, kKindControl});
 }
@@ -82,7 +75,7 @@ void qelFinalPuzzleScrollItemBox::layout() {
 }
 
 void qelFinalPuzzleScrollItemBox::updateArrows() {
-    const int32_t state = m_queue.size() >= size_t(kSlots) ? kArrowNormal : kArrowDisabled;
+    const xuiButton::State state = m_queue.size() >= size_t(kSlots) ? xuiButton::kNormal : xuiButton::kDisabled;
     for (xuiButton *arrow : m_arrows)
         if (arrow) arrow->setState(state);
 }

@@ -12,7 +12,6 @@ void qelClickTwoGameItem::startFadeOut() {
 
 void qelClickTwoGameItem::update(float dt) {
     xuiImage::update(dt);
-    m_elapsed += dt;
     if (stepMotion(kFallAcceleration)) return;
     if (state() == kRemovalRequested) {
         setState(kVanishing);

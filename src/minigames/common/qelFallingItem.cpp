@@ -27,7 +27,7 @@ void qelFallingItem::startFall(float velocity, State state) {
     m_y = float(rect().y);
     m_velocityY = velocity;
     showStatic();
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_state = state;
 }
 

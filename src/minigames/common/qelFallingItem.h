@@ -9,6 +9,7 @@
 #include "qelItemTexture.h"
 #include "xuiImage.h"
 #include "xuiPoint.h"
+#include "xuiStopwatch.h"
 #include "xuiTexture.h"
 
 class qelFallingTile;
@@ -64,7 +65,7 @@ protected:
     void moveToPosition();
     xuiPoint m_origin;
     xuiPoint m_target;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
 
 private:
     void startFall(float velocity, State state);

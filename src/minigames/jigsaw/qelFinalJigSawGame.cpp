@@ -122,7 +122,7 @@ void qelFinalJigSawGame::update(float dt) {
         return;
     }
     xuiContainer::update(dt);
-    m_timer += dt;
+    m_phaseClock.step(dt);
     switch (m_state) {
         case kAllPlaced:
             setState(kShowCompleted, kFinalDelaySeconds);
@@ -132,12 +132,12 @@ void qelFinalJigSawGame::update(float dt) {
             setState(kHoldCompleted, kFinalDelaySeconds);
             return;
         case kHoldCompleted:
-            if (m_timer < kHoldCompletedSeconds) return;
+            if (m_phaseClock.elapsed() < kHoldCompletedSeconds) return;
             fadeIn(parent(), u"transistion");
             setState(kHoldTransition, kFinalDelaySeconds);
             return;
         default:
-            if (m_timer >= kHoldTransitionSeconds) setState(kCompletionDelay, kFinalDelaySeconds);
+            if (m_phaseClock.elapsed() >= kHoldTransitionSeconds) setState(kCompletionDelay, kFinalDelaySeconds);
             return;
     }
 }

@@ -26,14 +26,14 @@ void qelFinalJigSawGamePiece::update(float dt) {
 }
 
 void qelFinalJigSawGamePiece::stepPulse(float dt) {
-    m_animElapsed += dt;
-    const float t = std::min(m_animElapsed / m_pulseDuration, 1.0f);
+    m_animClock.step(dt);
+    const float t = m_animClock.progress(m_pulseDuration);
     m_highlightAlpha = m_pulseStart + (m_pulseTarget - m_pulseStart) * t;
     if (m_highlightAlpha >= 1.0f || m_highlightAlpha <= 0.0f) {
         m_pulseStart = m_highlightAlpha;
         m_pulseTarget = m_highlightAlpha >= 1.0f ? 0.0f : 1.0f;
         m_pulseDuration = kPulseSeconds;
-        m_animElapsed = 0.0f;
+        m_animClock.restart();
     }
     invalidate();
 }
@@ -41,7 +41,7 @@ void qelFinalJigSawGamePiece::stepPulse(float dt) {
 void qelFinalJigSawGamePiece::setHeld(bool held, bool) {
     if (held) {
         m_pulseDuration = kPulseSeconds;
-        m_animElapsed = 0.0f;
+        m_animClock.restart();
         m_pulseStart = m_highlightAlpha = 0.0f;
         m_pulseTarget = 1.0f;
     }

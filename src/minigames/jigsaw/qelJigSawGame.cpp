@@ -327,7 +327,7 @@ void qelJigSawGame::checkAllPlaced() {
 
 void qelJigSawGame::setState(State state, float delay) {
     m_state = state;
-    m_timer = 0.0f;
+    m_phaseClock.restart();
     m_delay = delay;
 }
 
@@ -354,25 +354,25 @@ void qelJigSawGame::update(float dt) {
             setState(kRevealDelay, kRevealDelaySeconds);
             return;
         case kRevealDelay:
-            m_timer += dt;
-            if (m_timer <= m_delay) return;
+            m_phaseClock.step(dt);
+            if (m_phaseClock.elapsed() <= m_delay) return;
             setState(kClosingFade, kCompletionDelaySeconds);
             m_closingFade = 1.0f;
             revealPicture();
             return;
         case kClosingFade:
-            m_timer += dt;
-            m_closingFade += (0.0f - m_closingFade) * std::min(m_timer / m_closingFadeDuration, 1.0f);
-            if (m_timer >= m_closingFadeDuration) {
+            m_phaseClock.step(dt);
+            m_closingFade += (0.0f - m_closingFade) * m_phaseClock.progress(m_closingFadeDuration);
+            if (m_phaseClock.elapsed() >= m_closingFadeDuration) {
                 m_state = kCompletionDelay;
-                m_timer = 0.0f;
+                m_phaseClock.restart();
                 m_closingFade = 0.0f;
             }
             setEmbossAlpha(m_closingFade);
             return;
         case kCompletionDelay:
-            m_timer += dt;
-            if (m_timer <= m_delay) return;
+            m_phaseClock.step(dt);
+            if (m_phaseClock.elapsed() <= m_delay) return;
             m_state = kInactive;
             notifyCompleted();
             return;

@@ -20,6 +20,7 @@
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"
+#include "xuiStopwatch.h"
 
 class qelJigSawGamePiece;
 class qelJigSawGamePuzzle;
@@ -157,7 +158,7 @@ protected:
     void setState(State state, float delay);
 
     State m_state = kInactive;
-    float m_timer = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_delay = 0.0f;
     float m_closingFade = 1.0f;
     float m_closingFadeDuration = kClosingFadeSeconds;

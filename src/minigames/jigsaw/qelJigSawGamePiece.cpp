@@ -99,9 +99,9 @@ bool qelJigSawGamePiece::stepFade(float dt, float &alpha) {
 
 void qelJigSawGamePiece::stepMove(float dt) {
     if (m_state == kIdle || m_state == kHeld || m_state == kPlaced) return;
-    m_animElapsed += dt;
-    const float t = std::min(m_animElapsed / m_animDuration, 1.0f);
-    const bool done = m_animElapsed >= m_animDuration;
+    m_animClock.step(dt);
+    const float t = m_animClock.progress(m_animDuration);
+    const bool done = m_animClock.elapsed() >= m_animDuration;
     switch (m_state) {
         case kRotating:
             if (done) m_state = kHeld;
@@ -154,7 +154,7 @@ void qelJigSawGamePiece::rotateTo(float degrees, float seconds) {
     m_startAngle = angle();
     m_targetAngle = degrees;
     m_animDuration = seconds;
-    m_animElapsed = 0.0f;
+    m_animClock.restart();
     m_state = kRotating;
 }
 
@@ -163,7 +163,7 @@ void qelJigSawGamePiece::flyHome(float seconds) {
     m_startAngle = angle();
     m_targetAngle = 0.0f;
     m_animDuration = seconds;
-    m_animElapsed = 0.0f;
+    m_animClock.restart();
     m_state = kFlyingHome;
 }
 
@@ -171,7 +171,7 @@ void qelJigSawGamePiece::grow(float seconds) {
     m_startScale = m_scale;
     m_targetScale = 1.0f;
     m_animDuration = seconds;
-    m_animElapsed = 0.0f;
+    m_animClock.restart();
 }
 
 void qelJigSawGamePiece::fadeTo(float target, float seconds) { m_fade.start(target, seconds); }
@@ -281,7 +281,7 @@ void qelJigSawGamePiece::setHeld(bool held, bool animateBack) {
         if (animateBack) {
             m_start = at;
             m_animDuration = kFlyBackSeconds;
-            m_animElapsed = 0.0f;
+            m_animClock.restart();
             m_state = kFlyingBack;
         }
     }

@@ -12,6 +12,7 @@
 #include "qelJigSawPieceInterface.h"
 #include "qelKind.h"
 #include "xuiImage.h"
+#include "xuiStopwatch.h"
 #include "xuiTimedChange.h"
 
 class qelJigSawGame;
@@ -22,13 +23,6 @@ class xuiTexture;
 class qelJigSawGamePiece : public xuiImage, public qelJigSawPieceInterface {
 public:
     static constexpr int32_t kKind = kKindJigSawGamePiece;
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kHeld = 1;
-    static constexpr int32_t kRotating = 2;
-    static constexpr int32_t kGrowingHeld = 4;
-    static constexpr int32_t kFlyingHome = 6;
-    static constexpr int32_t kFlyingBack = 7;
-    static constexpr int32_t kPlaced = 8;
     static constexpr float kFlyBackSeconds = 0.25f;
 
     explicit qelJigSawGamePiece(int32_t kind = kKindJigSawGamePiece) : xuiImage(kind) {}
@@ -81,8 +75,8 @@ public:
     // The hand over an idle piece that can be taken up.
     bool updateCursor(xuiCursor *cursor) override;
 
-    int32_t state() const override { return m_state; }
-    void setState(int32_t state) { m_state = state; }
+    State state() const override { return m_state; }
+    void setState(State state) { m_state = state; }
     xuiPoint home() const { return m_home; }
     void setHome(xuiPoint home) { m_home = home; }
     xuiPoint returnPosition() const { return m_return; }
@@ -117,9 +111,9 @@ protected:
     void remember(xuiContainer *from);
     xuiContainer *completedContainer() const;
 
-    int32_t m_state = kIdle;
+    State m_state = kIdle;
     float m_animDuration = 0.0f;
-    float m_animElapsed = 0.0f;
+    xuiStopwatch m_animClock;
     xuiTexture *m_highlightTexture = nullptr;
     xuiContainer *m_source = nullptr;
     int32_t m_sourceIndex = -1;

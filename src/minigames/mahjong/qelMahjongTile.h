@@ -18,10 +18,8 @@ struct qelMahjongFace {
 };
 
 struct qelMahjongTile {
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kBlinking = 1;
-    static constexpr int32_t kFadingOut = 2;
-    static constexpr int32_t kRemoved = 3;
+    enum class State : int32_t { kIdle = 0, kBlinking = 1, kFadingOut = 2, kRemoved = 3 };
+    using enum State;
 
     int32_t layer = 0;
     int32_t row = 0;
@@ -29,7 +27,7 @@ struct qelMahjongTile {
     qelMahjongFace face;
     bool locked = false;
     bool free = false;
-    int32_t state = kIdle;
+    State state = kIdle;
 
     // Fading out or removed: on its way off the board.
     bool leaving() const { return state == kFadingOut || state == kRemoved; }

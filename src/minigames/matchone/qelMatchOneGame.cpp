@@ -320,7 +320,7 @@ bool qelMatchOneGame::columnIdle() const {
 
 void qelMatchOneGame::update(float dt) {
     xuiContainer::update(dt);
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     switch (m_state) {
         case kFadingIn:
             if (itemsIdle()) m_state = kPlaying;
@@ -353,7 +353,7 @@ void qelMatchOneGame::update(float dt) {
                 dropNewItem(m_selected);
             break;
         case kEnding:
-            if (m_elapsed < m_wait) break;
+            if (m_phaseClock.elapsed() < m_wait) break;
             m_wait = 0.0f;
             if (clearTileAnimations() && owner()) {
                 owner()->miniGameCompleted();
@@ -371,7 +371,7 @@ void qelMatchOneGame::finish() {
         tile->setFlag(xuiNode::kNodeFlagRender, false);
     qelPanelSwitch::hide(m_backgroundOverlay);
     if (m_theme) m_theme->fadeTo(kFinalThemeAlpha, kFinalThemeFade, 0.0f);
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_wait = kFinalWait;
     m_state = kEnding;
 }

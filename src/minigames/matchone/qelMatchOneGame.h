@@ -20,6 +20,7 @@
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"
+#include "xuiStopwatch.h"
 
 class qelMatchOneGameBoard;
 class qelMatchOneGameItem;
@@ -126,7 +127,7 @@ private:
     xuiNode *m_clock = nullptr;
     qelScoreInterface *m_score = nullptr;
     qelRandomSource *m_random = nullptr;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_wait = 0.0f;
     float m_themeAlpha = 1.0f;
     int32_t m_unlocked = 0;

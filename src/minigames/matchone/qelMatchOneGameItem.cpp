@@ -11,7 +11,7 @@ bool qelMatchOneGameItem::isKindOf(int32_t kind) const {
 
 void qelMatchOneGameItem::update(float dt) {
     xuiImage::update(dt);
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     switch (m_state) {
         case kWaitingToFadeIn:
         case kWaitingToFadeOut:
@@ -28,8 +28,8 @@ void qelMatchOneGameItem::update(float dt) {
             if (alpha() <= 0.0f) m_state = kIdle;
             break;
         case kFlying:
-            setPositionPoint(qelTileMotion::glidePosition(m_from, m_to, m_elapsed, m_duration));
-            if (m_elapsed >= m_duration) m_state = kIdle;
+            setPositionPoint(qelTileMotion::glidePosition(m_from, m_to, m_phaseClock.elapsed(), m_duration));
+            if (m_phaseClock.elapsed() >= m_duration) m_state = kIdle;
             invalidate();
             break;
         default:
@@ -54,7 +54,7 @@ void qelMatchOneGameItem::fadeOut(float duration, float delay) {
 void qelMatchOneGameItem::flyTo(const xuiControl &to, float duration) {
     m_from = {rect().x, rect().y};
     m_to = {to.rect().x, to.rect().y + kDrop};
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_duration = duration;
     m_state = kFlying;
 }

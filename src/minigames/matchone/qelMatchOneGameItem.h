@@ -7,6 +7,7 @@
 
 #include "qelKind.h"
 #include "xuiImage.h"
+#include "xuiStopwatch.h"
 
 class qelMatchOneGameTile;
 class xuiTexture;
@@ -48,7 +49,7 @@ public:
 
 private:
     qelMatchOneGameTile *m_tile = nullptr;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_delay = 0.0f;
     float m_duration = 0.0f;
     xuiPoint m_from;

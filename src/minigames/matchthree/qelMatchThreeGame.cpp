@@ -282,7 +282,7 @@ void qelMatchThreeGame::complete() {
 
 void qelMatchThreeGame::update(float dt) {
     xuiContainer::update(dt);
-    m_timer += dt;
+    m_phaseClock.step(dt);
     switch (m_state) {
         case kStarted:
             if (m_board->state() != qelMatchThreeGameBoard::kIdle) break;
@@ -334,13 +334,13 @@ void qelMatchThreeGame::update(float dt) {
             if (m_board && m_board->state() == qelMatchThreeGameBoard::kEndFinished &&
                 (!shown || shown->alpha() >= 1.0f)) {
                 m_state = kFinalPause;
-                m_timer = 0.0f;
+                m_phaseClock.restart();
             }
             break;
         }
         case kFinalPause:
-            m_timer += dt;
-            if (m_timer > kEndDelay) {
+            m_phaseClock.step(dt);
+            if (m_phaseClock.elapsed() > kEndDelay) {
                 m_state = kDone;
                 if (owner()) owner()->bonusGameLevelWon();
             }

@@ -12,6 +12,7 @@
 #include "qelMatchThreeGameInterface.h"
 #include "qelMatchThreeTuning.h"
 #include "qelMiniGameInterface.h"
+#include "xuiStopwatch.h"
 
 class qelMatchThreeGameBoard;
 class qelMatchThreeGameTile;
@@ -110,7 +111,7 @@ private:
     qelMatchThreeGameTile *m_second = nullptr;
     xuiSFX *m_sounds[kSoundCount] = {};
     State m_state = kIdle;
-    float m_timer = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_idle = kIdleSeconds;
     bool m_dragging = false;
     bool m_tutorial = false;

@@ -38,7 +38,7 @@ void qelMatchThreeGameItem::setHighlighted(bool on) {
 void qelMatchThreeGameItem::startHintGlow() {
     showAnimated();
     m_duration = kHintSeconds;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     setState(kHintGlow);
 }
 
@@ -59,7 +59,7 @@ void qelMatchThreeGameItem::moveTo(qelFallingTile &tile) {
     setTile(&tile);
     showStatic();
     m_duration = kSwapSeconds;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     setState(kSwapping);
 }
 
@@ -97,7 +97,7 @@ void qelMatchThreeGameItem::stepScale() {
 
 void qelMatchThreeGameItem::update(float dt) {
     xuiImage::update(dt);
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     if (stepMotion(m_tuning ? m_tuning->currentAcceleration : 0.0f)) return;
     switch (state()) {
         case kRest:
@@ -110,16 +110,16 @@ void qelMatchThreeGameItem::update(float dt) {
         case kHintGlow:
             if (isUnderPointer()) {
                 setState(kRest);
-            } else if (m_elapsed >= m_duration) {
+            } else if (m_phaseClock.elapsed() >= m_duration) {
                 showStatic();
                 setState(kRest);
             }
             break;
         case kSwapping: {
-            const float t = m_duration > 0.0f ? std::min(m_elapsed / m_duration, 1.0f) : 1.0f;
+            const float t = m_duration > 0.0f ? m_phaseClock.progress(m_duration) : 1.0f;
             setPosition(m_origin.x + int32_t(float(m_target.x - m_origin.x) * t),
                         m_origin.y + int32_t(float(m_target.y - m_origin.y) * t));
-            if (m_duration <= m_elapsed) {
+            if (m_duration <= m_phaseClock.elapsed()) {
                 showStatic();
                 setState(kRest);
                 setPositionPoint(m_target);

@@ -20,6 +20,12 @@ constexpr float kRoundFadeSeconds = 0.5f;
 constexpr float kPlatformImagesFadeSeconds = 1.0f;
 constexpr float kRevealFadeSeconds = 0.5f;
 
+bool allPlatformsIn(const std::vector<Platform *> &platforms, Platform::TweenState tweenState) {
+    for (const Platform *platform : platforms)
+        if (platform->tweenState() != tweenState) return false;
+    return true;
+}
+
 // Fades an image or a container in from nothing.
 void fadeIn(xuiNode *node, float seconds) {
     if (auto *image = xuiCast<xuiImage>(node)) {
@@ -55,12 +61,6 @@ qelMidwayFinalPuzzleTile *qelMidwayFinalPuzzle::findPlatform(const std::u16strin
 
 qelMidwayFinalPuzzleTile *qelMidwayFinalPuzzle::platformAtPosition() const {
     return m_position < m_sequence.size() ? m_sequence[m_position] : nullptr;
-}
-
-bool qelMidwayFinalPuzzle::allPlatformsIn(const std::vector<Platform *> &platforms, int32_t tweenState) const {
-    for (const Platform *platform : platforms)
-        if (platform->tweenState() != tweenState) return false;
-    return true;
 }
 
 // Shown here, not only at the finale: a puzzle reset and started again would stay hidden.
@@ -120,7 +120,7 @@ void qelMidwayFinalPuzzle::beginRound() {
     }
     playSound(kTilesMoveSound);
     showPlatformsUp();
-    m_timer = 0.0f;
+    m_phaseClock.restart();
     m_state = kRising;
 }
 
@@ -144,7 +144,7 @@ void qelMidwayFinalPuzzle::showPlatformsOver(bool shown) {
 
 void qelMidwayFinalPuzzle::update(float dt) {
     xuiContainer::update(dt);
-    m_timer += dt;
+    m_phaseClock.step(dt);
     switch (m_state) {
         case kLowering:
             if (allPlatformsIn(m_platforms, Platform::kLowered)) beginRound();
@@ -153,7 +153,7 @@ void qelMidwayFinalPuzzle::update(float dt) {
             if (!allPlatformsIn(m_sequence, Platform::kRaised)) break;
             m_placedCount = 0;
             m_countdown = kFirstLightDelay;
-            m_timer = 0.0f;
+            m_phaseClock.restart();
             m_position = 0;
             m_state = kLightWait;
             break;
@@ -182,13 +182,13 @@ void qelMidwayFinalPuzzle::update(float dt) {
             updateRoundEnd();
             break;
         case kBackgroundShown:
-            if (m_timer <= m_revealWait) break;
+            if (m_phaseClock.elapsed() <= m_revealWait) break;
             playSound(kRevealOpenSound);
             reveal(u"revealopen");
             m_state = kOpeningShown;
             break;
         case kOpeningShown:
-            if (m_timer <= m_revealWait) break;
+            if (m_phaseClock.elapsed() <= m_revealWait) break;
             playSound(kCompletedSound);
             m_state = kFinished;
             if (owner()) owner()->showMidwayFinalPuzzleCompleted();
@@ -200,10 +200,10 @@ void qelMidwayFinalPuzzle::update(float dt) {
 
 void qelMidwayFinalPuzzle::updateLights(float dt) {
     if (m_state == kLightOn) {
-        if (m_timer <= kLightTime) return;
+        if (m_phaseClock.elapsed() <= kLightTime) return;
         if (Platform *lit = platformAtPosition()) lit->setImage(Platform::kUp);
         ++m_position;
-        m_timer = 0.0f;
+        m_phaseClock.restart();
         m_state = kLightWait;
         return;
     }
@@ -215,10 +215,10 @@ void qelMidwayFinalPuzzle::updateLights(float dt) {
         beginPlayerTurn();
         return;
     }
-    if (m_position != 0 && m_timer <= kLightGap) return;
+    if (m_position != 0 && m_phaseClock.elapsed() <= kLightGap) return;
     playSound(kTileLightsSound);
     next->setImage(Platform::kLit);
-    m_timer = 0.0f;
+    m_phaseClock.restart();
     m_state = kLightOn;
 }
 
@@ -228,7 +228,7 @@ void qelMidwayFinalPuzzle::beginPlayerTurn() {
         piece->setSelectable(true);
         piece->setImage(Piece::kOn);
     }
-    m_timer = 0.0f;
+    m_phaseClock.restart();
     m_position = 0;
     m_state = kPicking;
 }
@@ -238,7 +238,7 @@ void qelMidwayFinalPuzzle::replayAfterMiss() {
     m_position = 0;
     m_countdown = kReplayDelay;
     m_placedCount = 0;
-    m_timer = 0.0f;
+    m_phaseClock.restart();
     m_state = kLightWait;
 }
 
@@ -347,7 +347,7 @@ void qelMidwayFinalPuzzle::updateRoundEnd() {
 
 void qelMidwayFinalPuzzle::reveal(const char16_t *id) {
     fadeIn(qelFindNode(id, kKindImage, this), kRevealFadeSeconds);
-    m_timer = 0.0f;
+    m_phaseClock.restart();
     m_revealWait = kRevealWait;
 }
 

@@ -19,6 +19,7 @@
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"
+#include "xuiStopwatch.h"
 
 class qelMidwayFinalPuzzleChessPiece;
 class qelMidwayFinalPuzzleTile;
@@ -104,7 +105,6 @@ private:
     void updateRoundEnd();
     void finish();
     void reveal(const char16_t *id);
-    bool allPlatformsIn(const std::vector<qelMidwayFinalPuzzleTile *> &platforms, int32_t tweenState) const;
 
     std::array<xuiSFX *, kSoundCount> m_sounds{};
     qelMidwayFinalPuzzleChessPiece *m_carried = nullptr;
@@ -115,7 +115,7 @@ private:
     size_t m_position = 0;
     int32_t m_roundsDone = 0;
     int32_t m_placedCount = 0;
-    float m_timer = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_revealWait = 0.0f;
     float m_countdown = 0.0f;
     State m_state = kIdle;

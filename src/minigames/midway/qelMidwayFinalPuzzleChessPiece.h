@@ -16,12 +16,9 @@ public:
     static constexpr int32_t kDrag = 0;
     static constexpr int32_t kOn = 1;
     static constexpr int32_t kOff = 2;
-    // Fade states.
-    static constexpr int32_t kIdle = 0;
-    static constexpr int32_t kFadingOut = 2;
-    static constexpr int32_t kFadingIn = 3;
-    static constexpr int32_t kVanishing = 4;
-    static constexpr int32_t kVanished = 5;
+    // Fade states: at rest, fading out on the way home, fading back in there, fading out for good.
+    enum class FadeState : int32_t { kIdle = 0, kFadingOut = 2, kFadingIn = 3, kVanishing = 4, kVanished = 5 };
+    using enum FadeState;
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr int32_t kSelectedSound = 0;
     static constexpr int32_t kPlacedSound = 1;
@@ -46,7 +43,7 @@ public:
     void returnHome();
     // Faded out for good, at the end of a round.
     void vanish();
-    int32_t fadeState() const { return m_fadeState; }
+    FadeState fadeState() const { return m_fadeState; }
 
     const std::u16string &tile() const { return m_tile; }
     void setTile(const std::u16string &tile) { m_tile = tile; }
@@ -62,5 +59,5 @@ private:
     bool m_selectable = false;
     bool m_lifted = false;
     bool m_placed = false;
-    int32_t m_fadeState = kIdle;
+    FadeState m_fadeState = kIdle;
 };

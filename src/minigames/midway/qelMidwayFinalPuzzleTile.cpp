@@ -28,7 +28,7 @@ void qelMidwayFinalPuzzleTile::setImage(int32_t look) {
     showLook(known ? m_looks[size_t(look)] : nullptr, look);
 }
 
-void qelMidwayFinalPuzzleTile::tween(int32_t fromY, int32_t toY, float seconds, int32_t next) {
+void qelMidwayFinalPuzzleTile::tween(int32_t fromY, int32_t toY, float seconds, TweenState next) {
     m_fromY = fromY;
     m_toY = toY;
     m_time.start(0.0f, seconds);

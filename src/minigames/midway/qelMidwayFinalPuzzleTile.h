@@ -22,11 +22,9 @@ public:
     static constexpr int32_t kLit = 1;
     static constexpr int32_t kDisabled = 2;
     static constexpr int32_t kNoLook = 4;
-    // Tween states.
-    static constexpr int32_t kAtRest = 0;
-    static constexpr int32_t kMoving = 1;
-    static constexpr int32_t kRaised = 2;
-    static constexpr int32_t kLowered = 3;
+    enum class TweenState : int32_t { kAtRest = 0, kMoving = 1, kRaised = 2, kLowered = 3 };
+    using enum TweenState;
+    // How far a platform rises or sinks from its rest position, in pixels.
     static constexpr int32_t kLift = 8;
 
     qelMidwayFinalPuzzleTile() : qelMidwayFinalPuzzleTile(kKindMidwayFinalPuzzleTile) {}
@@ -44,7 +42,7 @@ public:
     // Sinks from where the last tween ended to 8 px below the rest position (a duration of 0
     // puts it there at once).
     void lower(float seconds);
-    int32_t tweenState() const { return m_tweenState; }
+    TweenState tweenState() const { return m_tweenState; }
 
     xuiPoint restPosition() const { return m_rest; }
     void setRestPosition(xuiPoint rest) { m_rest = rest; }
@@ -63,7 +61,7 @@ protected:
     void showLook(xuiTexture *texture, int32_t look);
 
 private:
-    void tween(int32_t fromY, int32_t toY, float seconds, int32_t next);
+    void tween(int32_t fromY, int32_t toY, float seconds, TweenState next);
 
     xuiContainer *m_liftLayer = nullptr;
     std::array<xuiSFX *, 2> m_sounds{};
@@ -73,7 +71,7 @@ private:
     int32_t m_fromY = 0;
     int32_t m_toY = 0;
     xuiTimedChange<float> m_time;
-    int32_t m_nextState = kAtRest;
-    int32_t m_tweenState = kAtRest;
+    TweenState m_nextState = kAtRest;
+    TweenState m_tweenState = kAtRest;
     int32_t m_shown = kNoLook;
 };

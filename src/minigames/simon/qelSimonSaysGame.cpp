@@ -86,14 +86,14 @@ void qelSimonSaysGame::buildSequence() {
     showPads(false);
     m_rules.startRound(qelSimonSaysRules::buildSequence(m_sequenceLength, int32_t(m_pads.size()), random()));
     m_playDelay = kFirstPadDelay;
-    m_timer = 0.0f;
+    m_phaseClock.restart();
     m_cursor = 0;
     m_state = kPlayback;
 }
 
 void qelSimonSaysGame::update(float dt) {
     xuiContainer::update(dt);
-    m_timer += dt;
+    m_phaseClock.step(dt);
     switch (m_state) {
         case kBuilding:
             m_createDelay -= dt;
@@ -103,7 +103,7 @@ void qelSimonSaysGame::update(float dt) {
             playBack(dt);
             break;
         case kPadLit:
-            if (m_timer <= m_animPeriod) break;
+            if (m_phaseClock.elapsed() <= m_animPeriod) break;
             lightPad(false, m_rules.sequence()[m_cursor]);
             ++m_cursor;
             m_state = kPlayback;
@@ -115,7 +115,7 @@ void qelSimonSaysGame::update(float dt) {
             if (owner() && !owner()->isSimonSaysCorrectShown()) complete();
             break;
         case kEnding:
-            if (m_timer <= m_endDelay) break;
+            if (m_phaseClock.elapsed() <= m_endDelay) break;
             m_state = kInactive;
             if (owner()) owner()->miniGameCompleted();
             break;
@@ -130,14 +130,14 @@ void qelSimonSaysGame::playBack(float dt) {
     m_playDelay = 0.0f;
     hideLight(u"simonredlighton");
     if (m_cursor < m_rules.sequence().size()) {
-        if (m_cursor != 0 && m_timer <= m_periodBetweenAnim) return;
+        if (m_cursor != 0 && m_phaseClock.elapsed() <= m_periodBetweenAnim) return;
         lightPad(true, m_rules.sequence()[m_cursor]);
-        m_timer = 0.0f;
+        m_phaseClock.restart();
         m_state = kPadLit;
         return;
     }
     showPads(true);
-    m_timer = 0.0f;
+    m_phaseClock.restart();
     m_cursor = 0;
     m_rules.restartAnswers();
     m_state = kPlayerTurn;
@@ -198,7 +198,7 @@ void qelSimonSaysGame::wrongPad() {
     m_cursor = 0;
     m_rules.restartAnswers();
     m_playDelay = kTryAgainDelay;
-    m_timer = 0.0f;
+    m_phaseClock.restart();
     m_state = kPlayback;
     if (owner()) owner()->showSimonSaysTryAgain();
     hideLight(u"simongreenlighton");
@@ -233,7 +233,7 @@ void qelSimonSaysGame::complete() {
     }
     m_endDelay = kEndSeconds;
     m_state = kEnding;
-    m_timer = 0.0f;
+    m_phaseClock.restart();
 }
 
 void qelSimonSaysGame::setPaused(bool paused) {

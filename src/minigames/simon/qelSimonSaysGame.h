@@ -18,6 +18,7 @@
 #include "qelSimonSaysRules.h"
 #include "qelTilePicture.h"
 #include "xuiContainer.h"
+#include "xuiStopwatch.h"
 
 class qelRandomSource;
 class qelSimonSaysGameObject;
@@ -119,7 +120,7 @@ private:
     qelRandomSource *m_random = nullptr;
     // The next pad of the sequence to play.
     size_t m_cursor = 0;
-    float m_timer = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_endDelay = 0.0f;
     float m_playDelay = 0.0f;
     float m_createDelay = 0.0f;

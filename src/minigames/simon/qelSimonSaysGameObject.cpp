@@ -98,29 +98,29 @@ void qelSimonSaysGameObject::render(xuiDrawContext &context) {
 
 void qelSimonSaysGameObject::update(float dt) {
     xuiImage::update(dt);
-    m_lightElapsed += dt;
+    m_lightClock.step(dt);
     if (m_notifyPending) {
         m_notifyPending = m_pressPending = false;
         if (m_game) m_game->padPressed(this);
     }
     switch (m_padState) {
         case kLightingUp:
-            if (!m_highlight || m_lightDuration > m_lightElapsed) break;
+            if (!m_highlight || m_lightDuration > m_lightClock.elapsed()) break;
             m_highlight->setAlpha(1.0f);
             m_highlight->invalidate();
             m_padState = kLit;
-            m_lightElapsed = 0.0f;
+            m_lightClock.restart();
             break;
         case kLit:
-            if (m_lightDuration > m_lightElapsed) break;
+            if (m_lightDuration > m_lightClock.elapsed()) break;
             m_padState = kFadingOut;
             m_lightDuration = kFadeSeconds;
-            m_lightElapsed = 0.0f;
+            m_lightClock.restart();
             if (m_highlight) m_highlight->fadeTo(0.0f, kFadeSeconds, 0.0f);
             break;
         case kFadingOut:
-            if (m_lightElapsed < kFadeSeconds) break;
-            m_lightElapsed = 0.0f;
+            if (m_lightClock.elapsed() < kFadeSeconds) break;
+            m_lightClock.restart();
             if (m_highlight) {
                 m_highlight->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
                 m_highlight->setAlpha(0.0f);
@@ -136,7 +136,7 @@ void qelSimonSaysGameObject::update(float dt) {
 
 void qelSimonSaysGameObject::light(bool on) {
     if (on) {
-        m_lightElapsed = 0.0f;
+        m_lightClock.restart();
         m_lightDuration = kDarkSeconds;
         m_padState = kLightingUp;
         if (m_highlight) {

@@ -10,6 +10,7 @@
 #include "qelKind.h"
 #include "qelSimonSaysPadInterface.h"
 #include "xuiImage.h"
+#include "xuiStopwatch.h"
 
 class qelSimonSaysGame;
 class xuiSFX;
@@ -21,11 +22,9 @@ public:
     static constexpr int32_t kNormal = 0;
     static constexpr int32_t kHover = 1;
     static constexpr int32_t kPushed = 2;
-    static constexpr int32_t kActive = 0;
-    static constexpr int32_t kLocked = 1;
-    static constexpr int32_t kLightingUp = 4;
-    static constexpr int32_t kLit = 5;
-    static constexpr int32_t kFadingOut = 6;
+    // The pad takes clicks only while active; a shown pad lights up, stays lit, fades out.
+    enum class State : int32_t { kActive = 0, kLocked = 1, kLightingUp = 4, kLit = 5, kFadingOut = 6 };
+    using enum State;
     static constexpr float kDarkSeconds = 0.2f;
     static constexpr float kFadeSeconds = 0.25f;
 
@@ -56,8 +55,8 @@ public:
     }
     void setHighlight(xuiImage *highlight) { m_highlight = highlight; }
     xuiImage *highlight() const { return m_highlight; }
-    int32_t padState() const { return m_padState; }
-    void setPadState(int32_t state) { m_padState = state; }
+    State padState() const { return m_padState; }
+    void setPadState(State state) { m_padState = state; }
 
 private:
     bool moved(int32_t x, int32_t y, bool held);
@@ -69,9 +68,9 @@ private:
     xuiSFX *m_rolloverSound = nullptr;
     xuiSFX *m_pressSound = nullptr;
     float m_lightDuration = 0.0f;
-    float m_lightElapsed = 0.0f;
+    xuiStopwatch m_lightClock;
     bool m_pressPending = false;
     bool m_notifyPending = false;
     int32_t m_look = kNormal;
-    int32_t m_padState = kLocked;
+    State m_padState = kLocked;
 };

@@ -22,7 +22,7 @@ float qelSpotDiffObject::stepFor(float from, float to, float duration) {
 }
 
 void qelSpotDiffObject::startFound() {
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_duration = kPulseDuration;
     m_scale = m_fromScale = 1.0f;
     m_targetScale = kPulseScale;
@@ -44,7 +44,7 @@ void qelSpotDiffObject::startFound() {
 void qelSpotDiffObject::update(float dt) {
     xuiImage::update(dt);
     if (!m_found) return;
-    m_elapsed += dt;
+    m_phaseClock.step(dt);
     switch (m_state) {
         case kGrowing:
             grow();
@@ -66,7 +66,7 @@ void qelSpotDiffObject::grow() {
     m_scale = std::min(m_scale + m_scaleStep, m_targetScale);
     m_scaleStep += kStepChange;
     if (m_scale < m_targetScale) return;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_state = kShrinking;
     m_scale = m_fromScale = m_targetScale;
     m_targetScale = 1.0f;
@@ -87,7 +87,7 @@ void qelSpotDiffObject::shrink() {
         return;
     }
     m_state = kFading;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
     m_duration = kFadeDuration;
     m_fadeTarget = 0.0f;
     fadeTo(0.0f, kImageFadeDuration, 0.0f);
@@ -104,9 +104,9 @@ void qelSpotDiffObject::applyScale() {
 }
 
 void qelSpotDiffObject::fade() {
-    const float t = std::min(m_elapsed / m_duration, 1.0f);
+    const float t = m_phaseClock.progress(m_duration);
     setAlpha(std::clamp(alpha() + (m_fadeTarget - alpha()) * t, 0.0f, 1.0f));
-    if (m_elapsed >= m_duration && alpha() <= 0.0f) finish();
+    if (m_phaseClock.elapsed() >= m_duration && alpha() <= 0.0f) finish();
     invalidate();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include "qelKind.h"
 #include "xuiImage.h"
+#include "xuiStopwatch.h"
 
 class qelSpotDiffGame;
 class xuiContainer;
@@ -62,7 +63,7 @@ private:
     State m_state = kRest;
     int32_t m_pulses = 0;
     float m_duration = 0.0f;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_scale = 1.0f;
     float m_fromScale = 1.0f;
     float m_targetScale = 1.0f;

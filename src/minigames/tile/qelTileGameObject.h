@@ -11,9 +11,8 @@
 class qelTileGameObject : public qelTileImage {
 public:
     static constexpr int32_t kKind = kKindTileGameObject;
-    static constexpr int32_t kAtRest = 0;
-    static constexpr int32_t kMoving = 1;
-    static constexpr int32_t kArrived = 2;
+    enum class MoveState : int32_t { kAtRest = 0, kMoving = 1, kArrived = 2 };
+    using enum MoveState;
 
     qelTileGameObject() : qelTileImage(kKindTileGameObject) {}
 
@@ -23,9 +22,9 @@ public:
 
     // Glides from the current position to (x, y), in base seconds less the farther it goes.
     void moveTo(int32_t x, int32_t y, float baseSeconds);
-    int32_t moveState() const { return m_moveState; }
+    MoveState moveState() const { return m_moveState; }
 
 private:
     qelTileGlide m_glide;
-    int32_t m_moveState = kAtRest;
+    MoveState m_moveState = kAtRest;
 };

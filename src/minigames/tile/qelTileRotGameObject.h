@@ -10,9 +10,8 @@
 class qelTileRotGameObject : public qelTurningTile {
 public:
     static constexpr int32_t kKind = kKindTileRotGameObject;
-    static constexpr int32_t kAtRest = 0;
-    static constexpr int32_t kTurning = 1;
-    static constexpr int32_t kTurned = 2;
+    enum class RotationState : int32_t { kAtRest = 0, kTurning = 1, kTurned = 2 };
+    using enum RotationState;
 
     qelTileRotGameObject() : qelTurningTile(kKindTileRotGameObject) {}
 
@@ -21,7 +20,7 @@ public:
     void update(float dt) override;
 
     void rotate(float delta, float seconds);
-    int32_t rotationState() const { return m_rotationState; }
+    RotationState rotationState() const { return m_rotationState; }
     void setSquare(bool square) { m_square = square; }
 
 protected:
@@ -29,6 +28,6 @@ protected:
     bool hidesOverlayWhileTurning() const override { return m_square; }
 
 private:
-    int32_t m_rotationState = kAtRest;
+    RotationState m_rotationState = kAtRest;
     bool m_square = false;
 };

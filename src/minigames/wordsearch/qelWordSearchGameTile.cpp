@@ -45,9 +45,9 @@ void qelWordSearchGameTile::update(float dt) {
     m_fadeDelay -= dt;
     if (m_fadeDelay > 0.0f) return;
     m_fadeDelay = 0.0f;
-    m_elapsed += dt;
-    m_alpha += (m_targetAlpha - m_alpha) * std::min(m_elapsed / m_fadeDuration, 1.0f);
-    if (m_elapsed >= m_fadeDuration) {
+    m_phaseClock.step(dt);
+    m_alpha += (m_targetAlpha - m_alpha) * m_phaseClock.progress(m_fadeDuration);
+    if (m_phaseClock.elapsed() >= m_fadeDuration) {
         m_fading = false;
         m_alpha = m_targetAlpha;
     }
@@ -58,7 +58,7 @@ void qelWordSearchGameTile::startFade(float target, float duration) {
     m_fading = true;
     m_targetAlpha = target;
     m_fadeDuration = duration;
-    m_elapsed = 0.0f;
+    m_phaseClock.restart();
 }
 
 void qelWordSearchGameTile::hideShadow() {

@@ -10,6 +10,7 @@
 #include "qelKind.h"
 #include "qelWordSearchGameTiles.h"
 #include "xuiControl.h"
+#include "xuiStopwatch.h"
 
 class xuiFont;
 class xuiImage;
@@ -64,7 +65,7 @@ private:
     std::array<xuiTexture *, qelWordSearchGameTiles::kSlotCount> m_textures = {};
     xuiFont *m_font = nullptr;
     xuiImage *m_shadow = nullptr;
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_phaseClock;
     float m_fadeDelay = 0.0f;
     float m_fadeDuration = 0.0f;
     float m_alpha = 1.0f;

@@ -167,8 +167,8 @@ TEST_F(FinalSilhouettePuzzleTest, TheTrayShowsAColumnOfAtMostFourScaledToTheirSl
             EXPECT_EQ(r.y, top + slot * int32_t(i) + (slot - r.h) / 2);
             EXPECT_EQ(r.w, int32_t(float(c.w) * c.scale + 0.5f));
         }
-        EXPECT_EQ(up.state(), c.arrowState);
-        EXPECT_EQ(down.state(), c.arrowState);
+        EXPECT_EQ(int32_t(up.state()), c.arrowState);
+        EXPECT_EQ(int32_t(down.state()), c.arrowState);
         box.clear();
     }
 }

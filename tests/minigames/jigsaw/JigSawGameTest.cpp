@@ -91,7 +91,7 @@ TEST_F(JigSawGameTest, ADropPlacesReturnsLeavesOrIgnoresThePiece) {
         xuiPoint mouse;  // where the held piece's centre is dropped
         bool turning;
         bool consumed;
-        int32_t state;
+        qelJigSawGamePiece::State state;
         bool atDealtPlace;
     };
     const Case cases[] = {

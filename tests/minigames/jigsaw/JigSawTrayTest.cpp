@@ -73,7 +73,7 @@ TEST_F(JigSawTrayTest, SixPiecesScrollTwiceAndNoFurther) {
         const char *name;
         int32_t scroll;  // 1 down, -1 up, 0 none
         int32_t firstIndex;
-        int32_t upState, downState;
+        xuiButton::State upState, downState;
     };
     const Step steps[] = {
         {"first page", 0, 1, xuiButton::kDisabled, xuiButton::kNormal},

@@ -141,7 +141,7 @@ TEST_F(MidwayFinalPuzzleTest, APlatformRisesAndSinksFromWhereItStandsAndEndsOnIt
     struct Step {
         float seconds;
         int32_t y;
-        int32_t tweenState;
+        Platform::TweenState tweenState;
     };
     for (const Step &step : {Step{1.0f, 200, Platform::kMoving}, Step{1.05f, 192, Platform::kRaised},
                              Step{0.3f, 192, Platform::kRaised}}) {
