@@ -103,7 +103,7 @@ bool qelMatchThreeGame::selectTileAt(int32_t x, int32_t y) {
 qelMatchThreeGameTile *qelMatchThreeGame::neighbourUnder(int32_t x, int32_t y) const {
     if (!m_first) return nullptr;
     const int32_t row = m_first->row(), col = m_first->col();
-    for (const auto [r, c] : {std::pair{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}}) {
+    for (const auto &[r, c] : {std::pair{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}}) {
         if (r < 0 || r >= m_board->rows() || c < 0 || c >= m_board->cols()) continue;
         auto *tile = static_cast<qelMatchThreeGameTile *>(m_board->cellAt(c, r));
         if (tile && tile->hitTest(x, y)) return tile;
