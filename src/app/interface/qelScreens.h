@@ -56,6 +56,19 @@ inline constexpr int32_t kModeMidwayFinalPuzzle = 22;
 inline constexpr int32_t kModeFinalPuzzle = 23;
 inline constexpr int32_t kModeCount = kModeFinalPuzzle + 1;
 
+// The modes and screens the shell runs itself, which no mini-game may take: the main menu, the
+// map, the mission summary and the scene, mode 12 (which no screen enters), and the screens
+// before the menu.
+inline constexpr int32_t kShellModes[] = {kModeMainMenu, kModeMap, kModeMissionSummary, kModeEyeSpy, 12};
+inline constexpr int32_t kShellScreens[] = {kScreenDistributorSplash,
+                                            kScreenPublisherSplash,
+                                            kScreenTitles,
+                                            kScreenTitle,
+                                            kScreenMainMenu,
+                                            kScreenMap,
+                                            kScreenEyeSpy,
+                                            kScreenMissionSummary};
+
 // The play mode behind a screen: 0 for the splash screens, 15 and any number outside the table.
 int32_t qelModeOfScreen(int32_t screen);
 

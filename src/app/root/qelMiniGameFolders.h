@@ -3,12 +3,14 @@
 // checks that no two share a number, the installation for the application, and the element
 // tables as bases of the game's element factory.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
 
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
+#include "qelScreens.h"
 #include "xuiKind.h"
 
 template <class... Folders>
@@ -66,6 +68,15 @@ public:
         for (const qelMiniGameDescriptor &mode : kModes)
             if (mode.mode <= kModeNone || mode.mode >= kModeCount || mode.screen <= kScreenNone ||
                 mode.screen >= kScreenCount)
+                return false;
+        return true;
+    }
+
+    // No mode takes a mode or screen number of the shell's own (kShellModes, kShellScreens).
+    static constexpr bool clearOfShell() {
+        for (const qelMiniGameDescriptor &mode : kModes)
+            if (std::find(std::begin(kShellModes), std::end(kShellModes), mode.mode) != std::end(kShellModes) ||
+                std::find(std::begin(kShellScreens), std::end(kShellScreens), mode.screen) != std::end(kShellScreens))
                 return false;
         return true;
     }

@@ -27,6 +27,7 @@ using qelMiniGameList =
 
 static_assert(qelMiniGameList::modesUnique(), "two mini-games share a mode, a screen or a level file extension");
 static_assert(qelMiniGameList::numbersInRange(), "a mini-game's mode or screen number is past the shell's tables");
+static_assert(qelMiniGameList::clearOfShell(), "a mini-game takes a mode or screen of the shell's own");
 static_assert(qelMiniGameList::startsOneWay(), "a mode has both the common start and a final stage's, or neither");
 static_assert(qelMiniGameList::howToPlayIdsUnique(), "two how-to-play buttons share an id");
 static_assert(qelMiniGameList::howToPlayClosable(), "a how-to-play dialog has no button that closes it");
