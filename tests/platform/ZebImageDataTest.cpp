@@ -6,6 +6,7 @@
 #include "zebImageData.h"
 #include "zebPremultiply.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <tuple>
@@ -148,6 +149,15 @@ TEST(ZebImageData, PremultipliedPixelsSurviveTheWayThroughStraight) {
         for (uint32_t c = 0; c <= a; ++c) {
             uint32_t p = a << 24 | c << 16 | (a - c) << 8 | c / 2;
             ASSERT_EQ(zebPremultiply::toPremultiplied(zebPremultiply::toStraight(p)), p) << std::hex << p;
+        }
+}
+
+TEST(ZebImageData, StraightChannelsAreTheirRoundedQuotientByAlphaForEveryAlpha) {
+    for (uint32_t a = 1; a <= 254; ++a)
+        for (uint32_t c = 0; c <= 255; ++c) {
+            const uint32_t expected = std::min<uint32_t>((c * 255 + a / 2) / a, 255);
+            const uint32_t straight = zebPremultiply::toStraight(a << 24 | c << 16 | c << 8 | c);
+            ASSERT_EQ(straight, a << 24 | expected << 16 | expected << 8 | expected) << a << " " << c;
         }
 }
 

@@ -5,11 +5,62 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
+#include <vector>
+
+namespace {
+// Small mappings kept a moment after they are freed, newest last, so that an image made again
+// at the same size (a turned copy rebuilt every frame of a turn) takes one back for the cost of
+// clearing it, not of a new mapping and a fault on each of its pages. Shared by every thread.
+struct FreedMappings {
+    // Room for the two buffers (straight pixels and form) of each of a few copies of a piece.
+    static constexpr size_t largest = size_t(512) << 10;
+    static constexpr size_t limit = size_t(1536) << 10;
+    std::mutex lock;
+    std::vector<std::pair<uint8_t *, size_t>> held;
+    size_t bytes = 0;
+
+    // Room for as many as the limit holds, so that keeping one never allocates.
+    explicit FreedMappings(size_t smallest) { held.reserve(limit / smallest); }
+    uint8_t *take(size_t size) {
+        std::lock_guard<std::mutex> guard(lock);
+        for (size_t i = held.size(); i-- > 0;)
+            if (held[i].second == size) {
+                uint8_t *data = held[i].first;
+                held.erase(held.begin() + std::ptrdiff_t(i));
+                bytes -= size;
+                return data;
+            }
+        return nullptr;
+    }
+    bool keep(uint8_t *data, size_t size) {
+        if (size > largest) return false;
+        std::lock_guard<std::mutex> guard(lock);
+        while (bytes + size > limit) {
+            munmap(held.front().first, held.front().second);
+            bytes -= held.front().second;
+            held.erase(held.begin());
+        }
+        held.emplace_back(data, size);
+        bytes += size;
+        return true;
+    }
+};
+
+// Never destroyed: buffers may be freed while the program exits.
+FreedMappings &freedMappings() {
+    static auto *mappings = new FreedMappings(zebPixelBuffer::mappedFrom);
+    return *mappings;
+}
+}  // namespace
 
 zebPixelBuffer::zebPixelBuffer(size_t bytes) : size_(bytes) {
-    if (bytes >= mappedFrom) {
+    if (bytes >= mappedFrom && (data_ = freedMappings().take(bytes))) {
+        std::memset(data_, 0, bytes);
+    } else if (bytes >= mappedFrom) {
         void *mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         data_ = mapped == MAP_FAILED ? nullptr : static_cast<uint8_t *>(mapped);
     } else {
@@ -41,10 +92,10 @@ void zebPixelBuffer::discardBelow(size_t bytes) {
 
 void zebPixelBuffer::free() {
     if (!data_) return;
-    if (size_ >= mappedFrom)
-        munmap(data_, size_);
-    else
+    if (size_ < mappedFrom)
         std::free(data_);
+    else if (!freedMappings().keep(data_, size_))
+        munmap(data_, size_);
     data_ = nullptr;
     size_ = 0;
 }

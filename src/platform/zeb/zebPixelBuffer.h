@@ -1,13 +1,17 @@
 // Zeroed memory for an image's pixels. Large buffers are mapped straight from the system: their
 // pages cost nothing until first written, and they go back to the system whole when freed, so
-// images loaded and freed in turn leave no holes behind in the heap.
+// images loaded and freed in turn leave no holes behind in the heap. Of the mapped buffers up to
+// 512 KB, the last few freed are kept for the next buffer of their size, which takes one back
+// cleared.
 #ifndef ZEB_PIXEL_BUFFER_H
 #define ZEB_PIXEL_BUFFER_H
+
+#include "zebPlatform.h"
 
 #include <cstddef>
 #include <cstdint>
 
-class zebPixelBuffer {
+class ZEB_API zebPixelBuffer {
 public:
     zebPixelBuffer() = default;
     // Throws std::bad_alloc when the memory cannot be had.
@@ -24,9 +28,10 @@ public:
     // zero again and cost nothing until written. A buffer from the heap stays as it is.
     void discardBelow(size_t bytes);
 
-private:
     // From this size on, buffers are mapped rather than taken from the heap.
     static constexpr size_t mappedFrom = size_t(64) << 10;
+
+private:
     void free();
 
     uint8_t *data_ = nullptr;

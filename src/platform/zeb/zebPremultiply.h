@@ -6,6 +6,20 @@
 #include <cstdint>
 
 struct zebPremultiply {
+    // ceil(2^32 / a) for each alpha: a numerator below 2^16 times it, shifted down 32 bits, is
+    // its exact quotient by a (the error stays under 2^-16, the fraction of n / a at most
+    // 253 / 254), without a division per channel.
+    struct Reciprocals {
+        uint64_t of[256] = {};
+        constexpr Reciprocals() {
+            for (uint64_t a = 1; a < 256; ++a) of[a] = ((uint64_t(1) << 32) + a - 1) / a;
+        }
+    };
+    static const Reciprocals &reciprocals() {
+        static constexpr Reciprocals table;
+        return table;
+    }
+
     static uint32_t scale(uint32_t channel, uint32_t alpha) {
         uint32_t t = channel * alpha + 128;
         return (t + (t >> 8)) >> 8;
@@ -23,8 +37,9 @@ struct zebPremultiply {
         uint32_t a = premultiplied >> 24;
         if (a == 255) return premultiplied;
         if (a == 0) return 0;
-        auto channel = [a](uint32_t c) {
-            uint32_t v = (c * 255 + a / 2) / a;
+        const uint64_t reciprocal = reciprocals().of[a];
+        auto channel = [a, reciprocal](uint32_t c) {
+            uint32_t v = uint32_t(((c * 255 + a / 2) * reciprocal) >> 32);
             return v > 255 ? 255u : v;
         };
         return a << 24 | channel((premultiplied >> 16) & 255) << 16 | channel((premultiplied >> 8) & 255) << 8 |
