@@ -38,9 +38,9 @@ TEST(ZebPixelBuffer, BuffersLiveTogetherNeverShareMemory) {
         std::memset(buffers.back().data(), i + 1, buffers.back().size());
     }
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(std::all_of(buffers[i].data(), buffers[i].data() + buffers[i].size(),
-                                [i](uint8_t byte) { return byte == i + 1; }))
-            << i;
+        EXPECT_TRUE(std::all_of(buffers[i].data(), buffers[i].data() + buffers[i].size(), [i](uint8_t byte) {
+            return byte == i + 1;
+        })) << i;
 }
 
 TEST(ZebPixelBuffer, MadeAndFreedOnOtherThreads) {

@@ -207,7 +207,9 @@ void qelJigSawGamePiece::fitRect(const xuiTexture *drawn) {
 
 void qelJigSawGamePiece::updateShadowTransform() {
     for (xuiImage *shadow : {m_shadowImage, m_liftedShadowImage}) {
-        if (!shadow) continue;
+        // A hidden shadow keeps its old copy until it is shown again.
+        if (!shadow || !shadow->hasFlags(kNodeFlagRender)) continue;
+        if (shadow->angle() == angle() && shadow->scaleX() == m_scale && shadow->scaleY() == m_scale) continue;
         shadow->setScale(m_scale, m_scale);
         shadow->setRotation(angle());
     }
@@ -234,6 +236,7 @@ void qelJigSawGamePiece::setShown(bool shown) {
     for (xuiImage *shadow : {m_shadowImage, m_liftedShadowImage})
         if (shadow) shadow->setFlag(kNodeFlagRender, shown);
     if (m_embossTexture) m_embossTexture->setFlag(kNodeFlagRender, shown);
+    updateShadowTransform();
 }
 
 bool qelJigSawGamePiece::isEmbossShown() const {
@@ -286,6 +289,7 @@ void qelJigSawGamePiece::setHeld(bool held, bool animateBack) {
         }
     }
     if (m_liftedShadowImage) m_liftedShadowImage->setFlag(xuiNode::kNodeFlagsUpdateRender, held);
+    updateShadowTransform();
     moveShadows(at.x, at.y);
 }
 

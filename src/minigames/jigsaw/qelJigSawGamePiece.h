@@ -119,7 +119,8 @@ protected:
     int32_t m_sourceIndex = -1;
 
 private:
-    // Both shadow images take the piece's scale and rotation.
+    // Each shadow image that is drawn takes the piece's scale and rotation, its turned copy made
+    // only when either differs from its own: a hidden one takes them when it is shown.
     void updateShadowTransform();
     float turnAngle(float t) const;
     // A turned frame's end: a full turn is none, and every copy follows the angle.

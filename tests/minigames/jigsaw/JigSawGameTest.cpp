@@ -279,6 +279,33 @@ TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
     EXPECT_LT(p->transformed()->width(), turnedWidth);
 }
 
+// The lifted shadow is hidden while its piece lies loose: a turn then makes no copy of it, and
+// picking the piece up turns it like the piece.
+TEST_F(JigSawGameTest, AHiddenShadowIsTurnedWhenItIsShown) {
+    for (qelJigSawImageInfo *info : infos)
+        info->liftedShadowImage = addImage(pieces, u"lifted" + info->id(), &shadowTexture);
+    ASSERT_TRUE(start());
+    frames(1);
+    qelJigSawGamePiece *p = topmost();
+    xuiImage *lifted = p->liftedShadowImage();
+    ASSERT_NE(lifted, nullptr);
+    ASSERT_FALSE(lifted->hasFlags(xuiNode::kNodeFlagRender));
+    const float turned = p->angle() == 90.0f ? 180.0f : 90.0f;
+    {
+        CopyCounter copies;
+        p->applyRotation(turned);
+        EXPECT_EQ(CopyCounter::made, 1) << "the piece's copy alone";
+    }
+    EXPECT_NE(lifted->angle(), turned);
+    ASSERT_TRUE(game->handleEvent(press(paintOf(p))));
+    ASSERT_EQ(game->heldPiece(), p);
+    EXPECT_TRUE(lifted->hasFlags(xuiNode::kNodeFlagRender));
+    EXPECT_EQ(lifted->angle(), turned);
+    ASSERT_NE(lifted->transformed(), nullptr);
+    EXPECT_EQ(lifted->transformed()->width(), p->transformed()->width());
+    EXPECT_EQ(lifted->transformed()->height(), p->transformed()->height());
+}
+
 TEST(JigSawKindsTest, EachClassAnswersItsOwnKind) {
     const qelJigSawGamePiece piece;
     const qelFinalJigSawGamePiece finalPiece;
