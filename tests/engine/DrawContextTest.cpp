@@ -2,6 +2,7 @@
 // with a small fixture font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,6 +78,44 @@ TEST(DrawContext, GeometryOfFillsClearsAndTextures) {
     EXPECT_EQ(blit.geometry.v[0].color, 0x80u);
     EXPECT_EQ(blit.geometry.v[1].color, 0u);
     for (float r : blit.geometry.v[0].reserved) EXPECT_EQ(r, 0.0f);
+}
+
+// The blended bounds hold every pixel of every fill and texture quad, wherever the origin is,
+// and stay on the target; clears and draws that never happen add nothing.
+TEST(DrawContext, BlendedBoundsHoldEveryBlend) {
+    RecordingPlatform platform;
+    Target target;
+    TestImage sheet(32, 32);
+    xuiTexture texture(sheet.get());
+    xuiDrawContext context(&target.texture);
+    context.drawTexture({0, 0, 8, 8}, &texture, 100, 100);
+    context.clearRect({0, 0, 1024, 768}, 0);
+    EXPECT_TRUE(context.blendedBounds().isEmpty());
+    const size_t firstBlend = platform.quads.size();
+    context.applyClip();
+    context.pushOrigin();
+    context.translate(300, 200);
+    context.fillRect({10, 20, 30, 40});
+    context.drawTexture({0, 0, 32, 32}, &texture, -5, 100);
+    context.popOrigin();
+    context.drawTexture({0, 0, 32, 32}, &texture, 1010, 760);
+    context.drawTexture({0, 0, 32, 32}, nullptr, 0, 0);
+    const xuiRect bounds = context.blendedBounds();
+    EXPECT_TRUE(bounds.isInside({0, 0, 1024, 768}));
+    ASSERT_EQ(platform.quads.size(), firstBlend + 3);
+    for (size_t i = firstBlend; i < platform.quads.size(); ++i) {
+        const RecordedQuad &quad = platform.quads[i];
+        // A fill's second corner is its last pixel, a texture's one past it.
+        const float past = quad.texture ? 0.0f : 1.0f;
+        EXPECT_LE(float(bounds.x), quad.x());
+        EXPECT_LE(float(bounds.y), quad.y());
+        EXPECT_GE(float(bounds.right()), std::min(quad.x() + quad.w() + past, 1024.0f));
+        EXPECT_GE(float(bounds.bottom()), std::min(quad.y() + quad.h() + past, 768.0f));
+    }
+    EXPECT_LT(bounds.x, 300);
+    EXPECT_LT(bounds.y, 220);
+    EXPECT_EQ(bounds.right(), 1024);
+    EXPECT_EQ(bounds.bottom(), 768);
 }
 
 TEST(DrawContext, ClipAndOriginStacks) {

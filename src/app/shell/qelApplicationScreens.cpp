@@ -405,8 +405,10 @@ bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *da
         context.fillRect(kScreenRect);
     }
     if (xuiTexture *layer = fade->layerA()) {
+        // Outside the dialog the layer is transparent black, which changes nothing it is drawn on.
+        const xuiRect &dialog = fade->captured();
         layer->setAlpha(alphaByte(value), 0);
-        context.drawTexture(kScreenRect, layer, 0, 0);
+        context.drawTexture(dialog, layer, dialog.x, dialog.y);
     }
     if (fade->finished()) app->finishDialogFade();
     return false;

@@ -108,6 +108,7 @@ void qelFadeEvent::capture(xuiNode *node, uint32_t background) {
         m_layerA->setAlpha(255, 0);
         xuiRenderingTraversal(context).apply(&m_document);
         m_layerA->setAlpha(255, 0);
+        m_captured = context.blendedBounds();
     }
     m_document.clearDirty();
 }

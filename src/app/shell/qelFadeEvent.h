@@ -54,6 +54,8 @@ public:
     // Null before createLayers and after release.
     xuiTexture *layerA() { return m_layerA.get(); }
     xuiTexture *layerB() { return m_layerB.get(); }
+    // The part of layer A the last capture drew the node into; the rest holds its background.
+    const xuiRect &captured() const { return m_captured; }
 
 private:
     qelFadeCallback m_callback = nullptr;
@@ -67,4 +69,5 @@ private:
     xuiDocument m_document;
     std::shared_ptr<xuiTexture> m_layerA;
     std::shared_ptr<xuiTexture> m_layerB;
+    xuiRect m_captured;
 };

@@ -126,6 +126,7 @@ void xuiDrawContext::fillRect(const xuiRect &rect) {
     const float targetH = static_cast<float>(m_target ? m_target->height() : 0);
     const zebGeometry g = zebQuad(x0, y0, x0 + static_cast<float>(int64_t(rect.w) - 1),
                                   y0 + static_cast<float>(int64_t(rect.h) - 1), colour, 0, 0, targetW, targetH);
+    noteBlended(x0, y0, static_cast<float>(rect.w), static_cast<float>(rect.h));
     {
         const CurrentTarget current(imageOf(m_target));
         zebDisable(zebOptBlend);
@@ -144,6 +145,7 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
     const float sx = static_cast<float>(source.x), sy = static_cast<float>(source.y);
     const float sw = static_cast<float>(source.w), sh = static_cast<float>(source.h);
     const zebGeometry g = zebQuad(x0, y0, x0 + sw, y0 + sh, texture->alpha(), sx, sy, sx + sw, sy + sh);
+    noteBlended(x0, y0, sw, sh);
     zebEnable(zebOptTexture);
     zebBindTexture(image);
     {
@@ -151,6 +153,13 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
         zebDrawGeometry(&g);
     }
     zebBindTexture(nullptr);
+}
+
+void xuiDrawContext::noteBlended(float x0, float y0, float w, float h) {
+    const auto edge = [](float v) { return int64_t(std::clamp(v, -1e9f, 1e9f)); };
+    xuiRect drawn = xuiRect::fromEdges(edge(x0) - 1, edge(y0) - 1, edge(x0 + w) + 2, edge(y0 + h) + 2);
+    drawn.intersect(xuiRect(0, 0, m_target ? m_target->width() : 0, m_target ? m_target->height() : 0));
+    m_blended.unite(drawn);
 }
 
 int32_t xuiDrawContext::textWidth(std::u16string_view text) const {

@@ -61,6 +61,9 @@ public:
     // Copies the source rectangle of the texture unscaled to (dx, dy), with its per-pixel alpha
     // scaled by its overall alpha byte.
     void drawTexture(const xuiRect &source, const xuiTexture *texture, int32_t dx, int32_t dy);
+    // A rectangle of the target holding every pixel that fills and texture draws through this
+    // context may have written (clears not counted); empty when none drew.
+    const xuiRect &blendedBounds() const { return m_blended; }
 
     int32_t textWidth(std::u16string_view text) const;
     int32_t stringWidth(std::u16string_view text) const { return textWidth(text); }
@@ -78,6 +81,9 @@ private:
     void measureGlyph(std::u16string_view text, size_t i, char16_t previous, int32_t &width, int32_t &height) const;
     int32_t alignedX(int32_t x0, int32_t width) const;
     void applyTextAlpha();
+    // Adds a blend's rectangle at (x0, y0) in target pixels to blendedBounds, a pixel wider on
+    // every side for the rasteriser's rounding, cut to the target.
+    void noteBlended(float x0, float y0, float w, float h);
     // Places and draws one glyph after `previous`; answers the pen position after it.
     int32_t drawGlyph(char16_t previous, char16_t c, int32_t x, int32_t y);
 
@@ -92,5 +98,6 @@ private:
     xuiRect m_clip;
     bool m_clipEmpty = true;
     int32_t m_red = 0, m_green = 0, m_blue = 0, m_alpha = 255;
+    xuiRect m_blended;
     xuiTexture *m_target;
 };
