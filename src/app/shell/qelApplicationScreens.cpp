@@ -255,9 +255,6 @@ void qelShell::startScreenFade(float from, float to, float milliseconds, xuiNode
                                bool captureMode, qelFadeCallback callback) {
     finishRunningFade();
     m_screenFade.begin(from, to, milliseconds, direction, callback);
-    // Only a cross fade draws the screen from its layer; a fade through black draws the node
-    // itself. The layers exist while a cross fade runs.
-    if (captureMode && !m_screenFade.layerA()) m_screenFade.createLayers();
     m_screenFade.capture(node, kOpaqueBlack);
     setRenderHook(captureMode ? &qelShell::renderScreenCrossFade : &qelShell::renderScreenFadeThroughBlack,
                   &m_screenFade);
@@ -302,7 +299,6 @@ void qelShell::finishRunningFade() {
 
 void qelShell::finishScreenFade() {
     m_screenFade.restoreNode();
-    m_screenFade.release();
     m_inputBlocked = false;
     m_renderHook = nullptr;
     m_renderData = nullptr;

@@ -19,6 +19,7 @@ struct FreedMappings {
     // Room for the two buffers (straight pixels and form) of each of a few copies of a piece.
     static constexpr size_t largest = size_t(512) << 10;
     static constexpr size_t limit = size_t(1536) << 10;
+    static_assert(largest <= limit, "a kept mapping must fit under the limit");
     std::mutex lock;
     std::vector<std::pair<uint8_t *, size_t>> held;
     size_t bytes = 0;
