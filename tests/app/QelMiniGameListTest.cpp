@@ -48,6 +48,20 @@ struct UnclosedHowToPlay {
         {.mode = kModeTileGame, .screen = kScreenTileGame, .start = Row{.howToPlay = 7}}};
 };
 
+// A folder of one mode with a level board and the given unload rank.
+template <int32_t Mode, int32_t Screen, int32_t Rank>
+struct WithBoard {
+    struct Elements {};
+    static constexpr qelMiniGameDescriptor kModes[] = {
+        {.mode = Mode, .screen = Screen, .board = {.kind = 1}, .unloadRank = Rank, .start = Row{}}};
+};
+
+struct RankWithoutBoard {
+    struct Elements {};
+    static constexpr qelMiniGameDescriptor kModes[] = {
+        {.mode = kModeTileGame, .screen = kScreenTileGame, .unloadRank = 1, .start = Row{}}};
+};
+
 using Tile = Folder<kModeTileGame, kScreenTileGame>;
 using Rotation = Folder<kModeTileRotGame, kScreenTileRotGame>;
 
@@ -87,6 +101,17 @@ TEST(QelMiniGameList, EachCheckRefusesTheFaultItNames) {
         {"a closed how-to-play dialog",
          &qelMiniGameFolders<WithButton<kModeTileGame, kScreenTileGame>>::howToPlayClosable, true},
         {"an unclosed how-to-play dialog", &qelMiniGameFolders<UnclosedHowToPlay>::howToPlayClosable, false},
+        {"one unload rank each",
+         &qelMiniGameFolders<Tile, WithBoard<kModeTileRotGame, kScreenTileRotGame, 2>,
+                             WithBoard<kModeWordSearch, kScreenWordSearch, 1>>::unloadRanksUnique,
+         true},
+        {"an unload rank twice",
+         &qelMiniGameFolders<WithBoard<kModeTileRotGame, kScreenTileRotGame, 1>,
+                             WithBoard<kModeWordSearch, kScreenWordSearch, 1>>::unloadRanksUnique,
+         false},
+        {"a board without an unload rank",
+         &qelMiniGameFolders<WithBoard<kModeTileRotGame, kScreenTileRotGame, 0>>::unloadRanksUnique, false},
+        {"an unload rank without a board", &qelMiniGameFolders<RankWithoutBoard>::unloadRanksUnique, false},
     };
     for (const Case &c : cases) EXPECT_EQ(c.check(), c.passes) << c.name;
 }

@@ -10,6 +10,17 @@ namespace {
 
 std::span<const qelMiniGameDescriptor> theMiniGames;
 std::vector<qelHowToPlayButtonOf> theHowToPlayButtons;
+std::vector<const qelMiniGameDescriptor *> theUnloadOrder;
+
+std::vector<const qelMiniGameDescriptor *> unloadOrderOf(std::span<const qelMiniGameDescriptor> games) {
+    std::vector<const qelMiniGameDescriptor *> modes;
+    for (const qelMiniGameDescriptor &game : games)
+        if (game.unloadRank > 0) modes.push_back(&game);
+    std::sort(modes.begin(), modes.end(), [](const qelMiniGameDescriptor *a, const qelMiniGameDescriptor *b) {
+        return a->unloadRank < b->unloadRank;
+    });
+    return modes;
+}
 
 std::vector<qelHowToPlayButtonOf> howToPlayButtonsOf(std::span<const qelMiniGameDescriptor> games) {
     std::vector<const qelMiniGameDescriptor *> modes;
@@ -31,7 +42,10 @@ void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games) {
     if (games.data() == theMiniGames.data() && games.size() == theMiniGames.size()) return;
     theMiniGames = games;
     theHowToPlayButtons = howToPlayButtonsOf(games);
+    theUnloadOrder = unloadOrderOf(games);
 }
+
+std::span<const qelMiniGameDescriptor *const> qelMiniGamesInUnloadOrder() { return theUnloadOrder; }
 
 std::span<const qelHowToPlayButtonOf> qelHowToPlayButtons() { return theHowToPlayButtons; }
 

@@ -63,6 +63,9 @@ struct qelMiniGameDescriptor {
     // The text after the last '.' of the mode's level files; empty: none chosen by extension.
     std::u16string_view extension = {};
     qelLevelBoardOf board = {};
+    // The mode's place, from 1, in the unload of the documents another mode does not use
+    // (qelShell::unloadOtherModeDocuments); 0 for a mode without a level board.
+    int32_t unloadRank = 0;
     // The common mini-game start; none for a final stage, which starts by its own row and does not
     // count as a mini-game in the player's records (qelProfileFold::isMiniGameMode).
     std::optional<qelMiniGameStartRow> start = std::nullopt;
@@ -95,6 +98,8 @@ void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games);
 std::span<const qelMiniGameDescriptor> qelMiniGames();
 // The installed descriptor of a play mode; null for a mode that no mini-game declares.
 const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode);
+// The installed modes that have a level board, by their unload rank.
+std::span<const qelMiniGameDescriptor *const> qelMiniGamesInUnloadOrder();
 // One of the installed how-to-play buttons with the mode it belongs to.
 struct qelHowToPlayButtonOf {
     const qelMiniGameDescriptor *game;

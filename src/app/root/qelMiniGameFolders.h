@@ -62,6 +62,17 @@ public:
         return true;
     }
 
+    // Every mode with a level board has an unload rank of its own, and no other mode has one.
+    static constexpr bool unloadRanksUnique() {
+        for (size_t i = 0; i < kMiniGameModeCount; ++i) {
+            const qelMiniGameDescriptor &a = kModes[i];
+            if ((a.board.kind != 0) != (a.unloadRank > 0)) return false;
+            for (size_t j = i + 1; j < kMiniGameModeCount; ++j)
+                if (a.unloadRank > 0 && a.unloadRank == kModes[j].unloadRank) return false;
+        }
+        return true;
+    }
+
     // Every mode and screen number within the shell's tables of modes and screens (kModeCount,
     // kScreenCount).
     static constexpr bool numbersInRange() {

@@ -26,6 +26,8 @@ using qelMiniGameList =
                        qelFinalPuzzleDescriptor, qelMidwayFinalPuzzleDescriptor>;
 
 static_assert(qelMiniGameList::modesUnique(), "two mini-games share a mode, a screen or a level file extension");
+static_assert(qelMiniGameList::unloadRanksUnique(),
+              "a mode with a level board has no unload rank of its own, or one without a board has one");
 static_assert(qelMiniGameList::numbersInRange(), "a mini-game's mode or screen number is past the shell's tables");
 static_assert(qelMiniGameList::clearOfShell(), "a mini-game takes a mode or screen of the shell's own");
 static_assert(qelMiniGameList::startsOneWay(), "a mode has both the common start and a final stage's, or neither");

@@ -170,12 +170,12 @@ void qelShell::offerHintAndSkip() {
 void qelShell::unloadOtherModeDocuments(int32_t mode) {
     if (mode != kModeEyeSpy) unloadScene();
     const int32_t kept = qelModeKeptOnEntry(qelModeEntryOf(mode).unloads);
-    for (const qelMiniGameDescriptor &game : qelMiniGames()) {
-        if (game.mode == mode || game.mode == kept) continue;
-        if (game.board.merged)
+    for (const qelMiniGameDescriptor *game : qelMiniGamesInUnloadOrder()) {
+        if (game->mode == mode || game->mode == kept) continue;
+        if (game->board.merged)
             unloadMatchTwoGame();
-        else if (game.board.kind != 0)
-            unloadLevelDocument(game.mode);
+        else
+            unloadLevelDocument(game->mode);
     }
     if (mode != kModeFinalSilhouettePuzzle) unloadFinalSilhouettePuzzle();
     if (mode != kModeFinalPuzzle) unloadFinalPuzzle();

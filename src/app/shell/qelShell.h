@@ -229,8 +229,8 @@ public:
     // without the mode's game node or what its row needs besides.
     void startMiniGame(int32_t mode) override;
     // Unloads every document the mode does not use: the scene (but for the scene's mode), each
-    // mini-game's level but the mode's own (the jigsaw and the final jigsaw keep each other),
-    // the final stages. Match one's document stays.
+    // mini-game's level but the mode's own by the unload ranks of the descriptors (the jigsaw and
+    // the final jigsaw keep each other), the final stages. Match one's document stays.
     void unloadOtherModeDocuments(int32_t mode);
     // The device panel at a mini-game's start: solve, shuffle, spare and map disabled and
     // hidden, menu and pause enabled and shown, the journal hidden, hint and skip as given.

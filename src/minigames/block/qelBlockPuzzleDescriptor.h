@@ -23,6 +23,7 @@ struct qelBlockPuzzleDescriptor {
         .kinds = kKinds,
         .extension = u"bpg",
         .board = {.kind = kKindBlockPuzzleGameBoard},
+        .unloadRank = 10,
         .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeBlockPuzzleGame,
                      .howToPlay = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},

@@ -31,6 +31,7 @@ struct qelClickTwoDescriptor {
         .kinds = kKinds,
         .extension = u"c2g",
         .board = {.kind = kKindClickTwoGameBoard},
+        .unloadRank = 9,
         .start = Row{.music = Row::Music::kFadeOutOnChange,
                      .firstTime = &qelPlayerProfile::isFirstTimeClickTwoGame,
                      .howToPlay = qelDialogRegistry::kHowToPlayClickTwoGameDlg,

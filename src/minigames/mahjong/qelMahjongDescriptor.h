@@ -38,6 +38,7 @@ struct qelMahjongDescriptor {
         .kinds = kKinds,
         .extension = u"msg",
         .board = {.kind = kKindMahjongGameBoard},
+        .unloadRank = 12,
         .start = Row{.music = Row::Music::kFadeOutOnChange,
                      .firstTime = &qelPlayerProfile::isFirstTimeMahjong,
                      .howToPlay = qelDialogRegistry::kHowToPlayMahjongGameDlg,

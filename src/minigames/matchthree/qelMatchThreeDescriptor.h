@@ -34,6 +34,7 @@ struct qelMatchThreeDescriptor {
         .kinds = kKinds,
         .extension = u"mtg",
         .board = {.kind = kKindMatchThreeGameBoard},
+        .unloadRank = 8,
         .start = Row{.music = Row::Music::kFadeOutOnChange,
                      .firstTime = &qelPlayerProfile::isFirstTimeMatchThreeGame,
                      .skipShown = S::kNotUnlimited,

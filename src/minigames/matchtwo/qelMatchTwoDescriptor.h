@@ -29,6 +29,7 @@ struct qelMatchTwoDescriptor {
         .kinds = kKinds,
         .extension = u"m2g",
         .board = {.kind = kKindMatchTwoGameBoard, .merged = true},
+        .unloadRank = 7,
         .start = Row{.needs = Row::kNeedsMatchTwoBoard,
                      .firstTime = &qelPlayerProfile::isFirstTimeMatchTwoGame,
                      .howToPlay = qelDialogRegistry::kHowToPlayMatchTwoGameDlg,

@@ -34,6 +34,7 @@ struct qelPlaceGameDescriptor {
         .kinds = kKinds,
         .extension = u"pog",
         .board = {.kind = kKindPlaceGameObjects},
+        .unloadRank = 5,
         .start = Row{.needs = Row::kNeedsLevel,
                      .music = Row::Music::kTheme,
                      .doors = Row::Doors::kUntouched,

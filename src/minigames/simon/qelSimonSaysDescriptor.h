@@ -21,6 +21,7 @@ struct qelSimonSaysDescriptor {
         .kinds = kKinds,
         .extension = u"ssg",
         .board = {.kind = kKindSimonSaysGameObjects},
+        .unloadRank = 11,
         .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeSimonSaysGame,
                      .howToPlay = qelDialogRegistry::kHowToPlaySimonSaysGameDlg},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},

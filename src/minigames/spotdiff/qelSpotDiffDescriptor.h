@@ -38,6 +38,7 @@ struct qelSpotDiffDescriptor {
         .kinds = kKinds,
         .extension = u"std",
         .board = {.kind = kKindSpotDiffObjects},
+        .unloadRank = 1,
         .start = Row{.needs = Row::kNeedsLevel | Row::kNeedsProfile,
                      .music = Row::Music::kTheme,
                      .doors = Row::Doors::kUntouched,

@@ -22,6 +22,7 @@ struct qelWordSearchDescriptor {
         .kinds = kKinds,
         .extension = u"wsg",
         .board = {.kind = kKindWordSearchGameTiles, .strings = qelLevelStrings::kWordSearch},
+        .unloadRank = 6,
         .start = Row{.needs = Row::kNeedsLevel,
                      .firstTime = &qelPlayerProfile::isFirstTimeWordSearchGame,
                      .howToPlay = qelDialogRegistry::kHowToPlayWordSearchGameDlg},
