@@ -101,11 +101,16 @@ public:
 
     // No two how-to-play buttons share an id.
     static constexpr bool howToPlayIdsUnique() {
+        // By position, not address: a sanitized build cannot compare two objects' addresses at
+        // compile time.
         for (size_t i = 0; i < kMiniGameModeCount; ++i)
-            for (size_t j = i; j < kMiniGameModeCount; ++j)
-                for (const qelHowToPlayButton &a : kModes[i].howToPlayButtons)
-                    for (const qelHowToPlayButton &b : kModes[j].howToPlayButtons)
-                        if (&a != &b && a.id == b.id) return false;
+            for (size_t j = i; j < kMiniGameModeCount; ++j) {
+                const std::span<const qelHowToPlayButton> first = kModes[i].howToPlayButtons;
+                const std::span<const qelHowToPlayButton> second = kModes[j].howToPlayButtons;
+                for (size_t a = 0; a < first.size(); ++a)
+                    for (size_t b = i == j ? a + 1 : 0; b < second.size(); ++b)
+                        if (first[a].id == second[b].id) return false;
+            }
         return true;
     }
 
