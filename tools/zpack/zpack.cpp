@@ -41,8 +41,7 @@ std::vector<uint8_t> readBytes(const fs::path &path) {
 // would cost the load more time than the few bytes saved are worth.
 zpackWriter::Packing packingOf(const std::u16string &name) {
     for (const std::u16string_view sound : {u".wav", u".ogg"})
-        if (name.size() >= sound.size() && name.compare(name.size() - sound.size(), sound.size(), sound) == 0)
-            return zpackWriter::Packing::kStored;
+        if (name.ends_with(sound)) return zpackWriter::Packing::kStored;
     return zpackWriter::Packing::kSmallest;
 }
 

@@ -58,15 +58,14 @@ void qelFadeEvent::release() {
 }
 
 void qelFadeEvent::createLayers(const qelFadeEvent *sharing) {
-    for (std::shared_ptr<xuiTexture> *layer : {&m_layerA, &m_layerB}) {
-        if (layer == &m_layerB && sharing) {
-            *layer = sharing->m_layerA;
-            continue;
-        }
-        *layer = std::make_shared<xuiTexture>();
-        (*layer)->create(kLayerWidth, kLayerHeight);
-        (*layer)->setAlpha(255, 0);
-    }
+    const auto layer = [] {
+        auto image = std::make_shared<xuiTexture>();
+        image->create(kLayerWidth, kLayerHeight);
+        image->setAlpha(255, 0);
+        return image;
+    };
+    m_layerA = layer();
+    m_layerB = sharing ? sharing->m_layerA : layer();
 }
 
 void qelFadeEvent::begin(float from, float to, float milliseconds, int32_t direction, qelFadeCallback callback) {

@@ -52,7 +52,8 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
     const auto w = size_t(area.width());
     const std::vector<uint32_t> premultiplied(w, zebPremultiply::toPremultiplied(argb));
     const int64_t formStride = pixman_image_get_stride(form);
-    for (int32_t y = area.y0; y < area.y1 && !(target.blank() && premultiplied[0] == 0); ++y)
+    const bool formHoldsIt = target.blank() && premultiplied[0] == 0;
+    for (int32_t y = area.y0; y < area.y1 && !formHoldsIt; ++y)
         writeRowIfChanged(
             reinterpret_cast<uint8_t *>(pixman_image_get_data(form)) + y * formStride + int64_t(area.x0) * 4,
             premultiplied.data(), w * 4);
