@@ -48,6 +48,24 @@ struct UnclosedHowToPlay {
         {.mode = kModeTileGame, .screen = kScreenTileGame, .start = Row{.howToPlay = 7}}};
 };
 
+// Folders whose how-to-play dialog shows while a first-time flag is set: one of the profile's own,
+// or one the game names.
+struct FlaggedByField {
+    struct Elements {};
+    static constexpr qelMiniGameDescriptor kModes[] = {
+        {.mode = kModeTileGame,
+         .screen = kScreenTileGame,
+         .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeTileGame, .howToPlay = 7}}};
+};
+
+struct FlaggedByName {
+    struct Elements {};
+    static constexpr qelMiniGameDescriptor kModes[] = {
+        {.mode = kModeTileGame,
+         .screen = kScreenTileGame,
+         .start = Row{.firstTime = u"isfirsttimemarblesgame", .howToPlay = 7}}};
+};
+
 // A folder of one mode with a level board and the given unload rank.
 template <int32_t Mode, int32_t Screen, int32_t Rank>
 struct WithBoard {
@@ -101,6 +119,12 @@ TEST(QelMiniGameList, EachCheckRefusesTheFaultItNames) {
         {"a closed how-to-play dialog",
          &qelMiniGameFolders<WithButton<kModeTileGame, kScreenTileGame>>::howToPlayClosable, true},
         {"an unclosed how-to-play dialog", &qelMiniGameFolders<UnclosedHowToPlay>::howToPlayClosable, false},
+        {"a how-to-play dialog shown by a flag of the profile's own",
+         &qelMiniGameFolders<FlaggedByField>::howToPlayFlagged, true},
+        {"a how-to-play dialog shown by a flag the game names",
+         &qelMiniGameFolders<FlaggedByName>::howToPlayFlagged, true},
+        {"a how-to-play dialog without a first-time flag",
+         &qelMiniGameFolders<WithButton<kModeTileGame, kScreenTileGame>>::howToPlayFlagged, false},
         {"one unload rank each",
          &qelMiniGameFolders<Tile, WithBoard<kModeTileRotGame, kScreenTileRotGame, 2>,
                              WithBoard<kModeWordSearch, kScreenWordSearch, 1>>::unloadRanksUnique,

@@ -7,15 +7,18 @@
 #include "osText.h"
 #include "qelEscapeXml.h"
 #include "qelEyeSpyArea.h"
+#include "qelMiniGameList.h"
 #include "qelParse.h"
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelSaveFile.h"
 #include "qelScreens.h"
 #include "qelShell.h"
 #include "qelXMLExtension.h"
+#include "xmlAttributes.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
 #include "xuiImage.h"
+#include "xuiXMLNodeCache.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -187,6 +190,52 @@ TEST_F(QelPlayerFile, AWholeProgressReadsBackAndWritesTheSameBytes) {
     EXPECT_TRUE(q.locationCounters[0].empty()) << "the levels loader parses the text";
     app.savePlayer(false);
     EXPECT_EQ(saved("save7.kqe"), first);
+}
+
+// Modes whose first-time flags the games name: two modes share one, one keeps a flag of the
+// profile's own.
+constexpr qelMiniGameDescriptor kNamedFlagModes[] = {
+    {.mode = 40, .start = qelMiniGameStartRow{.firstTime = u"isfirsttimemarblesgame"}},
+    {.mode = 41, .start = qelMiniGameStartRow{.firstTime = &qelPlayerProfile::isFirstTimeJigSaw}},
+    {.mode = 42, .start = qelMiniGameStartRow{.firstTime = u"isfirsttimeabacusgame"}},
+    {.mode = 43, .start = qelMiniGameStartRow{.firstTime = u"isfirsttimemarblesgame"}},
+};
+
+// The given modes are the installed mini-games while it lives; the program's list afterwards.
+struct InstalledModes {
+    explicit InstalledModes(std::span<const qelMiniGameDescriptor> modes) { qelInstallMiniGames(modes); }
+    ~InstalledModes() { qelMiniGameList::install(); }
+};
+
+TEST_F(QelPlayerFile, FlagsTheGamesNameFollowTheProfilesOwnAttributes) {
+    const InstalledModes installed(kNamedFlagModes);
+    qelQuenthiraPlayerProfile &p = app.newPlayer(u"Anna", u"save0.kqe");
+    EXPECT_TRUE(p.firstTimeFlag(u"isfirsttimemarblesgame")) << "a new player's flag is set";
+    p.firstTimeFlag(u"isfirsttimeabacusgame") = false;
+    // The new player's element, the named flags at its end in the list's order, each once.
+    const size_t begin = kNewPlayerFile.find("<qz:playerprofile"), end = kNewPlayerFile.find("/>", begin);
+    const std::string expected = kNewPlayerFile.substr(begin, end - begin) +
+                                 " isfirsttimemarblesgame=\"true\" isfirsttimeabacusgame=\"false\"/>\n";
+    EXPECT_EQ(osToUtf8(qelPlayerFile::profileElement(p)), expected);
+
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::u16string, std::u16string>> attributes;
+        bool marbles, abacus;
+    };
+    const Case cases[] = {
+        {"both written", {{u"isfirsttimemarblesgame", u"true"}, {u"isfirsttimeabacusgame", u"false"}}, true, false},
+        {"absent reads false, as every flag", {}, false, false},
+        {"only exactly true", {{u"isfirsttimemarblesgame", u"True"}, {u"isfirsttimeabacusgame", u"1"}}, false, false},
+    };
+    for (const Case &c : cases) {
+        xmlAttributes attributes;
+        for (const auto &[name, value] : c.attributes) attributes.add(name, value);
+        qelPlayerProfile read;
+        qelPlayerFile::readProfile(read, attributes, xuiXMLNodeCache());
+        EXPECT_EQ(read.firstTimeFlag(u"isfirsttimemarblesgame"), c.marbles) << c.name;
+        EXPECT_EQ(read.firstTimeFlag(u"isfirsttimeabacusgame"), c.abacus) << c.name;
+    }
 }
 
 TEST_F(QelPlayerFile, EscapeTable) {

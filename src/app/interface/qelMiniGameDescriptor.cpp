@@ -11,6 +11,7 @@ namespace {
 std::span<const qelMiniGameDescriptor> theMiniGames;
 std::vector<qelHowToPlayButtonOf> theHowToPlayButtons;
 std::vector<const qelMiniGameDescriptor *> theUnloadOrder;
+std::vector<std::u16string_view> theNamedFirstTimeFlags;
 
 std::vector<const qelMiniGameDescriptor *> unloadOrderOf(std::span<const qelMiniGameDescriptor> games) {
     std::vector<const qelMiniGameDescriptor *> modes;
@@ -20,6 +21,18 @@ std::vector<const qelMiniGameDescriptor *> unloadOrderOf(std::span<const qelMini
         return a->unloadRank < b->unloadRank;
     });
     return modes;
+}
+
+// Two modes of a game may share their flag: it is listed once.
+std::vector<std::u16string_view> namedFirstTimeFlagsOf(std::span<const qelMiniGameDescriptor> games) {
+    std::vector<std::u16string_view> attributes;
+    for (const qelMiniGameDescriptor &game : games) {
+        if (!game.start) continue;
+        const std::u16string_view attribute = game.start->firstTime.attribute();
+        if (!attribute.empty() && std::find(attributes.begin(), attributes.end(), attribute) == attributes.end())
+            attributes.push_back(attribute);
+    }
+    return attributes;
 }
 
 std::vector<qelHowToPlayButtonOf> howToPlayButtonsOf(std::span<const qelMiniGameDescriptor> games) {
@@ -43,11 +56,14 @@ void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games) {
     theMiniGames = games;
     theHowToPlayButtons = howToPlayButtonsOf(games);
     theUnloadOrder = unloadOrderOf(games);
+    theNamedFirstTimeFlags = namedFirstTimeFlagsOf(games);
 }
 
 std::span<const qelMiniGameDescriptor *const> qelMiniGamesInUnloadOrder() { return theUnloadOrder; }
 
 std::span<const qelHowToPlayButtonOf> qelHowToPlayButtons() { return theHowToPlayButtons; }
+
+std::span<const std::u16string_view> qelNamedFirstTimeFlags() { return theNamedFirstTimeFlags; }
 
 std::span<const qelMiniGameDescriptor> qelMiniGames() { return theMiniGames; }
 

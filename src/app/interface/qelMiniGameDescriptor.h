@@ -100,6 +100,9 @@ std::span<const qelMiniGameDescriptor> qelMiniGames();
 const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode);
 // The installed modes that have a level board, by their unload rank.
 std::span<const qelMiniGameDescriptor *const> qelMiniGamesInUnloadOrder();
+// The save file's attributes of the first-time flags that the installed modes declare by name
+// (qelFirstTimeFlag::attribute), each once, in the list's order.
+std::span<const std::u16string_view> qelNamedFirstTimeFlags();
 // One of the installed how-to-play buttons with the mode it belongs to.
 struct qelHowToPlayButtonOf {
     const qelMiniGameDescriptor *game;

@@ -9,8 +9,8 @@
 #pragma once
 #include <cstdint>
 
+#include "qelFirstTimeFlag.h"
 #include "qelMiniGameInterface.h"
-#include "qelPlayerProfile.h"
 
 class qelApplication;
 class qelPdaInterface;
@@ -33,7 +33,7 @@ struct qelMiniGameStartRow {
     Doors doors = Doors::kReset;
     // The player's first-time flag of the game: the clock stands still until its how-to-play
     // dialog is dismissed.
-    bool qelPlayerProfile::*firstTime = nullptr;
+    qelFirstTimeFlag firstTime = {};
     // The dialog slot (qelDialogRegistry) of the game's how-to-play dialog, shown once the
     // game's screen has faded in while the first-time flag is set; -1: none.
     int32_t howToPlay = -1;

@@ -65,6 +65,12 @@ std::u16string qelPlayerProfile::itemsAsList(int32_t index, int32_t) const {
 
 int32_t qelPlayerProfile::itemCount(const std::u16string &) const { return static_cast<int32_t>(itemSets[0].size()); }
 
+bool &qelPlayerProfile::firstTimeFlag(std::u16string_view attribute) {
+    auto flag = firstTimeFlags.find(attribute);
+    if (flag == firstTimeFlags.end()) flag = firstTimeFlags.emplace(attribute, true).first;
+    return flag->second;
+}
+
 int32_t qelPlayerProfile::rankIndexOfScore(int32_t value) const {
     if (value >= rankThresholds[kRankCount - 1] && specialItem1Count >= itemGoal) return kRankCount - 1;
     for (int32_t i = kRankCount - 2; i >= 0; --i)

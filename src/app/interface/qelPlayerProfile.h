@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qelKind.h"
@@ -69,6 +70,9 @@ public:
     virtual void setSkipsLeft(int32_t) {}
     virtual void restartHook() {}
     virtual bool hasPendingAchievement() const { return false; }
+
+    // The first-time flag a mini-game declares by its attribute, true until set.
+    bool &firstTimeFlag(std::u16string_view attribute);
 
     // Whether both unlimited modes, seek-and-find and the bonus game, are unlocked.
     bool areUnlimitedModesUnlocked() const { return isUnlimitedSafUnlocked && isUnlimitedBonusUnlocked; }
@@ -216,6 +220,9 @@ public:
     bool unlimited = false;
     bool isFirstTimeMahjong = true;
     std::u16string locationText;
+    // The first-time flags that mini-games declare by name (qelFirstTimeFlag), by their save file
+    // attribute; a flag not yet set is true, as every first-time flag of a new player.
+    std::map<std::u16string, bool, std::less<>> firstTimeFlags;
 
     // Collected item names (membership only), by item set.
     std::array<std::set<std::u16string>, kItemSetCount> itemSets;

@@ -126,6 +126,13 @@ public:
         return true;
     }
 
+    // Every start with a how-to-play dialog names the first-time flag that shows it.
+    static constexpr bool howToPlayFlagged() {
+        for (const qelMiniGameDescriptor &mode : kModes)
+            if (mode.start && mode.start->howToPlay >= 0 && !mode.start->firstTime) return false;
+        return true;
+    }
+
     // Makes the modes the application's, for the whole process.
     static void install() { qelInstallMiniGames(kModes); }
 

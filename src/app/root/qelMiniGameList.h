@@ -33,6 +33,7 @@ static_assert(qelMiniGameList::clearOfShell(), "a mini-game takes a mode or scre
 static_assert(qelMiniGameList::startsOneWay(), "a mode has both the common start and a final stage's, or neither");
 static_assert(qelMiniGameList::howToPlayIdsUnique(), "two how-to-play buttons share an id");
 static_assert(qelMiniGameList::howToPlayClosable(), "a how-to-play dialog has no button that closes it");
+static_assert(qelMiniGameList::howToPlayFlagged(), "a how-to-play dialog has no first-time flag that shows it");
 static_assert(xuiKindsUnique(qelMiniGameList::kinds(), kAppKinds) &&
                   xuiKindsUnique(qelMiniGameList::kinds(), kEngineKinds),
               "two kinds share a number");

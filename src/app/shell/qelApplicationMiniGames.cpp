@@ -56,7 +56,7 @@ void qelShell::startMiniGame(int32_t mode) {
     playMiniGameMusic(*row);
     qelMiniGameInterface::Start start;
     start.name = getLocationName();
-    start.firstTime = m_profile && row->firstTime && m_profile->*(row->firstTime);
+    start.firstTime = m_profile && row->firstTime && row->firstTime.of(*m_profile);
     start.levelDocument = levelDocument(mode);
     start.devicePanel = m_pda;
     if (row->start)
@@ -150,7 +150,7 @@ void qelShell::miniGameScreenShown() {
         if (row->beginPlay) (this->*row->beginPlay)();
         return;
     }
-    bool &firstTime = m_profile->*(row->firstTime);
+    bool &firstTime = row->firstTime.of(*m_profile);
     if (firstTime) {
         if (!row->keepsFirstTime) firstTime = false;
         setGameActive(false);

@@ -8,6 +8,7 @@
 #include "qelApplication.h"
 #include "qelEscapeXml.h"
 #include "qelKind.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelParse.h"
 #include "qelPlayerProfile.h"
 #include "qelSaveFile.h"
@@ -232,12 +233,22 @@ const std::vector<Attribute> &attributes() {
     return rows;
 }
 
+std::u16string_view flagText(bool flag) { return flag ? u"true" : u"false"; }
+
 // The value of one attribute as written, or false to leave it out.
 bool valueOf(const Attribute &row, P &p, std::u16string &out) {
     if (row.integer) return out = decimal(row.integer(p)), true;
     if (row.seconds) return out = fixed(row.seconds(p)), true;
-    if (row.flag) return out = row.flag(p) ? u"true" : u"false", true;
+    if (row.flag) return out = flagText(row.flag(p)), true;
     return row.write(p, out);
+}
+
+void appendAttribute(std::u16string &line, std::u16string_view name, std::u16string_view value) {
+    line += u' ';
+    line += name;
+    line += u"=\"";
+    line += qelEscapeXml(value);
+    line += u'"';
 }
 
 void readValue(const Attribute &row, P &p, const std::u16string &value, const xuiXMLNodeCache &cache) {
@@ -300,14 +311,11 @@ std::vector<std::u16string> labelCaptions(const xuiContainer &container) {
 std::u16string qelPlayerFile::profileElement(qelPlayerProfile &profile) {
     std::u16string line = u"<" + theXMLExtensionName + u":playerprofile";
     std::u16string value;
-    for (const Attribute &row : attributes()) {
-        if (!valueOf(row, profile, value)) continue;
-        line += u' ';
-        line += row.name;
-        line += u"=\"";
-        line += qelEscapeXml(value);
-        line += u'"';
-    }
+    for (const Attribute &row : attributes())
+        if (valueOf(row, profile, value)) appendAttribute(line, row.name, value);
+    // The flags the mini-games declare by name come after the profile's own attributes.
+    for (std::u16string_view name : qelNamedFirstTimeFlags())
+        appendAttribute(line, name, flagText(profile.firstTimeFlag(name)));
     line += u"/>\n";
     return line;
 }
@@ -326,6 +334,8 @@ std::u16string qelPlayerFile::text(std::u16string_view comment, qelPlayerProfile
 void qelPlayerFile::readProfile(qelPlayerProfile &profile, const xmlAttributes &attributes,
                                 const xuiXMLNodeCache &cache) {
     for (const Attribute &row : ::attributes()) readValue(row, profile, attributes.value(row.name), cache);
+    for (std::u16string_view name : qelNamedFirstTimeFlags())
+        profile.firstTimeFlag(name) = qelParseBool(attributes.value(name));
 }
 
 void qelPlayerFile::readStdLists(qelPlayerProfile &profile, xuiNode *root, bool unlimited) {
