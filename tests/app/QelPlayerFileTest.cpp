@@ -225,7 +225,7 @@ TEST_F(QelPlayerFile, FlagsTheGamesNameFollowTheProfilesOwnAttributes) {
     };
     const Case cases[] = {
         {"both written", {{u"isfirsttimemarblesgame", u"true"}, {u"isfirsttimeabacusgame", u"false"}}, true, false},
-        {"absent reads false, as every flag", {}, false, false},
+        {"absent: not played yet", {{u"isfirsttimemarblesgame", u"false"}}, false, true},
         {"only exactly true", {{u"isfirsttimemarblesgame", u"True"}, {u"isfirsttimeabacusgame", u"1"}}, false, false},
     };
     for (const Case &c : cases) {

@@ -334,8 +334,9 @@ std::u16string qelPlayerFile::text(std::u16string_view comment, qelPlayerProfile
 void qelPlayerFile::readProfile(qelPlayerProfile &profile, const xmlAttributes &attributes,
                                 const xuiXMLNodeCache &cache) {
     for (const Attribute &row : ::attributes()) readValue(row, profile, attributes.value(row.name), cache);
+    // A file saved before a game was added lacks its flag: its player has not played the game.
     for (std::u16string_view name : qelNamedFirstTimeFlags())
-        profile.firstTimeFlag(name) = qelParseBool(attributes.value(name));
+        if (attributes.has(name)) profile.firstTimeFlag(name) = qelParseBool(attributes.value(name));
 }
 
 void qelPlayerFile::readStdLists(qelPlayerProfile &profile, xuiNode *root, bool unlimited) {
