@@ -384,14 +384,6 @@ void zebImageData::straightChanged() {
     damage_.markAll();
 }
 
-void zebImageData::rescanOpacity() {
-    if (form_ != Form::own) return;
-    uint32_t alphas = 0xff000000;
-    const uint32_t *pixels = premultipliedPixels();
-    for (size_t i = 0; i < premultiplied_.size() / 4; ++i) alphas &= pixels[i];
-    opaque_ = (alphas >> 24) == 255;
-}
-
 const uint32_t *zebImageData::presentPixels(const zebBox &box, int32_t *pitchBytes) {
     if (!source()) return nullptr;
     const int32_t stride = pixman_image_get_stride(pixman_);

@@ -82,8 +82,6 @@ public:
     void syncStraight();
     // The straight pixels changed: the form derived from them is dropped.
     void straightChanged();
-    // Finds out again whether every pixel of the form is opaque (after a whole-image write).
-    void rescanOpacity();
     // Opaque black under one box of the image, as 0xFFRRGGBB: its first pixel, its rows
     // *pitchBytes apart. Null when memory ran out. Valid until the next call.
     const uint32_t *presentPixels(const zebBox &box, int32_t *pitchBytes);
