@@ -56,6 +56,8 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
         zebImageData::destroy(copy);
         return nullptr;
     }
+    // A form the source gets only for this copy goes with it: drawn unscaled, the source needs none.
+    const bool sourceHadForm = source->derived();
     pixman_image_t *pixels = source->source();
     // The copy is written whole: its form is not derived from the zeroed straight pixels.
     pixman_image_t *into = pixels ? target->target(false, true) : nullptr;
@@ -72,8 +74,9 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
     pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);
     target->markDrawn(target->bounds(), false, false);
-    target->syncStraight();
-    target->rescanOpacity();
+    // The copy keeps its straight pixels alone, from which an unscaled drawing reads.
+    target->releaseForm();
+    if (!sourceHadForm) source->releaseForm();
     return copy;
 }
 
