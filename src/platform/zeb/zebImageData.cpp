@@ -379,6 +379,10 @@ void zebImageData::syncStraight(bool releaseBehind) {
     stale_ = {};
 }
 
+void zebImageData::releaseForm() {
+    if (form_ == Form::own && releasable()) writeBackAndDrop();
+}
+
 void zebImageData::straightChanged() {
     drop();
     damage_.markAll();

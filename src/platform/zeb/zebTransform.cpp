@@ -59,6 +59,8 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
+    // A form the source gets only for this copy goes with it: drawn unscaled, the source needs none.
+    const bool sourceHadForm = source->derived();
     auto *copyPixels = reinterpret_cast<uint32_t *>(made.data());
     // The copy's own pixels take the premultiplied result, then are made straight where they
     // stand: the copy keeps no second form, and draws from them as they are.
@@ -77,6 +79,7 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
     pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);
     pixman_image_unref(into);
+    if (!sourceHadForm) source->releaseForm();
     for (size_t i = 0; i < size_t(cw) * size_t(ch); ++i) copyPixels[i] = zebPremultiply::toStraight(copyPixels[i]);
     return zebImageAdopt(cw, ch, std::move(made));
 }
