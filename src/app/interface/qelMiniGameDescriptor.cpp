@@ -35,13 +35,6 @@ std::vector<qelHowToPlayButtonOf> howToPlayButtonsOf(std::span<const qelMiniGame
     return buttons;
 }
 
-// One more than the highest of the shell's own numbers and the installed modes' numbers of a field.
-int32_t countOf(std::span<const int32_t> shells, int32_t qelMiniGameDescriptor::*number) {
-    int32_t count = *std::max_element(shells.begin(), shells.end()) + 1;
-    for (const qelMiniGameDescriptor &game : theMiniGames) count = std::max(count, game.*number + 1);
-    return count;
-}
-
 }  // namespace
 
 void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games) {
@@ -69,10 +62,6 @@ const qelMiniGameDescriptor *qelMergedMiniGame() {
         if (game.board.merged) return &game;
     return nullptr;
 }
-
-int32_t qelModeCount() { return countOf(kShellModes, &qelMiniGameDescriptor::mode); }
-
-int32_t qelScreenCount() { return countOf(kShellScreens, &qelMiniGameDescriptor::screen); }
 
 void qelCompleteOnSkip(qelApplication &, xuiNode *game) {
     if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(game)) miniGame->complete();

@@ -103,10 +103,6 @@ const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode);
 // The installed mode whose levels merge into the main document's board (match two); null when
 // none is installed.
 const qelMiniGameDescriptor *qelMergedMiniGame();
-// One more than the highest play mode and screen number that the shell's own modes and screens
-// and the installed mini-games take: the size of the shell's tables by mode and by screen.
-int32_t qelModeCount();
-int32_t qelScreenCount();
 // The installed modes that have a level board, by their unload rank.
 std::span<const qelMiniGameDescriptor *const> qelMiniGamesInUnloadOrder();
 // One of the installed how-to-play buttons with the mode it belongs to.

@@ -62,6 +62,11 @@ inline constexpr int32_t kShellScreens[] = {kScreenDistributorSplash,
 // The play mode behind a screen: 0 for the splash screens, 15 and any number outside the table.
 int32_t qelModeOfScreen(int32_t screen);
 
+// One more than the highest play mode and screen number that the shell's own modes and screens
+// and the installed mini-games take: the size of the shell's tables by mode and by screen.
+int32_t qelModeCount();
+int32_t qelScreenCount();
+
 // Whether entering a mode saves the player, and with which flag.
 enum class qelModeSave {
     kNo,

@@ -828,9 +828,9 @@ protected:
     std::vector<xuiNode *> m_titleUses;
     // The game node of each screen from the map on, by screen number, bound by kind; as many as
     // the installed list has screens (qelScreenCount).
-    std::vector<xuiNode *> m_screenNodes;
+    std::vector<xuiNode *> m_screenNodes = std::vector<xuiNode *>(qelScreenCount());
     // The level of each mini-game play mode, by mode number, as many as it has modes.
-    std::vector<qelLevelRecord> m_levels;
+    std::vector<qelLevelRecord> m_levels = std::vector<qelLevelRecord>(qelModeCount());
     // The main document's match-two board, which a match-two level's cards join.
     xuiNode *m_matchTwoBoard = nullptr;
     qelSceneRecord m_scene;
