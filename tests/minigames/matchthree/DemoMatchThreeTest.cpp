@@ -21,6 +21,7 @@
 #include "qelMatchThreeGameBoard.h"
 #include "qelMatchThreeGameItem.h"
 #include "qelMatchThreeGameTile.h"
+#include "qelMatchThreeNumbers.h"
 #include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
