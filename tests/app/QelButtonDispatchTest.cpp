@@ -24,6 +24,7 @@
 #include "qelLevel.h"
 #include "qelMap.h"
 #include "qelMiniGameDescriptor.h"
+#include "qelMiniGameList.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -113,7 +114,7 @@ protected:
     // Every open dialog's slot.
     std::vector<int32_t> openDialogs() const {
         std::vector<int32_t> open;
-        for (int32_t slot = 0; slot < D::kCount; ++slot)
+        for (int32_t slot = 0; slot < D::count(); ++slot)
             if (isOpen(slot)) open.push_back(slot);
         return open;
     }
@@ -206,9 +207,9 @@ TEST_F(QelButtonDispatch, EachIdRunsItsAction) {
         {u"menuIntructionsBtn", D::kMenuDialog, D::kMenuDialog},
         {u"menuResumeGameBtn", D::kMenuDialog, D::kMenuDialog},
         {u"howToPlayISpyOkBtn", D::kHowToPlayISpyDlg, D::kHowToPlayISpyDlg},
-        {u"howToPlaySTDGameOkBtn", D::kHowToPlaySTDGameDlg, D::kHowToPlaySTDGameDlg},
-        {u"howToPlayPogGameOkBtn", D::kHowToPlayPlaceGameDlg, D::kHowToPlayPlaceGameDlg},
-        {u"howToPlayMahjongGameOkBtn", D::kHowToPlayMahjongGameDlg, D::kHowToPlayMahjongGameDlg},
+        {u"howToPlaySTDGameOkBtn", qelSpotDiffDescriptor::kHowToPlayDlg.slot, qelSpotDiffDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayPogGameOkBtn", qelPlaceGameDescriptor::kHowToPlayDlg.slot, qelPlaceGameDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayMahjongGameOkBtn", qelMahjongDescriptor::kHowToPlayDlg.slot, qelMahjongDescriptor::kHowToPlayDlg.slot},
         {u"howToPlayFinalPuzzle2OkBtn", D::kHowToPlayFinalPuzzleDlg2, D::kHowToPlayFinalPuzzleDlg2},
         {u"howToPlayMidwayFinalPuzzleBtn", D::kHowToPlayMidwayFinalPuzzleDlg, D::kHowToPlayMidwayFinalPuzzleDlg},
         {u"levelSummaryBtnOk", D::kLevelSummaryDlg, D::kLevelSummaryDlg, -1, 0, {"beginLevel true"}},
@@ -259,19 +260,19 @@ TEST_F(QelButtonDispatch, EachGamesHowToPlayButtonClosesItsDialogInTheDispatchOr
         int32_t dialog;
     };
     const Button buttons[] = {
-        {u"howToPlayTileGameOkBtn", D::kHowToPlayTileGameDlg},
-        {u"howToPlayTileRotGameOkBtn", D::kHowToPlayTileRotGameDlg},
-        {u"howToPlayTileSwapAndRotateGameOkBtn", D::kHowToPlayTileSwapAndRotateGameDlg},
-        {u"howToPlaySTDGameOkBtn", D::kHowToPlaySTDGameDlg},
-        {u"howToPlayPogGameOkBtn", D::kHowToPlayPlaceGameDlg},
-        {u"howToPlayJigSawGameOkBtn", D::kHowToPlayJigSawDlg},
-        {u"howToPlayMatchTwoGameOkBtn", D::kHowToPlayMatchTwoGameDlg},
-        {u"howToPlayClickTwoGameOkBtn", D::kHowToPlayClickTwoGameDlg},
-        {u"howToPlayWordSearchGameOkBtn", D::kHowToPlayWordSearchGameDlg},
-        {u"howToPlaySimonSaysGameOkBtn", D::kHowToPlaySimonSaysGameDlg},
-        {u"howToPlayBlockPuzzleGameOkBtn", D::kHowToPlayBlockPuzzleGameDlg},
-        {u"howToPlayMahjongGameOkBtn", D::kHowToPlayMahjongGameDlg},
-        {u"howToPlayFinalMahjongOkBtn", D::kHowToPlayFinalMahjongGameDlg},
+        {u"howToPlayTileGameOkBtn", qelTileDescriptor::kSwapHowToPlayDlg.slot},
+        {u"howToPlayTileRotGameOkBtn", qelTileDescriptor::kRotationHowToPlayDlg.slot},
+        {u"howToPlayTileSwapAndRotateGameOkBtn", qelTileDescriptor::kSwapAndRotateHowToPlayDlg.slot},
+        {u"howToPlaySTDGameOkBtn", qelSpotDiffDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayPogGameOkBtn", qelPlaceGameDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayJigSawGameOkBtn", qelJigSawDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayMatchTwoGameOkBtn", qelMatchTwoDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayClickTwoGameOkBtn", qelClickTwoDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayWordSearchGameOkBtn", qelWordSearchDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlaySimonSaysGameOkBtn", qelSimonSaysDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayBlockPuzzleGameOkBtn", qelBlockPuzzleDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayMahjongGameOkBtn", qelMahjongDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayFinalMahjongOkBtn", qelMahjongDescriptor::kFinalHowToPlayDlg.slot},
         {u"howToPlayFinalPuzzle1OkBtn", D::kHowToPlayFinalPuzzleDlg1},
         {u"howToPlayFinalPuzzle2OkBtn", D::kHowToPlayFinalPuzzleDlg2},
         {u"howToPlayFinalPuzzle3OkBtn", D::kHowToPlayFinalPuzzleDlg3},

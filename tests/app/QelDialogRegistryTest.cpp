@@ -33,10 +33,10 @@ protected:
 TEST_F(QelDialogRegistry, EveryDialogOfTheDemoDocumentIsFoundByItsId) {
     app.setupMainDocument(u"envs.kqe");
     ASSERT_NE(app.mainDocumentRoot(), nullptr);
-    for (int32_t slot = 0; slot < D::kCount; ++slot) {
+    for (int32_t slot = 0; slot < D::count(); ++slot) {
         xuiDialog *dialog = app.dialog(slot);
-        ASSERT_NE(dialog, nullptr) << osToUtf8(std::u16string(D::kIds[slot]));
-        EXPECT_EQ(dialog->id(), D::kIds[slot]);
+        ASSERT_NE(dialog, nullptr) << osToUtf8(std::u16string(D::idOf(slot)));
+        EXPECT_EQ(dialog->id(), D::idOf(slot));
         const qelDialogInterface *panel = dynamic_cast<qelDialogInterface *>(dialog);
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->overlay(), nullptr) << osToUtf8(dialog->id());
@@ -53,14 +53,14 @@ TEST_F(QelDialogRegistry, EveryDialogOfTheDemoDocumentIsFoundByItsId) {
         EXPECT_EQ(rect.y, 384 - rect.h / 2) << osToUtf8(dialog->id());
     }
     app.unloadMainDocument();
-    for (int32_t slot = 0; slot < D::kCount; ++slot) EXPECT_EQ(app.dialog(slot), nullptr);
+    for (int32_t slot = 0; slot < D::count(); ++slot) EXPECT_EQ(app.dialog(slot), nullptr);
 }
 
 // A document without dialogs leaves every slot empty, and no button needs one to be there.
 TEST_F(QelDialogRegistry, WithoutDialogsEveryButtonDoesNothingHarmful) {
     app.setupMainDocument(u"splashscreens.xui");
     ASSERT_NE(app.mainDocumentRoot(), nullptr);
-    for (int32_t slot = 0; slot < D::kCount; ++slot) EXPECT_EQ(app.dialog(slot), nullptr);
+    for (int32_t slot = 0; slot < D::count(); ++slot) EXPECT_EQ(app.dialog(slot), nullptr);
     for (const char16_t *id : {u"newPlayerOkBtn", u"selectPlayerBtn", u"deletePlayerYesBtn", u"optionsBtn",
                                u"optionsOkBtn", u"optionsCancelBtn", u"menuOptionsBtn", u"menuMainMenuBtn",
                                u"pdaMenuBtn", u"nextLocationOkBtn", u"clueFoundBtnOk", u"instructionsBtn1",
@@ -117,7 +117,7 @@ TEST(QelDialogRegistrySlots, OnlyACentredDialogWithAnOverlayMoves) {
     EXPECT_EQ(registry[D::kHighScoreDlg], bare);
     EXPECT_EQ(registry[D::kRankUpDlg], nullptr);
     EXPECT_EQ(registry[-1], nullptr);
-    EXPECT_EQ(registry[D::kCount], nullptr);
+    EXPECT_EQ(registry[D::count()], nullptr);
     EXPECT_EQ(centredPanel->rect(), xuiRect(324, 250, 600, 100));
     EXPECT_EQ(keptPanel->rect(), xuiRect(5, 5, 600, 100));
     registry.clear();

@@ -12,6 +12,28 @@ std::span<const qelMiniGameDescriptor> theMiniGames;
 std::vector<qelHowToPlayButtonOf> theHowToPlayButtons;
 std::vector<const qelMiniGameDescriptor *> theUnloadOrder;
 
+// Each row's id at its slot.
+void placeIds(std::span<const qelDialogIdRow> rows, std::vector<std::u16string_view> &ids) {
+    for (const qelDialogIdRow &row : rows) {
+        if (size_t(row.slot) >= ids.size()) ids.resize(row.slot + 1);
+        ids[row.slot] = row.id;
+    }
+}
+
+std::vector<std::u16string_view> dialogIdsOf(std::span<const qelMiniGameDescriptor> games) {
+    std::vector<std::u16string_view> ids;
+    placeIds(kShellDialogRows, ids);
+    for (const qelMiniGameDescriptor &game : games) placeIds(game.dialogs, ids);
+    return ids;
+}
+
+// The shell's ids until a list is installed; a function's own so that an install made while the
+// process starts up is not overwritten.
+std::vector<std::u16string_view> &theDialogIds() {
+    static std::vector<std::u16string_view> ids = dialogIdsOf({});
+    return ids;
+}
+
 std::vector<const qelMiniGameDescriptor *> unloadOrderOf(std::span<const qelMiniGameDescriptor> games) {
     std::vector<const qelMiniGameDescriptor *> modes;
     for (const qelMiniGameDescriptor &game : games)
@@ -43,7 +65,10 @@ void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games) {
     theMiniGames = games;
     theHowToPlayButtons = howToPlayButtonsOf(games);
     theUnloadOrder = unloadOrderOf(games);
+    theDialogIds() = dialogIdsOf(games);
 }
+
+std::span<const std::u16string_view> qelInstalledDialogIds() { return theDialogIds(); }
 
 std::span<const qelMiniGameDescriptor *const> qelMiniGamesInUnloadOrder() { return theUnloadOrder; }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "qelDialogRegistry.h"
 #include "qelFinalStageRow.h"
 #include "qelLevelFiles.h"
 #include "qelMiniGameStartRow.h"
@@ -88,6 +89,9 @@ struct qelMiniGameDescriptor {
     void (*noMoreMoves)(qelApplication &app, xuiNode *game) = nullptr;
     // The buttons that close the mode's how-to-play dialogs (its start's and any it shows itself).
     std::span<const qelHowToPlayButton> howToPlayButtons = {};
+    // The mode's own dialogs of the main document, each with its registry slot: the slots between
+    // the shell's (qelDialogRegistry) and, for a new game, after the last one.
+    std::span<const qelDialogIdRow> dialogs = {};
 };
 
 void qelCompleteOnSkip(qelApplication &app, xuiNode *game);
@@ -95,6 +99,9 @@ void qelCompleteOnSkip(qelApplication &app, xuiNode *game);
 // Installs the list of every mini-game mode, for the whole process (the composition root's,
 // qelMiniGameList); the application's tables of the modes read it. Empty until installed.
 void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games);
+// The dialog ids by registry slot: the shell's rows and the installed modes' own dialogs; a slot
+// that no row gives has an empty id.
+std::span<const std::u16string_view> qelInstalledDialogIds();
 std::span<const qelMiniGameDescriptor> qelMiniGames();
 // The installed descriptor of a play mode; null for a mode that no mini-game declares.
 const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode);

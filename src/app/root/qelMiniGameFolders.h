@@ -26,12 +26,19 @@ private:
         return count;
     }
     template <class Folder>
+    static constexpr size_t dialogCountOf() {
+        size_t count = 0;
+        for (const qelMiniGameDescriptor &mode : Folder::kModes) count += mode.dialogs.size();
+        return count;
+    }
+    template <class Folder>
     static constexpr void appendTo(std::array<qelMiniGameDescriptor, kMiniGameModeCount> &all, size_t &next) {
         for (const qelMiniGameDescriptor &mode : Folder::kModes) all[next++] = mode;
     }
 
 public:
     static constexpr size_t kKindCount = (kindCountOf<Folders>() + ...);
+    static constexpr size_t kDialogCount = std::size(kShellDialogRows) + (dialogCountOf<Folders>() + ...);
 
     // Every folder's modes, in the list's order.
     static constexpr std::array<qelMiniGameDescriptor, kMiniGameModeCount> modes() {
@@ -48,6 +55,16 @@ public:
         size_t next = 0;
         for (const qelMiniGameDescriptor &mode : kModes)
             for (int32_t kind : mode.kinds) all[next++] = kind;
+        return all;
+    }
+
+    // The shell's dialogs and every mode's own, the registry's slots.
+    static constexpr std::array<qelDialogIdRow, kDialogCount> dialogs() {
+        std::array<qelDialogIdRow, kDialogCount> all{};
+        size_t next = 0;
+        for (const qelDialogIdRow &row : kShellDialogRows) all[next++] = row;
+        for (const qelMiniGameDescriptor &mode : kModes)
+            for (const qelDialogIdRow &row : mode.dialogs) all[next++] = row;
         return all;
     }
 

@@ -200,6 +200,17 @@ void scrollJigSawTray(xuiNode *game, bool down) {
     if (auto *jigsaw = dynamic_cast<qelJigSawGameInterface *>(game)) jigsaw->scrollTray(down);
 }
 
+// The hidden-object scene's how-to-play button, before the mini-games' as its dialog's slot is
+// before theirs; it closes its dialog as theirs do and adds nothing.
+constexpr qelHowToPlayButton kSceneHowToPlayButton = {.id = u"howToPlayISpyOkBtn", .dialog = D::kHowToPlayISpyDlg};
+constexpr qelHowToPlayButtonOf kSceneHowToPlay[] = {{.game = nullptr, .button = &kSceneHowToPlayButton}};
+
+const qelHowToPlayButtonOf *howToPlayButtonOf(std::span<const qelHowToPlayButtonOf> rows, const std::u16string &id) {
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&id](const qelHowToPlayButtonOf &entry) { return entry.button->id == id; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
 }  // namespace
 
 void qelShell::buttonClicked(const std::u16string &id) {
@@ -210,14 +221,9 @@ void qelShell::buttonClicked(const std::u16string &id) {
 }
 
 bool qelShell::closeHowToPlay(const std::u16string &id) {
-    if (id == u"howToPlayISpyOkBtn") {
-        resume(*this, D::kHowToPlayISpyDlg);
-        return true;
-    }
-    const std::span<const qelHowToPlayButtonOf> buttons = qelHowToPlayButtons();
-    const auto row = std::find_if(buttons.begin(), buttons.end(),
-                                  [&id](const qelHowToPlayButtonOf &entry) { return entry.button->id == id; });
-    if (row == buttons.end()) return false;
+    const qelHowToPlayButtonOf *row = howToPlayButtonOf(kSceneHowToPlay, id);
+    if (!row) row = howToPlayButtonOf(qelHowToPlayButtons(), id);
+    if (!row) return false;
     const qelHowToPlayButton &button = *row->button;
     resume(*this, button.dialog, button.hideSeconds);
     if (button.offersHintAndSkip) offerHintAndSkip();

@@ -14,8 +14,10 @@ struct qelBlockPuzzleDescriptor {
     using Row = qelMiniGameStartRow;
 
     static constexpr int32_t kKinds[] = {kKindBlockPuzzleGame, kKindBlockPuzzleGameBlock, kKindBlockPuzzleGameBoard};
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 43, .id = u"howToPlayBlockPuzzleGameDlg"};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayBlockPuzzleGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg}};
+        {.id = u"howToPlayBlockPuzzleGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeBlockPuzzle,
         .screen = kScreenBlockPuzzle,
@@ -25,10 +27,11 @@ struct qelBlockPuzzleDescriptor {
         .board = {.kind = kKindBlockPuzzleGameBoard},
         .unloadRank = 10,
         .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeBlockPuzzleGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg},
+                     .howToPlay = kHowToPlayDlg.slot},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .helpPage = qelDialogRegistry::kHelpDlg3,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
     }};
 };

@@ -21,8 +21,10 @@ struct qelClickTwoDescriptor {
 
     static constexpr int32_t kKinds[] = {kKindClickTwoGame, kKindClickTwoGameTile, kKindClickTwoGameItem,
                                          kKindClickTwoGameItemType, kKindClickTwoGameBoard};
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 40, .id = u"howToPlayClickTwoGameDlg"};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayClickTwoGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayClickTwoGameDlg}};
+        {.id = u"howToPlayClickTwoGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     // The skip is offered outside a bonus run.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeClickTwo,
@@ -34,7 +36,7 @@ struct qelClickTwoDescriptor {
         .unloadRank = 9,
         .start = Row{.music = Row::Music::kFadeOutOnChange,
                      .firstTime = &qelPlayerProfile::isFirstTimeClickTwoGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlayClickTwoGameDlg,
+                     .howToPlay = kHowToPlayDlg.slot,
                      .skipShown = S::kNotUnlimited,
                      .bonusLabels = S::kUnlimited,
                      .start = &start,
@@ -44,5 +46,6 @@ struct qelClickTwoDescriptor {
         .helpPage = qelDialogRegistry::kHelpDlg20,
         .noMoreMoves = &noMoreMoves,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
     }};
 };

@@ -21,8 +21,10 @@ struct qelJigSawDescriptor {
     static constexpr int32_t kFinalShown[] = {qelPdaInterface::kFinalPuzzleLabel};
     static constexpr int32_t kFinalHidden[] = {18, 0, 1, 6, 10, 12, 19};
 
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 37, .id = u"howToPlayJigSawDlg"};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayJigSawGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayJigSawDlg}};
+        {.id = u"howToPlayJigSawGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     // The jigsaw's node finds its tray; the level document comes in the start. The final jigsaw
     // starts as a final stage, with or without a player, the restart's first-time notice seen.
     static constexpr qelMiniGameDescriptor kModes[] = {
@@ -35,12 +37,13 @@ struct qelJigSawDescriptor {
             .board = {.kind = kKindJigSawGamePuzzle, .id = u"jswgamepuzzle", .strings = qelLevelStrings::kMain},
             .unloadRank = 13,
             .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeJigSaw,
-                         .howToPlay = qelDialogRegistry::kHowToPlayJigSawDlg},
+                         .howToPlay = kHowToPlayDlg.slot},
             .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
             .skip = &qelCompleteOnSkip,
             .entry = {.unloads = qelModeUnloads::kAllButOwnAndFinalJigSaw},
             .helpPage = qelDialogRegistry::kHelpDlg5,
             .howToPlayButtons = kHowToPlay,
+            .dialogs = kDialogs,
         },
         {
             .mode = kModeFinalJigSaw,

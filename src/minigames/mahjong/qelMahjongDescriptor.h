@@ -23,12 +23,15 @@ struct qelMahjongDescriptor {
     // The final stages' mahjong is a class of this folder too.
     static constexpr int32_t kKinds[] = {kKindMahjongGame, kKindMahjongGameBoard, kKindMahjongGameTilePiece,
                                          kKindFinalMahjongGame};
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 44, .id = u"howToPlayMahjongGameDlg"};
+    static constexpr qelDialogIdRow kFinalHowToPlayDlg = {.slot = 48, .id = u"howToPlayFinalMahjongGameDlg"};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kFinalHowToPlayDlg};
     // The final stages' mahjong has a how-to-play dialog of its own.
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayMahjongGameOkBtn",
-         .dialog = qelDialogRegistry::kHowToPlayMahjongGameDlg,
+         .dialog = kHowToPlayDlg.slot,
          .closed = &beginPlay},
-        {.id = u"howToPlayFinalMahjongOkBtn", .dialog = qelDialogRegistry::kHowToPlayFinalMahjongGameDlg},
+        {.id = u"howToPlayFinalMahjongOkBtn", .dialog = kFinalHowToPlayDlg.slot},
     };
     // Play begins once the help has gone, or at once.
     static constexpr qelMiniGameDescriptor kModes[] = {{
@@ -41,7 +44,7 @@ struct qelMahjongDescriptor {
         .unloadRank = 12,
         .start = Row{.music = Row::Music::kFadeOutOnChange,
                      .firstTime = &qelPlayerProfile::isFirstTimeMahjong,
-                     .howToPlay = qelDialogRegistry::kHowToPlayMahjongGameDlg,
+                     .howToPlay = kHowToPlayDlg.slot,
                      .bonusLabels = S::kUnlimited,
                      .start = &start,
                      .panelExtras = &showPairsLeft,
@@ -50,5 +53,6 @@ struct qelMahjongDescriptor {
         .skip = &qelCompleteOnSkip,
         .helpPage = qelDialogRegistry::kHelpDlg21,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
     }};
 };

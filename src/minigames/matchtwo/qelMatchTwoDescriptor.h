@@ -20,8 +20,10 @@ struct qelMatchTwoDescriptor {
     static void skip(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kKinds[] = {kKindMatchTwoGame, kKindMatchTwoGameTile, kKindMatchTwoGameBoard};
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 39, .id = u"howToPlayMatchTwoGameDlg"};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayMatchTwoGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayMatchTwoGameDlg}};
+        {.id = u"howToPlayMatchTwoGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMatchTwo,
         .screen = kScreenMatchTwo,
@@ -32,12 +34,13 @@ struct qelMatchTwoDescriptor {
         .unloadRank = 7,
         .start = Row{.needs = Row::kNeedsMatchTwoBoard,
                      .firstTime = &qelPlayerProfile::isFirstTimeMatchTwoGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlayMatchTwoGameDlg,
+                     .howToPlay = kHowToPlayDlg.slot,
                      .start = &start,
                      .page = &page},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &skip,
         .helpPage = qelDialogRegistry::kHelpDlg6,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
     }};
 };

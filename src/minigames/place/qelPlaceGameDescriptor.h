@@ -22,9 +22,11 @@ struct qelPlaceGameDescriptor {
     static void bound(qelApplication &app, xuiNode *game);
 
     static constexpr int32_t kKinds[] = {kKindPlaceGameObject, kKindPlaceGameObjects, kKindPlaceGame};
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 35, .id = u"howToPlayPlaceGameDlg"};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
     // Its button offers the hint and the skip.
     static constexpr qelHowToPlayButton kHowToPlay[] = {{.id = u"howToPlayPogGameOkBtn",
-                                                         .dialog = qelDialogRegistry::kHowToPlayPlaceGameDlg,
+                                                         .dialog = kHowToPlayDlg.slot,
                                                          .offersHintAndSkip = true}};
     // The tray rides on the panel's bar 1; the help's button begins play.
     static constexpr qelMiniGameDescriptor kModes[] = {{
@@ -39,7 +41,7 @@ struct qelPlaceGameDescriptor {
                      .music = Row::Music::kTheme,
                      .doors = Row::Doors::kUntouched,
                      .firstTime = &qelPlayerProfile::isFirstTimePlaceGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlayPlaceGameDlg,
+                     .howToPlay = kHowToPlayDlg.slot,
                      .hintEnabled = S::kNotFirstTime,
                      .skipEnabled = S::kNotFirstTime,
                      .start = &start,
@@ -52,5 +54,6 @@ struct qelPlaceGameDescriptor {
         .bound = &bound,
         .helpPage = qelDialogRegistry::kHelpDlg10,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
     }};
 };

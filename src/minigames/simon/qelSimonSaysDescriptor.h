@@ -12,8 +12,10 @@ struct qelSimonSaysDescriptor {
     using Row = qelMiniGameStartRow;
 
     static constexpr int32_t kKinds[] = {kKindSimonSaysGame, kKindSimonSaysGameObject, kKindSimonSaysGameObjects};
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 42, .id = u"howToPlaySimonSaysGameDlg"};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlaySimonSaysGameOkBtn", .dialog = qelDialogRegistry::kHowToPlaySimonSaysGameDlg}};
+        {.id = u"howToPlaySimonSaysGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeSimonSays,
         .screen = kScreenSimonSays,
@@ -23,11 +25,12 @@ struct qelSimonSaysDescriptor {
         .board = {.kind = kKindSimonSaysGameObjects},
         .unloadRank = 11,
         .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeSimonSaysGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlaySimonSaysGameDlg},
+                     .howToPlay = kHowToPlayDlg.slot},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
         .helpPage = qelDialogRegistry::kHelpDlg18,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
     }};
 };

@@ -21,12 +21,18 @@ struct qelTileDescriptor {
     static constexpr qelPanelActivation kActivation = {
         .hint = qelPanelActivation::kHintOff, .skip = true, .clock = true};
 
+    static constexpr qelDialogIdRow kSwapHowToPlayDlg = {.slot = 31, .id = u"howToPlayTileGameDlg"};
+    static constexpr qelDialogIdRow kRotationHowToPlayDlg = {.slot = 32, .id = u"howToPlayTileRotGameDlg"};
+    static constexpr qelDialogIdRow kSwapAndRotateHowToPlayDlg = {.slot = 33, .id = u"howToPlayTileSwapAndRotateGameDlg"};
+    static constexpr qelDialogIdRow kSwapDialogs[] = {kSwapHowToPlayDlg};
+    static constexpr qelDialogIdRow kRotationDialogs[] = {kRotationHowToPlayDlg};
+    static constexpr qelDialogIdRow kSwapAndRotateDialogs[] = {kSwapAndRotateHowToPlayDlg};
     static constexpr qelHowToPlayButton kSwapHowToPlay[] = {
-        {.id = u"howToPlayTileGameOkBtn", .dialog = D::kHowToPlayTileGameDlg}};
+        {.id = u"howToPlayTileGameOkBtn", .dialog = kSwapHowToPlayDlg.slot}};
     static constexpr qelHowToPlayButton kRotationHowToPlay[] = {
-        {.id = u"howToPlayTileRotGameOkBtn", .dialog = D::kHowToPlayTileRotGameDlg}};
+        {.id = u"howToPlayTileRotGameOkBtn", .dialog = kRotationHowToPlayDlg.slot}};
     static constexpr qelHowToPlayButton kSwapAndRotateHowToPlay[] = {
-        {.id = u"howToPlayTileSwapAndRotateGameOkBtn", .dialog = D::kHowToPlayTileSwapAndRotateGameDlg}};
+        {.id = u"howToPlayTileSwapAndRotateGameOkBtn", .dialog = kSwapAndRotateHowToPlayDlg.slot}};
     static constexpr qelMiniGameDescriptor kModes[] = {
         {
             .mode = kModeTileGame,
@@ -36,11 +42,12 @@ struct qelTileDescriptor {
             .extension = u"tgl",
             .board = {.kind = kKindTileGameObjects},
             .unloadRank = 2,
-            .start = Row{.firstTime = &P::isFirstTimeTileGame, .howToPlay = D::kHowToPlayTileGameDlg},
+            .start = Row{.firstTime = &P::isFirstTimeTileGame, .howToPlay = kSwapHowToPlayDlg.slot},
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
             .helpPage = D::kHelpDlg12,
             .howToPlayButtons = kSwapHowToPlay,
+            .dialogs = kSwapDialogs,
         },
         {
             .mode = kModeTileRotGame,
@@ -50,11 +57,12 @@ struct qelTileDescriptor {
             .extension = u"trg",
             .board = {.kind = kKindTileRotGameObjects},
             .unloadRank = 3,
-            .start = Row{.firstTime = &P::isFirstTimeTileRotGame, .howToPlay = D::kHowToPlayTileRotGameDlg},
+            .start = Row{.firstTime = &P::isFirstTimeTileRotGame, .howToPlay = kRotationHowToPlayDlg.slot},
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
             .helpPage = D::kHelpDlg7,
             .howToPlayButtons = kRotationHowToPlay,
+            .dialogs = kRotationDialogs,
         },
         {
             .mode = kModeTileSwapAndRotateGame,
@@ -65,11 +73,12 @@ struct qelTileDescriptor {
             .board = {.kind = kKindTileSwapAndRotateGameObjects},
             .unloadRank = 4,
             .start = Row{.firstTime = &P::isFirstTimeTileSwapAndRotateGame,
-                         .howToPlay = D::kHowToPlayTileSwapAndRotateGameDlg},
+                         .howToPlay = kSwapAndRotateHowToPlayDlg.slot},
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
             .helpPage = D::kHelpDlg4,
             .howToPlayButtons = kSwapAndRotateHowToPlay,
+            .dialogs = kSwapAndRotateDialogs,
         },
     };
 };

@@ -12,8 +12,10 @@ struct qelWordSearchDescriptor {
     using Row = qelMiniGameStartRow;
 
     static constexpr int32_t kKinds[] = {kKindWordSearchGame, kKindWordSearchGameTile, kKindWordSearchGameTiles};
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 41, .id = u"howToPlayWordSearchGameDlg"};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayWordSearchGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayWordSearchGameDlg}};
+        {.id = u"howToPlayWordSearchGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     // The level's words come from the word search's own string table.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeWordSearch,
@@ -25,11 +27,12 @@ struct qelWordSearchDescriptor {
         .unloadRank = 6,
         .start = Row{.needs = Row::kNeedsLevel,
                      .firstTime = &qelPlayerProfile::isFirstTimeWordSearchGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlayWordSearchGameDlg},
+                     .howToPlay = kHowToPlayDlg.slot},
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
         .helpPage = qelDialogRegistry::kHelpDlg8,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
     }};
 };
