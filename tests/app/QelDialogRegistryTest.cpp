@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DemoArchiveTest.h"
 #include "RecordingPlatform.h"
@@ -87,6 +88,30 @@ TEST(QelCentreInBox, PlacesTheNodeInTheBoxAtTheScreensTopRight) {
         node.setRect(7, 9, c.w, c.h, false);
         qelCentreInBox(&node, c.width, c.height);
         EXPECT_EQ(node.rect(), xuiRect(c.x, c.y, c.w, c.h)) << c.name;
+    }
+}
+
+// The shell's and the folders' rows together must give every slot from 0 once: a gap or a repeat
+// would shift every lookup after it.
+TEST(QelDialogRegistrySlots, TheRowsMustBeOneSequenceFromZero) {
+    struct Case {
+        const char *name;
+        std::vector<int32_t> slots;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"in order", {0, 1, 2, 3}, true},
+        {"a folder's between the shell's", {0, 2, 3, 1}, true},
+        {"none", {}, true},
+        {"a gap", {0, 1, 3}, false},
+        {"a repeat", {0, 1, 1, 2}, false},
+        {"not from 0", {1, 2, 3}, false},
+        {"a negative slot", {0, -1}, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<qelDialogIdRow> rows;
+        for (int32_t slot : c.slots) rows.push_back({.slot = slot, .id = u"dlg"});
+        EXPECT_EQ(qelDialogSlotsInSequence(rows), c.accepted) << c.name;
     }
 }
 

@@ -148,7 +148,8 @@ public:
     std::u16string getLocationName() override { return u"chalet"; }
     void miniGameCompleted() override { theCalls.push_back(u"mini-game completed"); }
     void findDialogs() override {
-        for (const int32_t slot : {qelTileDescriptor::kSwapHowToPlayDlg.slot, qelSpotDiffDescriptor::kHowToPlayDlg.slot})
+        for (const int32_t slot :
+             {qelTileDescriptor::kSwapHowToPlayDlg.slot, qelSpotDiffDescriptor::kHowToPlayDlg.slot})
             m_dialogs.find(slot, m_mainDocument);
     }
     // The game of the play mode takes input and animates.

@@ -4,7 +4,7 @@
 // leaves its slot empty, and every user of a slot tolerates an empty one.
 //
 // The shell's own dialogs have their slots here; a mini-game's own dialogs (its how-to-play
-// dialogs) are rows of its folder's descriptor, which fill the places between them. The slots are
+// dialogs and help pages) are rows of its folder's descriptor, which fill the places between them. The slots are
 // looked up in their order, so the rows together are one sequence from 0 without a gap or a
 // repeat (checked with the installed list); a new game's dialog takes the slot after the last.
 #pragma once
@@ -37,27 +37,21 @@ public:
         kMainOverlayDlg4,
         kHelpDlg1,
         kHelpDlg2,
-        kHelpDlg3,
-        kHelpDlg4,
-        kHelpDlg5,
-        kHelpDlg6,
-        kHelpDlg7,
-        kHelpDlg8,
-        kHelpDlg9,
-        kHelpDlg10,
-        kHelpDlg11,
-        kHelpDlg12,
-        kHelpDlg13,
-        kHelpDlg14,
-        kHelpDlg15,
-        kHelpDlg16,
-        kHelpDlg17,
-        kHelpDlg18,
-        kHelpDlg19,
-        kHelpDlg20,
-        kHelpDlg21,
-        kHelpDlg22,
-        kHowToPlayGameDlg,
+        // 6 to 11: the help pages of the block puzzle, the tile puzzle that swaps and turns, the
+        // jigsaw, match two, the tile puzzle that turns, the word search
+        kHelpDlg9 = 12,
+        // 13: the place game's
+        kHelpDlg11 = 14,
+        // 15: the tile puzzle's
+        kHelpDlg13 = 16,
+        // 17: the final jigsaw's
+        kHelpDlg15 = 18,
+        // 19: the final puzzle's
+        kHelpDlg17 = 20,
+        // 21: simon says'
+        kHelpDlg19 = 22,
+        // 23 to 25: click two's, mahjong's, the midway puzzle's
+        kHowToPlayGameDlg = 26,
         kContinueMissionDlg,
         kBeginLevelDlg,
         kBeginMissionDlg,
@@ -148,26 +142,12 @@ inline constexpr qelDialogIdRow kShellDialogRows[] = {
     {.slot = qelDialogRegistry::kMainOverlayDlg4, .id = u"mainOverlayDlg4"},
     {.slot = qelDialogRegistry::kHelpDlg1, .id = u"helpDlg1"},
     {.slot = qelDialogRegistry::kHelpDlg2, .id = u"helpDlg2"},
-    {.slot = qelDialogRegistry::kHelpDlg3, .id = u"helpDlg3"},
-    {.slot = qelDialogRegistry::kHelpDlg4, .id = u"helpDlg4"},
-    {.slot = qelDialogRegistry::kHelpDlg5, .id = u"helpDlg5"},
-    {.slot = qelDialogRegistry::kHelpDlg6, .id = u"helpDlg6"},
-    {.slot = qelDialogRegistry::kHelpDlg7, .id = u"helpDlg7"},
-    {.slot = qelDialogRegistry::kHelpDlg8, .id = u"helpDlg8"},
     {.slot = qelDialogRegistry::kHelpDlg9, .id = u"helpDlg9"},
-    {.slot = qelDialogRegistry::kHelpDlg10, .id = u"helpDlg10"},
     {.slot = qelDialogRegistry::kHelpDlg11, .id = u"helpDlg11"},
-    {.slot = qelDialogRegistry::kHelpDlg12, .id = u"helpDlg12"},
     {.slot = qelDialogRegistry::kHelpDlg13, .id = u"helpDlg13"},
-    {.slot = qelDialogRegistry::kHelpDlg14, .id = u"helpDlg14"},
     {.slot = qelDialogRegistry::kHelpDlg15, .id = u"helpDlg15"},
-    {.slot = qelDialogRegistry::kHelpDlg16, .id = u"helpDlg16"},
     {.slot = qelDialogRegistry::kHelpDlg17, .id = u"helpDlg17"},
-    {.slot = qelDialogRegistry::kHelpDlg18, .id = u"helpDlg18"},
     {.slot = qelDialogRegistry::kHelpDlg19, .id = u"helpDlg19"},
-    {.slot = qelDialogRegistry::kHelpDlg20, .id = u"helpDlg20"},
-    {.slot = qelDialogRegistry::kHelpDlg21, .id = u"helpDlg21"},
-    {.slot = qelDialogRegistry::kHelpDlg22, .id = u"helpDlg22"},
     {.slot = qelDialogRegistry::kHowToPlayGameDlg, .id = u"howToPlayGameDlg"},
     {.slot = qelDialogRegistry::kContinueMissionDlg, .id = u"continueMissionDlg"},
     {.slot = qelDialogRegistry::kBeginLevelDlg, .id = u"beginLevelDlg"},

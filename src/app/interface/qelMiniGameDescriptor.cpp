@@ -27,11 +27,45 @@ std::vector<std::u16string_view> dialogIdsOf(std::span<const qelMiniGameDescript
     return ids;
 }
 
-// The shell's ids until a list is installed; a function's own so that an install made while the
-// process starts up is not overwritten.
+int32_t slotOf(std::u16string_view id, std::span<const std::u16string_view> ids) {
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    return found == ids.end() ? -1 : int32_t(found - ids.begin());
+}
+
+// The closing buttons, then the turns forward, then the turns back, each by its page's slot.
+std::vector<qelHelpButton> helpButtonsOf(std::span<const qelMiniGameDescriptor> games,
+                                         std::span<const std::u16string_view> ids) {
+    std::vector<const qelHelpPage *> pages;
+    for (const qelHelpPage &page : kShellHelpPages) pages.push_back(&page);
+    for (const qelMiniGameDescriptor &game : games)
+        for (const qelHelpPage &page : game.helpPages) pages.push_back(&page);
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const qelHelpPage *a, const qelHelpPage *b) { return a->page < b->page; });
+    std::vector<qelHelpButton> buttons;
+    for (const qelHelpPage *page : pages) {
+        buttons.push_back({.id = page->done, .hides = page->page, .closes = true});
+        if (!page->secondPageDone.empty()) buttons.push_back({.id = page->secondPageDone, .closes = true});
+    }
+    for (const bool back : {false, true})
+        for (const qelHelpPage *page : pages)
+            for (const qelHelpTurn &turn : page->turns)
+                if (turn.back == back)
+                    buttons.push_back({.id = turn.id,
+                                       .hides = turn.fromSecondPage ? -1 : page->page,
+                                       .shows = slotOf(turn.shows, ids),
+                                       .kind = turn.kind});
+    return buttons;
+}
+
+// The shell's own until a list is installed; each a function's own so that an install made while
+// the process starts up is not overwritten.
 std::vector<std::u16string_view> &theDialogIds() {
     static std::vector<std::u16string_view> ids = dialogIdsOf({});
     return ids;
+}
+std::vector<qelHelpButton> &theHelpButtons() {
+    static std::vector<qelHelpButton> buttons = helpButtonsOf({}, theDialogIds());
+    return buttons;
 }
 
 std::vector<const qelMiniGameDescriptor *> unloadOrderOf(std::span<const qelMiniGameDescriptor> games) {
@@ -66,7 +100,10 @@ void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games) {
     theHowToPlayButtons = howToPlayButtonsOf(games);
     theUnloadOrder = unloadOrderOf(games);
     theDialogIds() = dialogIdsOf(games);
+    theHelpButtons() = helpButtonsOf(games, theDialogIds());
 }
+
+std::span<const qelHelpButton> qelHelpButtons() { return theHelpButtons(); }
 
 std::span<const std::u16string_view> qelInstalledDialogIds() { return theDialogIds(); }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include "qelBlockPuzzleElements.h"
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
@@ -15,7 +16,9 @@ struct qelBlockPuzzleDescriptor {
 
     static constexpr int32_t kKinds[] = {kKindBlockPuzzleGame, kKindBlockPuzzleGameBlock, kKindBlockPuzzleGameBoard};
     static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 43, .id = u"howToPlayBlockPuzzleGameDlg"};
-    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 6, .id = u"helpDlg3"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn3"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kHelpDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayBlockPuzzleGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
@@ -26,12 +29,12 @@ struct qelBlockPuzzleDescriptor {
         .extension = u"bpg",
         .board = {.kind = kKindBlockPuzzleGameBoard},
         .unloadRank = 10,
-        .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeBlockPuzzleGame,
-                     .howToPlay = kHowToPlayDlg.slot},
+        .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeBlockPuzzleGame, .howToPlay = kHowToPlayDlg.slot},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
-        .helpPage = qelDialogRegistry::kHelpDlg3,
+        .helpPage = kHelpDlg.slot,
         .howToPlayButtons = kHowToPlay,
         .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

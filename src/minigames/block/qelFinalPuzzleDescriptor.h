@@ -5,6 +5,7 @@
 #pragma once
 #include "qelDialogRegistry.h"
 #include "qelFinalPuzzleElements.h"
+#include "qelHelpPage.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelPdaInterface.h"
@@ -33,6 +34,9 @@ struct qelFinalPuzzleDescriptor {
         {.id = u"howToPlayFinalPuzzle2OkBtn", .dialog = D::kHowToPlayFinalPuzzleDlg2, .closed = &beginBlockPuzzle},
         {.id = u"howToPlayFinalPuzzle3OkBtn", .dialog = D::kHowToPlayFinalPuzzleDlg3},
     };
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 19, .id = u"helpDlg16"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn16"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHelpDlg};
     static constexpr qelMiniGameDescriptor kModes[] = {
         {
             .mode = kModeFinalSilhouettePuzzle,
@@ -58,8 +62,10 @@ struct qelFinalPuzzleDescriptor {
                                            .shown = kShown,
                                            .hidden = kPuzzleHidden},
             .activation = kActivation,
-            .helpPage = qelDialogRegistry::kHelpDlg16,
+            .helpPage = kHelpDlg.slot,
             .howToPlayButtons = kHowToPlay,
+            .dialogs = kDialogs,
+            .helpPages = kHelpPages,
         },
     };
 };

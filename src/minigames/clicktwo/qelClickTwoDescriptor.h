@@ -3,6 +3,7 @@
 #pragma once
 #include "qelClickTwoElements.h"
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameStartSteps.h"
@@ -22,7 +23,9 @@ struct qelClickTwoDescriptor {
     static constexpr int32_t kKinds[] = {kKindClickTwoGame, kKindClickTwoGameTile, kKindClickTwoGameItem,
                                          kKindClickTwoGameItemType, kKindClickTwoGameBoard};
     static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 40, .id = u"howToPlayClickTwoGameDlg"};
-    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 23, .id = u"helpDlg20"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn20"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kHelpDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayClickTwoGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     // The skip is offered outside a bonus run.
@@ -43,9 +46,10 @@ struct qelClickTwoDescriptor {
                      .panelExtras = &qelOfferShuffle},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
-        .helpPage = qelDialogRegistry::kHelpDlg20,
+        .helpPage = kHelpDlg.slot,
         .noMoreMoves = &noMoreMoves,
         .howToPlayButtons = kHowToPlay,
         .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

@@ -3,6 +3,7 @@
 #pragma once
 #include "qelApplication.h"
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelKind.h"
 #include "qelMahjongElements.h"
 #include "qelMiniGameDescriptor.h"
@@ -25,12 +26,12 @@ struct qelMahjongDescriptor {
                                          kKindFinalMahjongGame};
     static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 44, .id = u"howToPlayMahjongGameDlg"};
     static constexpr qelDialogIdRow kFinalHowToPlayDlg = {.slot = 48, .id = u"howToPlayFinalMahjongGameDlg"};
-    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kFinalHowToPlayDlg};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 24, .id = u"helpDlg21"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn21"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kFinalHowToPlayDlg, kHelpDlg};
     // The final stages' mahjong has a how-to-play dialog of its own.
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayMahjongGameOkBtn",
-         .dialog = kHowToPlayDlg.slot,
-         .closed = &beginPlay},
+        {.id = u"howToPlayMahjongGameOkBtn", .dialog = kHowToPlayDlg.slot, .closed = &beginPlay},
         {.id = u"howToPlayFinalMahjongOkBtn", .dialog = kFinalHowToPlayDlg.slot},
     };
     // Play begins once the help has gone, or at once.
@@ -51,8 +52,9 @@ struct qelMahjongDescriptor {
                      .beginPlay = &qelApplication::beginMahjongPlay},
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
-        .helpPage = qelDialogRegistry::kHelpDlg21,
+        .helpPage = kHelpDlg.slot,
         .howToPlayButtons = kHowToPlay,
         .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

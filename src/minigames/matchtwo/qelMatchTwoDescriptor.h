@@ -3,6 +3,7 @@
 // for the game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelKind.h"
 #include "qelMatchTwoElements.h"
 #include "qelMiniGameDescriptor.h"
@@ -21,7 +22,17 @@ struct qelMatchTwoDescriptor {
 
     static constexpr int32_t kKinds[] = {kKindMatchTwoGame, kKindMatchTwoGameTile, kKindMatchTwoGameBoard};
     static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 39, .id = u"howToPlayMatchTwoGameDlg"};
-    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 9, .id = u"helpDlg6"};
+    // Its help page has no second page in any document: the turns go straight to the page after
+    // it (page 4) and back to it, so that a turn never leaves the game covered without a page to
+    // close it.
+    static constexpr qelHelpTurn kHelpTurns[] = {
+        {.id = u"nextHelpBtn6", .shows = u"helpDlg4"},
+        {.id = u"nextHelpBtn6a", .shows = u"helpDlg4", .fromSecondPage = true},
+        {.id = u"prevHelpBtn6a", .shows = u"helpDlg6", .back = true, .fromSecondPage = true}};
+    static constexpr qelHelpPage kHelpPages[] = {
+        {.page = kHelpDlg.slot, .done = u"helpDoneBtn6", .secondPageDone = u"helpDoneBtn6a", .turns = kHelpTurns}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kHelpDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayMatchTwoGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
@@ -39,8 +50,9 @@ struct qelMatchTwoDescriptor {
                      .page = &page},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &skip,
-        .helpPage = qelDialogRegistry::kHelpDlg6,
+        .helpPage = kHelpDlg.slot,
         .howToPlayButtons = kHowToPlay,
         .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

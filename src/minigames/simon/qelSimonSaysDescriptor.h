@@ -2,6 +2,7 @@
 // files, its start and its panel, and its element table for the game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
@@ -13,7 +14,9 @@ struct qelSimonSaysDescriptor {
 
     static constexpr int32_t kKinds[] = {kKindSimonSaysGame, kKindSimonSaysGameObject, kKindSimonSaysGameObjects};
     static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 42, .id = u"howToPlaySimonSaysGameDlg"};
-    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 21, .id = u"helpDlg18"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn18"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kHelpDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlaySimonSaysGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
@@ -24,13 +27,13 @@ struct qelSimonSaysDescriptor {
         .extension = u"ssg",
         .board = {.kind = kKindSimonSaysGameObjects},
         .unloadRank = 11,
-        .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeSimonSaysGame,
-                     .howToPlay = kHowToPlayDlg.slot},
+        .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeSimonSaysGame, .howToPlay = kHowToPlayDlg.slot},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
-        .helpPage = qelDialogRegistry::kHelpDlg18,
+        .helpPage = kHelpDlg.slot,
         .howToPlayButtons = kHowToPlay,
         .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

@@ -3,6 +3,7 @@
 // game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
@@ -11,7 +12,6 @@
 struct qelTileDescriptor {
     using Elements = qelTileElements;
     using Row = qelMiniGameStartRow;
-    using D = qelDialogRegistry;
     using P = qelPlayerProfile;
 
     static constexpr int32_t kSwapKinds[] = {kKindTileGame, kKindTileGameObject, kKindTileGameObjects};
@@ -21,12 +21,33 @@ struct qelTileDescriptor {
     static constexpr qelPanelActivation kActivation = {
         .hint = qelPanelActivation::kHintOff, .skip = true, .clock = true};
 
+    // Each puzzle's dialogs: its how-to-play dialog and its help page.
     static constexpr qelDialogIdRow kSwapHowToPlayDlg = {.slot = 31, .id = u"howToPlayTileGameDlg"};
+    static constexpr qelDialogIdRow kSwapHelpDlg = {.slot = 15, .id = u"helpDlg12"};
+    static constexpr qelHelpTurn kSwapHelpTurns[] = {{.id = u"nextHelpBtn12", .shows = u"helpDlg11"},
+                                                     {.id = u"prevHelpBtn12", .shows = u"helpDlg2", .back = true}};
+    static constexpr qelHelpPage kSwapHelpPages[] = {
+        {.page = kSwapHelpDlg.slot, .done = u"helpDoneBtn12", .turns = kSwapHelpTurns}};
+    static constexpr qelDialogIdRow kSwapDialogs[] = {kSwapHowToPlayDlg, kSwapHelpDlg};
+
     static constexpr qelDialogIdRow kRotationHowToPlayDlg = {.slot = 32, .id = u"howToPlayTileRotGameDlg"};
-    static constexpr qelDialogIdRow kSwapAndRotateHowToPlayDlg = {.slot = 33, .id = u"howToPlayTileSwapAndRotateGameDlg"};
-    static constexpr qelDialogIdRow kSwapDialogs[] = {kSwapHowToPlayDlg};
-    static constexpr qelDialogIdRow kRotationDialogs[] = {kRotationHowToPlayDlg};
-    static constexpr qelDialogIdRow kSwapAndRotateDialogs[] = {kSwapAndRotateHowToPlayDlg};
+    static constexpr qelDialogIdRow kRotationHelpDlg = {.slot = 10, .id = u"helpDlg7"};
+    static constexpr qelHelpTurn kRotationHelpTurns[] = {{.id = u"nextHelpBtn7", .shows = u"helpDlg8"},
+                                                         {.id = u"prevHelpBtn7", .shows = u"helpDlg6", .back = true}};
+    static constexpr qelHelpPage kRotationHelpPages[] = {
+        {.page = kRotationHelpDlg.slot, .done = u"helpDoneBtn7", .turns = kRotationHelpTurns}};
+    static constexpr qelDialogIdRow kRotationDialogs[] = {kRotationHowToPlayDlg, kRotationHelpDlg};
+
+    static constexpr qelDialogIdRow kSwapAndRotateHowToPlayDlg = {.slot = 33,
+                                                                  .id = u"howToPlayTileSwapAndRotateGameDlg"};
+    static constexpr qelDialogIdRow kSwapAndRotateHelpDlg = {.slot = 7, .id = u"helpDlg4"};
+    static constexpr qelHelpTurn kSwapAndRotateHelpTurns[] = {
+        {.id = u"nextHelpBtn4", .shows = u"helpDlg11", .kind = qelDialogFadeKind::kDimFadingHalf},
+        {.id = u"prevHelpBtn4", .shows = u"helpDlg2", .kind = qelDialogFadeKind::kDimFadingHalf, .back = true}};
+    static constexpr qelHelpPage kSwapAndRotateHelpPages[] = {
+        {.page = kSwapAndRotateHelpDlg.slot, .done = u"helpDoneBtn4", .turns = kSwapAndRotateHelpTurns}};
+    static constexpr qelDialogIdRow kSwapAndRotateDialogs[] = {kSwapAndRotateHowToPlayDlg, kSwapAndRotateHelpDlg};
+
     static constexpr qelHowToPlayButton kSwapHowToPlay[] = {
         {.id = u"howToPlayTileGameOkBtn", .dialog = kSwapHowToPlayDlg.slot}};
     static constexpr qelHowToPlayButton kRotationHowToPlay[] = {
@@ -45,9 +66,10 @@ struct qelTileDescriptor {
             .start = Row{.firstTime = &P::isFirstTimeTileGame, .howToPlay = kSwapHowToPlayDlg.slot},
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
-            .helpPage = D::kHelpDlg12,
+            .helpPage = kSwapHelpDlg.slot,
             .howToPlayButtons = kSwapHowToPlay,
             .dialogs = kSwapDialogs,
+            .helpPages = kSwapHelpPages,
         },
         {
             .mode = kModeTileRotGame,
@@ -60,9 +82,10 @@ struct qelTileDescriptor {
             .start = Row{.firstTime = &P::isFirstTimeTileRotGame, .howToPlay = kRotationHowToPlayDlg.slot},
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
-            .helpPage = D::kHelpDlg7,
+            .helpPage = kRotationHelpDlg.slot,
             .howToPlayButtons = kRotationHowToPlay,
             .dialogs = kRotationDialogs,
+            .helpPages = kRotationHelpPages,
         },
         {
             .mode = kModeTileSwapAndRotateGame,
@@ -72,13 +95,14 @@ struct qelTileDescriptor {
             .extension = u"tsr",
             .board = {.kind = kKindTileSwapAndRotateGameObjects},
             .unloadRank = 4,
-            .start = Row{.firstTime = &P::isFirstTimeTileSwapAndRotateGame,
-                         .howToPlay = kSwapAndRotateHowToPlayDlg.slot},
+            .start =
+                Row{.firstTime = &P::isFirstTimeTileSwapAndRotateGame, .howToPlay = kSwapAndRotateHowToPlayDlg.slot},
             .activation = kActivation,
             .skip = &qelCompleteOnSkip,
-            .helpPage = D::kHelpDlg4,
+            .helpPage = kSwapAndRotateHelpDlg.slot,
             .howToPlayButtons = kSwapAndRotateHowToPlay,
             .dialogs = kSwapAndRotateDialogs,
+            .helpPages = kSwapAndRotateHelpPages,
         },
     };
 };

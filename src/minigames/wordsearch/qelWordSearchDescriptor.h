@@ -2,6 +2,7 @@
 // level files, its start and its panel, and its element table for the game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
@@ -13,7 +14,11 @@ struct qelWordSearchDescriptor {
 
     static constexpr int32_t kKinds[] = {kKindWordSearchGame, kKindWordSearchGameTile, kKindWordSearchGameTiles};
     static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 41, .id = u"howToPlayWordSearchGameDlg"};
-    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 11, .id = u"helpDlg8"};
+    static constexpr qelHelpTurn kHelpTurns[] = {{.id = u"nextHelpBtn8", .shows = u"helpDlg9"},
+                                                 {.id = u"prevHelpBtn8", .shows = u"helpDlg7", .back = true}};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn8", .turns = kHelpTurns}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kHelpDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayWordSearchGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     // The level's words come from the word search's own string table.
@@ -31,8 +36,9 @@ struct qelWordSearchDescriptor {
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
         .pausesPieces = true,
-        .helpPage = qelDialogRegistry::kHelpDlg8,
+        .helpPage = kHelpDlg.slot,
         .howToPlayButtons = kHowToPlay,
         .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };
