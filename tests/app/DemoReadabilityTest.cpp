@@ -573,10 +573,10 @@ TEST_F(DemoReadabilityTest, NoDialogCoversThePlaceItNames) {
     const auto expectClear = [&](int32_t slot, const std::string &place, size_t mission) {
         const xuiRect dialog = panelOf(slot);
         const xuiRect button = rectOf(sceneButton(place));
-        ASSERT_GT(dialog.w, 0) << osToUtf8(std::u16string(D::kIds[slot]));
+        ASSERT_GT(dialog.w, 0) << osToUtf8(std::u16string(D::idOf(slot)));
         ASSERT_GT(button.w, 0) << place;
         EXPECT_FALSE(meets(dialog, button))
-            << osToUtf8(std::u16string(D::kIds[slot])) << " covers " << place << " in mission " << mission;
+            << osToUtf8(std::u16string(D::idOf(slot))) << " covers " << place << " in mission " << mission;
     };
     // The first look asks the player to click a place: it covers none.
     for (const Medallion &medallion : medallions()) expectClear(D::kHowToPlayGameDlg, medallion.scene, 1);

@@ -35,7 +35,7 @@ class BaseApplication : public NewPlayerApplication<qelShell> {
 public:
     // The base binds no dialogs: the test's application finds each one by its id.
     void findDialogs() override {
-        for (int32_t slot = 0; slot < D::kCount; ++slot) m_dialogs.find(slot, mainDocumentRoot());
+        for (int32_t slot = 0; slot < D::count(); ++slot) m_dialogs.find(slot, mainDocumentRoot());
     }
     // A level list of the scenes, the first one current.
     void useLevels(const std::vector<std::u16string> &scenes) {

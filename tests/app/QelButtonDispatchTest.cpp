@@ -25,6 +25,7 @@
 #include "qelLevel.h"
 #include "qelMap.h"
 #include "qelMiniGameDescriptor.h"
+#include "qelMiniGameList.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthira.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -114,7 +115,7 @@ protected:
     // Every open dialog's slot.
     std::vector<int32_t> openDialogs() const {
         std::vector<int32_t> open;
-        for (int32_t slot = 0; slot < D::kCount; ++slot)
+        for (int32_t slot = 0; slot < D::count(); ++slot)
             if (isOpen(slot)) open.push_back(slot);
         return open;
     }
@@ -207,9 +208,12 @@ TEST_F(QelButtonDispatch, EachIdRunsItsAction) {
         {u"menuIntructionsBtn", D::kMenuDialog, D::kMenuDialog},
         {u"menuResumeGameBtn", D::kMenuDialog, D::kMenuDialog},
         {u"howToPlayISpyOkBtn", D::kHowToPlayISpyDlg, D::kHowToPlayISpyDlg},
-        {u"howToPlaySTDGameOkBtn", D::kHowToPlaySTDGameDlg, D::kHowToPlaySTDGameDlg},
-        {u"howToPlayPogGameOkBtn", D::kHowToPlayPlaceGameDlg, D::kHowToPlayPlaceGameDlg},
-        {u"howToPlayMahjongGameOkBtn", D::kHowToPlayMahjongGameDlg, D::kHowToPlayMahjongGameDlg},
+        {u"howToPlaySTDGameOkBtn", qelSpotDiffDescriptor::kHowToPlayDlg.slot,
+         qelSpotDiffDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayPogGameOkBtn", qelPlaceGameDescriptor::kHowToPlayDlg.slot,
+         qelPlaceGameDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayMahjongGameOkBtn", qelMahjongDescriptor::kHowToPlayDlg.slot,
+         qelMahjongDescriptor::kHowToPlayDlg.slot},
         {u"howToPlayFinalPuzzle2OkBtn", D::kHowToPlayFinalPuzzleDlg2, D::kHowToPlayFinalPuzzleDlg2},
         {u"howToPlayMidwayFinalPuzzleBtn", D::kHowToPlayMidwayFinalPuzzleDlg, D::kHowToPlayMidwayFinalPuzzleDlg},
         {u"levelSummaryBtnOk", D::kLevelSummaryDlg, D::kLevelSummaryDlg, -1, 0, {"beginLevel true"}},
@@ -260,19 +264,19 @@ TEST_F(QelButtonDispatch, EachGamesHowToPlayButtonClosesItsDialogInTheDispatchOr
         int32_t dialog;
     };
     const Button buttons[] = {
-        {u"howToPlayTileGameOkBtn", D::kHowToPlayTileGameDlg},
-        {u"howToPlayTileRotGameOkBtn", D::kHowToPlayTileRotGameDlg},
-        {u"howToPlayTileSwapAndRotateGameOkBtn", D::kHowToPlayTileSwapAndRotateGameDlg},
-        {u"howToPlaySTDGameOkBtn", D::kHowToPlaySTDGameDlg},
-        {u"howToPlayPogGameOkBtn", D::kHowToPlayPlaceGameDlg},
-        {u"howToPlayJigSawGameOkBtn", D::kHowToPlayJigSawDlg},
-        {u"howToPlayMatchTwoGameOkBtn", D::kHowToPlayMatchTwoGameDlg},
-        {u"howToPlayClickTwoGameOkBtn", D::kHowToPlayClickTwoGameDlg},
-        {u"howToPlayWordSearchGameOkBtn", D::kHowToPlayWordSearchGameDlg},
-        {u"howToPlaySimonSaysGameOkBtn", D::kHowToPlaySimonSaysGameDlg},
-        {u"howToPlayBlockPuzzleGameOkBtn", D::kHowToPlayBlockPuzzleGameDlg},
-        {u"howToPlayMahjongGameOkBtn", D::kHowToPlayMahjongGameDlg},
-        {u"howToPlayFinalMahjongOkBtn", D::kHowToPlayFinalMahjongGameDlg},
+        {u"howToPlayTileGameOkBtn", qelTileDescriptor::kSwapHowToPlayDlg.slot},
+        {u"howToPlayTileRotGameOkBtn", qelTileDescriptor::kRotationHowToPlayDlg.slot},
+        {u"howToPlayTileSwapAndRotateGameOkBtn", qelTileDescriptor::kSwapAndRotateHowToPlayDlg.slot},
+        {u"howToPlaySTDGameOkBtn", qelSpotDiffDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayPogGameOkBtn", qelPlaceGameDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayJigSawGameOkBtn", qelJigSawDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayMatchTwoGameOkBtn", qelMatchTwoDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayClickTwoGameOkBtn", qelClickTwoDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayWordSearchGameOkBtn", qelWordSearchDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlaySimonSaysGameOkBtn", qelSimonSaysDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayBlockPuzzleGameOkBtn", qelBlockPuzzleDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayMahjongGameOkBtn", qelMahjongDescriptor::kHowToPlayDlg.slot},
+        {u"howToPlayFinalMahjongOkBtn", qelMahjongDescriptor::kFinalHowToPlayDlg.slot},
         {u"howToPlayFinalPuzzle1OkBtn", D::kHowToPlayFinalPuzzleDlg1},
         {u"howToPlayFinalPuzzle2OkBtn", D::kHowToPlayFinalPuzzleDlg2},
         {u"howToPlayFinalPuzzle3OkBtn", D::kHowToPlayFinalPuzzleDlg3},
@@ -461,13 +465,19 @@ TEST_F(QelButtonDispatch, TheHelpPagesChain) {
         int32_t from, to;
     };
     const Turn turns[] = {
-        {u"nextHelpBtn1", D::kHelpDlg1, D::kHelpDlg2},    {u"nextHelpBtn2", D::kHelpDlg2, D::kHelpDlg12},
-        {u"nextHelpBtn4", D::kHelpDlg4, D::kHelpDlg11},   {u"nextHelpBtn5", D::kHelpDlg5, D::kHelpDlg6},
-        {u"nextHelpBtn6", D::kHelpDlg6, D::kHelpDlg4},    {u"nextHelpBtn7", D::kHelpDlg7, D::kHelpDlg8},
-        {u"nextHelpBtn11", D::kHelpDlg11, D::kHelpDlg12}, {u"nextHelpBtn12", D::kHelpDlg12, D::kHelpDlg11},
-        {u"nextHelpBtn15", D::kHelpDlg15, D::kHelpDlg16}, {u"prevHelpBtn2", D::kHelpDlg2, D::kHelpDlg1},
-        {u"prevHelpBtn7", D::kHelpDlg7, D::kHelpDlg6},    {u"prevHelpBtn11", D::kHelpDlg11, D::kHelpDlg12},
-        {u"prevHelpBtn12", D::kHelpDlg12, D::kHelpDlg2},
+        {u"nextHelpBtn1", D::kHelpDlg1, D::kHelpDlg2},
+        {u"nextHelpBtn2", D::kHelpDlg2, qelTileDescriptor::kSwapHelpDlg.slot},
+        {u"nextHelpBtn4", qelTileDescriptor::kSwapAndRotateHelpDlg.slot, D::kHelpDlg11},
+        {u"nextHelpBtn5", qelJigSawDescriptor::kHelpDlg.slot, qelMatchTwoDescriptor::kHelpDlg.slot},
+        {u"nextHelpBtn6", qelMatchTwoDescriptor::kHelpDlg.slot, qelTileDescriptor::kSwapAndRotateHelpDlg.slot},
+        {u"nextHelpBtn7", qelTileDescriptor::kRotationHelpDlg.slot, qelWordSearchDescriptor::kHelpDlg.slot},
+        {u"nextHelpBtn11", D::kHelpDlg11, qelTileDescriptor::kSwapHelpDlg.slot},
+        {u"nextHelpBtn12", qelTileDescriptor::kSwapHelpDlg.slot, D::kHelpDlg11},
+        {u"nextHelpBtn15", D::kHelpDlg15, qelFinalPuzzleDescriptor::kHelpDlg.slot},
+        {u"prevHelpBtn2", D::kHelpDlg2, D::kHelpDlg1},
+        {u"prevHelpBtn7", qelTileDescriptor::kRotationHelpDlg.slot, qelMatchTwoDescriptor::kHelpDlg.slot},
+        {u"prevHelpBtn11", D::kHelpDlg11, qelTileDescriptor::kSwapHelpDlg.slot},
+        {u"prevHelpBtn12", qelTileDescriptor::kSwapHelpDlg.slot, D::kHelpDlg2},
     };
     for (const Turn &turn : turns) {
         openAtOnce(turn.from);
@@ -475,7 +485,7 @@ TEST_F(QelButtonDispatch, TheHelpPagesChain) {
         EXPECT_EQ(openDialogs(), std::vector<int32_t>{turn.to}) << osToUtf8(turn.id);
         app.hideDialog(app.dialog(turn.to), 0.0f);
     }
-    for (int32_t page = D::kHelpDlg1; page <= D::kHelpDlg22; ++page) {
+    for (int32_t page = D::kHelpDlg1; page <= qelMidwayFinalPuzzleDescriptor::kHelpDlg.slot; ++page) {
         const std::vector<std::u16string> values = buttonValues(page);
         EXPECT_FALSE(values.empty()) << page;
         for (const std::u16string &value : values) {
@@ -485,17 +495,36 @@ TEST_F(QelButtonDispatch, TheHelpPagesChain) {
             EXPECT_EQ(open.size(), value.starts_with(u"helpDone") ? 0u : 1u) << osToUtf8(value);
             for (int32_t slot : open) {
                 EXPECT_GE(slot, D::kHelpDlg1) << osToUtf8(value);
-                EXPECT_LE(slot, D::kHelpDlg22) << osToUtf8(value);
+                EXPECT_LE(slot, qelMidwayFinalPuzzleDescriptor::kHelpDlg.slot) << osToUtf8(value);
                 app.hideDialog(app.dialog(slot), 0.0f);
             }
         }
     }
     // The second page of the sixth page is in no document: its buttons lead back into the chain.
     app.buttonClicked(u"nextHelpBtn6a");
-    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kHelpDlg4});
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{qelTileDescriptor::kSwapAndRotateHelpDlg.slot});
     app.buttonClicked(u"helpDoneBtn4");
     app.buttonClicked(u"prevHelpBtn6a");
-    EXPECT_EQ(openDialogs(), std::vector<int32_t>{D::kHelpDlg6});
+    EXPECT_EQ(openDialogs(), std::vector<int32_t>{qelMatchTwoDescriptor::kHelpDlg.slot});
+}
+
+// The help pages' buttons gathered from the shell's pages and the folders' stand in the dispatch's
+// order: every closing button by its page, then the turns forward, then the turns back.
+TEST(QelHelpButtons, StandInTheDispatchOrder) {
+    qelMiniGameList::install();
+    const std::u16string_view order[] = {
+        u"helpDoneBtn1",  u"helpDoneBtn2",  u"helpDoneBtn3",  u"helpDoneBtn4",  u"helpDoneBtn5",  u"helpDoneBtn6",
+        u"helpDoneBtn6a", u"helpDoneBtn7",  u"helpDoneBtn8",  u"helpDoneBtn9",  u"helpDoneBtn10", u"helpDoneBtn11",
+        u"helpDoneBtn12", u"helpDoneBtn13", u"helpDoneBtn14", u"helpDoneBtn15", u"helpDoneBtn16", u"helpDoneBtn17",
+        u"helpDoneBtn18", u"helpDoneBtn19", u"helpDoneBtn20", u"helpDoneBtn21", u"helpDoneBtn22", u"nextHelpBtn1",
+        u"nextHelpBtn2",  u"nextHelpBtn4",  u"nextHelpBtn5",  u"nextHelpBtn6",  u"nextHelpBtn6a", u"nextHelpBtn7",
+        u"nextHelpBtn8",  u"nextHelpBtn9",  u"nextHelpBtn10", u"nextHelpBtn11", u"nextHelpBtn12", u"nextHelpBtn14",
+        u"nextHelpBtn15", u"prevHelpBtn2",  u"prevHelpBtn4",  u"prevHelpBtn5",  u"prevHelpBtn6a", u"prevHelpBtn7",
+        u"prevHelpBtn8",  u"prevHelpBtn9",  u"prevHelpBtn10", u"prevHelpBtn11", u"prevHelpBtn12",
+    };
+    const std::span<const qelHelpButton> buttons = qelHelpButtons();
+    ASSERT_EQ(buttons.size(), std::size(order));
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].id, order[i]) << "place " << i;
 }
 
 // The main document unloaded while a dialog and the menu screen fade: both faded nodes go back

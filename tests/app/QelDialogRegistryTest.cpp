@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DemoArchiveTest.h"
 #include "RecordingPlatform.h"
@@ -33,10 +34,10 @@ protected:
 TEST_F(QelDialogRegistry, EveryDialogOfTheDemoDocumentIsFoundByItsId) {
     app.setupMainDocument(u"envs.kqe");
     ASSERT_NE(app.mainDocumentRoot(), nullptr);
-    for (int32_t slot = 0; slot < D::kCount; ++slot) {
+    for (int32_t slot = 0; slot < D::count(); ++slot) {
         xuiDialog *dialog = app.dialog(slot);
-        ASSERT_NE(dialog, nullptr) << osToUtf8(std::u16string(D::kIds[slot]));
-        EXPECT_EQ(dialog->id(), D::kIds[slot]);
+        ASSERT_NE(dialog, nullptr) << osToUtf8(std::u16string(D::idOf(slot)));
+        EXPECT_EQ(dialog->id(), D::idOf(slot));
         const qelDialogInterface *panel = dynamic_cast<qelDialogInterface *>(dialog);
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->overlay(), nullptr) << osToUtf8(dialog->id());
@@ -53,14 +54,14 @@ TEST_F(QelDialogRegistry, EveryDialogOfTheDemoDocumentIsFoundByItsId) {
         EXPECT_EQ(rect.y, 384 - rect.h / 2) << osToUtf8(dialog->id());
     }
     app.unloadMainDocument();
-    for (int32_t slot = 0; slot < D::kCount; ++slot) EXPECT_EQ(app.dialog(slot), nullptr);
+    for (int32_t slot = 0; slot < D::count(); ++slot) EXPECT_EQ(app.dialog(slot), nullptr);
 }
 
 // A document without dialogs leaves every slot empty, and no button needs one to be there.
 TEST_F(QelDialogRegistry, WithoutDialogsEveryButtonDoesNothingHarmful) {
     app.setupMainDocument(u"splashscreens.xui");
     ASSERT_NE(app.mainDocumentRoot(), nullptr);
-    for (int32_t slot = 0; slot < D::kCount; ++slot) EXPECT_EQ(app.dialog(slot), nullptr);
+    for (int32_t slot = 0; slot < D::count(); ++slot) EXPECT_EQ(app.dialog(slot), nullptr);
     for (const char16_t *id : {u"newPlayerOkBtn", u"selectPlayerBtn", u"deletePlayerYesBtn", u"optionsBtn",
                                u"optionsOkBtn", u"optionsCancelBtn", u"menuOptionsBtn", u"menuMainMenuBtn",
                                u"pdaMenuBtn", u"nextLocationOkBtn", u"clueFoundBtnOk", u"instructionsBtn1",
@@ -87,6 +88,30 @@ TEST(QelCentreInBox, PlacesTheNodeInTheBoxAtTheScreensTopRight) {
         node.setRect(7, 9, c.w, c.h, false);
         qelCentreInBox(&node, c.width, c.height);
         EXPECT_EQ(node.rect(), xuiRect(c.x, c.y, c.w, c.h)) << c.name;
+    }
+}
+
+// The shell's and the folders' rows together must give every slot from 0 once: a gap or a repeat
+// would shift every lookup after it.
+TEST(QelDialogRegistrySlots, TheRowsMustBeOneSequenceFromZero) {
+    struct Case {
+        const char *name;
+        std::vector<int32_t> slots;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"in order", {0, 1, 2, 3}, true},
+        {"a folder's between the shell's", {0, 2, 3, 1}, true},
+        {"none", {}, true},
+        {"a gap", {0, 1, 3}, false},
+        {"a repeat", {0, 1, 1, 2}, false},
+        {"not from 0", {1, 2, 3}, false},
+        {"a negative slot", {0, -1}, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<qelDialogIdRow> rows;
+        for (int32_t slot : c.slots) rows.push_back({.slot = slot, .id = u"dlg"});
+        EXPECT_EQ(qelDialogSlotsInSequence(rows), c.accepted) << c.name;
     }
 }
 
@@ -117,7 +142,7 @@ TEST(QelDialogRegistrySlots, OnlyACentredDialogWithAnOverlayMoves) {
     EXPECT_EQ(registry[D::kHighScoreDlg], bare);
     EXPECT_EQ(registry[D::kRankUpDlg], nullptr);
     EXPECT_EQ(registry[-1], nullptr);
-    EXPECT_EQ(registry[D::kCount], nullptr);
+    EXPECT_EQ(registry[D::count()], nullptr);
     EXPECT_EQ(centredPanel->rect(), xuiRect(324, 250, 600, 100));
     EXPECT_EQ(keptPanel->rect(), xuiRect(5, 5, 600, 100));
     registry.clear();

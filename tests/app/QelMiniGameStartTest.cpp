@@ -27,6 +27,7 @@
 #include "qelMatchTwoNumbers.h"
 #include "qelMiniGameDoorsInterface.h"
 #include "qelMiniGameInterface.h"
+#include "qelMiniGameList.h"
 #include "qelOwned.h"
 #include "qelPauseButton.h"
 #include "qelPdaInterface.h"
@@ -153,7 +154,8 @@ public:
     std::u16string getLocationName() override { return u"chalet"; }
     void miniGameCompleted() override { theCalls.push_back(u"mini-game completed"); }
     void findDialogs() override {
-        for (const int32_t slot : {qelDialogRegistry::kHowToPlayTileGameDlg, qelDialogRegistry::kHowToPlaySTDGameDlg})
+        for (const int32_t slot :
+             {qelTileDescriptor::kSwapHowToPlayDlg.slot, qelSpotDiffDescriptor::kHowToPlayDlg.slot})
             m_dialogs.find(slot, m_mainDocument);
     }
     // The game of the play mode takes input and animates.
@@ -315,9 +317,9 @@ TEST_F(QelMiniGameStart, TheHowToPlayDialogFollowsTheScreensFadeIn) {
         bool dialogOpen, flagAfter, gameActive;
     };
     const Case cases[] = {
-        {kScreenTileGame, true, D::kHowToPlayTileGameDlg, true, false, false},
-        {kScreenTileGame, false, D::kHowToPlayTileGameDlg, false, false, true},
-        {kScreenSpotDifference, true, D::kHowToPlaySTDGameDlg, true, true, false},
+        {kScreenTileGame, true, qelTileDescriptor::kSwapHowToPlayDlg.slot, true, false, false},
+        {kScreenTileGame, false, qelTileDescriptor::kSwapHowToPlayDlg.slot, false, false, true},
+        {kScreenSpotDifference, true, qelSpotDiffDescriptor::kHowToPlayDlg.slot, true, true, false},
     };
     app.setLevel(&level);
     for (const Case &c : cases) {

@@ -2,10 +2,17 @@
 // document is bound, and kept in a slot of its own; the button dispatch, the dialog panels and
 // the game flow show and hide dialogs through the slots. A dialog absent from the document
 // leaves its slot empty, and every user of a slot tolerates an empty one.
+//
+// The shell's own dialogs have their slots here; a mini-game's own dialogs (its how-to-play
+// dialogs and help pages) are rows of its folder's descriptor, which fill the places between them. The slots are
+// looked up in their order, so the rows together are one sequence from 0 without a gap or a
+// repeat (checked with the installed list); a new game's dialog takes the slot after the last.
 #pragma once
-#include <array>
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 class xuiDialog;
 class xuiNode;
@@ -14,6 +21,12 @@ class qelDialogInterface;
 // Places a node in a box of width x height whose top-right corner is the top-right corner of
 // the 1024-pixel-wide screen (every halving truncated): with the defaults it is centred.
 void qelCentreInBox(xuiNode *node, int32_t width, int32_t height);
+
+// A dialog of the main document: the slot it is kept in and its id.
+struct qelDialogIdRow {
+    int32_t slot = -1;
+    std::u16string_view id;
+};
 
 class qelDialogRegistry {
 public:
@@ -24,50 +37,34 @@ public:
         kMainOverlayDlg4,
         kHelpDlg1,
         kHelpDlg2,
-        kHelpDlg3,
-        kHelpDlg4,
-        kHelpDlg5,
-        kHelpDlg6,
-        kHelpDlg7,
-        kHelpDlg8,
-        kHelpDlg9,
-        kHelpDlg10,
-        kHelpDlg11,
-        kHelpDlg12,
-        kHelpDlg13,
-        kHelpDlg14,
-        kHelpDlg15,
-        kHelpDlg16,
-        kHelpDlg17,
-        kHelpDlg18,
-        kHelpDlg19,
-        kHelpDlg20,
-        kHelpDlg21,
-        kHelpDlg22,
-        kHowToPlayGameDlg,
+        // 6 to 11: the help pages of the block puzzle, the tile puzzle that swaps and turns, the
+        // jigsaw, match two, the tile puzzle that turns, the word search
+        kHelpDlg9 = 12,
+        // 13: the place game's
+        kHelpDlg11 = 14,
+        // 15: the tile puzzle's
+        kHelpDlg13 = 16,
+        // 17: the final jigsaw's
+        kHelpDlg15 = 18,
+        // 19: the final puzzle's
+        kHelpDlg17 = 20,
+        // 21: simon says'
+        kHelpDlg19 = 22,
+        // 23 to 25: click two's, mahjong's, the midway puzzle's
+        kHowToPlayGameDlg = 26,
         kContinueMissionDlg,
         kBeginLevelDlg,
         kBeginMissionDlg,
         kHowToPlayISpyDlg,
-        kHowToPlayTileGameDlg,
-        kHowToPlayTileRotGameDlg,
-        kHowToPlayTileSwapAndRotateGameDlg,
-        kHowToPlaySTDGameDlg,
-        kHowToPlayPlaceGameDlg,
-        kHowToPlayFinalSTDGameDlg,
-        kHowToPlayJigSawDlg,
-        kHowToPlayFinalJigSawDlg,
-        kHowToPlayMatchTwoGameDlg,
-        kHowToPlayClickTwoGameDlg,
-        kHowToPlayWordSearchGameDlg,
-        kHowToPlaySimonSaysGameDlg,
-        kHowToPlayBlockPuzzleGameDlg,
-        kHowToPlayMahjongGameDlg,
-        kHowToPlayFinalPuzzleDlg1,
+        // 31 to 37: the tile puzzles', spot the difference's, the place game's and the jigsaw's
+        kHowToPlayFinalJigSawDlg = 38,
+        // 39 to 44: match two's, click two's, the word search's, simon says', the block puzzle's,
+        // mahjong's
+        kHowToPlayFinalPuzzleDlg1 = 45,
         kHowToPlayFinalPuzzleDlg2,
         kHowToPlayFinalPuzzleDlg3,
-        kHowToPlayFinalMahjongGameDlg,
-        kHowToPlayMidwayFinalPuzzleDlg,
+        // 48: the final mahjong's
+        kHowToPlayMidwayFinalPuzzleDlg = 49,
         kMainOptionsDlg,
         kInGameOptionsDlg,
         kNewPlayerDlg,
@@ -117,10 +114,12 @@ public:
         kMapLocationDlg,
         kStartMissionDlg,
         kEndMissionDlg,
-        kCount
     };
-    // The dialog id of each slot, from the rows below.
-    static const std::array<std::u16string_view, kCount> kIds;
+
+    // How many slots the shell's and the installed mini-games' rows give (qelInstallMiniGames).
+    static int32_t count();
+    // The dialog id of a slot; empty for a slot that no installed row gives.
+    static std::u16string_view idOf(int32_t slot);
 
     // Looks the slot's dialog up under the root by id and kind and keeps it (or none); a found
     // dialog that is centred and has an overlay is placed in its box.
@@ -129,67 +128,35 @@ public:
     xuiDialog *operator[](int32_t slot) const;
     // The dialog of a slot as the application sees it.
     qelDialogInterface *panel(int32_t slot) const;
-    void clear() { m_dialogs.fill(nullptr); }
+    void clear() { std::fill(m_dialogs.begin(), m_dialogs.end(), nullptr); }
 
 private:
-    std::array<xuiDialog *, kCount> m_dialogs{};
+    std::vector<xuiDialog *> m_dialogs;
 };
 
-// One row per slot, in slot order: the dialog's id by its slot.
-struct qelDialogIdRow {
-    qelDialogRegistry::Slot slot;
-    std::u16string_view id;
-};
-inline constexpr qelDialogIdRow kDialogIdRows[] = {
+// The shell's own dialogs, one row per slot of the enumeration, in slot order.
+inline constexpr qelDialogIdRow kShellDialogRows[] = {
     {.slot = qelDialogRegistry::kMainOverlayDlg1, .id = u"mainOverlayDlg1"},
     {.slot = qelDialogRegistry::kMainOverlayDlg2, .id = u"mainOverlayDlg2"},
     {.slot = qelDialogRegistry::kMainOverlayDlg3, .id = u"mainOverlayDlg3"},
     {.slot = qelDialogRegistry::kMainOverlayDlg4, .id = u"mainOverlayDlg4"},
     {.slot = qelDialogRegistry::kHelpDlg1, .id = u"helpDlg1"},
     {.slot = qelDialogRegistry::kHelpDlg2, .id = u"helpDlg2"},
-    {.slot = qelDialogRegistry::kHelpDlg3, .id = u"helpDlg3"},
-    {.slot = qelDialogRegistry::kHelpDlg4, .id = u"helpDlg4"},
-    {.slot = qelDialogRegistry::kHelpDlg5, .id = u"helpDlg5"},
-    {.slot = qelDialogRegistry::kHelpDlg6, .id = u"helpDlg6"},
-    {.slot = qelDialogRegistry::kHelpDlg7, .id = u"helpDlg7"},
-    {.slot = qelDialogRegistry::kHelpDlg8, .id = u"helpDlg8"},
     {.slot = qelDialogRegistry::kHelpDlg9, .id = u"helpDlg9"},
-    {.slot = qelDialogRegistry::kHelpDlg10, .id = u"helpDlg10"},
     {.slot = qelDialogRegistry::kHelpDlg11, .id = u"helpDlg11"},
-    {.slot = qelDialogRegistry::kHelpDlg12, .id = u"helpDlg12"},
     {.slot = qelDialogRegistry::kHelpDlg13, .id = u"helpDlg13"},
-    {.slot = qelDialogRegistry::kHelpDlg14, .id = u"helpDlg14"},
     {.slot = qelDialogRegistry::kHelpDlg15, .id = u"helpDlg15"},
-    {.slot = qelDialogRegistry::kHelpDlg16, .id = u"helpDlg16"},
     {.slot = qelDialogRegistry::kHelpDlg17, .id = u"helpDlg17"},
-    {.slot = qelDialogRegistry::kHelpDlg18, .id = u"helpDlg18"},
     {.slot = qelDialogRegistry::kHelpDlg19, .id = u"helpDlg19"},
-    {.slot = qelDialogRegistry::kHelpDlg20, .id = u"helpDlg20"},
-    {.slot = qelDialogRegistry::kHelpDlg21, .id = u"helpDlg21"},
-    {.slot = qelDialogRegistry::kHelpDlg22, .id = u"helpDlg22"},
     {.slot = qelDialogRegistry::kHowToPlayGameDlg, .id = u"howToPlayGameDlg"},
     {.slot = qelDialogRegistry::kContinueMissionDlg, .id = u"continueMissionDlg"},
     {.slot = qelDialogRegistry::kBeginLevelDlg, .id = u"beginLevelDlg"},
     {.slot = qelDialogRegistry::kBeginMissionDlg, .id = u"beginMissionDlg"},
     {.slot = qelDialogRegistry::kHowToPlayISpyDlg, .id = u"howToPlayISpyDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayTileGameDlg, .id = u"howToPlayTileGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayTileRotGameDlg, .id = u"howToPlayTileRotGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayTileSwapAndRotateGameDlg, .id = u"howToPlayTileSwapAndRotateGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlaySTDGameDlg, .id = u"howToPlaySTDGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayPlaceGameDlg, .id = u"howToPlayPlaceGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayFinalSTDGameDlg, .id = u"howToPlayFinalSTDGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayJigSawDlg, .id = u"howToPlayJigSawDlg"},
     {.slot = qelDialogRegistry::kHowToPlayFinalJigSawDlg, .id = u"howToPlayFinalJigSawDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayMatchTwoGameDlg, .id = u"howToPlayMatchTwoGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayClickTwoGameDlg, .id = u"howToPlayClickTwoGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayWordSearchGameDlg, .id = u"howToPlayWordSearchGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlaySimonSaysGameDlg, .id = u"howToPlaySimonSaysGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg, .id = u"howToPlayBlockPuzzleGameDlg"},
-    {.slot = qelDialogRegistry::kHowToPlayMahjongGameDlg, .id = u"howToPlayMahjongGameDlg"},
     {.slot = qelDialogRegistry::kHowToPlayFinalPuzzleDlg1, .id = u"howToPlayFinalPuzzleDlg1"},
     {.slot = qelDialogRegistry::kHowToPlayFinalPuzzleDlg2, .id = u"howToPlayFinalPuzzleDlg2"},
     {.slot = qelDialogRegistry::kHowToPlayFinalPuzzleDlg3, .id = u"howToPlayFinalPuzzleDlg3"},
-    {.slot = qelDialogRegistry::kHowToPlayFinalMahjongGameDlg, .id = u"howToPlayFinalMahjongGameDlg"},
     {.slot = qelDialogRegistry::kHowToPlayMidwayFinalPuzzleDlg, .id = u"howToPlayMidwayFinalPuzzleDlg"},
     {.slot = qelDialogRegistry::kMainOptionsDlg, .id = u"mainOptionsDlg"},
     {.slot = qelDialogRegistry::kInGameOptionsDlg, .id = u"inGameOptionsDlg"},
@@ -242,19 +209,12 @@ inline constexpr qelDialogIdRow kDialogIdRows[] = {
     {.slot = qelDialogRegistry::kEndMissionDlg, .id = u"endMissionDlg"},
 };
 
-// Every slot has its row, in its place.
-constexpr bool qelDialogRowsInSlotOrder() {
-    for (size_t slot = 0; slot < std::size(kDialogIdRows); ++slot)
-        if (kDialogIdRows[slot].slot != int32_t(slot)) return false;
-    return std::size(kDialogIdRows) == qelDialogRegistry::kCount;
+// True when the rows' slots are 0 to the count of rows - 1, each once, in any order.
+constexpr bool qelDialogSlotsInSequence(std::span<const qelDialogIdRow> rows) {
+    for (size_t slot = 0; slot < rows.size(); ++slot) {
+        size_t taken = 0;
+        for (const qelDialogIdRow &row : rows) taken += row.slot == int32_t(slot);
+        if (taken != 1) return false;
+    }
+    return true;
 }
-static_assert(qelDialogRowsInSlotOrder(), "a dialog slot without its row, or its row out of place");
-
-// The ids by slot.
-constexpr std::array<std::u16string_view, qelDialogRegistry::kCount> qelDialogIdsBySlot() {
-    std::array<std::u16string_view, qelDialogRegistry::kCount> ids{};
-    for (size_t slot = 0; slot < ids.size(); ++slot) ids[slot] = kDialogIdRows[slot].id;
-    return ids;
-}
-inline constexpr std::array<std::u16string_view, qelDialogRegistry::kCount> qelDialogRegistry::kIds =
-    qelDialogIdsBySlot();

@@ -13,6 +13,62 @@ std::vector<qelHowToPlayButtonOf> theHowToPlayButtons;
 std::vector<const qelMiniGameDescriptor *> theUnloadOrder;
 std::vector<std::u16string_view> theNamedFirstTimeFlags;
 
+// Each row's id at its slot.
+void placeIds(std::span<const qelDialogIdRow> rows, std::vector<std::u16string_view> &ids) {
+    for (const qelDialogIdRow &row : rows) {
+        if (size_t(row.slot) >= ids.size()) ids.resize(row.slot + 1);
+        ids[row.slot] = row.id;
+    }
+}
+
+std::vector<std::u16string_view> dialogIdsOf(std::span<const qelMiniGameDescriptor> games) {
+    std::vector<std::u16string_view> ids;
+    placeIds(kShellDialogRows, ids);
+    for (const qelMiniGameDescriptor &game : games) placeIds(game.dialogs, ids);
+    return ids;
+}
+
+int32_t slotOf(std::u16string_view id, std::span<const std::u16string_view> ids) {
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    return found == ids.end() ? -1 : int32_t(found - ids.begin());
+}
+
+// The closing buttons, then the turns forward, then the turns back, each by its page's slot.
+std::vector<qelHelpButton> helpButtonsOf(std::span<const qelMiniGameDescriptor> games,
+                                         std::span<const std::u16string_view> ids) {
+    std::vector<const qelHelpPage *> pages;
+    for (const qelHelpPage &page : kShellHelpPages) pages.push_back(&page);
+    for (const qelMiniGameDescriptor &game : games)
+        for (const qelHelpPage &page : game.helpPages) pages.push_back(&page);
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const qelHelpPage *a, const qelHelpPage *b) { return a->page < b->page; });
+    std::vector<qelHelpButton> buttons;
+    for (const qelHelpPage *page : pages) {
+        buttons.push_back({.id = page->done, .hides = page->page, .closes = true});
+        if (!page->secondPageDone.empty()) buttons.push_back({.id = page->secondPageDone, .closes = true});
+    }
+    for (const bool back : {false, true})
+        for (const qelHelpPage *page : pages)
+            for (const qelHelpTurn &turn : page->turns)
+                if (turn.back == back)
+                    buttons.push_back({.id = turn.id,
+                                       .hides = turn.fromSecondPage ? -1 : page->page,
+                                       .shows = slotOf(turn.shows, ids),
+                                       .kind = turn.kind});
+    return buttons;
+}
+
+// The shell's own until a list is installed; each a function's own so that an install made while
+// the process starts up is not overwritten.
+std::vector<std::u16string_view> &theDialogIds() {
+    static std::vector<std::u16string_view> ids = dialogIdsOf({});
+    return ids;
+}
+std::vector<qelHelpButton> &theHelpButtons() {
+    static std::vector<qelHelpButton> buttons = helpButtonsOf({}, theDialogIds());
+    return buttons;
+}
+
 std::vector<const qelMiniGameDescriptor *> unloadOrderOf(std::span<const qelMiniGameDescriptor> games) {
     std::vector<const qelMiniGameDescriptor *> modes;
     for (const qelMiniGameDescriptor &game : games)
@@ -57,7 +113,13 @@ void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games) {
     theHowToPlayButtons = howToPlayButtonsOf(games);
     theUnloadOrder = unloadOrderOf(games);
     theNamedFirstTimeFlags = namedFirstTimeFlagsOf(games);
+    theDialogIds() = dialogIdsOf(games);
+    theHelpButtons() = helpButtonsOf(games, theDialogIds());
 }
+
+std::span<const qelHelpButton> qelHelpButtons() { return theHelpButtons(); }
+
+std::span<const std::u16string_view> qelInstalledDialogIds() { return theDialogIds(); }
 
 std::span<const qelMiniGameDescriptor *const> qelMiniGamesInUnloadOrder() { return theUnloadOrder; }
 

@@ -9,7 +9,9 @@
 #include <span>
 #include <string_view>
 
+#include "qelDialogRegistry.h"
 #include "qelFinalStageRow.h"
+#include "qelHelpPage.h"
 #include "qelKindRange.h"
 #include "qelLevelFiles.h"
 #include "qelMiniGameStartRow.h"
@@ -90,6 +92,11 @@ struct qelMiniGameDescriptor {
     void (*noMoreMoves)(qelApplication &app, xuiNode *game) = nullptr;
     // The buttons that close the mode's how-to-play dialogs (its start's and any it shows itself).
     std::span<const qelHowToPlayButton> howToPlayButtons = {};
+    // The mode's own dialogs of the main document, each with its registry slot: the slots between
+    // the shell's (qelDialogRegistry) and, for a new game, after the last one.
+    std::span<const qelDialogIdRow> dialogs = {};
+    // The mode's own pages of the help book (qelHelpPage.h), their dialogs among its dialogs.
+    std::span<const qelHelpPage> helpPages = {};
 };
 
 void qelCompleteOnSkip(qelApplication &app, xuiNode *game);
@@ -97,6 +104,11 @@ void qelCompleteOnSkip(qelApplication &app, xuiNode *game);
 // Installs the list of every mini-game mode, for the whole process (the composition root's,
 // qelMiniGameList); the application's tables of the modes read it. Empty until installed.
 void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games);
+// The dialog ids by registry slot: the shell's rows and the installed modes' own dialogs; a slot
+// that no row gives has an empty id.
+std::span<const std::u16string_view> qelInstalledDialogIds();
+// The buttons of the shell's and the installed modes' help pages, in the dispatch's order.
+std::span<const qelHelpButton> qelHelpButtons();
 std::span<const qelMiniGameDescriptor> qelMiniGames();
 // The installed descriptor of a play mode; null for a mode that no mini-game declares.
 const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode);

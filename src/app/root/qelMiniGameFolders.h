@@ -28,12 +28,19 @@ private:
         return count;
     }
     template <class Folder>
+    static constexpr size_t dialogCountOf() {
+        size_t count = 0;
+        for (const qelMiniGameDescriptor &mode : Folder::kModes) count += mode.dialogs.size();
+        return count;
+    }
+    template <class Folder>
     static constexpr void appendTo(std::array<qelMiniGameDescriptor, kMiniGameModeCount> &all, size_t &next) {
         for (const qelMiniGameDescriptor &mode : Folder::kModes) all[next++] = mode;
     }
 
 public:
     static constexpr size_t kKindCount = (kindCountOf<Folders>() + ...);
+    static constexpr size_t kDialogCount = std::size(kShellDialogRows) + (dialogCountOf<Folders>() + ...);
 
     // Every folder's modes, in the list's order.
     static constexpr std::array<qelMiniGameDescriptor, kMiniGameModeCount> modes() {
@@ -63,6 +70,16 @@ public:
             if (mode.board.kind != 0 && std::find(all.begin(), all.end(), mode.board.kind) == all.end()) return false;
         }
         return true;
+    }
+
+    // The shell's dialogs and every mode's own, the registry's slots.
+    static constexpr std::array<qelDialogIdRow, kDialogCount> dialogs() {
+        std::array<qelDialogIdRow, kDialogCount> all{};
+        size_t next = 0;
+        for (const qelDialogIdRow &row : kShellDialogRows) all[next++] = row;
+        for (const qelMiniGameDescriptor &mode : kModes)
+            for (const qelDialogIdRow &row : mode.dialogs) all[next++] = row;
+        return all;
     }
 
     // No two modes share a mode number, a screen number or a level file extension.

@@ -32,6 +32,8 @@ static_assert(qelMiniGameList::numbersInRange(), "a mini-game's mode or screen n
 static_assert(qelMiniGameList::clearOfShell(), "a mini-game takes a mode or screen of the shell's own");
 static_assert(qelMiniGameList::startsOneWay(), "a mode has both the common start and a final stage's, or neither");
 static_assert(qelMiniGameList::howToPlayIdsUnique(), "two how-to-play buttons share an id");
+static_assert(qelDialogSlotsInSequence(qelMiniGameList::dialogs()),
+              "the dialogs' slots have a gap or a repeat: a new game's dialog takes the slot after the last");
 static_assert(qelMiniGameList::howToPlayClosable(), "a how-to-play dialog has no button that closes it");
 static_assert(qelMiniGameList::howToPlayFlagged(), "a how-to-play dialog has no first-time flag that shows it");
 static_assert(qelMiniGameList::kindsOwnTheirNodes(), "a mode's game node or level board kind is not among its kinds");

@@ -65,7 +65,7 @@ void qelQuenthira::findDialogs() {
     for (int32_t slot = 0; slot <= D::kMahjongGameNoMoreMovesDlg; ++slot) m_dialogs.find(slot, root);
     for (int32_t slot = D::kFirstTimeRestartGameDlg; slot <= D::kRestartUnlimitedBonusGameDlg; ++slot)
         m_dialogs.find(slot, root);
-    for (int32_t slot = D::kAllObjectsFoundUnlimitedDlg; slot < D::kCount; ++slot) m_dialogs.find(slot, root);
+    for (int32_t slot = D::kAllObjectsFoundUnlimitedDlg; slot < D::count(); ++slot) m_dialogs.find(slot, root);
     for (const char16_t *id : {u"startmissiondlg", u"endmissiondlg"})
         own(qelFindNode(id, kKindMissionDialog, root), this);
 }

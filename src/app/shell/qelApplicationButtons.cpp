@@ -123,72 +123,10 @@ constexpr PageTurn kInstructionPages[] = {
     {u"mainOverlayDoneBtn4", D::kMainOverlayDlg4, -1, F{}},
 };
 
-// The help pages' closing buttons, one per page; "helpDoneBtn6a" closes the second page of
-// help page 6, which no document registers.
-struct HelpDone {
-    std::u16string_view id;
-    int32_t page;
-};
-
-constexpr HelpDone kHelpDone[] = {
-    {u"helpDoneBtn1", D::kHelpDlg1},
-    {u"helpDoneBtn2", D::kHelpDlg2},
-    {u"helpDoneBtn3", D::kHelpDlg3},
-    {u"helpDoneBtn4", D::kHelpDlg4},
-    {u"helpDoneBtn5", D::kHelpDlg5},
-    {u"helpDoneBtn6", D::kHelpDlg6},
-    {u"helpDoneBtn6a", -1},
-    {u"helpDoneBtn7", D::kHelpDlg7},
-    {u"helpDoneBtn8", D::kHelpDlg8},
-    {u"helpDoneBtn9", D::kHelpDlg9},
-    {u"helpDoneBtn10", D::kHelpDlg10},
-    {u"helpDoneBtn11", D::kHelpDlg11},
-    {u"helpDoneBtn12", D::kHelpDlg12},
-    {u"helpDoneBtn13", D::kHelpDlg13},
-    {u"helpDoneBtn14", D::kHelpDlg14},
-    {u"helpDoneBtn15", D::kHelpDlg15},
-    {u"helpDoneBtn16", D::kHelpDlg16},
-    {u"helpDoneBtn17", D::kHelpDlg17},
-    {u"helpDoneBtn18", D::kHelpDlg18},
-    {u"helpDoneBtn19", D::kHelpDlg19},
-    {u"helpDoneBtn20", D::kHelpDlg20},
-    {u"helpDoneBtn21", D::kHelpDlg21},
-    {u"helpDoneBtn22", D::kHelpDlg22},
-};
-
-// The help pages' turns. Help page 6 has no second page in any document: its turns go straight
-// to the page after it (page 4) and back to page 6, so that a turn never leaves the game
-// covered without a page to close it.
-constexpr PageTurn kHelpTurns[] = {
-    {u"nextHelpBtn1", D::kHelpDlg1, D::kHelpDlg2, F::kDimFadingHalf},
-    {u"nextHelpBtn2", D::kHelpDlg2, D::kHelpDlg12, F::kDimFadingHalf},
-    {u"nextHelpBtn4", D::kHelpDlg4, D::kHelpDlg11, F::kDimFadingHalf},
-    {u"nextHelpBtn5", D::kHelpDlg5, D::kHelpDlg6, F::kPlain},
-    {u"nextHelpBtn6", D::kHelpDlg6, D::kHelpDlg4, F::kPlain},
-    {u"nextHelpBtn6a", -1, D::kHelpDlg4, F::kPlain},
-    {u"nextHelpBtn7", D::kHelpDlg7, D::kHelpDlg8, F::kPlain},
-    {u"nextHelpBtn8", D::kHelpDlg8, D::kHelpDlg9, F::kPlain},
-    {u"nextHelpBtn9", D::kHelpDlg9, D::kHelpDlg10, F::kPlain},
-    {u"nextHelpBtn10", D::kHelpDlg10, D::kHelpDlg11, F::kPlain},
-    {u"nextHelpBtn11", D::kHelpDlg11, D::kHelpDlg12, F::kPlain},
-    {u"nextHelpBtn12", D::kHelpDlg12, D::kHelpDlg11, F::kPlain},
-    {u"nextHelpBtn14", D::kHelpDlg14, D::kHelpDlg15, F::kPlain},
-    {u"nextHelpBtn15", D::kHelpDlg15, D::kHelpDlg16, F::kPlain},
-    {u"prevHelpBtn2", D::kHelpDlg2, D::kHelpDlg1, F::kDimFadingHalf},
-    {u"prevHelpBtn4", D::kHelpDlg4, D::kHelpDlg2, F::kDimFadingHalf},
-    {u"prevHelpBtn5", D::kHelpDlg5, D::kHelpDlg4, F::kPlain},
-    {u"prevHelpBtn6a", -1, D::kHelpDlg6, F::kPlain},
-    {u"prevHelpBtn7", D::kHelpDlg7, D::kHelpDlg6, F::kPlain},
-    {u"prevHelpBtn8", D::kHelpDlg8, D::kHelpDlg7, F::kPlain},
-    {u"prevHelpBtn9", D::kHelpDlg9, D::kHelpDlg8, F::kPlain},
-    {u"prevHelpBtn10", D::kHelpDlg10, D::kHelpDlg9, F::kPlain},
-    {u"prevHelpBtn11", D::kHelpDlg11, D::kHelpDlg12, F::kDimFadingHalf},
-    {u"prevHelpBtn12", D::kHelpDlg12, D::kHelpDlg2, F::kPlain},
-};
-
-void turnPage(qelShell &app, const PageTurn &turn) {
-    hide(app, turn.hides);
-    if (turn.shows >= 0) show(app, turn.shows, turn.kind, 0.0f);
+// A page hidden and another shown, both at once.
+void turnPage(qelShell &app, int32_t hides, int32_t shows, qelDialogFadeKind kind) {
+    hide(app, hides);
+    if (shows >= 0) show(app, shows, kind, 0.0f);
 }
 
 // The tray arrows scroll the jigsaw being played: the final jigsaw in its mode, else the jigsaw.
@@ -198,6 +136,17 @@ int32_t jigSawScreenOf(const qelShell &app) {
 
 void scrollJigSawTray(xuiNode *game, bool down) {
     if (auto *jigsaw = dynamic_cast<qelJigSawGameInterface *>(game)) jigsaw->scrollTray(down);
+}
+
+// The hidden-object scene's how-to-play button, before the mini-games' as its dialog's slot is
+// before theirs; it closes its dialog as theirs do and adds nothing.
+constexpr qelHowToPlayButton kSceneHowToPlayButton = {.id = u"howToPlayISpyOkBtn", .dialog = D::kHowToPlayISpyDlg};
+constexpr qelHowToPlayButtonOf kSceneHowToPlay[] = {{.game = nullptr, .button = &kSceneHowToPlayButton}};
+
+const qelHowToPlayButtonOf *howToPlayButtonOf(std::span<const qelHowToPlayButtonOf> rows, const std::u16string &id) {
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&id](const qelHowToPlayButtonOf &entry) { return entry.button->id == id; });
+    return row == rows.end() ? nullptr : &*row;
 }
 
 }  // namespace
@@ -210,14 +159,9 @@ void qelShell::buttonClicked(const std::u16string &id) {
 }
 
 bool qelShell::closeHowToPlay(const std::u16string &id) {
-    if (id == u"howToPlayISpyOkBtn") {
-        resume(*this, D::kHowToPlayISpyDlg);
-        return true;
-    }
-    const std::span<const qelHowToPlayButtonOf> buttons = qelHowToPlayButtons();
-    const auto row = std::find_if(buttons.begin(), buttons.end(),
-                                  [&id](const qelHowToPlayButtonOf &entry) { return entry.button->id == id; });
-    if (row == buttons.end()) return false;
+    const qelHowToPlayButtonOf *row = howToPlayButtonOf(kSceneHowToPlay, id);
+    if (!row) row = howToPlayButtonOf(qelHowToPlayButtons(), id);
+    if (!row) return false;
     const qelHowToPlayButton &button = *row->button;
     resume(*this, button.dialog, button.hideSeconds);
     if (button.offersHintAndSkip) offerHintAndSkip();
@@ -227,20 +171,19 @@ bool qelShell::closeHowToPlay(const std::u16string &id) {
 
 bool qelShell::handleInstructionsButton(const std::u16string &id) {
     const PageTurn *turn = firstMatch<PageTurn>(kInstructionPages, id);
-    if (turn) turnPage(*this, *turn);
+    if (turn) turnPage(*this, turn->hides, turn->shows, turn->kind);
     return turn != nullptr;
 }
 
 bool qelShell::handleHelpButton(const std::u16string &id) {
-    if (const HelpDone *done = firstMatch<HelpDone>(kHelpDone, id)) {
+    const qelHelpButton *button = firstMatch<qelHelpButton>(qelHelpButtons(), id);
+    if (!button) return false;
+    if (button->closes) {
         coverGame(false);
         setGameActive(true);
-        hide(*this, done->page);
-        return true;
     }
-    const PageTurn *turn = firstMatch<PageTurn>(kHelpTurns, id);
-    if (turn) turnPage(*this, *turn);
-    return turn != nullptr;
+    turnPage(*this, button->hides, button->shows, button->kind);
+    return true;
 }
 
 void qelShell::handleFinalPuzzleButton(const std::u16string &id) {

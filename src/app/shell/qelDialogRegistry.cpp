@@ -2,6 +2,7 @@
 
 #include "qelApplication.h"
 #include "qelDialogInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
 #include "xuiKind.h"
@@ -15,9 +16,17 @@ void qelCentreInBox(xuiNode *node, int32_t width, int32_t height) {
     control->setRect(x, y, own.w, own.h, true);
 }
 
+int32_t qelDialogRegistry::count() { return int32_t(qelInstalledDialogIds().size()); }
+
+std::u16string_view qelDialogRegistry::idOf(int32_t slot) {
+    return slot >= 0 && slot < count() ? qelInstalledDialogIds()[slot] : std::u16string_view();
+}
+
 void qelDialogRegistry::find(int32_t slot, xuiNode *root) {
-    if (slot < 0 || slot >= kCount) return;
-    xuiDialog *dialog = xuiCast<xuiDialog>(qelFindNode(std::u16string(kIds[slot]), kKindDialog, root));
+    const std::u16string_view id = idOf(slot);
+    if (id.empty()) return;
+    if (size_t(slot) >= m_dialogs.size()) m_dialogs.resize(count());
+    xuiDialog *dialog = xuiCast<xuiDialog>(qelFindNode(std::u16string(id), kKindDialog, root));
     m_dialogs[slot] = dialog;
     const qelDialogInterface *shown = dynamic_cast<qelDialogInterface *>(dialog);
     if (shown && shown->centred() && shown->overlay())
@@ -25,7 +34,7 @@ void qelDialogRegistry::find(int32_t slot, xuiNode *root) {
 }
 
 xuiDialog *qelDialogRegistry::operator[](int32_t slot) const {
-    return slot >= 0 && slot < kCount ? m_dialogs[slot] : nullptr;
+    return slot >= 0 && size_t(slot) < m_dialogs.size() ? m_dialogs[slot] : nullptr;
 }
 
 qelDialogInterface *qelDialogRegistry::panel(int32_t slot) const {

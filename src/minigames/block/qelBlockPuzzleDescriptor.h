@@ -6,6 +6,7 @@
 #include "qelBlockPuzzleElements.h"
 #include "qelBlockPuzzleNumbers.h"
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
 
@@ -13,8 +14,12 @@ struct qelBlockPuzzleDescriptor {
     using Elements = qelBlockPuzzleElements;
     using Row = qelMiniGameStartRow;
 
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 43, .id = u"howToPlayBlockPuzzleGameDlg"};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 6, .id = u"helpDlg3"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn3"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kHelpDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayBlockPuzzleGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg}};
+        {.id = u"howToPlayBlockPuzzleGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeBlockPuzzle,
         .screen = kScreenBlockPuzzle,
@@ -23,11 +28,12 @@ struct qelBlockPuzzleDescriptor {
         .extension = u"bpg",
         .board = {.kind = kKindBlockPuzzleGameBoard},
         .unloadRank = 10,
-        .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeBlockPuzzleGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg},
+        .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeBlockPuzzleGame, .howToPlay = kHowToPlayDlg.slot},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
-        .helpPage = qelDialogRegistry::kHelpDlg3,
+        .helpPage = kHelpDlg.slot,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

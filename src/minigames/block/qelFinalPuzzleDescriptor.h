@@ -6,6 +6,7 @@
 #include "qelDialogRegistry.h"
 #include "qelFinalPuzzleElements.h"
 #include "qelFinalPuzzleNumbers.h"
+#include "qelHelpPage.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelPdaInterface.h"
 #include "qelScreens.h"
@@ -30,6 +31,9 @@ struct qelFinalPuzzleDescriptor {
         {.id = u"howToPlayFinalPuzzle2OkBtn", .dialog = D::kHowToPlayFinalPuzzleDlg2, .closed = &beginBlockPuzzle},
         {.id = u"howToPlayFinalPuzzle3OkBtn", .dialog = D::kHowToPlayFinalPuzzleDlg3},
     };
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 19, .id = u"helpDlg16"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn16"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHelpDlg};
     static constexpr qelMiniGameDescriptor kModes[] = {
         {
             .mode = kModeFinalSilhouettePuzzle,
@@ -55,8 +59,10 @@ struct qelFinalPuzzleDescriptor {
                                            .shown = kShown,
                                            .hidden = kPuzzleHidden},
             .activation = kActivation,
-            .helpPage = qelDialogRegistry::kHelpDlg16,
+            .helpPage = kHelpDlg.slot,
             .howToPlayButtons = kHowToPlay,
+            .dialogs = kDialogs,
+            .helpPages = kHelpPages,
         },
     };
 };

@@ -4,6 +4,7 @@
 #include "qelClickTwoElements.h"
 #include "qelClickTwoNumbers.h"
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameStartSteps.h"
 #include "qelScreens.h"
@@ -19,8 +20,12 @@ struct qelClickTwoDescriptor {
     // No group left: the board is dealt again.
     static void noMoreMoves(qelApplication &app, xuiNode *game);
 
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 40, .id = u"howToPlayClickTwoGameDlg"};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 23, .id = u"helpDlg20"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn20"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kHelpDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayClickTwoGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayClickTwoGameDlg}};
+        {.id = u"howToPlayClickTwoGameOkBtn", .dialog = kHowToPlayDlg.slot}};
     // The skip is offered outside a bonus run.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeClickTwo,
@@ -32,15 +37,17 @@ struct qelClickTwoDescriptor {
         .unloadRank = 9,
         .start = Row{.music = Row::Music::kFadeOutOnChange,
                      .firstTime = &qelPlayerProfile::isFirstTimeClickTwoGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlayClickTwoGameDlg,
+                     .howToPlay = kHowToPlayDlg.slot,
                      .skipShown = S::kNotUnlimited,
                      .bonusLabels = S::kUnlimited,
                      .start = &start,
                      .panelExtras = &qelOfferShuffle},
         .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
-        .helpPage = qelDialogRegistry::kHelpDlg20,
+        .helpPage = kHelpDlg.slot,
         .noMoreMoves = &noMoreMoves,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

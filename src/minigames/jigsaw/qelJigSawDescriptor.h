@@ -3,6 +3,7 @@
 // element table for the game's element factory. Each keeps the other's level document.
 #pragma once
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelJigSawElements.h"
 #include "qelJigSawNumbers.h"
 #include "qelMiniGameDescriptor.h"
@@ -18,8 +19,19 @@ struct qelJigSawDescriptor {
     static constexpr int32_t kFinalShown[] = {qelPdaInterface::kFinalPuzzleLabel};
     static constexpr int32_t kFinalHidden[] = {18, 0, 1, 6, 10, 12, 19};
 
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 37, .id = u"howToPlayJigSawDlg"};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 8, .id = u"helpDlg5"};
+    static constexpr qelHelpTurn kHelpTurns[] = {{.id = u"nextHelpBtn5", .shows = u"helpDlg6"},
+                                                 {.id = u"prevHelpBtn5", .shows = u"helpDlg4", .back = true}};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn5", .turns = kHelpTurns}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kHelpDlg};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayJigSawGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayJigSawDlg}};
+        {.id = u"howToPlayJigSawGameOkBtn", .dialog = kHowToPlayDlg.slot}};
+    static constexpr qelDialogIdRow kFinalHelpDlg = {.slot = 17, .id = u"helpDlg14"};
+    static constexpr qelHelpTurn kFinalHelpTurns[] = {{.id = u"nextHelpBtn14", .shows = u"helpDlg15"}};
+    static constexpr qelHelpPage kFinalHelpPages[] = {
+        {.page = kFinalHelpDlg.slot, .done = u"helpDoneBtn14", .turns = kFinalHelpTurns}};
+    static constexpr qelDialogIdRow kFinalDialogs[] = {kFinalHelpDlg};
     // The jigsaw's node finds its tray; the level document comes in the start. The final jigsaw
     // starts as a final stage, with or without a player, the restart's first-time notice seen.
     static constexpr qelMiniGameDescriptor kModes[] = {
@@ -31,13 +43,14 @@ struct qelJigSawDescriptor {
             .extension = u"jsw",
             .board = {.kind = kKindJigSawGamePuzzle, .id = u"jswgamepuzzle", .strings = qelLevelStrings::kMain},
             .unloadRank = 13,
-            .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeJigSaw,
-                         .howToPlay = qelDialogRegistry::kHowToPlayJigSawDlg},
+            .start = Row{.firstTime = &qelPlayerProfile::isFirstTimeJigSaw, .howToPlay = kHowToPlayDlg.slot},
             .activation = {.hint = qelPanelActivation::kHintOff, .skip = true, .clock = true},
             .skip = &qelCompleteOnSkip,
             .entry = {.unloads = qelModeUnloads::kAllButOwnAndFinalJigSaw},
-            .helpPage = qelDialogRegistry::kHelpDlg5,
+            .helpPage = kHelpDlg.slot,
             .howToPlayButtons = kHowToPlay,
+            .dialogs = kDialogs,
+            .helpPages = kHelpPages,
         },
         {
             .mode = kModeFinalJigSaw,
@@ -56,7 +69,9 @@ struct qelJigSawDescriptor {
                                            .hidden = kFinalHidden},
             .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
             .entry = {.unloads = qelModeUnloads::kAllButOwnAndJigSaw},
-            .helpPage = qelDialogRegistry::kHelpDlg14,
+            .helpPage = kFinalHelpDlg.slot,
+            .dialogs = kFinalDialogs,
+            .helpPages = kFinalHelpPages,
         },
     };
 };

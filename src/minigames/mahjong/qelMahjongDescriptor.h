@@ -3,6 +3,7 @@
 #pragma once
 #include "qelApplication.h"
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelMahjongElements.h"
 #include "qelMahjongNumbers.h"
 #include "qelMiniGameDescriptor.h"
@@ -20,12 +21,15 @@ struct qelMahjongDescriptor {
     // Play begins once the how-to-play dialog is closed.
     static void beginPlay(qelApplication &app, xuiNode *game);
 
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 44, .id = u"howToPlayMahjongGameDlg"};
+    static constexpr qelDialogIdRow kFinalHowToPlayDlg = {.slot = 48, .id = u"howToPlayFinalMahjongGameDlg"};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 24, .id = u"helpDlg21"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn21"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kFinalHowToPlayDlg, kHelpDlg};
     // The final stages' mahjong has a how-to-play dialog of its own.
     static constexpr qelHowToPlayButton kHowToPlay[] = {
-        {.id = u"howToPlayMahjongGameOkBtn",
-         .dialog = qelDialogRegistry::kHowToPlayMahjongGameDlg,
-         .closed = &beginPlay},
-        {.id = u"howToPlayFinalMahjongOkBtn", .dialog = qelDialogRegistry::kHowToPlayFinalMahjongGameDlg},
+        {.id = u"howToPlayMahjongGameOkBtn", .dialog = kHowToPlayDlg.slot, .closed = &beginPlay},
+        {.id = u"howToPlayFinalMahjongOkBtn", .dialog = kFinalHowToPlayDlg.slot},
     };
     // Play begins once the help has gone, or at once.
     static constexpr qelMiniGameDescriptor kModes[] = {{
@@ -38,14 +42,16 @@ struct qelMahjongDescriptor {
         .unloadRank = 12,
         .start = Row{.music = Row::Music::kFadeOutOnChange,
                      .firstTime = &qelPlayerProfile::isFirstTimeMahjong,
-                     .howToPlay = qelDialogRegistry::kHowToPlayMahjongGameDlg,
+                     .howToPlay = kHowToPlayDlg.slot,
                      .bonusLabels = S::kUnlimited,
                      .start = &start,
                      .panelExtras = &showPairsLeft,
                      .beginPlay = &qelApplication::beginMahjongPlay},
         .activation = {.hint = qelPanelActivation::kHintActive, .skip = true, .clock = true},
         .skip = &qelCompleteOnSkip,
-        .helpPage = qelDialogRegistry::kHelpDlg21,
+        .helpPage = kHelpDlg.slot,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

@@ -3,6 +3,7 @@
 // the mini-games' common start.
 #pragma once
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelMidwayFinalPuzzleElements.h"
 #include "qelMidwayFinalPuzzleNumbers.h"
 #include "qelMiniGameDescriptor.h"
@@ -17,6 +18,9 @@ struct qelMidwayFinalPuzzleDescriptor {
     static constexpr int32_t kHidden[] = {17, 0, 1, 6, 10, 8, 12, 7, 19};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayMidwayFinalPuzzleBtn", .dialog = qelDialogRegistry::kHowToPlayMidwayFinalPuzzleDlg}};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 25, .id = u"helpDlg22"};
+    static constexpr qelHelpPage kHelpPages[] = {{.page = kHelpDlg.slot, .done = u"helpDoneBtn22"}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHelpDlg};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMidwayFinalPuzzle,
         .screen = kScreenMidwayFinalPuzzle,
@@ -24,7 +28,9 @@ struct qelMidwayFinalPuzzleDescriptor {
         .kinds = kMidwayFinalPuzzleKinds,
         .finalStage = qelFinalStageRow{.shown = kShown, .hidden = kHidden},
         .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
-        .helpPage = qelDialogRegistry::kHelpDlg22,
+        .helpPage = kHelpDlg.slot,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

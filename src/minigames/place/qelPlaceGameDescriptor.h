@@ -2,6 +2,7 @@
 // level files, its start and its panel, and its element table for the game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
+#include "qelHelpPage.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameStartSteps.h"
 #include "qelPlaceGameElements.h"
@@ -21,10 +22,16 @@ struct qelPlaceGameDescriptor {
     // The twin pictures' animations found once in the screen's templates.
     static void bound(qelApplication &app, xuiNode *game);
 
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 35, .id = u"howToPlayPlaceGameDlg"};
+    static constexpr qelDialogIdRow kHelpDlg = {.slot = 13, .id = u"helpDlg10"};
+    static constexpr qelHelpTurn kHelpTurns[] = {{.id = u"nextHelpBtn10", .shows = u"helpDlg11"},
+                                                 {.id = u"prevHelpBtn10", .shows = u"helpDlg9", .back = true}};
+    static constexpr qelHelpPage kHelpPages[] = {
+        {.page = kHelpDlg.slot, .done = u"helpDoneBtn10", .turns = kHelpTurns}};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kHelpDlg};
     // Its button offers the hint and the skip.
-    static constexpr qelHowToPlayButton kHowToPlay[] = {{.id = u"howToPlayPogGameOkBtn",
-                                                         .dialog = qelDialogRegistry::kHowToPlayPlaceGameDlg,
-                                                         .offersHintAndSkip = true}};
+    static constexpr qelHowToPlayButton kHowToPlay[] = {
+        {.id = u"howToPlayPogGameOkBtn", .dialog = kHowToPlayDlg.slot, .offersHintAndSkip = true}};
     // The tray rides on the panel's bar 1; the help's button begins play.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModePlaceGame,
@@ -38,7 +45,7 @@ struct qelPlaceGameDescriptor {
                      .music = Row::Music::kTheme,
                      .doors = Row::Doors::kUntouched,
                      .firstTime = &qelPlayerProfile::isFirstTimePlaceGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlayPlaceGameDlg,
+                     .howToPlay = kHowToPlayDlg.slot,
                      .hintEnabled = S::kNotFirstTime,
                      .skipEnabled = S::kNotFirstTime,
                      .start = &start,
@@ -49,7 +56,9 @@ struct qelPlaceGameDescriptor {
         .skip = &skip,
         .entry = {.save = qelModeSave::kUnlimitedFlag},  // an unlimited run keeps its score and time
         .bound = &bound,
-        .helpPage = qelDialogRegistry::kHelpDlg10,
+        .helpPage = kHelpDlg.slot,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
+        .helpPages = kHelpPages,
     }};
 };

@@ -23,9 +23,13 @@ struct qelSpotDiffDescriptor {
     // Play begins once the how-to-play dialog is closed.
     static void beginPlay(qelApplication &app, xuiNode *game);
 
+    static constexpr qelDialogIdRow kHowToPlayDlg = {.slot = 34, .id = u"howToPlaySTDGameDlg"};
+    // The main document's how-to-play dialog of a final spot the difference, which no stage shows.
+    static constexpr qelDialogIdRow kFinalHowToPlayDlg = {.slot = 36, .id = u"howToPlayFinalSTDGameDlg"};
+    static constexpr qelDialogIdRow kDialogs[] = {kHowToPlayDlg, kFinalHowToPlayDlg};
     // Its button closes the dialog at once, offers the hint and the skip, and begins play.
     static constexpr qelHowToPlayButton kHowToPlay[] = {{.id = u"howToPlaySTDGameOkBtn",
-                                                         .dialog = qelDialogRegistry::kHowToPlaySTDGameDlg,
+                                                         .dialog = kHowToPlayDlg.slot,
                                                          .hideSeconds = 0.0f,
                                                          .offersHintAndSkip = true,
                                                          .closed = &beginPlay}};
@@ -42,7 +46,7 @@ struct qelSpotDiffDescriptor {
                      .music = Row::Music::kTheme,
                      .doors = Row::Doors::kUntouched,
                      .firstTime = &qelPlayerProfile::isFirstTimeStdGame,
-                     .howToPlay = qelDialogRegistry::kHowToPlaySTDGameDlg,
+                     .howToPlay = kHowToPlayDlg.slot,
                      .hintEnabled = S::kNotFirstTime,
                      .skipEnabled = S::kNotFirstTime,
                      .start = &start,
@@ -55,5 +59,6 @@ struct qelSpotDiffDescriptor {
         .bound = &bound,
         .helpPage = qelDialogRegistry::kHelpDlg9,
         .howToPlayButtons = kHowToPlay,
+        .dialogs = kDialogs,
     }};
 };
