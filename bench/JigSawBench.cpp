@@ -19,6 +19,7 @@
 #include "qelApplication.h"
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
+#include "qelJigSawNumbers.h"
 #include "qelXMLExtension.h"
 #include "xuiXMLParser.h"
 #include "xuicmnXMLExtension.h"

@@ -12,6 +12,7 @@
 #include "qelApplication.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
+#include "qelMahjongNumbers.h"
 #include "qelMahjongRules.h"
 #include "qelRandomSource.h"
 #include "qelXMLExtension.h"

@@ -23,6 +23,7 @@
 #include "qelMatchThreeGame.h"
 #include "qelMatchThreeGameBoard.h"
 #include "qelMatchThreeGameItem.h"
+#include "qelMatchThreeNumbers.h"
 #include "qelRandomSource.h"
 #include "qelXMLExtension.h"
 #include "xuiContainer.h"

@@ -5,6 +5,7 @@
 #include "qelClickTwoGame.h"
 #include "qelClickTwoGameBoard.h"
 #include "qelClickTwoGameTile.h"
+#include "qelClickTwoNumbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::unique_ptr<xuiDocument> level;

@@ -6,6 +6,7 @@
 #include "qelMatchThreeGameBoard.h"
 #include "qelMatchThreeGameItem.h"
 #include "qelMatchThreeGameTile.h"
+#include "qelMatchThreeNumbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::unique_ptr<xuiDocument> level;

@@ -2,6 +2,7 @@
 // gives it (settings and cards) when it can be won, dealt, laid out, clicked, run and hidden.
 #include "LevelFuzzing.h"
 #include "qelMatchTwoGameBoard.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelRandomSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -14,6 +14,7 @@
 #include "osText.h"
 #include "qelKind.h"
 #include "qelPlaceGame.h"
+#include "qelPlaceGameNumbers.h"
 #include "qelPlaceGameObject.h"
 #include "qelXMLExtension.h"
 #include "xuiContainer.h"

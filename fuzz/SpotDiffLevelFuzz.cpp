@@ -14,6 +14,7 @@
 #include "osText.h"
 #include "qelKind.h"
 #include "qelSpotDiffGame.h"
+#include "qelSpotDiffNumbers.h"
 #include "qelSpotDiffObject.h"
 #include "qelXMLExtension.h"
 #include "xuiDeleteLater.h"

@@ -28,6 +28,7 @@
 #include "StageFiles.h"
 #include "osText.h"
 #include "qelClickTwoGameInterface.h"
+#include "qelClickTwoNumbers.h"
 #include "qelClock.h"
 #include "qelDataFormat.h"
 #include "qelDialogInterface.h"

@@ -20,6 +20,7 @@
 #include "qelDialogInterface.h"
 #include "qelJigSawGamePiece.h"
 #include "qelJigSawGameScrollBox.h"
+#include "qelJigSawNumbers.h"
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMap.h"

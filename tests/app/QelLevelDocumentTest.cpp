@@ -3,6 +3,7 @@
 #include "qelKind.h"
 #include "qelScreens.h"
 #include "qelShell.h"
+#include "qelTileNumbers.h"
 #include "qelXMLExtension.h"
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"

@@ -1,6 +1,17 @@
+#include "qelBlockPuzzleNumbers.h"
+#include "qelClickTwoNumbers.h"
 #include "qelKind.h"
 #include "qelLevelFiles.h"
+#include "qelMahjongNumbers.h"
+#include "qelMatchOneNumbers.h"
+#include "qelMatchThreeNumbers.h"
+#include "qelMatchTwoNumbers.h"
+#include "qelPlaceGameNumbers.h"
 #include "qelScreens.h"
+#include "qelSimonSaysNumbers.h"
+#include "qelSpotDiffNumbers.h"
+#include "qelTileNumbers.h"
+#include "qelWordSearchNumbers.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "qelMiniGameFolders.h"
+#include "qelTileNumbers.h"
+#include "qelWordSearchNumbers.h"
 
 namespace {
 
@@ -62,6 +64,19 @@ struct RankWithoutBoard {
         {.mode = kModeTileGame, .screen = kScreenTileGame, .unloadRank = 1, .start = Row{}}};
 };
 
+// A folder of one mode with the kinds 140 to 142, its game node and level board of the given kinds.
+template <int32_t GameKind, int32_t BoardKind>
+struct WithKinds {
+    struct Elements {};
+    static constexpr qelKindRange kKinds[] = {{140, 142}};
+    static constexpr qelMiniGameDescriptor kModes[] = {{.mode = kModeTileGame,
+                                                        .screen = kScreenTileGame,
+                                                        .gameKind = GameKind,
+                                                        .kinds = kKinds,
+                                                        .board = {.kind = BoardKind},
+                                                        .start = Row{}}};
+};
+
 using Tile = Folder<kModeTileGame, kScreenTileGame>;
 using Rotation = Folder<kModeTileRotGame, kScreenTileRotGame>;
 
@@ -79,10 +94,12 @@ TEST(QelMiniGameList, EachCheckRefusesTheFaultItNames) {
         {"a screen twice", &qelMiniGameFolders<Tile, Folder<kModeTileRotGame, kScreenTileGame>>::modesUnique, false},
         {"a level file extension twice", &qelMiniGameFolders<SecondExtension>::modesUnique, false},
         {"sound numbers", &qelMiniGameFolders<Tile, Rotation>::numbersInRange, true},
-        {"a mode past the shell's table", &qelMiniGameFolders<Folder<kModeCount, kScreenTileGame>>::numbersInRange,
-         false},
-        {"a screen past the shell's table", &qelMiniGameFolders<Folder<kModeTileGame, kScreenCount>>::numbersInRange,
-         false},
+        {"numbers past every other", &qelMiniGameFolders<Tile, Folder<24, 28>>::numbersInRange, true},
+        {"the mode none", &qelMiniGameFolders<Folder<kModeNone, kScreenTileGame>>::numbersInRange, false},
+        {"a negative screen", &qelMiniGameFolders<Folder<kModeTileGame, -1>>::numbersInRange, false},
+        {"nodes among the kinds", &qelMiniGameFolders<WithKinds<140, 142>>::kindsOwnTheirNodes, true},
+        {"a game node outside the kinds", &qelMiniGameFolders<WithKinds<143, 142>>::kindsOwnTheirNodes, false},
+        {"a level board outside the kinds", &qelMiniGameFolders<WithKinds<140, 139>>::kindsOwnTheirNodes, false},
         {"clear of the shell", &qelMiniGameFolders<Tile, Rotation>::clearOfShell, true},
         {"the map's mode", &qelMiniGameFolders<Folder<kModeMap, kScreenTileGame>>::clearOfShell, false},
         {"mode 12", &qelMiniGameFolders<Folder<12, kScreenTileGame>>::clearOfShell, false},

@@ -2,6 +2,7 @@
 // however many saves and map entries the scene sees, its open entries, the spot-the-difference state, and the
 // level's score and time by play mode.
 #include "qelProfileFold.h"
+#include "qelSimonSaysNumbers.h"
 
 #include "qelQuenthiraPlayerProfile.h"
 

@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "qelBlockPuzzleNumbers.h"
+#include "qelMatchOneNumbers.h"
+#include "qelMatchTwoNumbers.h"
+#include "qelMiniGameDescriptor.h"
+#include "qelMiniGameList.h"
+#include "qelSimonSaysNumbers.h"
+#include "qelTileNumbers.h"
+#include "qelWordSearchNumbers.h"
+
 namespace {
 
 // Every screen's play mode; the splash screens, 15 and numbers outside the table have none.
@@ -42,6 +53,31 @@ TEST(QelScreens, EachScreenRunsItsMode) {
         {28, kModeNone},
     };
     for (const Row &row : rows) EXPECT_EQ(qelModeOfScreen(row.screen), row.mode) << "screen " << row.screen;
+}
+
+// The shell's tables by mode and by screen reach the highest number that the shell's own modes
+// and screens or an installed mini-game take.
+TEST(QelScreens, TablesReachTheHighestNumberInstalled) {
+    struct Row {
+        const char *name;
+        std::vector<qelMiniGameDescriptor> games;
+        int32_t modes, screens;
+    };
+    const Row rows[] = {
+        {"none installed", {}, kModeWithoutScreen + 1, kScreenMissionSummary + 1},
+        {"the game's list",
+         {qelMiniGameList::kModes.begin(), qelMiniGameList::kModes.end()},
+         kModeFinalPuzzle + 1,
+         kScreenFinalPuzzle + 1},
+        {"a new game past them", {{.mode = 24, .screen = 28}}, 25, 29},
+        {"a game below the shell's own", {{.mode = 7, .screen = 9}}, kModeWithoutScreen + 1, kScreenMissionSummary + 1},
+    };
+    for (const Row &row : rows) {
+        qelInstallMiniGames(row.games);
+        EXPECT_EQ(qelModeCount(), row.modes) << row.name;
+        EXPECT_EQ(qelScreenCount(), row.screens) << row.name;
+    }
+    qelMiniGameList::install();
 }
 
 // What entering each mode saves and unloads before its own start, and whether the device panel

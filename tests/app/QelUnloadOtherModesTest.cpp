@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "RecordingPlatform.h"
+#include "qelBlockPuzzleNumbers.h"
+#include "qelMatchOneNumbers.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelMiniGameList.h"
 #include "qelScreens.h"
 #include "qelShell.h"
+#include "qelSimonSaysNumbers.h"
+#include "qelTileNumbers.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "osText.h"
 #include "qelBlockPuzzleDescriptor.h"
 #include "qelBlockPuzzleGame.h"
+#include "qelBlockPuzzleNumbers.h"
 
 namespace {
 

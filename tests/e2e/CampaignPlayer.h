@@ -33,6 +33,7 @@
 #include "osText.h"
 #include "qelBlockPuzzleDescriptor.h"
 #include "qelBlockPuzzleGame.h"
+#include "qelBlockPuzzleNumbers.h"
 #include "qelFinalJigSawGame.h"
 #include "qelJigSawGame.h"
 

@@ -165,6 +165,30 @@ TEST(FontTest, EachFontDocumentIsReadOncePerLoadHoweverItIsSpelledAndNotTooDeep)
     EXPECT_EQ(fontById(once.get(), u"a")->height(), int32_t(depth));
 }
 
+// Pairs come in any order; each is found by its characters in that order, and a pair given twice
+// keeps its first spacing.
+TEST(FontTest, KerningPairsAreFoundWhateverTheOrderTheyCameIn) {
+    struct Pair {
+        char16_t first, second;
+        float spacing;
+    };
+    const Pair given[] = {{u'V', u'A', -4}, {u'A', u'V', -3}, {u'T', u'o', -2},
+                          {u'A', u'V', -9}, {u'a', u'T', 1},  {u'A', u'T', 2}};
+    xuiFont font;
+    for (const Pair &pair : given) {
+        xuiKern kern;
+        kern.first = pair.first;
+        kern.second = pair.second;
+        kern.spacing = pair.spacing;
+        font.addKern(kern);
+    }
+    EXPECT_EQ(font.kernCount(), 5u);
+    const Pair found[] = {{u'V', u'A', -4}, {u'A', u'V', -3}, {u'T', u'o', -2}, {u'a', u'T', 1},
+                          {u'A', u'T', 2},  {u'o', u'T', 0},  {u'T', u'A', 0},  {u'A', u'A', 0}};
+    for (const Pair &pair : found)
+        EXPECT_FLOAT_EQ(font.kerning(pair.first, pair.second), pair.spacing) << char(pair.first) << char(pair.second);
+}
+
 TEST(FontTest, LayoutAdvancesKernsInOrderAndSkipsBlanksAndMissingGlyphs) {
     RecordingPlatform platform;
     CodeFont font({{u'A', 0, 10, 0}, {u'V', 10, 12, -2}});

@@ -218,6 +218,36 @@ TEST_F(ZebDerivedForms, TranslucentPixelsThatArePremultipliedAlreadyAreDrawnFrom
     release({image});
 }
 
+// A turned or scaled copy is drawn unscaled from its straight pixels, as its source is: making it
+// leaves no form behind, neither its own nor one its source got for it, while a source that was
+// drawn into keeps its form.
+TEST_F(ZebDerivedForms, TurnedAndScaledCopiesLeaveNoFormBehind) {
+    constexpr uint32_t kPixel = 0x80ff8040;
+    zebImage *plain = filled(8, 8, kPixel), *drawnInto = filled(8, 8, kPixel);
+    zebSDLSetRenderTarget(drawnInto);
+    drawFill(0, 0, 0, 0, 0xff0000ff);
+    zebSDLSetRenderTarget(nullptr);
+    ASSERT_TRUE(derived(drawnInto));
+    const size_t before = zebImageData::derivedBytes();
+    const std::tuple<double, double> transforms[] = {{30, 1}, {90, 1}, {0, 1.5}, {45, 0.75}};
+    for (zebImage *source : {plain, drawnInto})
+        for (const auto &[degrees, scale] : transforms) {
+            SCOPED_TRACE(testing::Message()
+                         << (source == plain ? "plain" : "drawn into") << " at " << degrees << " by " << scale);
+            zebImage *copy = zebSDLTransformTexture(source, degrees, scale, scale, 1);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_FALSE(derived(copy));
+            EXPECT_EQ(derived(source), source == drawnInto);
+            EXPECT_EQ(zebImageData::derivedBytes(), before);
+            const int x = copy->w / 2, y = copy->h / 2;
+            EXPECT_EQ(at(copy, x, y), kPixel) << "the turn is in the straight pixels";
+            EXPECT_EQ(drawnOverNothing(copy, x, y), kPixel);
+            release({copy});
+        }
+    EXPECT_EQ(read(drawnInto, 0, 0), 0xffff0000u) << "its drawing kept";
+    release({plain, drawnInto});
+}
+
 TEST_F(ZebDerivedForms, DrawingAPartOfALargeImageDerivesThatPartAlone) {
     // Large enough that its whole form would take a quarter of the default limit; over caller
     // memory, as an image's own 32-bit ARGB pixels are drawn unscaled without a form.

@@ -1,6 +1,9 @@
 // Rotated and scaled copies: their size, the direction of turning, exact
-// quarter turns, and refusal of scales and angles that make no image.
+// quarter turns, the one copy of their pixels that they keep, and refusal of
+// scales and angles that make no image.
 #include "ZebImageTestKit.h"
+
+#include "zebImageData.h"
 
 #include <limits>
 
@@ -82,6 +85,32 @@ TEST(ZebTransform, TurnedCopiesAreTransparentOutsideTheSource) {
     EXPECT_EQ(at(copy, 0, 0) >> 24, 0u);
     EXPECT_EQ(at(copy, copy->w / 2, copy->h / 2), 0xffffffffu);
     release({source, copy});
+}
+
+// A turned copy's translucent edges are kept straight, as its only pixels: making it and drawing
+// it unscaled derive no premultiplied form, and drawn over nothing it reads back as it stands.
+TEST(ZebTransform, TurnedCopiesKeepOnlyTheirStraightPixelsAndDrawFromThem) {
+    zebImage *source = filled(24, 16, 0xff20c040);
+    const size_t before = zebImageData::derivedBytes();
+    zebImage *copy = zebSDLRotateTexture(source, 30, 1);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(zebImageData::derivedBytes(), before);
+    int translucent = 0;
+    for (int y = 0; y < copy->h; ++y)
+        for (int x = 0; x < copy->w; ++x) translucent += (at(copy, x, y) >> 24) % 255 != 0;
+    EXPECT_GT(translucent, 0) << "a turn at 30 degrees leaves soft edges";
+    zebImage *target = zebImageCreate(copy->w, copy->h);
+    zebSDLSetRenderTarget(target);
+    zebGeometry g = zebQuad(0, 0, float(copy->w), float(copy->h), 0xff, 0, 0, float(copy->w), float(copy->h));
+    zebSDLEnable(zebOptTexture | zebOptBlend);
+    zebSDLBindTexture(copy);
+    zebSDLDrawGeometry(&g);
+    EXPECT_EQ(zebImageData::derivedBytes(), before + size_t(target->w) * size_t(target->h) * 4)
+        << "only the target holds a form";
+    for (int y = 0; y < copy->h; ++y)
+        for (int x = 0; x < copy->w; ++x) ASSERT_EQ(read(target, x, y), at(copy, x, y)) << x << "," << y;
+    zebRendererShutdown();
+    release({source, copy, target});
 }
 
 TEST(ZebTransform, RefusesWhatMakesNoImage) {

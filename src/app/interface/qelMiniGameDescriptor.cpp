@@ -57,6 +57,12 @@ const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode) {
     return nullptr;
 }
 
+const qelMiniGameDescriptor *qelMergedMiniGame() {
+    for (const qelMiniGameDescriptor &game : theMiniGames)
+        if (game.board.merged) return &game;
+    return nullptr;
+}
+
 void qelCompleteOnSkip(qelApplication &, xuiNode *game) {
     if (auto *miniGame = dynamic_cast<qelMiniGameInterface *>(game)) miniGame->complete();
 }

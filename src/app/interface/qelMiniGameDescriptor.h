@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "qelFinalStageRow.h"
+#include "qelKindRange.h"
 #include "qelLevelFiles.h"
 #include "qelMiniGameStartRow.h"
 #include "qelScreens.h"
@@ -58,8 +59,9 @@ struct qelMiniGameDescriptor {
     int32_t screen = 0;
     // The screen's game node, found by this kind in the main document.
     int32_t gameKind = 0;
-    // The node kinds of the mode's classes (qelKind.h), for the root's uniqueness check.
-    std::span<const int32_t> kinds = {};
+    // The node kinds of the mode's classes, as the runs its folder's numbers header declares them
+    // in, for the root's uniqueness check.
+    std::span<const qelKindRange> kinds = {};
     // The text after the last '.' of the mode's level files; empty: none chosen by extension.
     std::u16string_view extension = {};
     qelLevelBoardOf board = {};
@@ -98,6 +100,9 @@ void qelInstallMiniGames(std::span<const qelMiniGameDescriptor> games);
 std::span<const qelMiniGameDescriptor> qelMiniGames();
 // The installed descriptor of a play mode; null for a mode that no mini-game declares.
 const qelMiniGameDescriptor *qelMiniGameOf(int32_t mode);
+// The installed mode whose levels merge into the main document's board (match two); null when
+// none is installed.
+const qelMiniGameDescriptor *qelMergedMiniGame();
 // The installed modes that have a level board, by their unload rank.
 std::span<const qelMiniGameDescriptor *const> qelMiniGamesInUnloadOrder();
 // One of the installed how-to-play buttons with the mode it belongs to.

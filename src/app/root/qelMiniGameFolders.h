@@ -9,20 +9,22 @@
 #include <span>
 
 #include "qelKind.h"
+#include "qelKindRange.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
 #include "xuiKind.h"
 
 template <class... Folders>
 struct qelMiniGameFolders {
-    // How many modes the folders declare (not the shell's kModeCount, which bounds every mode number).
+    // How many modes the folders declare.
     static constexpr size_t kMiniGameModeCount = (std::size(Folders::kModes) + ...);
 
 private:
     template <class Folder>
     static constexpr size_t kindCountOf() {
         size_t count = 0;
-        for (const qelMiniGameDescriptor &mode : Folder::kModes) count += mode.kinds.size();
+        for (const qelMiniGameDescriptor &mode : Folder::kModes)
+            for (const qelKindRange &range : mode.kinds) count += size_t(std::max(range.last - range.first + 1, 0));
         return count;
     }
     template <class Folder>
@@ -42,13 +44,25 @@ public:
     }
     static constexpr std::array<qelMiniGameDescriptor, kMiniGameModeCount> kModes = modes();
 
-    // Every kind the folders' modes declare.
+    // Every kind the folders' modes declare: every number of their runs.
     static constexpr std::array<int32_t, kKindCount> kinds() {
         std::array<int32_t, kKindCount> all{};
         size_t next = 0;
         for (const qelMiniGameDescriptor &mode : kModes)
-            for (int32_t kind : mode.kinds) all[next++] = kind;
+            for (const qelKindRange &range : mode.kinds)
+                for (int32_t kind = range.first; kind <= range.last; ++kind) all[next++] = kind;
         return all;
+    }
+
+    // Every mode's game node kind is among its own kinds, and its level board's among the list's
+    // (the final jigsaw's board is the jigsaw's).
+    static constexpr bool kindsOwnTheirNodes() {
+        const std::array<int32_t, kKindCount> all = kinds();
+        for (const qelMiniGameDescriptor &mode : kModes) {
+            if (!qelKindsHold(mode.kinds, mode.gameKind)) return false;
+            if (mode.board.kind != 0 && std::find(all.begin(), all.end(), mode.board.kind) == all.end()) return false;
+        }
+        return true;
     }
 
     // No two modes share a mode number, a screen number or a level file extension.
@@ -73,13 +87,11 @@ public:
         return true;
     }
 
-    // Every mode and screen number within the shell's tables of modes and screens (kModeCount,
-    // kScreenCount).
+    // Every mode and screen number above none: the shell's tables by mode and by screen are as
+    // long as the highest needs (qelModeCount, qelScreenCount).
     static constexpr bool numbersInRange() {
         for (const qelMiniGameDescriptor &mode : kModes)
-            if (mode.mode <= kModeNone || mode.mode >= kModeCount || mode.screen <= kScreenNone ||
-                mode.screen >= kScreenCount)
-                return false;
+            if (mode.mode <= kModeNone || mode.screen <= kScreenNone) return false;
         return true;
     }
 

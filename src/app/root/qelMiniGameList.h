@@ -28,11 +28,12 @@ using qelMiniGameList =
 static_assert(qelMiniGameList::modesUnique(), "two mini-games share a mode, a screen or a level file extension");
 static_assert(qelMiniGameList::unloadRanksUnique(),
               "a mode with a level board has no unload rank of its own, or one without a board has one");
-static_assert(qelMiniGameList::numbersInRange(), "a mini-game's mode or screen number is past the shell's tables");
+static_assert(qelMiniGameList::numbersInRange(), "a mini-game's mode or screen number is none or negative");
 static_assert(qelMiniGameList::clearOfShell(), "a mini-game takes a mode or screen of the shell's own");
 static_assert(qelMiniGameList::startsOneWay(), "a mode has both the common start and a final stage's, or neither");
 static_assert(qelMiniGameList::howToPlayIdsUnique(), "two how-to-play buttons share an id");
 static_assert(qelMiniGameList::howToPlayClosable(), "a how-to-play dialog has no button that closes it");
+static_assert(qelMiniGameList::kindsOwnTheirNodes(), "a mode's game node or level board kind is not among its kinds");
 static_assert(xuiKindsUnique(qelMiniGameList::kinds(), kAppKinds) &&
                   xuiKindsUnique(qelMiniGameList::kinds(), kEngineKinds),
               "two kinds share a number");

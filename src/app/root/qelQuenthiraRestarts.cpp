@@ -59,5 +59,5 @@ void qelQuenthira::restartFinalPuzzle() {
 void qelQuenthira::fadeInStageAgain(int32_t screen) {
     m_previousScreen = m_currentScreen;
     m_currentScreen = screen;
-    if (xuiNode *stage = m_screenNodes[screen]) startScreenFade(0.0f, 1.0f, kStageFadeMilliseconds, stage, 1, true);
+    if (xuiNode *stage = screenNode(screen)) startScreenFade(0.0f, 1.0f, kStageFadeMilliseconds, stage, 1, true);
 }

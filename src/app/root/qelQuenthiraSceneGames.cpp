@@ -56,8 +56,8 @@ void qelQuenthira::spotOrPlaceGameCompleted() {
 
 void qelQuenthira::completeMission() {
     qelQuenthiraPlayerProfile *player = profile();
-    auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]);
-    auto *place = dynamic_cast<qelPlaceGameInterface *>(m_screenNodes[kScreenPlaceGame]);
+    auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(screenNode(kScreenSpotDifference));
+    auto *place = dynamic_cast<qelPlaceGameInterface *>(screenNode(kScreenPlaceGame));
     if (!m_journal || !spot || !place || !m_currentLevel || !m_map || !player) return;
     if (m_pda) {
         setPdaButtonsEnabled(false, false, false);

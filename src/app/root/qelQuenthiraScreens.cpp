@@ -65,7 +65,7 @@ void qelQuenthira::prepareEyeSpyScene() {
         m_scoreKeeper->resetRunningBonuses(false);
         m_scoreKeeper->setSearchCount(player->perfectSearch);
     }
-    setPauseTargets(m_screenNodes[kScreenEyeSpy]);
+    setPauseTargets(screenNode(kScreenEyeSpy));
 }
 
 void qelQuenthira::arrangePdaForScene(const qelQuenthiraPlayerProfile &player, const std::u16string &scene) {
@@ -124,7 +124,7 @@ void qelQuenthira::prepareMap() {
     setDrawn(qelFindNode(u"map_text", kKindLabel, mainDocumentRoot()), !unlimited);
     if (m_pda) arrangePdaForMap(*m_pda, *player);
     if (m_scoreKeeper) m_map->updatePlayerInfo(unlimited);
-    setPauseTargets(m_screenNodes[kScreenMap]);
+    setPauseTargets(screenNode(kScreenMap));
 }
 
 void qelQuenthira::arrangePdaForMap(qelPdaInterface &pda, const qelQuenthiraPlayerProfile &player) {

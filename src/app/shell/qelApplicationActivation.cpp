@@ -69,7 +69,7 @@ void qelShell::setGameActive(bool active) {
 void qelShell::coverGame(bool covered) {
     if (m_playMode == kModeMap && m_map) m_map->showSceneButtons(!covered);
     if (m_playMode == kModeEyeSpy)
-        if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
+        if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(screenNode(kScreenEyeSpy)))
             area->setItemsHidden(covered);
     setCurrentGamePaused(covered);
 }

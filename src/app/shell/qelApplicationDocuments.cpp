@@ -1,5 +1,6 @@
 // The documents: loading through the element factories, the main document and its references,
 // the splash screens, unloading.
+#include <algorithm>
 #include <cstdint>
 
 #include "ArgumentNullException.h"
@@ -113,23 +114,25 @@ void qelShell::bindMainDocument() {
     m_mainMenuInterface = dynamic_cast<qelMainMenuInterface *>(m_mainMenu);
     m_playerListBox = dynamic_cast<qelListBoxInterface *>(qelFindFirstNode(kKindListBox, root));
     m_highScoreTable = dynamic_cast<qelHighScoreTableInterface *>(qelFindFirstNode(kKindHScoreTable, root));
+    m_screenNodes.assign(qelScreenCount(), nullptr);
     const auto bindScreen = [&](int32_t screen, int32_t kind) {
         m_screenNodes.at(screen) = qelFindFirstNode(kind, root);
         own(m_screenNodes[screen], this);
     };
     for (const ScreenKind &entry : kScreenKinds) bindScreen(entry.screen, entry.kind);
     for (const qelMiniGameDescriptor &game : qelMiniGames()) bindScreen(game.screen, game.gameKind);
-    for (int32_t mode = 0; mode < int32_t(m_levels.size()); ++mode) {
-        const qelLevelBoard *board = qelBoardForMode(mode);
-        if (!board) continue;
-        m_levels[mode].game = m_screenNodes[board->screen];
-        m_levels[mode].placeholder =
-            board->id ? qelFindNode(board->id, board->kind, root) : qelFindFirstNode(board->kind, root);
+    for (const qelMiniGameDescriptor &game : qelMiniGames()) {
+        if (game.board.kind == 0) continue;
+        levelRecord(game.mode).game = m_screenNodes[game.screen];
+        // The merged mode's levels join the main board, which stands in the place of no other.
+        if (game.board.merged) continue;
+        levelRecord(game.mode).placeholder =
+            game.board.id ? qelFindNode(game.board.id, game.board.kind, root) : qelFindFirstNode(game.board.kind, root);
     }
-    m_levels[kModeMatchTwo].game = m_screenNodes[kScreenMatchTwo];
     for (const qelMiniGameDescriptor &game : qelMiniGames())
         if (game.bound) game.bound(*this, m_screenNodes[game.screen]);
-    m_matchTwoBoard = qelFindFirstNode(kKindMatchTwoGameBoard, root);
+    const qelMiniGameDescriptor *merged = qelMergedMiniGame();
+    m_matchTwoBoard = merged ? qelFindFirstNode(merged->board.kind, root) : nullptr;
     own(m_matchTwoBoard, this);
     m_scene.objectsPlaceholder = qelFindFirstNode(kKindEyeSpyObjects, root);
     m_scene.playlistPlaceholder = qelFindFirstNode(kKindEyeSpyPlaylist, root);
@@ -196,7 +199,7 @@ void qelShell::clearMainDocumentReferences() {
     m_pda = nullptr;
     m_doors = nullptr;
     m_debugFont = nullptr;
-    m_screenNodes.fill(nullptr);
+    std::fill(m_screenNodes.begin(), m_screenNodes.end(), nullptr);
     m_matchTwoBoard = nullptr;
     m_scene = qelSceneRecord{};
     // Looked up again without a document: the product forgets its journal.

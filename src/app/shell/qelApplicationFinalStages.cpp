@@ -55,7 +55,7 @@ void qelShell::startFinalStage(int32_t mode, int32_t previous) {
     const qelMiniGameDescriptor *descriptor = qelMiniGameOf(mode);
     if (!descriptor || !descriptor->finalStage) return;
     const qelFinalStageRow &stage = *descriptor->finalStage;
-    xuiNode *game = m_screenNodes[descriptor->screen];
+    xuiNode *game = screenNode(descriptor->screen);
     if (!game || (stage.needsProfile && !m_profile)) return;
     qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr;
     if (clock && stage.limitFromMenu > 0.0f && previous == kModeMainMenu) clock->setLimit(stage.limitFromMenu);

@@ -183,7 +183,7 @@ void qelShell::pauseGame() {
         setScorePopupsHidden(true, true);
         setPdaButtonsEnabled(false, true, true);
     }
-    if (m_playMode == kModeNone || m_playMode == 12) return;
+    if (m_playMode == kModeNone || m_playMode == kModeWithoutScreen) return;
     m_paused = true;
     if (m_playMode == kModeMainMenu) return;
     // Every game screen is covered by the pause screen, whether the pause came from its button
@@ -205,7 +205,7 @@ void qelShell::resumeGame() {
     if (m_pda)
         for (int32_t position : kResumedButtons) m_pda->setButtonEnabled(position, m_pda->wasEnabled(position));
     setPauseOverlayShown(false);
-    if (m_playMode == kModeNone || m_playMode == kModeMainMenu || m_playMode == 12) return;
+    if (m_playMode == kModeNone || m_playMode == kModeMainMenu || m_playMode == kModeWithoutScreen) return;
     if (m_playMode == kModeEyeSpy) setSceneListHidden(false);
     setCurrentGamePaused(false);
     if (xuiNode *document = modeDocument(m_playMode)) document->setFlag(kUpdateEvents, true);
@@ -222,7 +222,7 @@ void qelShell::setPauseOverlayShown(bool shown) {
 }
 
 void qelShell::setSceneListHidden(bool hidden) {
-    if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
+    if (auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(screenNode(kScreenEyeSpy)))
         area->setListEntriesHidden(hidden);
 }
 

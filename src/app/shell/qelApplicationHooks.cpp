@@ -111,7 +111,7 @@ void qelShell::playFinalPuzzleSound() {
 // The opening the puzzle revealed leads on: its container fades in with the button to the map.
 void qelShell::showMidwayFinalPuzzleCompleted() {
     auto *completed = xuiCast<xuiContainer>(
-        qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, m_screenNodes[kScreenMidwayFinalPuzzle]));
+        qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, screenNode(kScreenMidwayFinalPuzzle)));
     if (completed) {
         completed->setAlpha(0.0f);
         completed->fadeTo(1.0f, 0.5f, 0.0f);
@@ -141,7 +141,7 @@ void qelShell::showEyeSpyHintOnce() {
 
 void qelShell::showFindHiddenSpecialItems() {
     xuiDialog *dialog = m_dialogs[D::kFindHiddenSpecialItemsDlg];
-    const auto *area = dynamic_cast<const qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
+    const auto *area = dynamic_cast<const qelEyeSpyAreaInterface *>(screenNode(kScreenEyeSpy));
     if (!m_profile || !dialog || !area || area->allListEntriesFound()) return;
     closeOpenResultDialogs();
     setGameActive(false);
@@ -241,7 +241,7 @@ void qelShell::showFirstTimeRestartGameOnce() {
 }
 
 void qelShell::eyeSpyObjectFound(qelEyeSpySet *set) {
-    auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
+    auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(screenNode(kScreenEyeSpy));
     if (!m_profile || !area) return;
     const bool unlimited = m_profile->unlimited;
     if (unlimited && area->checkSetFound(set)) {
@@ -251,7 +251,7 @@ void qelShell::eyeSpyObjectFound(qelEyeSpySet *set) {
     }
     if (!area->allListEntriesFound()) return;
     if (unlimited && m_profile->objects >= kUnlimitedObjectsLeft) return;
-    m_screenNodes[kScreenEyeSpy]->setFlag(xuiNode::kNodeFlagEvents, false);
+    screenNode(kScreenEyeSpy)->setFlag(xuiNode::kNodeFlagEvents, false);
     setPdaButtonsEnabled(false, true, true);
     if (!unlimited) collectSceneItems();
 }

@@ -291,8 +291,8 @@ void qelShell::closeMissionDialog() {
 
 void qelShell::resetSceneGames() {
     if (m_profile) m_profile->isMiniGame = false;
-    if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference])) spot->reset();
-    if (auto *place = dynamic_cast<qelPlaceGameInterface *>(m_screenNodes[kScreenPlaceGame])) place->reset();
+    if (auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(screenNode(kScreenSpotDifference))) spot->reset();
+    if (auto *place = dynamic_cast<qelPlaceGameInterface *>(screenNode(kScreenPlaceGame))) place->reset();
     m_mapAfterSummary = true;
 }
 

@@ -1,6 +1,7 @@
 // The mini-games' level files: each level's board is taken out of its file and shown in the main
 // document in place of the game's placeholder board until the level is unloaded. The match-two
 // level and the final stages instead hand their children to nodes of the main document.
+#include <algorithm>
 #include <cstdio>
 
 #include "Exception.h"
@@ -10,6 +11,7 @@
 #include "qelKind.h"
 #include "qelLevel.h"
 #include "qelMatchTwoBoardInterface.h"
+#include "qelMiniGameDescriptor.h"
 #include "qelMiniGameInterface.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"
@@ -22,6 +24,12 @@
 namespace {
 
 qelBoardGameInterface *boardGame(xuiNode *game) { return dynamic_cast<qelBoardGameInterface *>(game); }
+
+// Whether the mode's levels merge into the main document's board (match two).
+bool mergesLevelBoard(int32_t mode) {
+    const qelMiniGameDescriptor *merged = qelMergedMiniGame();
+    return merged && merged->mode == mode;
+}
 
 // Moves every child of a container, in order, to the end of another's children.
 void moveChildren(xuiNode *from, xuiContainer *to) {
@@ -54,8 +62,19 @@ qelMatchTwoBoardInterface::Settings mergeSettings(qelMatchTwoBoardInterface::Set
 
 }  // namespace
 
+qelLevelRecord &qelShell::levelRecord(int32_t mode) {
+    const size_t rows = size_t(std::max(qelModeCount(), mode + 1));
+    if (m_levels.size() < rows) m_levels.resize(rows);
+    return m_levels.at(mode);
+}
+
+const qelLevelRecord &qelShell::levelOf(int32_t mode) const {
+    static const qelLevelRecord kNone;
+    return mode >= 0 && size_t(mode) < m_levels.size() ? m_levels[mode] : kNone;
+}
+
 void qelShell::loadLevelDocument(int32_t mode, const std::u16string &path) {
-    if (const qelLevelBoard *board = qelBoardForMode(mode)) loadLevelInto(m_levels.at(mode), *board, path);
+    if (const qelLevelBoard *board = qelBoardForMode(mode)) loadLevelInto(levelRecord(mode), *board, path);
 }
 
 void qelShell::loadLevelInto(qelLevelRecord &level, const qelLevelBoard &board, const std::u16string &path) {
@@ -82,7 +101,14 @@ void qelShell::loadLevelInto(qelLevelRecord &level, const qelLevelBoard &board, 
     m_rootDocument.invalidateAll();
 }
 
-void qelShell::unloadLevelDocument(int32_t mode) { unloadLevelFrom(m_levels.at(mode)); }
+void qelShell::unloadLevelDocument(int32_t mode) { unloadLevelFrom(levelRecord(mode)); }
+
+void qelShell::unloadLevelOfMode(int32_t mode) {
+    if (mergesLevelBoard(mode))
+        unloadMatchTwoGame();
+    else
+        unloadLevelDocument(mode);
+}
 
 void qelShell::unloadLevelFrom(qelLevelRecord &level) {
     if (!level.game) return;
@@ -96,23 +122,25 @@ void qelShell::unloadLevelFrom(qelLevelRecord &level) {
     }
 }
 
-xuiNode *qelShell::levelBoard(int32_t mode) const { return m_levels.at(mode).levelBoard; }
+xuiNode *qelShell::levelBoard(int32_t mode) const { return levelOf(mode).levelBoard; }
 
-xuiDocument *qelShell::levelDocument(int32_t mode) const { return m_levels.at(mode).levelDocument; }
+xuiDocument *qelShell::levelDocument(int32_t mode) const { return levelOf(mode).levelDocument; }
 
 void qelShell::loadSpotDifferenceDocument(const std::u16string &name, const std::u16string &path) {
-    qelLevelRecord &level = m_levels.at(kModeSpotDifference);
+    qelLevelRecord &level = levelRecord(kModeSpotDifference);
     loadLevelInto(level, *qelBoardForMode(kModeSpotDifference), path);
     if (qelBoardGameInterface *game = boardGame(level.game)) game->setSceneName(name);
 }
 
 void qelShell::loadMatchTwoDocument(const std::u16string &path) {
-    qelLevelRecord &level = m_levels.at(kModeMatchTwo);
+    const qelMiniGameDescriptor *merged = qelMergedMiniGame();
+    if (!merged) return;
+    qelLevelRecord &level = levelRecord(merged->mode);
     auto *mainBoard = dynamic_cast<qelMatchTwoBoardInterface *>(m_matchTwoBoard);
     if (!level.game || !m_matchTwoBoard) return;
     unloadMatchTwoGame();
     level.levelDocument = parseDocument(path, nullptr);
-    if (xuiNode *levelBoard = qelFindFirstNode(kKindMatchTwoGameBoard, level.levelDocument)) {
+    if (xuiNode *levelBoard = qelFindFirstNode(merged->board.kind, level.levelDocument)) {
         const auto *settings = dynamic_cast<const qelMatchTwoBoardInterface *>(levelBoard);
         // A board that cannot be won gives the main board nothing.
         const std::u16string problem = settings ? settings->levelProblem() : std::u16string();
@@ -127,7 +155,9 @@ void qelShell::loadMatchTwoDocument(const std::u16string &path) {
 }
 
 void qelShell::unloadMatchTwoGame() {
-    qelLevelRecord &level = m_levels.at(kModeMatchTwo);
+    const qelMiniGameDescriptor *merged = qelMergedMiniGame();
+    if (!merged) return;
+    qelLevelRecord &level = levelRecord(merged->mode);
     if (!level.game) return;
     deleteChildren(xuiCast<xuiContainer>(m_matchTwoBoard));
     if (level.levelDocument) xuiDeleteLater(level.levelDocument);
@@ -135,14 +165,14 @@ void qelShell::unloadMatchTwoGame() {
 }
 
 void qelShell::loadMidwayFinalDocument(const std::u16string &path) {
-    xuiNode *puzzle = m_screenNodes[kScreenMidwayFinalPuzzle];
+    xuiNode *puzzle = screenNode(kScreenMidwayFinalPuzzle);
     if (!puzzle) return;
     unloadMidwayFinalPuzzle();
     m_midwayDocument = loadStageDocument(puzzle, u"midwayfinalpuzzlestage", kKindMidwayFinalPuzzle, path);
 }
 
 void qelShell::loadFinalPuzzleDocument(const std::u16string &path) {
-    xuiNode *puzzle = m_screenNodes[kScreenFinalPuzzle];
+    xuiNode *puzzle = screenNode(kScreenFinalPuzzle);
     if (!puzzle) return;
     unloadFinalPuzzle();
     m_finalPuzzleDocument = loadStageDocument(puzzle, u"finalpuzzlestages", kKindFinalPuzzle, path);
@@ -158,7 +188,7 @@ xuiDocument *qelShell::loadStageDocument(xuiNode *puzzle, const std::u16string &
 }
 
 void qelShell::unloadMidwayFinalPuzzle() {
-    xuiNode *puzzle = m_screenNodes[kScreenMidwayFinalPuzzle];
+    xuiNode *puzzle = screenNode(kScreenMidwayFinalPuzzle);
     if (!puzzle) return;
     if (xuiNode *completed = qelFindNode(u"midwayfinalpuzzlecompleted", kKindContainer, puzzle))
         completed->setFlag(xuiNode::kNodeFlagsUpdateRenderEvents, false);
@@ -170,7 +200,7 @@ void qelShell::unloadMidwayFinalPuzzle() {
 
 // The final jigsaw's tray is reset by the final jigsaw's own unload.
 void qelShell::unloadFinalPuzzle() {
-    xuiNode *puzzle = m_screenNodes[kScreenFinalPuzzle];
+    xuiNode *puzzle = screenNode(kScreenFinalPuzzle);
     if (!puzzle) return;
     deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"finalpuzzlestages", kKindContainer, puzzle)));
     if (m_finalPuzzleDocument) xuiDeleteLater(m_finalPuzzleDocument);
@@ -178,7 +208,7 @@ void qelShell::unloadFinalPuzzle() {
 }
 
 void qelShell::unloadFinalSilhouettePuzzle() {
-    xuiNode *puzzle = m_screenNodes[kScreenFinalSilhouettePuzzle];
+    xuiNode *puzzle = screenNode(kScreenFinalSilhouettePuzzle);
     if (!puzzle) return;
     resetStage(puzzle);
     deleteChildren(xuiCast<xuiContainer>(qelFindNode(u"finalsilhouettepuzzlelevel", kKindContainer, puzzle)));
@@ -197,10 +227,10 @@ void qelShell::startLevelMiniGame() {
 
 void qelShell::startMiniGameFile(const std::u16string &file, const std::u16string &spotScene) {
     const qelLevelBoard *row = qelBoardForFile(file);
-    if (!row || !m_levels.at(row->mode).game) return;
+    if (!row || !levelOf(row->mode).game) return;
     if (row->mode == kModeSpotDifference)
         loadSpotDifferenceDocument(spotScene, file);
-    else if (row->mode == kModeMatchTwo)
+    else if (mergesLevelBoard(row->mode))
         loadMatchTwoDocument(file);
     else
         loadLevelDocument(row->mode, file);
@@ -208,18 +238,19 @@ void qelShell::startMiniGameFile(const std::u16string &file, const std::u16strin
 }
 
 bool qelShell::levelLoaded(int32_t mode) const {
-    if (mode != kModeMatchTwo) {
-        const qelLevelRecord &level = m_levels.at(mode);
+    const qelLevelRecord &level = levelOf(mode);
+    if (!mergesLevelBoard(mode)) {
         const qelBoardGameInterface *game = boardGame(level.game);
         return level.levelBoard != nullptr && (!game || game->playsLevelBoard());
     }
     const auto *board = xuiCast<xuiContainer>(m_matchTwoBoard);
-    return m_levels.at(mode).levelDocument && board && board->childCount() > 0;
+    return level.levelDocument && board && board->childCount() > 0;
 }
 
 void qelShell::showLoadedLevel(int32_t mode, const std::u16string &name) {
-    const qelLevelBoard *row = qelBoardForMode(mode);
-    const int32_t screen = mode == kModeMatchTwo ? kScreenMatchTwo : row ? row->screen : kScreenNone;
+    // The screen of a mode with a level board, merged into the main board or not.
+    const qelMiniGameDescriptor *game = qelMiniGameOf(mode);
+    const int32_t screen = game && game->board.kind != 0 ? game->screen : kScreenNone;
     if (levelLoaded(mode)) {
         setScreen(screen, true);
         // Some games can judge their level only when they start with it (the jigsaw checks its
@@ -228,9 +259,6 @@ void qelShell::showLoadedLevel(int32_t mode, const std::u16string &name) {
     }
     // A level that cannot be played leaves the player on the map rather than in an empty game.
     std::fprintf(stderr, "level '%s' not played: missing, unreadable or without its board\n", osToUtf8(name).c_str());
-    if (mode == kModeMatchTwo)
-        unloadMatchTwoGame();
-    else
-        unloadLevelDocument(mode);
+    unloadLevelOfMode(mode);
     setScreen(kScreenMap, true);
 }

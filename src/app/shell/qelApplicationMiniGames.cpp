@@ -170,13 +170,8 @@ void qelShell::offerHintAndSkip() {
 void qelShell::unloadOtherModeDocuments(int32_t mode) {
     if (mode != kModeEyeSpy) unloadScene();
     const int32_t kept = qelModeKeptOnEntry(qelModeEntryOf(mode).unloads);
-    for (const qelMiniGameDescriptor *game : qelMiniGamesInUnloadOrder()) {
-        if (game->mode == mode || game->mode == kept) continue;
-        if (game->board.merged)
-            unloadMatchTwoGame();
-        else
-            unloadLevelDocument(game->mode);
-    }
+    for (const qelMiniGameDescriptor *game : qelMiniGamesInUnloadOrder())
+        if (game->mode != mode && game->mode != kept) unloadLevelOfMode(game->mode);
     if (mode != kModeFinalSilhouettePuzzle) unloadFinalSilhouettePuzzle();
     if (mode != kModeFinalPuzzle) unloadFinalPuzzle();
     if (mode != kModeMidwayFinalPuzzle) unloadMidwayFinalPuzzle();

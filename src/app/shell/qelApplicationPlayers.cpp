@@ -175,7 +175,7 @@ void qelShell::loadPlayer(const std::u16string &fileName) {
 void qelShell::activateProfile() {
     if (!m_profile) return;
     m_profile->loadRankings(dataFilePath(u"rankings.xml", true));
-    xuiContainer *map = xuiCast<xuiContainer>(m_screenNodes[kScreenMap]);
+    xuiContainer *map = xuiCast<xuiContainer>(screenNode(kScreenMap));
     if (map && m_map) {
         if (xuiNode *previous = qelFindFirstNode(kKindPlayerProfile, map); previous && previous->parent() == map)
             map->removeChild(xuiContainer::asChild(previous));
@@ -210,7 +210,7 @@ void qelShell::unloadPlayer() {
 }
 
 void qelShell::takeProfileOffMap() {
-    if (!m_profile || !m_profile->parent() || m_profile->parent() != m_screenNodes[kScreenMap]) return;
+    if (!m_profile || !m_profile->parent() || m_profile->parent() != screenNode(kScreenMap)) return;
     if (m_map) m_map->setPlayerProfile(nullptr);
     for (qelWinContainerInterface *panel : m_winContainers) {
         if (panel) panel->setPlayerProfile(nullptr, nullptr);

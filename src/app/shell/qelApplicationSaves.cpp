@@ -34,7 +34,7 @@ bool qelShell::writePlayerFile(const std::u16string &path, bool storeLevel) {
     if (!m_profile) return false;
     qelProfileFold::apply(*m_profile, runningLevel(), storeLevel, m_foldedFinds);
     qelPlayerFile::FindRecords records;
-    if (const auto *area = dynamic_cast<const qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]))
+    if (const auto *area = dynamic_cast<const qelEyeSpyAreaInterface *>(screenNode(kScreenEyeSpy)))
         records = {area->getFindRecords(false), area->getFindRecords(true)};
     const std::u16string comment = m_fileVersion + u", " + m_options.versionText;
     return qelSaveFile::write(path, qelPlayerFile::text(comment, *m_profile, records));
@@ -53,7 +53,7 @@ qelRunningLevel qelShell::runningLevel() const {
     if (const qelClockInterface *clock = m_pda ? m_pda->clock() : nullptr) level.clockElapsed = clock->elapsed();
     // A spot-the-difference game that has chosen no difference (not started yet, or reset) has
     // nothing to resume.
-    const auto *spotDiff = dynamic_cast<const qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]);
+    const auto *spotDiff = dynamic_cast<const qelSpotDiffGameInterface *>(screenNode(kScreenSpotDifference));
     if (spotDiff && !spotDiff->chosenObjects().empty())
         level.spotDiff =
             qelRunningLevel::SpotDiff{spotDiff->sceneName(), spotDiff->chosenObjects(), spotDiff->sideMode()};
@@ -106,7 +106,7 @@ void qelShell::readStdLists(bool unlimited) {
 }
 
 void qelShell::readPickedList(bool unlimited) {
-    auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
+    auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(screenNode(kScreenEyeSpy));
     if (!area) return;
     if (auto records = qelPlayerFile::readPickedList(m_saveDocument.get(), unlimited))
         area->replaceFindRecords(unlimited, std::move(*records));

@@ -28,7 +28,7 @@ constexpr int32_t kSceneItemKinds[] = {kKindSpecialItem1, kKindSpecialItem2, kKi
 }  // namespace
 
 qelEyeSpyAreaInterface *qelShell::eyeSpyArea() const {
-    return dynamic_cast<qelEyeSpyAreaInterface *>(m_screenNodes[kScreenEyeSpy]);
+    return dynamic_cast<qelEyeSpyAreaInterface *>(screenNode(kScreenEyeSpy));
 }
 
 void qelShell::loadScene(const std::u16string &name) {
@@ -38,7 +38,7 @@ void qelShell::loadScene(const std::u16string &name) {
 }
 
 void qelShell::loadSceneDocument(const std::u16string &name, const std::u16string &path) {
-    xuiNode *areaNode = m_screenNodes[kScreenEyeSpy];
+    xuiNode *areaNode = screenNode(kScreenEyeSpy);
     auto *area = dynamic_cast<qelEyeSpyAreaInterface *>(areaNode);
     if (!area || !m_scene.objectsPlaceholder || !m_scene.playlistPlaceholder) return;
     // A name that gives no file name (empty, or one that would leave the archive's folder)
@@ -90,7 +90,7 @@ void qelShell::collectSceneItems() {
     if (!area) return;
     std::vector<xuiNode *> items;
     for (int32_t kind : kSceneItemKinds) {
-        qelFindAllNodes(kind, items, m_screenNodes[kScreenEyeSpy]);
+        qelFindAllNodes(kind, items, screenNode(kScreenEyeSpy));
         for (xuiNode *node : items) {
             auto *item = dynamic_cast<qelCollectableItemInterface *>(node);
             if (item && item->waitsInScene()) item->collect();

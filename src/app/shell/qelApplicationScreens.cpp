@@ -77,7 +77,7 @@ xuiNode *qelShell::screenNode(int32_t screen) const {
 }
 
 xuiNode *qelShell::modeDocument(int32_t mode) const {
-    for (int32_t screen = kScreenMainMenu; screen <= kScreenFinalPuzzle; ++screen)
+    for (int32_t screen = kScreenMainMenu; screen < qelScreenCount(); ++screen)
         if (qelModeOfScreen(screen) == mode) return screenNode(screen);
     return nullptr;
 }
@@ -192,7 +192,7 @@ void qelShell::leaveMode(int32_t mode, int32_t next) {
 }
 
 void qelShell::keepSpotDiffProgress() {
-    auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(m_screenNodes[kScreenSpotDifference]);
+    auto *spot = dynamic_cast<qelSpotDiffGameInterface *>(screenNode(kScreenSpotDifference));
     if (!spot) return;
     // A game that has chosen no difference keeps nothing: a state without any would resume as
     // won.

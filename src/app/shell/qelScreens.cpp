@@ -1,5 +1,8 @@
 #include "qelScreens.h"
 
+#include <algorithm>
+#include <span>
+
 #include "qelMiniGameDescriptor.h"
 
 namespace {
@@ -16,6 +19,13 @@ constexpr ScreenMode kScreenModes[] = {
     {kScreenMissionSummary, kModeMissionSummary},
 };
 
+// One more than the highest of the shell's own numbers and the installed modes' numbers of a field.
+int32_t countOf(std::span<const int32_t> shells, int32_t qelMiniGameDescriptor::*number) {
+    int32_t count = *std::max_element(shells.begin(), shells.end()) + 1;
+    for (const qelMiniGameDescriptor &game : qelMiniGames()) count = std::max(count, game.*number + 1);
+    return count;
+}
+
 }  // namespace
 
 int32_t qelModeOfScreen(int32_t screen) {
@@ -25,6 +35,10 @@ int32_t qelModeOfScreen(int32_t screen) {
         if (row.screen == screen) return row.mode;
     return kModeNone;
 }
+
+int32_t qelModeCount() { return countOf(kShellModes, &qelMiniGameDescriptor::mode); }
+
+int32_t qelScreenCount() { return countOf(kShellScreens, &qelMiniGameDescriptor::screen); }
 
 qelModeEntry qelModeEntryOf(int32_t mode) {
     if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode)) return game->entry;

@@ -683,7 +683,13 @@ protected:
     // table when one is given (a user file: external entities refused); null when the name is
     // empty or the file cannot be read.
     xuiDocument *parseDocument(const std::u16string &name, const xmlStringTable *strings, bool userFile = false);
-    qelLevelRecord &levelRecord(int32_t mode) { return m_levels.at(mode); }
+    // The level record of a mode, the table grown first to every installed mode and to this one.
+    qelLevelRecord &levelRecord(int32_t mode);
+    // The level record of a mode; an empty one for a mode past the table.
+    const qelLevelRecord &levelOf(int32_t mode) const;
+    // Unloads a mode's level: out of the main board for the mode whose levels merge into it, else
+    // its level document.
+    void unloadLevelOfMode(int32_t mode);
     void loadLevelInto(qelLevelRecord &level, const qelLevelBoard &board, const std::u16string &path);
     static void unloadLevelFrom(qelLevelRecord &level);
     // A final stage's file: the children of its node of the puzzle's kind move into the stage
@@ -821,10 +827,11 @@ protected:
     xuiNode *m_titleOverlay = nullptr;
     // The uses that show the title's pictures in the root document (owned by it).
     std::vector<xuiNode *> m_titleUses;
-    // The game node of each screen from the map on, by screen number, bound by kind.
-    std::array<xuiNode *, kScreenCount> m_screenNodes{};
-    // The level of each mini-game play mode, by mode number.
-    std::array<qelLevelRecord, kModeCount> m_levels{};
+    // The game node of each screen from the map on, by screen number, bound by kind; as many as
+    // the installed list has screens (qelScreenCount).
+    std::vector<xuiNode *> m_screenNodes = std::vector<xuiNode *>(qelScreenCount());
+    // The level of each mini-game play mode, by mode number, as many as it has modes.
+    std::vector<qelLevelRecord> m_levels = std::vector<qelLevelRecord>(qelModeCount());
     // The main document's match-two board, which a match-two level's cards join.
     xuiNode *m_matchTwoBoard = nullptr;
     qelSceneRecord m_scene;

@@ -5,11 +5,22 @@
 #include "xuiTexture.h"
 #include "xuiTruncate.h"
 
+#include <algorithm>
+
 xuiFont::xuiFont() : xuiResource(kKindFont) {}
 
 void xuiFont::addCharInfo(const xuiCharInfo &info) { m_glyphs.try_emplace(info.character, info); }
 
-void xuiFont::addKern(const xuiKern &kern) { m_kerns.try_emplace(pairKey(kern.first, kern.second), kern); }
+void xuiFont::addKern(const xuiKern &kern) {
+    const uint32_t pair = pairKey(kern.first, kern.second);
+    const auto at = kernAt(pair);
+    if (at == m_kerns.end() || at->pair != pair) m_kerns.insert(at, {pair, kern.spacing});
+}
+
+std::vector<xuiFont::Spacing>::const_iterator xuiFont::kernAt(uint32_t pair) const {
+    return std::lower_bound(m_kerns.begin(), m_kerns.end(), pair,
+                            [](const Spacing &kern, uint32_t key) { return kern.pair < key; });
+}
 
 const xuiCharInfo *xuiFont::glyph(char16_t c) const {
     auto it = m_glyphs.find(c);
@@ -17,8 +28,9 @@ const xuiCharInfo *xuiFont::glyph(char16_t c) const {
 }
 
 float xuiFont::kerning(char16_t previous, char16_t current) const {
-    auto it = m_kerns.find(pairKey(previous, current));
-    return it == m_kerns.end() ? 0.0f : it->second.spacing;
+    const uint32_t pair = pairKey(previous, current);
+    const auto at = kernAt(pair);
+    return at == m_kerns.end() || at->pair != pair ? 0.0f : at->spacing;
 }
 
 int32_t xuiFont::charXAdjust(char16_t c) const {

@@ -3,6 +3,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 #include "xuiCharInfo.h"
 #include "xuiKern.h"
 #include "xuiResource.h"
@@ -61,6 +62,13 @@ public:
 
 private:
     static uint32_t pairKey(char16_t first, char16_t second) { return (uint32_t(first) << 16) | second; }
+    // A kerning pair as the font keeps it: the table holds thousands, so only what layout reads.
+    struct Spacing {
+        uint32_t pair;
+        float spacing;
+    };
+    // The first pair of the table that is not below `pair`.
+    std::vector<Spacing>::const_iterator kernAt(uint32_t pair) const;
 
     xuiTexture *m_texture = nullptr;  // not owned
     int32_t m_spaceWidth = 0;
@@ -68,5 +76,5 @@ private:
     int32_t m_height = 0;
     float m_spacing = 1.0f;
     std::map<char16_t, xuiCharInfo> m_glyphs;
-    std::map<uint32_t, xuiKern> m_kerns;
+    std::vector<Spacing> m_kerns;  // ordered by pair
 };

@@ -4,8 +4,8 @@
 // their elements come later in the factory's order.
 #pragma once
 #include "qelBlockPuzzleElements.h"
+#include "qelBlockPuzzleNumbers.h"
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
 
@@ -13,14 +13,13 @@ struct qelBlockPuzzleDescriptor {
     using Elements = qelBlockPuzzleElements;
     using Row = qelMiniGameStartRow;
 
-    static constexpr int32_t kKinds[] = {kKindBlockPuzzleGame, kKindBlockPuzzleGameBlock, kKindBlockPuzzleGameBoard};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayBlockPuzzleGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayBlockPuzzleGameDlg}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeBlockPuzzle,
         .screen = kScreenBlockPuzzle,
         .gameKind = kKindBlockPuzzleGame,
-        .kinds = kKinds,
+        .kinds = kBlockPuzzleKinds,
         .extension = u"bpg",
         .board = {.kind = kKindBlockPuzzleGameBoard},
         .unloadRank = 10,

@@ -3,6 +3,7 @@
 #include "qelBlockPuzzleGame.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleGameBoard.h"
+#include "qelBlockPuzzleNumbers.h"
 #include "qelParse.h"
 #include "qelScoreInterface.h"
 #include "xmlAttributes.h"

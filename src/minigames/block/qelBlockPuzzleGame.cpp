@@ -6,6 +6,7 @@
 #include "qelApplication.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleGameBoard.h"
+#include "qelBlockPuzzleNumbers.h"
 #include "qelPdaInterface.h"
 #include "xuiEvent.h"
 #include "xuiImage.h"

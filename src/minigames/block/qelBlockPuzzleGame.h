@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "qelBlockPuzzleNumbers.h"
 #include "qelBlockPuzzleRules.h"
 #include "qelBoardGameInterface.h"
-#include "qelKind.h"
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "qelTilePicture.h"

@@ -1,6 +1,7 @@
 #include "qelBlockPuzzleGameBoard.h"
 
 #include "qelBlockPuzzleGameBlock.h"
+#include "qelBlockPuzzleNumbers.h"
 
 bool qelBlockPuzzleGameBoard::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindBlockPuzzleGameBoard, kKindControl, kKindContainer});

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "qelBlockPuzzleNumbers.h"
 #include "qelBlockPuzzleRules.h"
-#include "qelKind.h"
 #include "xuiContainer.h"
 
 class qelBlockPuzzleGameBlock;

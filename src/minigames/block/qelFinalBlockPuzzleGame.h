@@ -14,6 +14,7 @@
 #include <string>
 
 #include "qelBlockPuzzleGame.h"
+#include "qelFinalPuzzleNumbers.h"
 
 class qelFinalPuzzle;
 class xuiContainer;

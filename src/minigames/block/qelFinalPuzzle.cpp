@@ -1,6 +1,7 @@
 #include "qelFinalPuzzle.h"
 
 #include "qelFinalBlockPuzzleGame.h"
+#include "qelFinalPuzzleNumbers.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiSFX.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 #include "qelDialogRegistry.h"
 #include "qelFinalPuzzleElements.h"
-#include "qelKind.h"
+#include "qelFinalPuzzleNumbers.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelPdaInterface.h"
 #include "qelScreens.h"
@@ -17,9 +17,6 @@ struct qelFinalPuzzleDescriptor {
     // The final puzzle's block puzzle begins once its how-to-play dialog is closed.
     static void beginBlockPuzzle(qelApplication &app, xuiNode *game);
 
-    static constexpr int32_t kPuzzleKinds[] = {kKindFinalPuzzle, kKindFinalPuzzleObject, kKindFinalPuzzleScrollItemBox,
-                                               kKindFinalBlockPuzzleGame};
-    static constexpr int32_t kSilhouetteKinds[] = {kKindFinalSilhouettePuzzle, kKindFinalSilhouettePuzzleObject};
     static constexpr qelPanelActivation kActivation = {.hint = qelPanelActivation::kHintOff, .clock = true};
     using F = qelFinalStageRow;
     // The device panel items shown and hidden at each stage's start.
@@ -38,7 +35,7 @@ struct qelFinalPuzzleDescriptor {
             .mode = kModeFinalSilhouettePuzzle,
             .screen = kScreenFinalSilhouettePuzzle,
             .gameKind = kKindFinalSilhouettePuzzle,
-            .kinds = kSilhouetteKinds,
+            .kinds = kFinalSilhouettePuzzleKinds,
             .finalStage = qelFinalStageRow{.theme = 6,
                                            .stageFlag = &qelPlayerProfile::isFinalPuzzle,
                                            .steps = F::kClockReset | F::kScoreReset | F::kSkipShown,
@@ -51,7 +48,7 @@ struct qelFinalPuzzleDescriptor {
             .mode = kModeFinalPuzzle,
             .screen = kScreenFinalPuzzle,
             .gameKind = kKindFinalPuzzle,
-            .kinds = kPuzzleKinds,
+            .kinds = kFinalPuzzleKinds,
             .finalStage = qelFinalStageRow{.stageFlag = &qelPlayerProfile::isFinalPuzzle,
                                            .limitFromMenu = F::kFinalStageSeconds,
                                            .drawnAtStart = true,

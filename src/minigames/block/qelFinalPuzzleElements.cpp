@@ -3,6 +3,7 @@
 #include "qelBlockPuzzleElements.h"
 #include "qelFinalBlockPuzzleGame.h"
 #include "qelFinalPuzzle.h"
+#include "qelFinalPuzzleNumbers.h"
 #include "qelFinalPuzzleObject.h"
 #include "qelFinalPuzzleScrollItemBox.h"
 #include "qelFinalSilhouettePuzzle.h"

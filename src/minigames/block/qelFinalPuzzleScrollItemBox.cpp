@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "qelFinalPuzzleItemOwner.h"
+#include "qelFinalPuzzleNumbers.h"
 #include "qelFinalPuzzleObject.h"
 #include "xuiButton.h"
 #include "xuiEvent.h"

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "qelKind.h"
+#include "qelFinalPuzzleNumbers.h"
 #include "xuiContainer.h"
 
 class qelFinalPuzzleItemOwner;

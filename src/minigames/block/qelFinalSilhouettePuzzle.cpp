@@ -1,6 +1,7 @@
 #include "qelFinalSilhouettePuzzle.h"
 
 #include "qelApplication.h"
+#include "qelFinalPuzzleNumbers.h"
 #include "qelFinalPuzzleScrollItemBox.h"
 #include "qelFinalSilhouettePuzzleObject.h"
 #include "qelPdaInterface.h"

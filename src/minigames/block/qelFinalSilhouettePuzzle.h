@@ -8,6 +8,7 @@
 
 #include "qelFinalPuzzle.h"
 #include "qelFinalPuzzleItemOwner.h"
+#include "qelFinalPuzzleNumbers.h"
 
 class qelFinalPuzzleScrollItemBox;
 class xuiContainer;

@@ -2,8 +2,8 @@
 // files, its start and its panel, and its element table for the game's element factory.
 #pragma once
 #include "qelClickTwoElements.h"
+#include "qelClickTwoNumbers.h"
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameStartSteps.h"
 #include "qelScreens.h"
@@ -19,8 +19,6 @@ struct qelClickTwoDescriptor {
     // No group left: the board is dealt again.
     static void noMoreMoves(qelApplication &app, xuiNode *game);
 
-    static constexpr int32_t kKinds[] = {kKindClickTwoGame, kKindClickTwoGameTile, kKindClickTwoGameItem,
-                                         kKindClickTwoGameItemType, kKindClickTwoGameBoard};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayClickTwoGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayClickTwoGameDlg}};
     // The skip is offered outside a bonus run.
@@ -28,7 +26,7 @@ struct qelClickTwoDescriptor {
         .mode = kModeClickTwo,
         .screen = kScreenClickTwo,
         .gameKind = kKindClickTwoGame,
-        .kinds = kKinds,
+        .kinds = kClickTwoKinds,
         .extension = u"c2g",
         .board = {.kind = kKindClickTwoGameBoard},
         .unloadRank = 9,

@@ -5,6 +5,7 @@
 #include "qelClickTwoGameItem.h"
 #include "qelClickTwoGameItemType.h"
 #include "qelClickTwoGameTile.h"
+#include "qelClickTwoNumbers.h"
 #include "qelFallingElements.h"
 #include "qelScoreInterface.h"
 #include "xmlAttributes.h"

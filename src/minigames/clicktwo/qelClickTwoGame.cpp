@@ -3,6 +3,7 @@
 #include "qelApplication.h"
 #include "qelClickTwoGameBoard.h"
 #include "qelClickTwoGameTile.h"
+#include "qelClickTwoNumbers.h"
 #include "qelGamePanel.h"
 #include "xuiEvent.h"
 #include "xuiImage.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "qelClickTwoGameInterface.h"
+#include "qelClickTwoNumbers.h"
 #include "qelFallingGame.h"
-#include "qelKind.h"
 #include "qelMiniGameInterface.h"
 
 class qelClickTwoGameBoard;

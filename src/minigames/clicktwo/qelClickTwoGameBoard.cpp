@@ -6,6 +6,7 @@
 #include "qelClickTwoGameItem.h"
 #include "qelClickTwoGameItemType.h"
 #include "qelClickTwoGameTile.h"
+#include "qelClickTwoNumbers.h"
 #include "qelClickTwoRules.h"
 #include "qelScoreInterface.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "qelClickTwoNumbers.h"
 #include "qelFallingBoard.h"
-#include "qelKind.h"
 
 class qelClickTwoGame;
 class qelClickTwoGameTile;

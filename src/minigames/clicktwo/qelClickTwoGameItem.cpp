@@ -1,4 +1,5 @@
 #include "qelClickTwoGameItem.h"
+#include "qelClickTwoNumbers.h"
 
 bool qelClickTwoGameItem::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindClickTwoGameItem, kKindImage, kKindControl});

@@ -1,8 +1,8 @@
 // An item of click two: it falls at 35 px per frame, faster by 0.28 each frame, and fades out
 // over 0.2 s when its group is removed.
 #pragma once
+#include "qelClickTwoNumbers.h"
 #include "qelFallingItem.h"
-#include "qelKind.h"
 
 class qelClickTwoGameItem : public qelFallingItem {
 public:

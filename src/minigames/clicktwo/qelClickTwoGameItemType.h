@@ -1,7 +1,7 @@
 // A kind of item of click two, read from the level's "itemtypes".
 #pragma once
+#include "qelClickTwoNumbers.h"
 #include "qelFallingItemType.h"
-#include "qelKind.h"
 
 class qelClickTwoGameItemType : public qelFallingItemType {
 public:

@@ -1,6 +1,7 @@
 #include "qelClickTwoGameTile.h"
 
 #include "qelClickTwoGameItem.h"
+#include "qelClickTwoNumbers.h"
 
 bool qelClickTwoGameTile::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindClickTwoGameTile, kKindControl});

@@ -1,7 +1,7 @@
 // A background cell of click two: cleared when its item's group is clicked.
 #pragma once
+#include "qelClickTwoNumbers.h"
 #include "qelFallingTile.h"
-#include "qelKind.h"
 
 class qelClickTwoGameTile : public qelFallingTile {
 public:

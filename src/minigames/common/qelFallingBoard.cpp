@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -180,14 +181,35 @@ void qelFallingBoard::sortItems() {
     if (!shown) return;
     // Whatever else the level put in "items" stays, under the items.
     const std::unordered_set<const xuiControl *> own(m_items.begin(), m_items.end());
-    std::vector<xuiControl *> others;
+    std::vector<xuiControl *> order;
     for (xuiControl *child : shown->children())
-        if (!own.contains(child)) others.push_back(child);
-    shown->removeAllChildren();
-    for (xuiControl *other : others) shown->addChild(other);
+        if (!own.contains(child)) order.push_back(child);
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const qelFallingItem *a, const qelFallingItem *b) { return a->rect().y < b->rect().y; });
-    for (qelFallingItem *item : m_items) shown->addChild(item);
+    order.insert(order.end(), m_items.begin(), m_items.end());
+    redrawReordered(*shown, order);
+    for (xuiControl *control : order) {
+        if (control->parent() == shown)
+            shown->bringChildToFront(control);
+        else
+            shown->addChild(control);
+    }
+}
+
+// Only where two children overlap does their order show: those places are redrawn where it turns.
+// A child new to the container is drawn by its own first change.
+void qelFallingBoard::redrawReordered(xuiContainer &shown, const std::vector<xuiControl *> &order) {
+    std::unordered_map<const xuiControl *, size_t> before;
+    for (size_t i = 0; i < shown.children().size(); ++i) before.emplace(shown.children()[i], i);
+    std::vector<std::pair<xuiControl *, size_t>> kept;
+    for (xuiControl *control : order)
+        if (const auto it = before.find(control); it != before.end()) kept.emplace_back(control, it->second);
+    for (size_t a = 0; a < kept.size(); ++a)
+        for (size_t b = a + 1; b < kept.size(); ++b) {
+            if (kept[a].second < kept[b].second) continue;
+            const xuiRect overlap = xuiRect::intersection(kept[a].first->rect(), kept[b].first->rect());
+            if (!overlap.isEmpty()) kept[a].first->invalidate(overlap);
+        }
 }
 
 void qelFallingBoard::applyDrops() {

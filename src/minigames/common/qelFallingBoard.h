@@ -75,14 +75,16 @@ public:
     int32_t layOut(xuiContainer *tiles, int32_t tileKind, xuiPoint pitch, xuiContainer *shadows,
                    xuiContainer *backgrounds);
 
-    // The items' drawing order: every child of "items" out, the items added back by y, equal ys
-    // keeping their order.
+    // The items' drawing order: the other children of "items" first, then the items by y, equal
+    // ys keeping their order.
     void sortItems();
 
 protected:
     // The cell array made anew, empty; the item types and background tiles found.
     void prepareCells();
     xuiContainer *itemsContainer() const;
+    // Invalidates where two children of shown that overlap come in the other order in order.
+    static void redrawReordered(xuiContainer &shown, const std::vector<xuiControl *> &order);
     xuiContainer *backgroundTiles() const { return m_backgroundTiles; }
     // The item types of "itemtypes", in order.
     std::vector<qelFallingItemType *> itemTypes() const;

@@ -7,6 +7,7 @@
 #include "qelJigSawGamePuzzle.h"
 #include "qelJigSawGameScrollBox.h"
 #include "qelJigSawImageInfo.h"
+#include "qelJigSawNumbers.h"
 #include "qelJigSawRules.h"
 #include "xuiImage.h"
 #include "xuiTexture.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "qelJigSawGame.h"
+#include "qelJigSawNumbers.h"
 
 class qelFinalJigSawGame : public qelJigSawGame {
 public:

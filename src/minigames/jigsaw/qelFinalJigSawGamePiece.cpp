@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qelJigSawNumbers.h"
 #include "xuiDrawContext.h"
 #include "xuiTexture.h"
 

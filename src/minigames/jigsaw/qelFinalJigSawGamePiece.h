@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "qelJigSawGamePiece.h"
+#include "qelJigSawNumbers.h"
 
 class qelFinalJigSawGamePiece : public qelJigSawGamePiece {
 public:

@@ -4,7 +4,7 @@
 #pragma once
 #include "qelDialogRegistry.h"
 #include "qelJigSawElements.h"
-#include "qelKind.h"
+#include "qelJigSawNumbers.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelPdaInterface.h"
 #include "qelScreens.h"
@@ -13,9 +13,6 @@ struct qelJigSawDescriptor {
     using Elements = qelJigSawElements;
     using Row = qelMiniGameStartRow;
 
-    static constexpr int32_t kKinds[] = {kKindJigSawGame,           kKindJigSawGameScrollBox, kKindJigSawGamePiece,
-                                         kKindJigSawGamePieceGroup, kKindJigSawGamePuzzle,    kKindJigSawImageInfo};
-    static constexpr int32_t kFinalKinds[] = {kKindFinalJigSawGame, kKindFinalJigSawGamePiece};
     using F = qelFinalStageRow;
     // The final jigsaw's device panel items shown and hidden at its start.
     static constexpr int32_t kFinalShown[] = {qelPdaInterface::kFinalPuzzleLabel};
@@ -30,7 +27,7 @@ struct qelJigSawDescriptor {
             .mode = kModeJigSaw,
             .screen = kScreenJigSaw,
             .gameKind = kKindJigSawGame,
-            .kinds = kKinds,
+            .kinds = kJigSawKinds,
             .extension = u"jsw",
             .board = {.kind = kKindJigSawGamePuzzle, .id = u"jswgamepuzzle", .strings = qelLevelStrings::kMain},
             .unloadRank = 13,
@@ -46,7 +43,7 @@ struct qelJigSawDescriptor {
             .mode = kModeFinalJigSaw,
             .screen = kScreenFinalJigSaw,
             .gameKind = kKindFinalJigSawGame,
-            .kinds = kFinalKinds,
+            .kinds = kFinalJigSawKinds,
             .board = {.kind = kKindJigSawGamePuzzle, .id = u"finaljswgamepuzzle", .strings = qelLevelStrings::kMain},
             .unloadRank = 14,
             .finalStage = qelFinalStageRow{.theme = 5,

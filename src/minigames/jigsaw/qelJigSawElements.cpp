@@ -7,6 +7,7 @@
 #include "qelJigSawGamePuzzle.h"
 #include "qelJigSawGameScrollBox.h"
 #include "qelJigSawImageInfo.h"
+#include "qelJigSawNumbers.h"
 #include "qelParse.h"
 #include "qelScoreInterface.h"
 #include "xmlAttributes.h"

@@ -8,6 +8,7 @@
 #include "qelJigSawGamePuzzle.h"
 #include "qelJigSawGameScrollBox.h"
 #include "qelJigSawImageInfo.h"
+#include "qelJigSawNumbers.h"
 #include "qelJigSawRules.h"
 #include "qelRandomSource.h"
 #include "qelScoreInterface.h"

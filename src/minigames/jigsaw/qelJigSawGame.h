@@ -16,7 +16,7 @@
 
 #include "qelBoardGameInterface.h"
 #include "qelJigSawGameInterface.h"
-#include "qelKind.h"
+#include "qelJigSawNumbers.h"
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"

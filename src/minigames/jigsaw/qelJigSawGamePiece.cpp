@@ -179,6 +179,8 @@ void qelJigSawGamePiece::fadeTo(float target, float seconds) { m_fade.start(targ
 void qelJigSawGamePiece::applyRotation(float degrees) {
     if (!hasCopiesFor(degrees)) {
         setRotation(degrees);
+        // The old copy goes first, so that a turn never holds two of them.
+        m_embossCopy.reset();
         m_embossCopy = turnedCopy(m_embossTexture);
         updateShadowTransform();
         m_copiesMadeFor = {degrees, m_scale};

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "qelKind.h"
+#include "qelJigSawNumbers.h"
 #include "xuiContainer.h"
 
 class qelJigSawGamePieceGroup : public xuiContainer {

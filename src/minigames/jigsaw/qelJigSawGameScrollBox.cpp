@@ -2,6 +2,7 @@
 
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
+#include "qelJigSawNumbers.h"
 #include "qelJigSawRules.h"
 #include "xuiButton.h"
 #include "xuiDeleteLater.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "qelKind.h"
+#include "qelJigSawNumbers.h"
 #include "xuiContainer.h"
 
 class qelJigSawGame;

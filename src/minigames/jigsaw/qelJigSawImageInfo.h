@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "qelKind.h"
+#include "qelJigSawNumbers.h"
 #include "xuiResource.h"
 
 class xuiImage;

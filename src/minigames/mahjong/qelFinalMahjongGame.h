@@ -2,6 +2,7 @@
 // board plays the win sound and stays won instead of reporting to the application.
 #pragma once
 #include "qelMahjongGame.h"
+#include "qelMahjongNumbers.h"
 
 class qelFinalMahjongGame : public qelMahjongGame {
 public:

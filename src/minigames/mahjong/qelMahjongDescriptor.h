@@ -3,8 +3,8 @@
 #pragma once
 #include "qelApplication.h"
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMahjongElements.h"
+#include "qelMahjongNumbers.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
 
@@ -20,9 +20,6 @@ struct qelMahjongDescriptor {
     // Play begins once the how-to-play dialog is closed.
     static void beginPlay(qelApplication &app, xuiNode *game);
 
-    // The final stages' mahjong is a class of this folder too.
-    static constexpr int32_t kKinds[] = {kKindMahjongGame, kKindMahjongGameBoard, kKindMahjongGameTilePiece,
-                                         kKindFinalMahjongGame};
     // The final stages' mahjong has a how-to-play dialog of its own.
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayMahjongGameOkBtn",
@@ -35,7 +32,7 @@ struct qelMahjongDescriptor {
         .mode = kModeMahjong,
         .screen = kScreenMahjong,
         .gameKind = kKindMahjongGame,
-        .kinds = kKinds,
+        .kinds = kMahjongKinds,
         .extension = u"msg",
         .board = {.kind = kKindMahjongGameBoard},
         .unloadRank = 12,

@@ -4,6 +4,7 @@
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
+#include "qelMahjongNumbers.h"
 #include "qelParse.h"
 #include "qelScoreInterface.h"
 #include "xmlAttributes.h"

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "qelMahjongGameTilePiece.h"
+#include "qelMahjongNumbers.h"
 #include "xuiTexture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "qelKind.h"
 #include "qelMahjongGrid.h"
+#include "qelMahjongNumbers.h"
 #include "qelMahjongTileSet.h"
 #include "xuiContainer.h"
 

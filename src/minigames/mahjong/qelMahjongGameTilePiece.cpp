@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qelMahjongGame.h"
+#include "qelMahjongNumbers.h"
 #include "xuiDrawContext.h"
 #include "xuiTexture.h"
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "qelKind.h"
+#include "qelMahjongNumbers.h"
 #include "qelMahjongTile.h"
 #include "xuiControl.h"
 #include "xuiCountdown.h"

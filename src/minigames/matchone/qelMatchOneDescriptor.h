@@ -2,8 +2,8 @@
 // and its element table for the game's element factory. It reads no level file, and activating it
 // leaves its document and the panel as they are.
 #pragma once
-#include "qelKind.h"
 #include "qelMatchOneElements.h"
+#include "qelMatchOneNumbers.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
 
@@ -11,15 +11,13 @@ struct qelMatchOneDescriptor {
     using Elements = qelMatchOneElements;
     using Row = qelMiniGameStartRow;
 
-    static constexpr int32_t kKinds[] = {kKindMatchOneGame, kKindMatchOneGameTile, kKindMatchOneGameItem,
-                                         kKindMatchOneGameBoard};
     // No how-to-play dialog; the doors open at the start. Entering it unloads every other game's
     // document, the scene's too.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMatchOne,
         .screen = kScreenMatchOne,
         .gameKind = kKindMatchOneGame,
-        .kinds = kKinds,
+        .kinds = kMatchOneKinds,
         .start = Row{.doors = Row::Doors::kOpen,
                      .firstTime = &qelPlayerProfile::isFirstTimeMatchOneGame,
                      .skipEnabled = Row::Switch::kOn},

@@ -4,6 +4,7 @@
 #include "qelMatchOneGameBoard.h"
 #include "qelMatchOneGameItem.h"
 #include "qelMatchOneGameTile.h"
+#include "qelMatchOneNumbers.h"
 #include "qelParse.h"
 #include "qelScoreInterface.h"
 #include "xmlAttributes.h"

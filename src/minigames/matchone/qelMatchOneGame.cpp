@@ -8,6 +8,7 @@
 #include "qelMatchOneGameBoard.h"
 #include "qelMatchOneGameItem.h"
 #include "qelMatchOneGameTile.h"
+#include "qelMatchOneNumbers.h"
 #include "qelPanelSwitch.h"
 #include "qelRandomSource.h"
 #include "qelScoreInterface.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "qelKind.h"
+#include "qelMatchOneNumbers.h"
 #include "qelMatchOneRules.h"
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "qelKind.h"
+#include "qelMatchOneNumbers.h"
 #include "qelMatchOneRules.h"
 #include "xuiContainer.h"
 

@@ -1,5 +1,6 @@
 #include "qelMatchOneGameItem.h"
 
+#include "qelMatchOneNumbers.h"
 #include "qelTileMotion.h"
 
 qelMatchOneGameItem::qelMatchOneGameItem(const qelMatchOneGameItem &other)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "qelKind.h"
+#include "qelMatchOneNumbers.h"
 #include "xuiCountdown.h"
 #include "xuiImage.h"
 #include "xuiStopwatch.h"

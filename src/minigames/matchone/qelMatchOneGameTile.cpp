@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qelMatchOneNumbers.h"
 #include "xuiContainer.h"
 #include "xuiDrawContext.h"
 #include "xuiTexture.h"

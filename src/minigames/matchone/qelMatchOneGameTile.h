@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "qelKind.h"
+#include "qelMatchOneNumbers.h"
 #include "xuiControl.h"
 
 class qelMatchOneGameItem;

@@ -3,8 +3,8 @@
 #pragma once
 #include "qelApplication.h"
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMatchThreeElements.h"
+#include "qelMatchThreeNumbers.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameStartSteps.h"
 #include "qelScreens.h"
@@ -24,14 +24,12 @@ struct qelMatchThreeDescriptor {
     // No swap left: the board is shuffled.
     static void noMoreMoves(qelApplication &app, xuiNode *game);
 
-    static constexpr int32_t kKinds[] = {kKindMatchThreeGame, kKindMatchThreeGameTile, kKindMatchThreeGameItem,
-                                         kKindMatchThreeGameItemType, kKindMatchThreeGameBoard};
     // No how-to-play dialog: the game's own tutorial. The skip is offered outside a bonus run.
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMatchThree,
         .screen = kScreenMatchThree,
         .gameKind = kKindMatchThreeGame,
-        .kinds = kKinds,
+        .kinds = kMatchThreeKinds,
         .extension = u"mtg",
         .board = {.kind = kKindMatchThreeGameBoard},
         .unloadRank = 8,

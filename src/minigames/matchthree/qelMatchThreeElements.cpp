@@ -6,6 +6,7 @@
 #include "qelMatchThreeGameItem.h"
 #include "qelMatchThreeGameItemType.h"
 #include "qelMatchThreeGameTile.h"
+#include "qelMatchThreeNumbers.h"
 #include "qelScoreInterface.h"
 #include "xmlAttributes.h"
 #include "xuiSFX.h"

@@ -5,6 +5,7 @@
 #include "qelMatchThreeGameBoard.h"
 #include "qelMatchThreeGameItem.h"
 #include "qelMatchThreeGameTile.h"
+#include "qelMatchThreeNumbers.h"
 #include "qelPanelSwitch.h"
 #include "qelPdaInterface.h"
 #include "qelQuenthiraPlayerProfile.h"

@@ -7,6 +7,7 @@
 #include "qelMatchThreeGameItem.h"
 #include "qelMatchThreeGameItemType.h"
 #include "qelMatchThreeGameTile.h"
+#include "qelMatchThreeNumbers.h"
 #include "qelPanelSwitch.h"
 #include "qelRandomSource.h"
 #include "qelScoreInterface.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "qelFallingBoard.h"
-#include "qelKind.h"
+#include "qelMatchThreeNumbers.h"
 #include "qelMatchThreeRules.h"
 #include "xuiPoint.h"
 

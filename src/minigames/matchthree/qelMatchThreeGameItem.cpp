@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qelMatchThreeGameTile.h"
+#include "qelMatchThreeNumbers.h"
 #include "qelMatchThreeTuning.h"
 #include "zeb.h"
 

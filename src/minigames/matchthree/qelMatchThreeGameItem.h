@@ -5,7 +5,7 @@
 #pragma once
 #include "qelFallingItem.h"
 #include "qelItemTexture.h"
-#include "qelKind.h"
+#include "qelMatchThreeNumbers.h"
 
 struct qelMatchThreeTuning;
 

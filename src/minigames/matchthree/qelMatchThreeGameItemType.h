@@ -2,7 +2,7 @@
 // kit and the picture its items show once they have become bombs.
 #pragma once
 #include "qelFallingItemType.h"
-#include "qelKind.h"
+#include "qelMatchThreeNumbers.h"
 
 class qelMatchThreeGameItemType : public qelFallingItemType {
 public:

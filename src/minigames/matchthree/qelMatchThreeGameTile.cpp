@@ -1,6 +1,7 @@
 #include "qelMatchThreeGameTile.h"
 
 #include "qelMatchThreeGameItem.h"
+#include "qelMatchThreeNumbers.h"
 #include "qelPanelSwitch.h"
 #include "xuiContainer.h"
 #include "xuiImage.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "qelFallingTile.h"
-#include "qelKind.h"
+#include "qelMatchThreeNumbers.h"
 #include "qelMatchThreeRules.h"
 
 class qelMatchThreeGameItem;

@@ -3,8 +3,8 @@
 // for the game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMatchTwoElements.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
 
@@ -19,14 +19,13 @@ struct qelMatchTwoDescriptor {
     // A skipped game's cards go and the game counts as won.
     static void skip(qelApplication &app, xuiNode *game);
 
-    static constexpr int32_t kKinds[] = {kKindMatchTwoGame, kKindMatchTwoGameTile, kKindMatchTwoGameBoard};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayMatchTwoGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayMatchTwoGameDlg}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeMatchTwo,
         .screen = kScreenMatchTwo,
         .gameKind = kKindMatchTwoGame,
-        .kinds = kKinds,
+        .kinds = kMatchTwoKinds,
         .extension = u"m2g",
         .board = {.kind = kKindMatchTwoGameBoard, .merged = true},
         .unloadRank = 7,

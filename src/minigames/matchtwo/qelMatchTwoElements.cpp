@@ -3,6 +3,7 @@
 #include "qelMatchTwoGame.h"
 #include "qelMatchTwoGameBoard.h"
 #include "qelMatchTwoGameTile.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelScoreInterface.h"
 #include "xmlAttributes.h"
 #include "xuiLabel.h"

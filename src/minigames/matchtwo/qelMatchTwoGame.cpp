@@ -1,6 +1,7 @@
 #include "qelMatchTwoGame.h"
 
 #include "qelApplication.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelPanelSwitch.h"
 #include "xuiImage.h"
 

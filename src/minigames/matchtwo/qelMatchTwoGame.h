@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qelKind.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"

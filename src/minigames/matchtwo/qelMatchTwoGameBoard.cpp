@@ -3,6 +3,7 @@
 #include "qelApplication.h"
 #include "qelDataFormat.h"
 #include "qelMatchTwoGameTile.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelPanelSwitch.h"
 #include "qelPickingTraversal.h"
 #include "qelRandomSource.h"

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "qelKind.h"
 #include "qelMatchTwoBoardInterface.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelMatchTwoRules.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qelMatchTwoNumbers.h"
 #include "xuiDrawContext.h"
 #include "xuiEvent.h"
 #include "xuiTexture.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "qelKind.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelMatchTwoRules.h"
 #include "xuiControl.h"
 

@@ -1,5 +1,6 @@
 #include "qelMidwayFinalPuzzleChessPiece.h"
 
+#include "qelMidwayFinalPuzzleNumbers.h"
 #include "xuiContainer.h"
 #include "xuiSFX.h"
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qelMidwayFinalPuzzleNumbers.h"
 #include "qelMidwayFinalPuzzleTile.h"
 
 class qelMidwayFinalPuzzleChessPiece : public qelMidwayFinalPuzzleTile {

@@ -3,8 +3,8 @@
 // the mini-games' common start.
 #pragma once
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMidwayFinalPuzzleElements.h"
+#include "qelMidwayFinalPuzzleNumbers.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelPdaInterface.h"
 #include "qelScreens.h"
@@ -12,8 +12,6 @@
 struct qelMidwayFinalPuzzleDescriptor {
     using Elements = qelMidwayFinalPuzzleElements;
 
-    static constexpr int32_t kKinds[] = {kKindMidwayFinalPuzzle, kKindMidwayFinalPuzzleTile,
-                                         kKindMidwayFinalPuzzleChessPiece};
     // The device panel items shown and hidden at its start.
     static constexpr int32_t kShown[] = {qelPdaInterface::kMidwayPuzzleLabel};
     static constexpr int32_t kHidden[] = {17, 0, 1, 6, 10, 8, 12, 7, 19};
@@ -23,7 +21,7 @@ struct qelMidwayFinalPuzzleDescriptor {
         .mode = kModeMidwayFinalPuzzle,
         .screen = kScreenMidwayFinalPuzzle,
         .gameKind = kKindMidwayFinalPuzzle,
-        .kinds = kKinds,
+        .kinds = kMidwayFinalPuzzleKinds,
         .finalStage = qelFinalStageRow{.shown = kShown, .hidden = kHidden},
         .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
         .helpPage = qelDialogRegistry::kHelpDlg22,

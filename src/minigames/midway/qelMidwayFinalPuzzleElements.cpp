@@ -2,6 +2,7 @@
 
 #include "qelMidwayFinalPuzzle.h"
 #include "qelMidwayFinalPuzzleChessPiece.h"
+#include "qelMidwayFinalPuzzleNumbers.h"
 #include "qelMidwayFinalPuzzleTile.h"
 #include "qelParse.h"
 #include "xmlAttributes.h"

@@ -1,5 +1,6 @@
 #include "qelMidwayFinalPuzzleTile.h"
 
+#include "qelMidwayFinalPuzzleNumbers.h"
 #include "xuiTexture.h"
 
 bool qelMidwayFinalPuzzleTile::isKindOf(int32_t kind) const {

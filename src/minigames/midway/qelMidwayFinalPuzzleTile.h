@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "qelKind.h"
+#include "qelMidwayFinalPuzzleNumbers.h"
 #include "xuiImage.h"
 #include "xuiPoint.h"
 #include "xuiTimedChange.h"

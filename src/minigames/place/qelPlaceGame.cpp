@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "qelApplication.h"
+#include "qelPlaceGameNumbers.h"
 #include "qelPlaceGameObject.h"
 #include "qelPlaceGameRules.h"
 #include "qelRandomSource.h"

@@ -2,10 +2,10 @@
 // level files, its start and its panel, and its element table for the game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameStartSteps.h"
 #include "qelPlaceGameElements.h"
+#include "qelPlaceGameNumbers.h"
 #include "qelScreens.h"
 
 struct qelPlaceGameDescriptor {
@@ -21,7 +21,6 @@ struct qelPlaceGameDescriptor {
     // The twin pictures' animations found once in the screen's templates.
     static void bound(qelApplication &app, xuiNode *game);
 
-    static constexpr int32_t kKinds[] = {kKindPlaceGameObject, kKindPlaceGameObjects, kKindPlaceGame};
     // Its button offers the hint and the skip.
     static constexpr qelHowToPlayButton kHowToPlay[] = {{.id = u"howToPlayPogGameOkBtn",
                                                          .dialog = qelDialogRegistry::kHowToPlayPlaceGameDlg,
@@ -31,7 +30,7 @@ struct qelPlaceGameDescriptor {
         .mode = kModePlaceGame,
         .screen = kScreenPlaceGame,
         .gameKind = kKindPlaceGame,
-        .kinds = kKinds,
+        .kinds = kPlaceGameKinds,
         .extension = u"pog",
         .board = {.kind = kKindPlaceGameObjects},
         .unloadRank = 5,

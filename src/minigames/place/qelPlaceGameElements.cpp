@@ -1,6 +1,7 @@
 #include "qelPlaceGameElements.h"
 
 #include "qelPlaceGame.h"
+#include "qelPlaceGameNumbers.h"
 #include "qelPlaceGameObject.h"
 #include "qelPlaceGameObjects.h"
 #include "qelScoreInterface.h"

@@ -3,7 +3,7 @@
 // it and drops it; a right drop puts it back into the gap its picture piece left, any other drop
 // sends it gliding back to its tray slot over half a second.
 #pragma once
-#include "qelKind.h"
+#include "qelPlaceGameNumbers.h"
 #include "xuiImage.h"
 #include "xuiTimedChange.h"
 

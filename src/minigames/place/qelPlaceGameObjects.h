@@ -1,7 +1,7 @@
 // The pieces of a place-game level: the root of the level file, holding the two pictures
 // "leftside" and "rightside".
 #pragma once
-#include "qelKind.h"
+#include "qelPlaceGameNumbers.h"
 #include "xuiContainer.h"
 
 class qelPlaceGameObjects : public xuiContainer {

@@ -2,23 +2,22 @@
 // files, its start and its panel, and its element table for the game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
 #include "qelSimonSaysElements.h"
+#include "qelSimonSaysNumbers.h"
 
 struct qelSimonSaysDescriptor {
     using Elements = qelSimonSaysElements;
     using Row = qelMiniGameStartRow;
 
-    static constexpr int32_t kKinds[] = {kKindSimonSaysGame, kKindSimonSaysGameObject, kKindSimonSaysGameObjects};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlaySimonSaysGameOkBtn", .dialog = qelDialogRegistry::kHowToPlaySimonSaysGameDlg}};
     static constexpr qelMiniGameDescriptor kModes[] = {{
         .mode = kModeSimonSays,
         .screen = kScreenSimonSays,
         .gameKind = kKindSimonSaysGame,
-        .kinds = kKinds,
+        .kinds = kSimonSaysKinds,
         .extension = u"ssg",
         .board = {.kind = kKindSimonSaysGameObjects},
         .unloadRank = 11,

@@ -3,6 +3,7 @@
 #include "qelSimonSaysGame.h"
 #include "qelSimonSaysGameObject.h"
 #include "qelSimonSaysGameObjects.h"
+#include "qelSimonSaysNumbers.h"
 #include "xmlAttributes.h"
 #include "xuiSFX.h"
 #include "xuiTexture.h"

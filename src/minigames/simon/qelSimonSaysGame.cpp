@@ -9,6 +9,7 @@
 #include "qelRandomSource.h"
 #include "qelSimonSaysGameObject.h"
 #include "qelSimonSaysGameObjects.h"
+#include "qelSimonSaysNumbers.h"
 #include "xuiImage.h"
 #include "xuiSFX.h"
 

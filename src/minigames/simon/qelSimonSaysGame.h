@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "qelBoardGameInterface.h"
-#include "qelKind.h"
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"
+#include "qelSimonSaysNumbers.h"
 #include "qelSimonSaysRules.h"
 #include "qelTilePicture.h"
 #include "xuiContainer.h"

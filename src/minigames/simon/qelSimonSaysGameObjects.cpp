@@ -1,4 +1,5 @@
 #include "qelSimonSaysGameObjects.h"
+#include "qelSimonSaysNumbers.h"
 
 qelSimonSaysGameObjects::~qelSimonSaysGameObjects() = default;
 

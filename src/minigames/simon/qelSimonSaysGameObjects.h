@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "qelKind.h"
+#include "qelSimonSaysNumbers.h"
 #include "xuiContainer.h"
 
 class qelSimonSaysGameObjects : public xuiContainer {

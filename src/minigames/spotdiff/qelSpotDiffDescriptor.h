@@ -2,11 +2,11 @@
 // its level files, its start and its panel, and its element table for the game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameStartSteps.h"
 #include "qelScreens.h"
 #include "qelSpotDiffElements.h"
+#include "qelSpotDiffNumbers.h"
 
 struct qelSpotDiffDescriptor {
     using Elements = qelSpotDiffElements;
@@ -23,7 +23,6 @@ struct qelSpotDiffDescriptor {
     // Play begins once the how-to-play dialog is closed.
     static void beginPlay(qelApplication &app, xuiNode *game);
 
-    static constexpr int32_t kKinds[] = {kKindSpotDiffObject, kKindSpotDiffObjects, kKindSpotDiffGame};
     // Its button closes the dialog at once, offers the hint and the skip, and begins play.
     static constexpr qelHowToPlayButton kHowToPlay[] = {{.id = u"howToPlaySTDGameOkBtn",
                                                          .dialog = qelDialogRegistry::kHowToPlaySTDGameDlg,
@@ -35,7 +34,7 @@ struct qelSpotDiffDescriptor {
         .mode = kModeSpotDifference,
         .screen = kScreenSpotDifference,
         .gameKind = kKindSpotDiffGame,
-        .kinds = kKinds,
+        .kinds = kSpotDiffKinds,
         .extension = u"std",
         .board = {.kind = kKindSpotDiffObjects},
         .unloadRank = 1,

@@ -2,6 +2,7 @@
 
 #include "qelScoreInterface.h"
 #include "qelSpotDiffGame.h"
+#include "qelSpotDiffNumbers.h"
 #include "qelSpotDiffObject.h"
 #include "qelSpotDiffObjects.h"
 #include "xmlAttributes.h"

@@ -7,6 +7,7 @@
 #include "qelQuenthiraPlayerProfile.h"
 #include "qelRandomSource.h"
 #include "qelScoreInterface.h"
+#include "qelSpotDiffNumbers.h"
 #include "qelSpotDiffObject.h"
 #include "qelSpotDiffRules.h"
 #include "xuiEvent.h"

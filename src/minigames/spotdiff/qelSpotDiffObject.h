@@ -4,7 +4,7 @@
 // back, stepped per frame), fades out over 0.25 s, tells the application that an object is done,
 // and goes back to its place in its picture, hidden.
 #pragma once
-#include "qelKind.h"
+#include "qelSpotDiffNumbers.h"
 #include "xuiImage.h"
 #include "xuiStopwatch.h"
 

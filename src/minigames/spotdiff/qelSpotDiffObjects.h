@@ -1,7 +1,7 @@
 // The board of a spot-the-difference level: the root of the level file, holding the two pictures
 // "leftside" and "rightside".
 #pragma once
-#include "qelKind.h"
+#include "qelSpotDiffNumbers.h"
 #include "xuiContainer.h"
 
 class qelSpotDiffObjects : public xuiContainer {

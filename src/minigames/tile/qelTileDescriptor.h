@@ -3,10 +3,10 @@
 // game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
 #include "qelTileElements.h"
+#include "qelTileNumbers.h"
 
 struct qelTileDescriptor {
     using Elements = qelTileElements;
@@ -14,10 +14,6 @@ struct qelTileDescriptor {
     using D = qelDialogRegistry;
     using P = qelPlayerProfile;
 
-    static constexpr int32_t kSwapKinds[] = {kKindTileGame, kKindTileGameObject, kKindTileGameObjects};
-    static constexpr int32_t kRotationKinds[] = {kKindTileRotGame, kKindTileRotGameObject, kKindTileRotGameObjects};
-    static constexpr int32_t kSwapAndRotateKinds[] = {kKindTileSwapAndRotateGame, kKindTileSwapAndRotateGameObject,
-                                                      kKindTileSwapAndRotateGameObjects};
     static constexpr qelPanelActivation kActivation = {
         .hint = qelPanelActivation::kHintOff, .skip = true, .clock = true};
 
@@ -32,7 +28,7 @@ struct qelTileDescriptor {
             .mode = kModeTileGame,
             .screen = kScreenTileGame,
             .gameKind = kKindTileGame,
-            .kinds = kSwapKinds,
+            .kinds = kTileGameKinds,
             .extension = u"tgl",
             .board = {.kind = kKindTileGameObjects},
             .unloadRank = 2,
@@ -46,7 +42,7 @@ struct qelTileDescriptor {
             .mode = kModeTileRotGame,
             .screen = kScreenTileRotGame,
             .gameKind = kKindTileRotGame,
-            .kinds = kRotationKinds,
+            .kinds = kTileRotGameKinds,
             .extension = u"trg",
             .board = {.kind = kKindTileRotGameObjects},
             .unloadRank = 3,
@@ -60,7 +56,7 @@ struct qelTileDescriptor {
             .mode = kModeTileSwapAndRotateGame,
             .screen = kScreenTileSwapAndRotateGame,
             .gameKind = kKindTileSwapAndRotateGame,
-            .kinds = kSwapAndRotateKinds,
+            .kinds = kTileSwapAndRotateGameKinds,
             .extension = u"tsr",
             .board = {.kind = kKindTileSwapAndRotateGameObjects},
             .unloadRank = 4,

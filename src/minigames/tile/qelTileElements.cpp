@@ -8,6 +8,7 @@
 #include "qelTileGame.h"
 #include "qelTileGameObject.h"
 #include "qelTileGameObjects.h"
+#include "qelTileNumbers.h"
 #include "qelTileRotGame.h"
 #include "qelTileRotGameObject.h"
 #include "qelTileRotGameObjects.h"

@@ -1,4 +1,5 @@
 #include "qelTileGameObject.h"
+#include "qelTileNumbers.h"
 
 bool qelTileGameObject::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindTileGameObject, kKindImage, kKindControl});

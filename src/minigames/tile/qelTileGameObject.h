@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "qelKind.h"
 #include "qelTileGlide.h"
 #include "qelTileImage.h"
+#include "qelTileNumbers.h"
 
 class qelTileGameObject : public qelTileImage {
 public:

@@ -1,6 +1,7 @@
 #include "qelTileGameObjects.h"
 
 #include "qelTileLevelCheck.h"
+#include "qelTileNumbers.h"
 
 bool qelTileGameObjects::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindTileGameObjects, kKindContainer, kKindControl});

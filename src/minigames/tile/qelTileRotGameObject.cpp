@@ -1,5 +1,6 @@
 #include "qelTileRotGameObject.h"
 
+#include "qelTileNumbers.h"
 #include "qelTilePlacement.h"
 
 bool qelTileRotGameObject::isKindOf(int32_t kind) const {

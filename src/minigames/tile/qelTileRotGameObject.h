@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "qelKind.h"
+#include "qelTileNumbers.h"
 #include "qelTurningTile.h"
 
 class qelTileRotGameObject : public qelTurningTile {

@@ -1,6 +1,7 @@
 #include "qelTileRotGameObjects.h"
 
 #include "qelTileLevelCheck.h"
+#include "qelTileNumbers.h"
 
 bool qelTileRotGameObjects::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindTileRotGameObjects, kKindContainer, kKindControl});

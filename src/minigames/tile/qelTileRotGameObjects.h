@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qelKind.h"
+#include "qelTileNumbers.h"
 #include "xuiContainer.h"
 #include "xuiPoint.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "qelKind.h"
+#include "qelTileNumbers.h"
 #include "qelTilePuzzle.h"
 #include "qelTileSwapAndRotateRules.h"
 

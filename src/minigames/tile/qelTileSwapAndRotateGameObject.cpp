@@ -1,5 +1,6 @@
 #include "qelTileSwapAndRotateGameObject.h"
 
+#include "qelTileNumbers.h"
 #include "qelTilePlacement.h"
 
 bool qelTileSwapAndRotateGameObject::isKindOf(int32_t kind) const {

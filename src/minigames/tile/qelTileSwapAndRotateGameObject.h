@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "qelKind.h"
 #include "qelTileGlide.h"
+#include "qelTileNumbers.h"
 #include "qelTurningTile.h"
 
 class qelTileSwapAndRotateGameObject : public qelTurningTile {

@@ -1,6 +1,7 @@
 #include "qelTileSwapAndRotateGameObjects.h"
 
 #include "qelTileLevelCheck.h"
+#include "qelTileNumbers.h"
 
 bool qelTileSwapAndRotateGameObjects::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindTileSwapAndRotateGameObjects, kKindContainer, kKindControl});

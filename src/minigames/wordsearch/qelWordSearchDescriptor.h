@@ -2,16 +2,15 @@
 // level files, its start and its panel, and its element table for the game's element factory.
 #pragma once
 #include "qelDialogRegistry.h"
-#include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelScreens.h"
 #include "qelWordSearchElements.h"
+#include "qelWordSearchNumbers.h"
 
 struct qelWordSearchDescriptor {
     using Elements = qelWordSearchElements;
     using Row = qelMiniGameStartRow;
 
-    static constexpr int32_t kKinds[] = {kKindWordSearchGame, kKindWordSearchGameTile, kKindWordSearchGameTiles};
     static constexpr qelHowToPlayButton kHowToPlay[] = {
         {.id = u"howToPlayWordSearchGameOkBtn", .dialog = qelDialogRegistry::kHowToPlayWordSearchGameDlg}};
     // The level's words come from the word search's own string table.
@@ -19,7 +18,7 @@ struct qelWordSearchDescriptor {
         .mode = kModeWordSearch,
         .screen = kScreenWordSearch,
         .gameKind = kKindWordSearchGame,
-        .kinds = kKinds,
+        .kinds = kWordSearchKinds,
         .extension = u"wsg",
         .board = {.kind = kKindWordSearchGameTiles, .strings = qelLevelStrings::kWordSearch},
         .unloadRank = 6,

@@ -6,6 +6,7 @@
 #include "qelWordSearchGame.h"
 #include "qelWordSearchGameTile.h"
 #include "qelWordSearchGameTiles.h"
+#include "qelWordSearchNumbers.h"
 #include "xmlAttributes.h"
 #include "xuiFont.h"
 #include "xuiSFX.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qelWordSearchNumbers.h"
 #include "xuiDrawContext.h"
 #include "xuiImage.h"
 #include "xuiTexture.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "qelKind.h"
 #include "qelWordSearchGameTiles.h"
+#include "qelWordSearchNumbers.h"
 #include "xuiControl.h"
 #include "xuiCountdown.h"
 #include "xuiStopwatch.h"

@@ -1,6 +1,7 @@
 #include "qelWordSearchGameTiles.h"
 
 #include "qelApplication.h"
+#include "qelWordSearchNumbers.h"
 #include "qelWordSearchRules.h"
 #include "xuiTexture.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qelKind.h"
+#include "qelWordSearchNumbers.h"
 #include "xuiContainer.h"
 
 class xuiFont;

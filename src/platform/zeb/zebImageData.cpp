@@ -379,17 +379,13 @@ void zebImageData::syncStraight(bool releaseBehind) {
     stale_ = {};
 }
 
+void zebImageData::releaseForm() {
+    if (form_ == Form::own && releasable()) writeBackAndDrop();
+}
+
 void zebImageData::straightChanged() {
     drop();
     damage_.markAll();
-}
-
-void zebImageData::rescanOpacity() {
-    if (form_ != Form::own) return;
-    uint32_t alphas = 0xff000000;
-    const uint32_t *pixels = premultipliedPixels();
-    for (size_t i = 0; i < premultiplied_.size() / 4; ++i) alphas &= pixels[i];
-    opaque_ = (alphas >> 24) == 255;
 }
 
 const uint32_t *zebImageData::presentPixels(const zebBox &box, int32_t *pitchBytes) {

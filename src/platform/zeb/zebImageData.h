@@ -80,10 +80,11 @@ public:
     void markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaque);
     // Brings the straight pixels up to date with the premultiplied form.
     void syncStraight();
+    // Brings the straight pixels up to date and gives an own form back, when they take what was
+    // drawn into it exactly; a narrower format keeps a form that was drawn into.
+    void releaseForm();
     // The straight pixels changed: the form derived from them is dropped.
     void straightChanged();
-    // Finds out again whether every pixel of the form is opaque (after a whole-image write).
-    void rescanOpacity();
     // Opaque black under one box of the image, as 0xFFRRGGBB: its first pixel, its rows
     // *pitchBytes apart. Null when memory ran out. Valid until the next call.
     const uint32_t *presentPixels(const zebBox &box, int32_t *pitchBytes);

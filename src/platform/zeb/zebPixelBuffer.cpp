@@ -16,7 +16,7 @@ namespace {
 // at the same size (a turned copy rebuilt every frame of a turn) takes one back for the cost of
 // clearing it, not of a new mapping and a fault on each of its pages. Shared by every thread.
 struct FreedMappings {
-    // Room for the two buffers (straight pixels and form) of each of a few copies of a piece.
+    // Room for the pixels of a few turned copies of a piece.
     static constexpr size_t largest = size_t(512) << 10;
     static constexpr size_t limit = size_t(1536) << 10;
     static_assert(largest <= limit, "a kept mapping must fit under the limit");

@@ -1,10 +1,12 @@
 #include "zebTransform.h"
 
 #include "zebImageData.h"
+#include "zebPremultiply.h"
 #include "zebRenderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 void zebTransform::turn(double degrees, double &cosine, double &sine) {
     double reduced = std::fmod(degrees, 360.0);
@@ -37,9 +39,7 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
     h = std::max(h, 1.0);
     if (w > zebImageData::maxSide || h > zebImageData::maxSide || !zebImageData::sizeAllowed(int64_t(w), int64_t(h)))
         return nullptr;
-    zebImage *copy = zebImageCreate(int32_t(w), int32_t(h));
-    zebImageData *target = zebImageData::of(copy);
-    if (!target) return nullptr;
+    const auto cw = int32_t(w), ch = int32_t(h);
     // From a copy pixel back to the source: undo the centring, the turn
     // (counter-clockwise on screen, where y grows downwards) and the scale.
     double cx = w / 2, cy = h / 2, sx = image->w / 2.0, sy = image->h / 2.0;
@@ -52,29 +52,36 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
     back.m[1][1] = c / scaleY;
     back.m[1][2] = sy - (s * cx + c * cy) / scaleY;
     pixman_transform_t fixed;
-    if (!pixman_transform_from_pixman_f_transform(&fixed, &back)) {
-        zebImageData::destroy(copy);
+    if (!pixman_transform_from_pixman_f_transform(&fixed, &back)) return nullptr;
+    zebPixelBuffer made;
+    try {
+        made = zebPixelBuffer(size_t(cw) * size_t(ch) * 4);
+    } catch (const std::bad_alloc &) {
         return nullptr;
     }
-    pixman_image_t *pixels = source->source();
-    // The copy is written whole: its form is not derived from the zeroed straight pixels.
-    pixman_image_t *into = pixels ? target->target(false, true) : nullptr;
-    if (!into) {
-        zebImageData::destroy(copy);
+    // A form the source gets only for this copy goes with it: drawn unscaled, the source needs none.
+    const bool sourceHadForm = source->derived();
+    auto *copyPixels = reinterpret_cast<uint32_t *>(made.data());
+    // The copy's own pixels take the premultiplied result, then are made straight where they
+    // stand: the copy keeps no second form, and draws from them as they are.
+    pixman_image_t *into = pixman_image_create_bits(PIXMAN_a8r8g8b8, cw, ch, copyPixels, cw * 4);
+    pixman_image_t *pixels = into ? source->source() : nullptr;
+    if (!pixels) {
+        if (into) pixman_image_unref(into);
         return nullptr;
     }
     pixman_image_set_transform(pixels, &fixed);
     pixman_image_set_filter(pixels, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     // A plain scale keeps its edges solid; a turned copy fades out at them.
     pixman_image_set_repeat(pixels, s == 0.0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, into, 0, 0, 0, 0, 0, 0, copy->w, copy->h);
+    pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, into, 0, 0, 0, 0, 0, 0, cw, ch);
     pixman_image_set_transform(pixels, nullptr);
     pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
     pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);
-    target->markDrawn(target->bounds(), false, false);
-    target->syncStraight();
-    target->rescanOpacity();
-    return copy;
+    pixman_image_unref(into);
+    if (!sourceHadForm) source->releaseForm();
+    for (size_t i = 0; i < size_t(cw) * size_t(ch); ++i) copyPixels[i] = zebPremultiply::toStraight(copyPixels[i]);
+    return zebImageAdopt(cw, ch, std::move(made));
 }
 
 extern "C" {

@@ -17,6 +17,7 @@
 #include "qelBlockPuzzleGame.h"
 #include "qelBlockPuzzleGameBlock.h"
 #include "qelBlockPuzzleGameBoard.h"
+#include "qelBlockPuzzleNumbers.h"
 #include "xuiImage.h"
 #include "xuiNodeSearchTraversal.h"
 

@@ -18,6 +18,7 @@
 #include "qelClickTwoDescriptor.h"
 #include "qelClickTwoGame.h"
 #include "qelClickTwoGameBoard.h"
+#include "qelClickTwoNumbers.h"
 #include "qelClickTwoRules.h"
 #include "xuiEvent.h"
 #include "xuiRandom.h"

@@ -13,6 +13,7 @@
 #include "FolderElements.h"
 #include "PackedArchiveTest.h"
 #include "qelClickTwoDescriptor.h"
+#include "qelClickTwoNumbers.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
 #include "xuiXMLParser.h"

@@ -13,6 +13,7 @@
 #include "qelJigSawGamePieceGroup.h"
 #include "qelJigSawGamePuzzle.h"
 #include "qelJigSawImageInfo.h"
+#include "qelJigSawNumbers.h"
 #include "qelJigSawRules.h"
 
 namespace {

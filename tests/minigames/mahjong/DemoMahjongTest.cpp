@@ -14,6 +14,7 @@
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
+#include "qelMahjongNumbers.h"
 #include "xuiImage.h"
 
 namespace {

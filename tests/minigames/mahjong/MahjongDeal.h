@@ -17,6 +17,7 @@
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
+#include "qelMahjongNumbers.h"
 #include "qelMahjongRules.h"
 #include "xuiTexture.h"
 

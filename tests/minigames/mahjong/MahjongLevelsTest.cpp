@@ -16,6 +16,7 @@
 #include "qelMahjongGame.h"
 #include "qelMahjongGameBoard.h"
 #include "qelMahjongGameTilePiece.h"
+#include "qelMahjongNumbers.h"
 #include "qelMahjongRules.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"

@@ -21,6 +21,7 @@
 #include "qelMatchThreeGameBoard.h"
 #include "qelMatchThreeGameItem.h"
 #include "qelMatchThreeGameTile.h"
+#include "qelMatchThreeNumbers.h"
 #include "xuiEvent.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiRandom.h"
@@ -268,6 +269,31 @@ TEST_F(DemoMatchThreeTest, ANewPowerUpInABlastsPathIsClearedWithTheRest) {
         EXPECT_EQ(int32_t(board->items().size()), board->grid().cellCount()) << "an item in every cell";
         screen.game->levelUnloading();
     }
+}
+
+// The items drawn by height: an item lifted onto the one above it comes after it, and only where
+// the two overlap is redrawn; the items whose order turns without touching are left as drawn.
+TEST_F(DemoMatchThreeTest, SortingTheItemsRedrawsOnlyWhereOverlappingItemsTurnTheirOrder) {
+    LevelScreen screen;
+    ASSERT_TRUE(screen.open(u"levels/matchthree1.mtg"));
+    xuiRandomSeed(7);
+    screen.game->start(u"chalet", false);
+    int32_t refillRuns = 0;
+    ASSERT_TRUE(screen.settle(refillRuns));
+    qelFallingItem *upper = screen.board->cellAt(3, 2)->item(), *lifted = screen.board->cellAt(3, 3)->item();
+    ASSERT_TRUE(upper && lifted);
+    const xuiContainer *items = xuiCast<xuiContainer>(upper->parent());
+    ASSERT_NE(items, nullptr);
+    ASSERT_LT(items->indexOf(upper), items->indexOf(lifted));
+    lifted->setPosition(upper->rect().x, upper->rect().y - 2);
+    screen.main->clearDirty();
+
+    screen.board->sortItems();
+    EXPECT_LT(items->indexOf(lifted), items->indexOf(upper));
+    xuiRectList overlap;
+    overlap.add(xuiRect::intersection(upper->getRect(true), lifted->getRect(true)));
+    EXPECT_EQ(screen.main->coverRegion(xuiRectList::kScreenBounds), overlap);
+    EXPECT_EQ(overlap[0].h, upper->rect().h - 2);
 }
 
 }  // namespace

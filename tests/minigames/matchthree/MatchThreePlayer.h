@@ -22,6 +22,7 @@
 #include "qelMatchThreeGame.h"
 #include "qelMatchThreeGameBoard.h"
 #include "qelMatchThreeGameTile.h"
+#include "qelMatchThreeNumbers.h"
 #include "xuiEvent.h"
 #include "xuiRandom.h"
 #include "xuiUpdateTraversal.h"

@@ -15,6 +15,7 @@
 #include "qelMatchTwoDescriptor.h"
 #include "qelMatchTwoGameBoard.h"
 #include "qelMatchTwoGameTile.h"
+#include "qelMatchTwoNumbers.h"
 #include "qelRandomSource.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"

@@ -18,6 +18,7 @@
 #include "StageFiles.h"
 #include "qelPlaceGame.h"
 #include "qelPlaceGameDescriptor.h"
+#include "qelPlaceGameNumbers.h"
 #include "qelPlaceGameObject.h"
 #include "xuiDeleteLater.h"
 #include "xuiRandom.h"

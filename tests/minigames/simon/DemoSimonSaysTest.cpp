@@ -14,6 +14,7 @@
 #include "qelSimonSaysGame.h"
 #include "qelSimonSaysGameObject.h"
 #include "qelSimonSaysGameObjects.h"
+#include "qelSimonSaysNumbers.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
 #include "xuiEvent.h"

@@ -11,6 +11,7 @@
 #include "RecordingScore.h"
 #include "qelKind.h"
 #include "qelTileDescriptor.h"
+#include "qelTileNumbers.h"
 #include "qelTileRotGame.h"
 #include "xuiRandom.h"
 

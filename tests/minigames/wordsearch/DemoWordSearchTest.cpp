@@ -18,6 +18,7 @@
 #include "qelWordSearchGame.h"
 #include "qelWordSearchGameTile.h"
 #include "qelWordSearchGameTiles.h"
+#include "qelWordSearchNumbers.h"
 #include "qelWordSearchRules.h"
 #include "xmlStringParser.h"
 #include "xuiEvent.h"

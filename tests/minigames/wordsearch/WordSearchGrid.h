@@ -17,6 +17,7 @@
 #include "qelWordSearchGame.h"
 #include "qelWordSearchGameTile.h"
 #include "qelWordSearchGameTiles.h"
+#include "qelWordSearchNumbers.h"
 #include "xmlStringParser.h"
 #include "xuiLabel.h"
 #include "xuiRandom.h"
