@@ -107,7 +107,7 @@ xuiContainer *qelEyeSpyArea::objectLayer() const {
 }
 
 void qelEyeSpyArea::resetFoundImages() {
-    m_idleTimer = kIdleTime;
+    m_idleTimer.start(kIdleTime);
     m_idleNotice = false;
     xuiContainer *layer = objectLayer();
     if (!layer) return;

@@ -25,6 +25,7 @@
 #include "qelKind.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"
+#include "xuiCountdown.h"
 
 class qelClock;
 class qelEyeSpyAnimation;
@@ -167,7 +168,7 @@ public:
     const xuiRect &playRect() const { return m_playRect; }
     bool hintUsed() const { return m_hintUsed; }
     bool idleNoticeSent() const { return m_idleNotice; }
-    float idleTimer() const { return m_idleTimer; }
+    float idleTimer() const { return m_idleTimer.left(); }
     int32_t findCounter() const { return m_findCounter; }
 
 private:
@@ -231,7 +232,7 @@ private:
     bool m_hintUsed = false;
     bool m_idleNotice = false;
     bool m_sceneComplete = false;
-    float m_idleTimer = kIdleTime;
+    xuiCountdown m_idleTimer{kIdleTime};
     int32_t m_findCounter = 0;
     std::array<std::vector<std::u16string>, 2> m_findRecords;
     std::vector<qelEyeSpyAnimation *> m_liveAnimations;

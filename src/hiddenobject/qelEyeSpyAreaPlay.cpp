@@ -123,8 +123,8 @@ bool qelEyeSpyArea::waitForPanel() {
 }
 
 void qelEyeSpyArea::updateIdleNotice(float dt) {
-    if (m_idleTimer > 0.0f) {
-        m_idleTimer -= dt;
+    if (!m_idleTimer.over()) {
+        m_idleTimer.step(dt);
         return;
     }
     if (m_hintUsed || m_idleNotice || !m_liveAnimations.empty()) return;

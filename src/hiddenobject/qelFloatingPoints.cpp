@@ -51,7 +51,7 @@ void qelFloatingPoints::start(float seconds, int32_t count) {
         container->addChild(copy);
     else
         group->addChild(copy);
-    copy->m_remaining = seconds;
+    copy->m_remaining.start(seconds);
     copy->m_lineCount = std::clamp(count, 0, kLineCount);
     for (int i = 0; i < copy->m_lineCount; ++i) {
         copy->m_lines[i].setTextAlpha(1.0f);
@@ -95,10 +95,10 @@ void qelFloatingPoints::update(float dt) {
         }
         invalidate(xuiRect(r.x, r.y, r.w, r.h + kTrail));
     }
-    m_remaining -= dt;
-    if (m_remaining >= 0.0f) {
+    m_remaining.step(dt);
+    if (m_remaining.left() >= 0.0f) {
         for (int i = 0; i < m_lineCount; ++i)
-            m_lines[i].setTextAlpha(fadeStep(m_lines[i].textAlpha(), dt, m_remaining));
+            m_lines[i].setTextAlpha(fadeStep(m_lines[i].textAlpha(), dt, m_remaining.left()));
         return;
     }
     finish();

@@ -13,6 +13,7 @@
 #include "qelFloatingPointsInterface.h"
 #include "qelKind.h"
 #include "xuiControl.h"
+#include "xuiCountdown.h"
 #include "xuiLabel.h"
 
 class xuiFont;
@@ -54,7 +55,7 @@ public:
     const xuiLabel &line(int index) const { return m_lines[index]; }
     int32_t lineCount() const { return m_lineCount; }
     bool running() const { return m_running; }
-    float remaining() const { return m_remaining; }
+    float remaining() const { return m_remaining.left(); }
 
     // How far a block of lines moves to stand inside the area: left when it passes the right
     // edge, else right when it starts left of it; down when it starts above, else up when it
@@ -72,7 +73,7 @@ private:
     void layOut(xuiDrawContext &context);
     void finish();
 
-    float m_remaining = 0.0f;
+    xuiCountdown m_remaining;
     bool m_running = false;
     int32_t m_lineCount = 1;
     bool m_laidOut = false;

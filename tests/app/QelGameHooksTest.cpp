@@ -38,7 +38,7 @@ public:
     using qelShell::modeDocument;
     using qelShell::screenNode;
     void setCurrentScreen(int32_t screen) { m_currentScreen = screen; }
-    void setDelay(float seconds) { m_delayTimer = seconds; }
+    void setDelay(float seconds) { m_delayTimer.start(seconds); }
     std::vector<int32_t> achievements;
 };
 

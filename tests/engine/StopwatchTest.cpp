@@ -1,11 +1,12 @@
-// The phase stopwatch: its sums are the frames' own float additions, in order, so that a phase
-// ends on the same frame as one counted by hand.
+// The phase stopwatch and the countdown: their sums and differences are the frames' own float
+// steps, in order, so that a phase or a wait ends on the same frame as one counted by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "xuiCountdown.h"
 #include "xuiStopwatch.h"
 #include "xuiTimedChange.h"
 
@@ -70,6 +71,30 @@ TEST(Stopwatch, RepeatingPeriodsKeepWhatRanOver) {
         wrapped.step(c.elapsed);
         wrapped.wrap(c.period);
         EXPECT_EQ(wrapped.elapsed(), c.afterWrap);
+    }
+}
+
+// The time left is the length less each frame in turn (not the length less the frames' sum),
+// and a wait run down is held at 0.
+TEST(Stopwatch, CountdownTakesEachFrameOffInOrder) {
+    for (const Frames &run : kFrameRuns) {
+        SCOPED_TRACE(run.name);
+        const float length = run.steps.front() * 4.0f;
+        xuiCountdown stepped(length), runDown(length);
+        float left = length;
+        bool ended = false;
+        for (float dt : run.steps) {
+            stepped.step(dt);
+            left -= dt;
+            EXPECT_EQ(stepped.left(), left);
+            EXPECT_EQ(stepped.over(), left <= 0.0f);
+            const bool endsNow = !ended && left <= 0.0f;
+            EXPECT_EQ(runDown.runDown(dt), ended || endsNow);
+            ended = ended || endsNow;
+            EXPECT_EQ(runDown.left(), ended ? 0.0f : left);
+        }
+        stepped.start(0.0f);
+        EXPECT_TRUE(stepped.over()) << "a wait of no length is over at once";
     }
 }
 

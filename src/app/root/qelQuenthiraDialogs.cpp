@@ -60,7 +60,7 @@ void qelQuenthira::showNextLocation() {
         button->setCaptionAlpha(0.0f);
         qelPanelSwitch::hide(button);
     }
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     setGameActive(false);
     showDialog(m_dialogs[D::kNextLocationDlg], qelDialogFadeKind::kPlain, kNextLocationFade,
                &qelShell::startNextLocationButtonDelay);
@@ -79,7 +79,7 @@ void qelQuenthira::showBeginLevel() {
                     mapText(another ? qelMap::kBeginMission2 : qelMap::kBeginMission4));
     setOverlayLabel(D::kBeginMissionDlg, u"lbl_missionstartlocation",
                     qelDataFormat(mapText(qelMap::kMissionStart), {player->locationText}, kMissionLineLimit));
-    m_delayTimer = kBeginLevelDelay;
+    m_delayTimer.start(kBeginLevelDelay);
     showDialog(m_dialogs[D::kBeginMissionDlg], qelDialogFadeKind::kPlain, kBeginLevelFade);
 }
 
@@ -89,7 +89,7 @@ void qelQuenthira::showHowToPlayGame() {
     player->isFirstTimeMap = false;
     setOverlayLabel(D::kHowToPlayGameDlg, u"lbl_location",
                     qelDataFormat(mapText(qelMap::kMapLocation), {player->locationText}, kMapLocationLimit));
-    m_delayTimer = kHowToPlayDelay;
+    m_delayTimer.start(kHowToPlayDelay);
     showDialog(m_dialogs[D::kHowToPlayGameDlg], qelDialogFadeKind::kPlain, 0.0f);
 }
 

@@ -98,7 +98,7 @@ void qelQuenthira::allObjectsPicked() {
     qelQuenthiraPlayerProfile *player = profile();
     if (!player || !eyeSpyArea()) return;
     if (player->unlimited && player->pickedObjectsUnlimited == 0) player->isUnlimitedSafFinish = true;
-    m_delayTimer = kAllPickedDelay;
+    m_delayTimer.start(kAllPickedDelay);
     closeOpenResultDialogs();
     setGameActive(false);
     int32_t slot = D::kAllObjectsPickedBackToMapDlg;

@@ -36,7 +36,7 @@ void qelQuenthira::miniGameCompleted() {
 }
 
 void qelQuenthira::spotOrPlaceGameCompleted() {
-    m_delayTimer = kCompletedDelay;
+    m_delayTimer.start(kCompletedDelay);
     if (m_playMode != kModeSpotDifference && m_playMode != kModePlaceGame) {
         miniGameCompleted();
         return;
@@ -49,7 +49,7 @@ void qelQuenthira::spotOrPlaceGameCompleted() {
         return;
     }
     setGameActive(false);
-    m_delayTimer = kUnlimitedDialogDelay;
+    m_delayTimer.start(kUnlimitedDialogDelay);
     showDialog(m_dialogs[qelDialogRegistry::kAllObjectsFoundUnlimitedDlg], qelDialogFadeKind::kDimFadingHalf,
                kUnlimitedDialogFade);
 }

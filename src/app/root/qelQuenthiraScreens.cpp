@@ -51,7 +51,7 @@ void qelQuenthira::prepareEyeSpyScene() {
         area->resetFoundImages();
         player->setSceneObjects(name, area->getListEntries(), unlimited);
     }
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     if (unlimited && m_currentLevel) {
         player->objects = player->locationCounter(player->unlimitedMode, name);
         if (m_map) player->locationText = capitals(m_map->sceneButtonCaption(true, m_currentLevel->location));
@@ -99,7 +99,7 @@ void qelQuenthira::arrangePdaForScene(const qelQuenthiraPlayerProfile &player, c
 void qelQuenthira::prepareMap() {
     qelQuenthiraPlayerProfile *player = profile();
     if (!m_map || !player) return;
-    m_delayTimer = kMapDelay;
+    m_delayTimer.start(kMapDelay);
     const bool unlimited = player->unlimited;
     const int32_t mode = player->unlimitedMode;
     if (qelEyeSpyAreaInterface *area = eyeSpyArea(); unlimited && area && !area->name().empty()) {

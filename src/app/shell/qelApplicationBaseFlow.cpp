@@ -63,7 +63,7 @@ void qelShell::miniGameCompleted() {
     m_profile->clearSceneObjects(false);
     m_profile->clearStartedScenes(false);
     m_profile->isLevelSummary = true;
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     qelDialogInterface *clue = m_dialogs.panel(D::kClueFoundDlg);
     xuiNode *overlay = clue ? clue->overlay() : nullptr;
     if (!overlay) return;
@@ -88,7 +88,7 @@ void qelShell::allObjectsPicked() {
     qelEyeSpyAreaInterface *area = eyeSpyArea();
     if (!m_profile || !area) return;
     if (m_profile->unlimited && m_profile->pickedObjectsUnlimited == 0) m_profile->isUnlimitedSafFinish = true;
-    m_delayTimer = kAllPickedDelay;
+    m_delayTimer.start(kAllPickedDelay);
     bool shown = m_profile->unlimited;
     if (!m_profile->unlimited) {
         const bool noneAnimating = area->countOpenListEntries() == 0;
@@ -106,7 +106,7 @@ void qelShell::allObjectsPicked() {
 
 void qelShell::showHowToPlayGame() {
     setGameActive(false);
-    m_delayTimer = kHowToPlayDelay;
+    m_delayTimer.start(kHowToPlayDelay);
     showDialog(m_dialogs[D::kHowToPlayGameDlg], qelDialogFadeKind::kPlain, kHowToPlayFade);
 }
 
@@ -120,7 +120,7 @@ void qelShell::showBeginLevel() {
     if (level && another && panelLevel) level->setCaption(panelLevel->caption());
     qelPanelSwitch::setFlags(level, xuiNode::kNodeFlagsUpdateRenderEvents, another);
     qelPanelSwitch::setFlags(last, xuiNode::kNodeFlagsUpdateRenderEvents, !another);
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     showDialog(m_dialogs[D::kBeginLevelDlg], qelDialogFadeKind::kPlain, kBeginLevelFade);
 }
 
@@ -134,7 +134,7 @@ void qelShell::openEndMission(bool countUp, bool missionDialogHidden) {
             name->invalidate();
         }
     setGameActive(false);
-    m_delayTimer = kEndMissionDelay;
+    m_delayTimer.start(kEndMissionDelay);
     if (!m_dialogs[D::kEndMissionDlg]) return;
     if (auto *picture = xuiCast<xuiContainer>(overlayNode(D::kEndMissionDlg, u"mission", kKindContainer))) {
         picture->setAlpha(0.0f);

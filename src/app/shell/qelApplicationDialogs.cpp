@@ -193,7 +193,7 @@ void qelShell::scrollPlayerList(qelListBoxInterface::Direction direction) {
 void qelShell::refreshMainMenuButtons() {
     if (!m_mainMenuInterface) return;
     m_showVersion = false;
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     updatePlayerButtons();
     // The device panel's bars are lowered with the panel.
     if (!m_profile) return m_mainMenuInterface->refreshButtons(nullptr);

@@ -62,7 +62,7 @@ void qelShell::showHowToPlayEyeSpyOnce() {
     }
     m_profile->isFirstTimeEyeSpy = false;
     setGameActive(false);
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     showDialog(m_dialogs[D::kHowToPlayISpyDlg], kFadeDialog, kShowTime);
 }
 
@@ -152,7 +152,7 @@ void qelShell::showGameLost() {
     if (inUnlimitedMode()) return;
     stopTimeWarningSound();
     closeOpenResultDialogs();
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     int32_t slot = D::kGameLostDlg;
     if (m_playMode == kModeFinalJigSaw || m_playMode == kModeFinalSilhouettePuzzle || m_playMode == kModeFinalPuzzle)
         slot = D::kFinalPuzzleLostDlg;
@@ -167,7 +167,7 @@ void qelShell::clockWarning(int32_t level) {
     if (level == 3) {
         closeOpenResultDialogs();
         setGameActive(false);
-        m_delayTimer = 0.0f;
+        m_delayTimer.stop();
         showDialog(m_dialogs[D::kTimeWarningDlg], kFadeDialog, 0.0f);
         return;
     }
@@ -284,6 +284,6 @@ void qelShell::showFinalPuzzleStage4Complete() { showFinalPuzzleStageComplete(D:
 void qelShell::showFinalPuzzleStageComplete(int32_t slot) {
     qelDialogInterface *panel = m_dialogs.panel(slot);
     if (!panel) return;
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     panel->open();
 }

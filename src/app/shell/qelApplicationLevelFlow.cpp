@@ -155,7 +155,7 @@ void qelShell::showLevelSummary() {
     if (qelWinContainerInterface *results = winContainer(0)) results->fillResults(m_options.relaxedMode);
     submitScore();
     setGameActive(false);
-    m_delayTimer = kLevelSummaryDelay;
+    m_delayTimer.start(kLevelSummaryDelay);
     showDialog(summary, qelDialogFadeKind::kDimFadingDeep, kLevelSummaryFade);
 }
 
@@ -218,7 +218,7 @@ void qelShell::showMissionSummary() {
     if (qelWinContainerInterface *results = winContainer(1)) results->fillResults(m_options.relaxedMode);
     submitScore();
     setGameActive(false);
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     showDialog(summary, qelDialogFadeKind::kDimFadingHalf, kMissionSummaryFade);
 }
 

@@ -128,7 +128,7 @@ void qelShell::enterScene(const std::u16string &name) {
     }
     m_sceneName = name;
     if (m_profile && m_profile->unlimited) m_currentLevel = findLevelByScene(name);
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     switch (m_sceneGameChoice) {
         case 0:
             setScreen(kScreenEyeSpy, true);

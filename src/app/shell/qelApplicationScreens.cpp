@@ -274,11 +274,11 @@ void qelShell::setRenderHook(RenderHook hook, void *data) {
 }
 
 bool qelShell::holdForDelay(float dt) {
-    if (m_delayTimer > 0.0f) {
-        m_delayTimer -= dt;
+    if (!m_delayTimer.over()) {
+        m_delayTimer.step(dt);
         return true;
     }
-    m_delayTimer = 0.0f;
+    m_delayTimer.stop();
     return false;
 }
 
@@ -465,7 +465,7 @@ void qelShell::screenFadeFinished(bool fadeIn) {
     switch (m_currentScreen) {
         case kScreenDistributorSplash:
             if (fadeIn) {
-                m_delayTimer = 0.5f;
+                m_delayTimer.start(0.5f);
                 fadeOutScreen(kScreenDistributorSplash, 1.25f);
             } else {
                 showScreen(nextSplashScreen(), 1.25f, false);
@@ -476,7 +476,7 @@ void qelShell::screenFadeFinished(bool fadeIn) {
                 loadStrings();
                 fadeOutScreen(kScreenPublisherSplash, 1.25f);
             } else {
-                m_delayTimer = 0.0f;
+                m_delayTimer.stop();
                 setMusicTheme(1);
                 m_previousScreen = kScreenPublisherSplash;
                 m_currentScreen = kScreenTitle;
@@ -487,7 +487,7 @@ void qelShell::screenFadeFinished(bool fadeIn) {
             if (!fadeIn) break;
             if (m_map) m_map->playSound(kTitleSound);
             m_previousScreen = kScreenTitles;
-            m_delayTimer = 0.0f;
+            m_delayTimer.stop();
             m_currentScreen = kScreenTitle;
             if (m_titleSplash) startScreenFade(0.0f, 1.0f, 1000.0f, m_titleSplash, qelFadeEvent::kFadeIn, true);
             break;
@@ -499,7 +499,7 @@ void qelShell::screenFadeFinished(bool fadeIn) {
             break;
         case kScreenMainMenu:
             if (fadeIn) unloadSplashScreens();
-            m_delayTimer = 0.0f;
+            m_delayTimer.stop();
             setMode(kModeMainMenu);
             break;
         case kScreenMap:
@@ -520,22 +520,22 @@ void qelShell::screenFadeFinished(bool fadeIn) {
                 enterAdventure();
             break;
         case kScreenFinalJigSaw:
-            m_delayTimer = 0.0f;
+            m_delayTimer.stop();
             showHowToPlayFinalJigSaw();
             break;
         case kScreenFinalSilhouettePuzzle:
-            m_delayTimer = 0.0f;
+            m_delayTimer.stop();
             showHowToPlayFinalPuzzle(0);
             break;
         case kScreenFinalPuzzle:
-            m_delayTimer = 0.0f;
+            m_delayTimer.stop();
             // The final jigsaw's transition picture covered the change of screens; with the final
             // puzzle up it goes, or it would stand over the screens drawn before it (the main
             // menu at the end of the game).
             qelPanelSwitch::hide(qelFindNode(u"transistion", kKindImage, mainDocumentRoot()));
             break;
         case kScreenMidwayFinalPuzzle:
-            m_delayTimer = 0.0f;
+            m_delayTimer.stop();
             showHowToPlayMidwayFinalPuzzle();
             break;
         default:
@@ -561,7 +561,7 @@ void qelShell::showTitlePictures() {
         use->invalidate(use->getRect(true));
     }
     if (m_map) m_map->playSound(kTitleSound);
-    m_delayTimer = 5.75f;
+    m_delayTimer.start(5.75f);
     fadeOutScreen(kScreenTitle, 3.75f);
 }
 

@@ -2,24 +2,23 @@
 // time and runs its action once the duration is over.
 #pragma once
 #include "qelEvent.h"
+#include "xuiStopwatch.h"
 
 class qelDelayEvent : public qelEvent {
 public:
     qelDelayEvent() : qelEvent(0) {}
 
     void start(float duration) {
-        m_elapsed = 0.0f;
+        m_clock.restart();
         m_duration = duration;
     }
     // Adds a frame's time; true once the duration is reached.
     bool step(float dt) {
-        m_elapsed += dt;
-        return m_elapsed >= m_duration;
+        m_clock.step(dt);
+        return m_clock.elapsed() >= m_duration;
     }
-    float elapsed() const { return m_elapsed; }
-    float duration() const { return m_duration; }
 
 private:
-    float m_elapsed = 0.0f;
+    xuiStopwatch m_clock;
     float m_duration = 1.0f;
 };

@@ -28,7 +28,7 @@ qelShell::~qelShell() {
 qelLevel *qelShell::findLevelByScene(const std::u16string &) { return nullptr; }
 
 void qelShell::spotOrPlaceGameCompleted() {
-    m_delayTimer = 1.0f;
+    m_delayTimer.start(1.0f);
     if (m_playMode != kModeSpotDifference && m_playMode != kModePlaceGame) miniGameCompleted();
 }
 

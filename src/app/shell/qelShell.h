@@ -27,6 +27,7 @@
 #include "qelSceneRecord.h"
 #include "qelScreens.h"
 #include "xmlAttributes.h"
+#include "xuiCountdown.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiTexture.h"
@@ -310,8 +311,8 @@ public:
     // 0 none, 1 a dialog fades in, 2 the last fade-in has ended, 3 a dialog fades out.
     int32_t dialogTransition() const override { return m_dialogTransition; }
     // While above 0, a fade that is due holds still.
-    float delayTimer() const { return m_delayTimer; }
-    void setDelayTimer(float seconds) { m_delayTimer = seconds; }
+    float delayTimer() const { return m_delayTimer.left(); }
+    void setDelayTimer(float seconds) { m_delayTimer.start(seconds); }
     bool inputBlocked() const { return m_inputBlocked; }
     qelFadeScreenEvent &screenFade() { return m_screenFade; }
     qelFadeDialogEvent &dialogFade() { return m_dialogFade; }
@@ -791,7 +792,7 @@ protected:
     std::u16string m_sceneName;
     int32_t m_sceneGameChoice = 0;
     // 9. Timers.
-    float m_delayTimer = 0.0f;
+    xuiCountdown m_delayTimer;
     float m_frameTime = 0.0f;
     // 10. Levels: the levels document (owned, deleted by unloadLevels), its missions record, the
     // level list being played (the current mission, or an unlimited run's list) and its level.

@@ -3,6 +3,7 @@
 // the current value, the rest of the way spread over the remaining time, ...). The node fades
 // use it, and so do the game's drops, flights and pop-ups.
 #pragma once
+#include "xuiCountdown.h"
 #include "xuiStopwatch.h"
 
 template <class T>
@@ -14,7 +15,7 @@ public:
     void start(T target, float duration, float delay = 0.0f) {
         m_target = target;
         m_duration = duration;
-        m_delay = delay;
+        m_delay.start(delay);
         m_phaseClock.restart();
     }
     // Ends the change where it is; the target stays.
@@ -27,9 +28,7 @@ public:
     // that is whether it runs and its delay is over.
     bool step(float dt) {
         if (!running()) return false;
-        m_delay -= dt;
-        if (m_delay > 0.0f) return false;
-        m_delay = 0.0f;
+        if (!m_delay.runDown(dt)) return false;
         m_phaseClock.step(dt);
         return true;
     }
@@ -46,12 +45,12 @@ public:
     T target() const { return m_target; }
     void setTarget(T target) { m_target = target; }
     float duration() const { return m_duration; }
-    float delay() const { return m_delay; }
+    float delay() const { return m_delay.left(); }
     float elapsed() const { return m_phaseClock.elapsed(); }
 
 private:
     T m_target;
     float m_duration = 0.0f;
-    float m_delay = 0.0f;
+    xuiCountdown m_delay;
     xuiStopwatch m_phaseClock;
 };

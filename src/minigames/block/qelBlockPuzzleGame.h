@@ -120,12 +120,12 @@ protected:
     int32_t m_anchorY = 0;
     xuiStopwatch m_phaseClock;
     float m_wait = 0.0f;
-    State m_state = kIdle;
 
 private:
     void dissolve();
     void stopDevicePanel();
 
+    State m_state = kIdle;
     qelBlockPuzzleRules m_rules;
     qelTilePicture m_picture;
     xuiSFX *m_clickSound = nullptr;

@@ -24,9 +24,7 @@ void qelBlockPuzzleGameBlock::update(float dt) {
 
 void qelBlockPuzzleGameBlock::stepFade(float dt) {
     if (m_fadeSeconds <= 0.0f) return;
-    m_fadeDelay -= dt;
-    if (m_fadeDelay > 0.0f) return;
-    m_fadeDelay = 0.0f;
+    if (!m_fadeDelay.runDown(dt)) return;
     m_phaseClock.step(dt);
     const float t = m_phaseClock.progress(m_fadeSeconds);
     float alpha = m_fadeStart + (m_fadeTarget - m_fadeStart) * t;
@@ -73,7 +71,7 @@ void qelBlockPuzzleGameBlock::fadeAlpha(float start, float target, float seconds
     m_fadeStart = start;
     m_fadeTarget = target;
     m_fadeSeconds = seconds;
-    m_fadeDelay = delay;
+    m_fadeDelay.start(delay);
     m_phaseClock.restart();
 }
 

@@ -10,6 +10,7 @@
 #include "qelCursorChoiceInterface.h"
 #include "qelKind.h"
 #include "xuiControl.h"
+#include "xuiCountdown.h"
 #include "xuiStopwatch.h"
 
 class qelBlockPuzzleGame;
@@ -20,10 +21,8 @@ class xuiTexture;
 class qelBlockPuzzleGameBlock : public xuiControl, public qelCursorChoiceInterface {
 public:
     static constexpr int32_t kKind = kKindBlockPuzzleGameBlock;
-    // Motion states.
-    static constexpr int32_t kResting = 0;
-    static constexpr int32_t kSnapping = 3;
-    static constexpr int32_t kSliding = 4;
+    enum class Motion : int32_t { kResting = 0, kSnapping = 3, kSliding = 4 };
+    using enum Motion;
     // Looks.
     static constexpr int32_t kHidden = 0;
     static constexpr int32_t kNormal = 1;
@@ -93,8 +92,8 @@ public:
     void setDirection(int32_t direction) { m_direction = direction; }
     void setKey(bool key) { m_key = key; }
 
-    int32_t motion() const { return m_motion; }
-    void setMotion(int32_t motion) { m_motion = motion; }
+    Motion motion() const { return m_motion; }
+    void setMotion(Motion motion) { m_motion = motion; }
     int32_t look() const { return m_look; }
     void setLook(int32_t look);
     int32_t direction() const { return m_direction; }
@@ -115,7 +114,7 @@ private:
     int32_t m_number = 0;
     xuiTexture *m_textures[4] = {};
     xuiImage *m_shadow = nullptr;
-    int32_t m_motion = kResting;
+    Motion m_motion = kResting;
     int32_t m_look = kHidden;
     int32_t m_direction = qelBlockPuzzleRules::kFixed;
     int32_t m_snapFromX = 0;
@@ -124,7 +123,7 @@ private:
     int32_t m_snapToY = 0;
     float m_fadeSeconds = 0.0f;
     xuiStopwatch m_phaseClock;
-    float m_fadeDelay = 0.0f;
+    xuiCountdown m_fadeDelay;
     float m_alpha = 1.0f;
     float m_fadeTarget = 1.0f;
     float m_fadeStart = 1.0f;

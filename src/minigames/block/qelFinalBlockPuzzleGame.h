@@ -23,20 +23,24 @@ class xuiImage;
 class qelFinalBlockPuzzleGame : public qelBlockPuzzleGame {
 public:
     static constexpr int32_t kKind = kKindFinalBlockPuzzleGame;
-    // States.
-    static constexpr State kIdle = State{0};
-    static constexpr State kKnightOneIn = State{1};
-    static constexpr State kKnightOneOut = State{2};
-    static constexpr State kKnightTwoIn = State{3};
-    static constexpr State kKnightTwoOut = State{4};
-    static constexpr State kWaiting = State{5};
-    static constexpr State kDoorsOpening = State{6};
-    static constexpr State kDoorsClosing = State{7};
-    static constexpr State kPause = State{8};
-    static constexpr State kSidesOpening = State{9};
-    static constexpr State kPlay = State{10};
-    static constexpr State kHold = State{11};
-    static constexpr State kEnd = State{13};
+    // The stages' flow: the knights' introduction, the doors, play and the end, with numbers of
+    // its own; the game never goes through the block puzzle's states.
+    enum class State : int32_t {
+        kIdle = 0,
+        kKnightOneIn = 1,
+        kKnightOneOut = 2,
+        kKnightTwoIn = 3,
+        kKnightTwoOut = 4,
+        kWaiting = 5,
+        kDoorsOpening = 6,
+        kDoorsClosing = 7,
+        kPause = 8,
+        kSidesOpening = 9,
+        kPlay = 10,
+        kHold = 11,
+        kEnd = 13
+    };
+    using enum State;
     static constexpr int32_t kStages = 4;
     static constexpr float kDoorWait = 1.5f;
     static constexpr float kLastPause = 1.25f;
@@ -72,6 +76,7 @@ public:
 
     void setFinalPuzzle(qelFinalPuzzle *puzzle) { m_finalPuzzle = puzzle; }
     int32_t stage() const { return m_stage; }
+    State state() const { return m_state; }
     xuiContainer *stageContainer() const { return m_stageContainer; }
 
 private:
@@ -98,4 +103,5 @@ private:
     qelFinalPuzzle *m_finalPuzzle = nullptr;
     xuiContainer *m_stageContainer = nullptr;
     int32_t m_stage = 1;
+    State m_state = kIdle;
 };

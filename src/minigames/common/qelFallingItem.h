@@ -18,10 +18,14 @@ class qelFallingItem : public xuiImage {
 public:
     enum class State : int32_t {
         kRest = 0,
+        // Match three's own: the hint's glow, the tutorial's light and the swap's slide.
+        kHintGlow = 1,
+        kHighlighted = 2,
         kDroppingIn = 3,
         kDroppingDown = 5,
         kBounceUp = 6,
         kBounceDown = 7,
+        kSwapping = 8,
         kRemovalRequested = 9,
         kVanishing = 10,
         kGone = 11

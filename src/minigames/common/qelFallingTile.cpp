@@ -51,7 +51,7 @@ void qelFallingTile::beginClearFade(float seconds) {
     startFade(kLookCleared, seconds);
 }
 
-void qelFallingTile::startFade(int32_t look, float seconds) {
+void qelFallingTile::startFade(Look look, float seconds) {
     m_look = look;
     m_alpha = 1.0f;
     m_targetAlpha = 0.0f;

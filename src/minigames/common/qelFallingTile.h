@@ -14,11 +14,11 @@ class xuiTexture;
 
 class qelFallingTile : public xuiControl {
 public:
-    static constexpr int32_t kLookNormal = 0;
-    static constexpr int32_t kLookCleared = 1;
-    static constexpr int32_t kLookGone = 3;
-    static constexpr int32_t kNoAnimation = 0;
-    static constexpr int32_t kClearing = 1;
+    enum class Look : int32_t { kLookNormal = 0, kLookCleared = 1, kLookGone = 3 };
+    using enum Look;
+    // The last is match three's own: a cell waiting for a blast to reach it.
+    enum class Animation : int32_t { kNoAnimation = 0, kClearing = 1, kWaitingForBlast = 2 };
+    using enum Animation;
     static constexpr float kClearSeconds = 1.15f;
 
     explicit qelFallingTile(int32_t kind) : xuiControl(kind) {}
@@ -45,9 +45,9 @@ public:
     void setItem(qelFallingItem *item) { m_item = item; }
     xuiImage *shadow() const { return m_shadow; }
     void setShadow(xuiImage *shadow) { m_shadow = shadow; }
-    int32_t look() const { return m_look; }
+    Look look() const { return m_look; }
     bool isCleared() const { return m_look == kLookCleared || m_look == kLookGone; }
-    int32_t animation() const { return m_animation; }
+    Animation animation() const { return m_animation; }
     float alpha() const { return m_alpha; }
     // Laid out by the game's start: normal look, alpha 1, no fade.
     void resetLook();
@@ -57,9 +57,8 @@ protected:
     // the cell was not cleared before.
     void beginClearFade(float seconds);
     // The look, at alpha 1, fades out to nothing over the seconds.
-    void startFade(int32_t look, float seconds);
-    void setLook(int32_t look) { m_look = look; }
-    void setAnimation(int32_t animation) { m_animation = animation; }
+    void startFade(Look look, float seconds);
+    void setAnimation(Animation animation) { m_animation = animation; }
 
 private:
     xuiTexture *lookTexture() const;
@@ -73,6 +72,6 @@ private:
     xuiTimedChange<float> m_fade;
     int32_t m_row = 0;
     int32_t m_col = 0;
-    int32_t m_look = kLookNormal;
-    int32_t m_animation = kNoAnimation;
+    Look m_look = kLookNormal;
+    Animation m_animation = kNoAnimation;
 };

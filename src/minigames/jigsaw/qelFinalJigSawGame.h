@@ -12,9 +12,6 @@
 class qelFinalJigSawGame : public qelJigSawGame {
 public:
     static constexpr int32_t kKind = kKindFinalJigSawGame;
-    static constexpr State kShowCompleted = State{7};
-    static constexpr State kHoldCompleted = State{8};
-    static constexpr State kHoldTransition = State{9};
     static constexpr float kHoldCompletedSeconds = 2.0f;
     static constexpr float kHoldTransitionSeconds = 1.5f;
     static constexpr float kShowSeconds = 0.2f;

@@ -45,6 +45,10 @@ public:
         kAllPlaced = 3,
         kRevealDelay = 4,
         kClosingFade = 5,
+        // The final jigsaw's ending, between its last placement and the completion delay.
+        kShowCompleted = 7,
+        kHoldCompleted = 8,
+        kHoldTransition = 9,
         kCompletionDelay = 11
     };
     using enum State;

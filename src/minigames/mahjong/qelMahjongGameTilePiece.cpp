@@ -33,7 +33,7 @@ void qelMahjongGameTilePiece::stepFade(float dt) {
 
 void qelMahjongGameTilePiece::stepBlink(float dt) {
     m_blinkHalf.step(dt);
-    m_blinkLeft -= dt;
+    m_blinkLeft.step(dt);
     m_highlightAlpha = m_blinkHalf.done()
                            ? m_blinkHalf.target()
                            : m_blinkStart + (m_blinkHalf.target() - m_blinkStart) * m_blinkHalf.progress();
@@ -42,7 +42,7 @@ void qelMahjongGameTilePiece::stepBlink(float dt) {
         m_blinkStart = m_highlightAlpha;
         m_blinkHalf.start(m_highlightAlpha >= 1.0f ? 0.0f : 1.0f, kBlinkHalfSeconds);
     }
-    if (m_blinkLeft <= 0.0f) state = kIdle;
+    if (m_blinkLeft.over()) state = kIdle;
     invalidate();
 }
 
@@ -105,7 +105,7 @@ void qelMahjongGameTilePiece::startFadeOut() {
 }
 
 void qelMahjongGameTilePiece::startHintBlink() {
-    m_blinkLeft = kBlinkSeconds;
+    m_blinkLeft.start(kBlinkSeconds);
     state = kBlinking;
     m_highlightAlpha = 0.0f;
     m_blinkStart = 0.0f;

@@ -10,6 +10,7 @@
 #include "qelMahjongNumbers.h"
 #include "qelMahjongTile.h"
 #include "xuiControl.h"
+#include "xuiCountdown.h"
 #include "xuiTimedChange.h"
 
 class qelMahjongGame;
@@ -80,7 +81,7 @@ private:
     float m_fadeStart = 1.0f;
     float m_alpha = 1.0f;
     // The blink: time left, the running half from its start value to its target.
-    float m_blinkLeft = 0.0f;
+    xuiCountdown m_blinkLeft;
     xuiTimedChange<float> m_blinkHalf{1.0f};
     float m_blinkStart = 0.0f;
     float m_highlightAlpha = 1.0f;

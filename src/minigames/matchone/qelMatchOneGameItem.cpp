@@ -16,9 +16,7 @@ void qelMatchOneGameItem::update(float dt) {
     switch (m_state) {
         case kWaitingToFadeIn:
         case kWaitingToFadeOut:
-            m_delay -= dt;
-            if (m_delay > 0.0f) break;
-            m_delay = 0.0f;
+            if (!m_delay.runDown(dt)) break;
             fadeTo(m_state == kWaitingToFadeIn ? 1.0f : 0.0f, m_duration, 0.0f);
             m_state = m_state == kWaitingToFadeIn ? kFadingIn : kFadingOut;
             break;
@@ -41,14 +39,14 @@ void qelMatchOneGameItem::update(float dt) {
 void qelMatchOneGameItem::fadeIn(float duration, float delay) {
     setAlpha(0.0f);
     m_duration = duration;
-    m_delay = delay;
+    m_delay.start(delay);
     m_state = kWaitingToFadeIn;
 }
 
 void qelMatchOneGameItem::fadeOut(float duration, float delay) {
     setAlpha(1.0f);
     m_duration = duration;
-    m_delay = delay;
+    m_delay.start(delay);
     m_state = kWaitingToFadeOut;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "qelMatchOneNumbers.h"
+#include "xuiCountdown.h"
 #include "xuiImage.h"
 #include "xuiStopwatch.h"
 
@@ -50,7 +51,7 @@ public:
 private:
     qelMatchOneGameTile *m_tile = nullptr;
     xuiStopwatch m_phaseClock;
-    float m_delay = 0.0f;
+    xuiCountdown m_delay;
     float m_duration = 0.0f;
     xuiPoint m_from;
     xuiPoint m_to;

@@ -48,7 +48,7 @@ void qelMatchThreeGame::play(Sound sound) const {
 
 void qelMatchThreeGame::start(const std::u16string &levelName, bool tutorial) {
     showPicture(levelName);
-    m_idle = kIdleSeconds;
+    m_idle.start(kIdleSeconds);
     m_first = m_second = nullptr;
     m_dragging = false;
     m_secondHelpPending = false;
@@ -69,7 +69,7 @@ void qelMatchThreeGame::start(const std::u16string &levelName, bool tutorial) {
 }
 
 bool qelMatchThreeGame::handleEvent(const xuiEvent &event) {
-    m_idle = kIdleSeconds;
+    m_idle.start(kIdleSeconds);
     if (m_state == kFirstHelp && event.type == xuiEventMouseButtonDown) {
         closeFirstHelp();
         return true;
@@ -223,7 +223,7 @@ void qelMatchThreeGame::endHelp() {
 
 void qelMatchThreeGame::showHint() {
     if (!m_board || m_board->allTilesCleared(tileCount())) return;
-    m_idle = kIdleSeconds;
+    m_idle.start(kIdleSeconds);
     m_board->showHint();
 }
 
@@ -301,9 +301,9 @@ void qelMatchThreeGame::update(float dt) {
             break;
         case kPlay:
             if (m_board->removeFinishedBlasts() && m_board->allTilesCleared(tileCount())) return complete();
-            m_idle -= dt;
-            if (m_idle <= 0.0f) {
-                m_idle = kIdleSeconds;
+            m_idle.step(dt);
+            if (m_idle.over()) {
+                m_idle.start(kIdleSeconds);
                 m_board->showHint();
             }
             break;

@@ -12,6 +12,7 @@
 #include "qelMatchThreeGameInterface.h"
 #include "qelMatchThreeTuning.h"
 #include "qelMiniGameInterface.h"
+#include "xuiCountdown.h"
 #include "xuiStopwatch.h"
 
 class qelMatchThreeGameBoard;
@@ -112,7 +113,7 @@ private:
     xuiSFX *m_sounds[kSoundCount] = {};
     State m_state = kIdle;
     xuiStopwatch m_phaseClock;
-    float m_idle = kIdleSeconds;
+    xuiCountdown m_idle{kIdleSeconds};
     bool m_dragging = false;
     bool m_tutorial = false;
     bool m_secondHelpPending = false;

@@ -12,9 +12,6 @@ struct qelMatchThreeTuning;
 class qelMatchThreeGameItem : public qelFallingItem {
 public:
     static constexpr int32_t kKind = kKindMatchThreeGameItem;
-    static constexpr State kHintGlow = State{1};
-    static constexpr State kHighlighted = State{2};
-    static constexpr State kSwapping = State{8};
     static constexpr float kHintSeconds = 10.0f;
     static constexpr float kSwapSeconds = 0.25f;
     static constexpr float kFastScaleStep = 0.1f;

@@ -17,7 +17,6 @@ class xuiTexture;
 class qelMatchThreeGameTile : public qelFallingTile {
 public:
     static constexpr int32_t kKind = kKindMatchThreeGameTile;
-    static constexpr int32_t kWaitingForBlast = 2;
     static constexpr float kFinalFadeSeconds = 0.1f;
 
     qelMatchThreeGameTile() : qelFallingTile(kKindMatchThreeGameTile) {}

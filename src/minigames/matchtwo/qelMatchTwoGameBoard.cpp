@@ -63,7 +63,7 @@ void qelMatchTwoGameBoard::setMatchType(const std::u16string &type) {
 
 void qelMatchTwoGameBoard::start() {
     m_rules = qelMatchTwoRules(m_pairs);
-    m_delay = kStartDelay;
+    m_delay.start(kStartDelay);
     m_comparePending = m_won = m_waiting = m_clearSelection = false;
     m_first = m_hovered = m_second = nullptr;
     showTypeLabel();
@@ -177,7 +177,7 @@ void qelMatchTwoGameBoard::selectCard(qelMatchTwoGameTile *card) {
 }
 
 void qelMatchTwoGameBoard::comparePair() {
-    m_delay = -1.0f;
+    m_delay.start(-1.0f);
     resolve(false);
 }
 
@@ -203,7 +203,7 @@ void qelMatchTwoGameBoard::resolve(bool delayed) {
         if (m_won) {
             fillLabel(kLabelEnd, kLabelMatchedIn, m_rules.attempts());
             showLabel(kLabelEnd);
-            m_delay = kEndDelay;
+            m_delay.start(kEndDelay);
         } else {
             fillLabel(kLabelMatch, kLabelMatchOf, m_rules.matchedPairs());
             showLabel(kLabelMatch);
@@ -225,21 +225,21 @@ void qelMatchTwoGameBoard::update(float dt) {
     xuiContainer::update(dt);
     if (m_waiting && m_second && !m_second->flipping()) {
         m_waiting = false;
-        m_delay = kCompareDelay;
+        m_delay.start(kCompareDelay);
         m_comparePending = true;
     }
     if (m_won) {
-        m_delay -= dt;
-        if (m_delay < 0.0f) {
-            m_delay = 0.0f;
+        m_delay.step(dt);
+        if (m_delay.left() < 0.0f) {
+            m_delay.stop();
             playSound(kSoundWin);
             hideTiles();
             if (owner()) owner()->miniGameCompleted();
         }
     }
     if (m_comparePending) {
-        m_delay -= dt;
-        if (m_delay < 0.0f) {
+        m_delay.step(dt);
+        if (m_delay.left() < 0.0f) {
             m_comparePending = false;
             resolve(true);
         }

@@ -17,6 +17,7 @@
 #include "qelMatchTwoRules.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"
+#include "xuiCountdown.h"
 
 class qelMatchTwoGameTile;
 class qelRandomSource;
@@ -118,7 +119,7 @@ private:
     qelMatchTwoGameTile *m_first = nullptr;
     qelMatchTwoGameTile *m_hovered = nullptr;
     qelMatchTwoGameTile *m_second = nullptr;
-    float m_delay = kStartDelay;
+    xuiCountdown m_delay{kStartDelay};
     xuiPoint m_lastClick;
     int32_t m_pairs = 0;
     int32_t m_matchType = qelMatchTwoRules::kIdentical;

@@ -152,7 +152,7 @@ void qelMidwayFinalPuzzle::update(float dt) {
         case kRising:
             if (!allPlatformsIn(m_sequence, Platform::kRaised)) break;
             m_placedCount = 0;
-            m_countdown = kFirstLightDelay;
+            m_countdown.start(kFirstLightDelay);
             m_phaseClock.restart();
             m_position = 0;
             m_state = kLightWait;
@@ -207,9 +207,7 @@ void qelMidwayFinalPuzzle::updateLights(float dt) {
         m_state = kLightWait;
         return;
     }
-    m_countdown -= dt;
-    if (m_countdown > 0.0f) return;
-    m_countdown = 0.0f;
+    if (!m_countdown.runDown(dt)) return;
     Platform *next = platformAtPosition();
     if (!next) {
         beginPlayerTurn();
@@ -236,7 +234,7 @@ void qelMidwayFinalPuzzle::beginPlayerTurn() {
 void qelMidwayFinalPuzzle::replayAfterMiss() {
     m_carried = nullptr;
     m_position = 0;
-    m_countdown = kReplayDelay;
+    m_countdown.start(kReplayDelay);
     m_placedCount = 0;
     m_phaseClock.restart();
     m_state = kLightWait;

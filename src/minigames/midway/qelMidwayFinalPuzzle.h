@@ -19,6 +19,7 @@
 #include "qelMiniGameInterface.h"
 #include "qelOwned.h"
 #include "xuiContainer.h"
+#include "xuiCountdown.h"
 #include "xuiStopwatch.h"
 
 class qelMidwayFinalPuzzleChessPiece;
@@ -117,6 +118,6 @@ private:
     int32_t m_placedCount = 0;
     xuiStopwatch m_phaseClock;
     float m_revealWait = 0.0f;
-    float m_countdown = 0.0f;
+    xuiCountdown m_countdown;
     State m_state = kIdle;
 };

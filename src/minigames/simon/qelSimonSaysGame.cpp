@@ -30,8 +30,8 @@ bool qelSimonSaysGame::isKindOf(int32_t kind) const {
 qelRandomSource &qelSimonSaysGame::random() const { return m_random ? *m_random : qelRandomSource::engine(); }
 
 void qelSimonSaysGame::setTiming(const Timing &timing) {
-    m_playDelay = timing.playDelay;
-    m_createDelay = timing.createDelay;
+    m_playDelay.start(timing.playDelay);
+    m_createDelay.start(timing.createDelay);
     m_periodBetweenAnim = timing.periodBetweenAnim;
     m_animPeriod = timing.animPeriod;
     m_numRounds = timing.numRounds;
@@ -83,10 +83,10 @@ void qelSimonSaysGame::showPads(bool shown) {
 }
 
 void qelSimonSaysGame::buildSequence() {
-    m_createDelay = 0.0f;
+    m_createDelay.stop();
     showPads(false);
     m_rules.startRound(qelSimonSaysRules::buildSequence(m_sequenceLength, int32_t(m_pads.size()), random()));
-    m_playDelay = kFirstPadDelay;
+    m_playDelay.start(kFirstPadDelay);
     m_phaseClock.restart();
     m_cursor = 0;
     m_state = kPlayback;
@@ -97,8 +97,8 @@ void qelSimonSaysGame::update(float dt) {
     m_phaseClock.step(dt);
     switch (m_state) {
         case kBuilding:
-            m_createDelay -= dt;
-            if (m_createDelay <= 0.0f) buildSequence();
+            m_createDelay.step(dt);
+            if (m_createDelay.over()) buildSequence();
             break;
         case kPlayback:
             playBack(dt);
@@ -126,9 +126,7 @@ void qelSimonSaysGame::update(float dt) {
 }
 
 void qelSimonSaysGame::playBack(float dt) {
-    m_playDelay -= dt;
-    if (m_playDelay > 0.0f) return;
-    m_playDelay = 0.0f;
+    if (!m_playDelay.runDown(dt)) return;
     hideLight(u"simonredlighton");
     if (m_cursor < m_rules.sequence().size()) {
         if (m_cursor != 0 && m_phaseClock.elapsed() <= m_periodBetweenAnim) return;
@@ -166,7 +164,7 @@ void qelSimonSaysGame::roundWon() {
     ++m_roundsWon;
     if (m_roundsWon < m_numRounds) {
         ++m_sequenceLength;
-        m_createDelay = kNextRoundDelay;
+        m_createDelay.start(kNextRoundDelay);
         m_state = kBuilding;
     } else {
         m_state = kWon;
@@ -198,7 +196,7 @@ void qelSimonSaysGame::wrongPad() {
     showPads(false);
     m_cursor = 0;
     m_rules.restartAnswers();
-    m_playDelay = kTryAgainDelay;
+    m_playDelay.start(kTryAgainDelay);
     m_phaseClock.restart();
     m_state = kPlayback;
     if (owner()) owner()->showSimonSaysTryAgain();

@@ -18,6 +18,7 @@
 #include "qelSimonSaysRules.h"
 #include "qelTilePicture.h"
 #include "xuiContainer.h"
+#include "xuiCountdown.h"
 #include "xuiStopwatch.h"
 
 class qelRandomSource;
@@ -122,8 +123,8 @@ private:
     size_t m_cursor = 0;
     xuiStopwatch m_phaseClock;
     float m_endDelay = 0.0f;
-    float m_playDelay = 0.0f;
-    float m_createDelay = 0.0f;
+    xuiCountdown m_playDelay;
+    xuiCountdown m_createDelay;
     float m_periodBetweenAnim = 1.0f;
     float m_animPeriod = 2.0f;
     int32_t m_sequenceLength = 3;

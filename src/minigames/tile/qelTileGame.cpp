@@ -200,14 +200,14 @@ void qelTileGame::showHint() {
         m_hintHome = m_rules.tileAt(*cell);
         qelPanelSwitch::hide(m_hoverFrame);
         qelPanelSwitch::hide(m_selectionFrame);
-        m_hintTimer = kHintSeconds;
+        m_hintTimer.start(kHintSeconds);
         m_state = kHinting;
     }
     if (m_score) m_score->subtractHintPenalty();
 }
 
 void qelTileGame::runHint(float dt) {
-    m_hintTimer -= dt;
+    m_hintTimer.step(dt);
     for (int32_t cell : {m_hintCell, m_hintHome}) {
         qelTileGameObject *tile = tileInCell(cell);
         if (tile->alpha() >= 1.0f)
@@ -216,7 +216,7 @@ void qelTileGame::runHint(float dt) {
             tile->fadeTo(1.0f, kBlinkSeconds, 0.0f);
         tile->invalidate();
     }
-    if (m_hintTimer <= 0.0f) endHint();
+    if (m_hintTimer.over()) endHint();
 }
 
 void qelTileGame::endHint() {

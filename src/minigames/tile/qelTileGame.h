@@ -16,6 +16,7 @@
 #include "qelKind.h"
 #include "qelTilePuzzle.h"
 #include "qelTileSwapRules.h"
+#include "xuiCountdown.h"
 
 class qelTileGameObject;
 class qelTileGameObjects;
@@ -92,6 +93,6 @@ private:
     int32_t m_secondCell = 0;
     int32_t m_hintCell = 0;
     int32_t m_hintHome = 0;
-    float m_hintTimer = 0.0f;
+    xuiCountdown m_hintTimer;
     bool m_hovering = true;
 };

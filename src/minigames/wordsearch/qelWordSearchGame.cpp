@@ -302,20 +302,20 @@ void qelWordSearchGame::showHint() {
     auto word = m_rules.placed().begin();
     std::advance(word, random().index(int32_t(m_rules.placed().size())));
     m_hintCells = word->second.cells;
-    m_timer = kBlinkSeconds;
+    m_timer.start(kBlinkSeconds);
     m_state = kHinting;
-    m_hintTime = kHintSeconds;
+    m_hintTime.start(kHintSeconds);
     if (m_score) m_score->subtractHintPenalty();
 }
 
 void qelWordSearchGame::runHint(float dt) {
-    m_timer -= dt;
-    if (m_timer <= 0.0f) {
-        m_timer = kBlinkSeconds;
+    m_timer.step(dt);
+    if (m_timer.over()) {
+        m_timer.start(kBlinkSeconds);
         for (int32_t i : m_hintCells) m_cells[size_t(i)]->setSelected(!m_cells[size_t(i)]->selected());
     }
-    m_hintTime -= dt;
-    if (m_hintTime > 0.0f) return;
+    m_hintTime.step(dt);
+    if (!m_hintTime.over()) return;
     for (int32_t i : m_hintCells)
         if (m_cells[size_t(i)]->selected()) m_cells[size_t(i)]->setSelected(false);
     m_hintCells.clear();
@@ -329,9 +329,7 @@ void qelWordSearchGame::update(float dt) {
             runHint(dt);
             break;
         case kWinDelay:
-            m_timer -= dt;
-            if (m_timer > 0.0f) break;
-            m_timer = 0.0f;
+            if (!m_timer.runDown(dt)) break;
             m_state = kFadingOut;
             fadeOutAll();
             break;
@@ -363,7 +361,7 @@ void qelWordSearchGame::complete() {
     removeStrokeImages(m_stroke);
     for (int32_t i : m_hintCells) m_cells[size_t(i)]->setSelected(false);
     m_hintCells.clear();
-    m_timer = kWinDelaySeconds;
+    m_timer.start(kWinDelaySeconds);
     m_state = kWinDelay;
 }
 

@@ -19,6 +19,7 @@
 #include "qelTilePicture.h"
 #include "qelWordSearchRules.h"
 #include "xuiContainer.h"
+#include "xuiCountdown.h"
 
 class qelRandomSource;
 class qelScoreInterface;
@@ -156,6 +157,6 @@ private:
     Cell m_dragStart{0, 0};
     Cell m_dragEnd{-1, -1};
     State m_state = kIdle;
-    float m_hintTime = 0.0f;
-    float m_timer = 0.0f;
+    xuiCountdown m_hintTime;
+    xuiCountdown m_timer;
 };

@@ -43,9 +43,7 @@ void qelWordSearchGameTile::render(xuiDrawContext &context) {
 
 void qelWordSearchGameTile::update(float dt) {
     if (!m_fading) return;
-    m_fadeDelay -= dt;
-    if (m_fadeDelay > 0.0f) return;
-    m_fadeDelay = 0.0f;
+    if (!m_fadeDelay.runDown(dt)) return;
     m_phaseClock.step(dt);
     m_alpha += (m_targetAlpha - m_alpha) * m_phaseClock.progress(m_fadeDuration);
     if (m_phaseClock.elapsed() >= m_fadeDuration) {

@@ -10,6 +10,7 @@
 #include "qelWordSearchGameTiles.h"
 #include "qelWordSearchNumbers.h"
 #include "xuiControl.h"
+#include "xuiCountdown.h"
 #include "xuiStopwatch.h"
 
 class xuiFont;
@@ -34,7 +35,7 @@ public:
     xuiTexture *background() const;
     // Fades toward the alpha over the duration, after the fade delay.
     void startFade(float target, float duration);
-    void setFadeDelay(float seconds) { m_fadeDelay = seconds; }
+    void setFadeDelay(float seconds) { m_fadeDelay.start(seconds); }
     bool fading() const { return m_fading; }
     float alpha() const { return m_alpha; }
     // The shadow image is no longer drawn.
@@ -66,7 +67,7 @@ private:
     xuiFont *m_font = nullptr;
     xuiImage *m_shadow = nullptr;
     xuiStopwatch m_phaseClock;
-    float m_fadeDelay = 0.0f;
+    xuiCountdown m_fadeDelay;
     float m_fadeDuration = 0.0f;
     float m_alpha = 1.0f;
     float m_targetAlpha = 0.0f;

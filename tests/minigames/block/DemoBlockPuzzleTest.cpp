@@ -37,7 +37,7 @@ public:
         send(xuiEventMouseMotion, x, y);
         send(xuiEventMouseButtonDown, x, y);
         ASSERT_EQ(m_game.heldBlock(), block)
-            << "state " << int32_t(m_game.state()) << " at " << x << "," << y << " motion " << block->motion()
+            << "state " << int32_t(m_game.state()) << " at " << x << "," << y << " motion " << int32_t(block->motion())
             << " look " << block->look() << " rect " << block->rect().x << "," << block->rect().y << " "
             << block->rect().w << "x" << block->rect().h << " hit " << block->hitTest(x, y);
         while (dx != 0 || dy != 0) {
