@@ -1,20 +1,14 @@
-// The textures of a document load decoded on worker threads, or on the main thread while it waits
-// for them, give exactly what a single load gives, for good and damaged files, stored, packed and
-// loose; and the worker pool they use.
+// The textures of a document load decoded on worker threads give exactly what a single load
+// gives, for good and damaged files, stored, packed and loose; and the worker pool they use.
 // (JPEG files decoded off the main thread: tests/platform/ZebImageFileTest.cpp.)
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "HalfRedPng.h"
@@ -149,16 +143,12 @@ protected:
         std::filesystem::current_path(m_previousFolder);
     }
 
-    void expectEachLoadedAsASingleLoadGives();
-
     TempDir m_folder;
     std::filesystem::path m_previousFolder;
     std::vector<Case> m_cases;
 };
 
-// Each case loaded alone, then twice over in one load (so that several decodes of each file run
-// at once), each texture of the load compared with its single load.
-void TextureLoadsTest::expectEachLoadedAsASingleLoadGives() {
+TEST_F(TextureLoadsTest, DecodedOnWorkersEachTextureIsWhatASingleLoadGives) {
     std::vector<std::string> single;
     for (const Case &c : m_cases) {
         xuiTexture texture;
@@ -166,6 +156,7 @@ void TextureLoadsTest::expectEachLoadedAsASingleLoadGives() {
         single.push_back(contentOf(texture.image()));
         EXPECT_EQ(texture.image() != nullptr, c.decodes) << c.what;
     }
+    // Twice over in one load, so that several decodes of each file run at once.
     std::vector<std::unique_ptr<xuiTexture>> textures;
     {
         xuiTextureLoads loads;
@@ -180,24 +171,6 @@ void TextureLoadsTest::expectEachLoadedAsASingleLoadGives() {
         const Case &c = m_cases[i % m_cases.size()];
         EXPECT_TRUE(contentOf(textures[i]->image()) == single[i % m_cases.size()]) << c.what;
     }
-}
-
-TEST_F(TextureLoadsTest, DecodedOnWorkersEachTextureIsWhatASingleLoadGives) { expectEachLoadedAsASingleLoadGives(); }
-
-// On one processor the load has one decoder, and finish() decodes most of the queue itself on the
-// main thread: the same images and the same failures.
-TEST_F(TextureLoadsTest, DecodedOnTheWaitingThreadEachTextureIsWhatASingleLoadGives) {
-    cpu_set_t all, one;
-    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-    CPU_ZERO(&one);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &all)) {
-            CPU_SET(cpu, &one);
-            break;
-        }
-    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-    expectEachLoadedAsASingleLoadGives();
-    sched_setaffinity(0, sizeof all, &all);
 }
 
 // An image takes its size from its texture in the second pass: the texture has its image by then.
@@ -239,45 +212,6 @@ TEST(WorkerPool, EveryJobRunsAndItsWritesAreSeenAfterTheWait) {
         }
         for (int slot : slots) ASSERT_EQ(slot, -1) << threads;
         EXPECT_EQ(ran.load(), 500) << threads;
-    }
-}
-
-// With its one thread held by a job, the pool's waiter runs the jobs still queued itself, in the
-// order they were given, and its wait ends once the held job ends too.
-TEST(WorkerPool, TheWaiterRunsTheQueuedJobsInOrder) {
-    constexpr int kQueued = 20;
-    std::mutex lock;
-    std::condition_variable changed;
-    bool holding = false;
-    std::vector<int> order;
-    std::vector<std::thread::id> ranOn;
-    bool heldSawAll = false;
-    wynWorkerPool pool(1);
-    pool.run([&] {
-        std::unique_lock<std::mutex> hold(lock);
-        holding = true;
-        changed.notify_all();
-        // Until the queued jobs have run; a waiter that leaves them to this thread lets it go on
-        // after a while, so that the test fails rather than hangs.
-        heldSawAll = changed.wait_for(hold, std::chrono::seconds(20), [&] { return int(order.size()) == kQueued; });
-    });
-    {
-        std::unique_lock<std::mutex> hold(lock);
-        changed.wait(hold, [&] { return holding; });
-    }
-    for (int i = 0; i < kQueued; ++i)
-        pool.run([&, i] {
-            const std::lock_guard<std::mutex> hold(lock);
-            order.push_back(i);
-            ranOn.push_back(std::this_thread::get_id());
-            changed.notify_all();
-        });
-    pool.wait(std::chrono::seconds(10));
-    EXPECT_TRUE(heldSawAll);
-    ASSERT_EQ(int(order.size()), kQueued);
-    for (int i = 0; i < kQueued; ++i) {
-        EXPECT_EQ(order[i], i);
-        EXPECT_EQ(ranOn[i], std::this_thread::get_id()) << i;
     }
 }
 

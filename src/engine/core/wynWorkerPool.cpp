@@ -4,19 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include <time.h>
-
 #include "osProcessors.h"
-
-namespace {
-
-std::chrono::microseconds threadCpuTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::microseconds(now.tv_nsec / 1000);
-}
-
-}  // namespace
 
 unsigned wynWorkerPool::defaultThreads() { return std::clamp(osUsableProcessors() - 1, 1u, kMaxThreads); }
 
@@ -52,12 +40,8 @@ void wynWorkerPool::run(std::function<void()> job) {
     m_jobReady.notify_one();
 }
 
-void wynWorkerPool::wait(std::chrono::microseconds take) {
+void wynWorkerPool::wait() {
     std::unique_lock<std::mutex> hold(m_lock);
-    if (!m_jobs.empty() && take.count() > 0) {
-        const std::chrono::microseconds begin = threadCpuTime();
-        while (!m_jobs.empty() && threadCpuTime() - begin < take) runNext(hold);
-    }
     m_allDone.wait(hold, [this] { return m_unfinished == 0; });
 }
 
@@ -66,15 +50,11 @@ void wynWorkerPool::work() {
     for (;;) {
         m_jobReady.wait(hold, [this] { return m_stopping || !m_jobs.empty(); });
         if (m_jobs.empty()) return;
-        runNext(hold);
+        std::function<void()> job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        hold.unlock();
+        job();
+        hold.lock();
+        if (--m_unfinished == 0) m_allDone.notify_all();
     }
-}
-
-void wynWorkerPool::runNext(std::unique_lock<std::mutex> &hold) {
-    std::function<void()> job = std::move(m_jobs.front());
-    m_jobs.pop_front();
-    hold.unlock();
-    job();
-    hold.lock();
-    if (--m_unfinished == 0) m_allDone.notify_all();
 }

@@ -1,10 +1,8 @@
 // A few threads that run jobs the main thread hands them, for work that touches nothing but its
 // own data (decoding bytes already read). Jobs start in the order given, several at once; the
 // main thread reads what a job wrote only after wait(), which orders every job's writes before
-// it, and which may run jobs no thread has taken yet on the main thread itself. The threads start
-// with the pool and are joined when it goes.
+// it. The threads start with the pool and are joined when it goes.
 #pragma once
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -29,16 +27,11 @@ public:
     // Queues a job; runs it at once on the calling thread when the system gave the pool no
     // thread. A job must not throw (one that does ends the program).
     void run(std::function<void()> job);
-    // Returns once every job handed so far has finished. Meanwhile the calling thread runs jobs
-    // still queued itself, in order, rather than idle, until its own CPU time in them reaches
-    // `take` (the job that crosses it runs to its end).
-    void wait(std::chrono::microseconds take = std::chrono::microseconds(0));
+    // Returns once every job handed so far has finished.
+    void wait();
 
 private:
     void work();
-    // Takes the first queued job and runs it with the lock released; the lock is held on entry
-    // and on return.
-    void runNext(std::unique_lock<std::mutex> &hold);
 
     std::mutex m_lock;
     std::condition_variable m_jobReady;

@@ -1,16 +1,11 @@
 #include "xuiTextureLoads.h"
 
-#include <chrono>
-
 #include "wynWorkerPool.h"
 #include "xuiTexture.h"
 #include "zeb.h"
 
 namespace {
 xuiTextureLoads *theCurrentLoads = nullptr;
-// The most of its own CPU time finish() spends decoding on the main thread while the workers are
-// busy: it shortens the wait without making the frame that finishes the load a long one.
-constexpr std::chrono::milliseconds kDecodeOnMainThread(20);
 }  // namespace
 
 xuiTextureLoads::xuiTextureLoads() : m_enclosing(theCurrentLoads) { theCurrentLoads = this; }
@@ -49,7 +44,7 @@ void xuiTextureLoads::decode(Pending &pending) {
 }
 
 void xuiTextureLoads::finish() {
-    if (m_workers) m_workers->wait(kDecodeOnMainThread);
+    if (m_workers) m_workers->wait();
     std::vector<std::unique_ptr<Pending>> pending;
     pending.swap(m_pending);
     for (const std::unique_ptr<Pending> &done : pending) done->texture->adopt(zebMakeTexture(done->decoded));

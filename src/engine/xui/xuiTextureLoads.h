@@ -1,8 +1,7 @@
 // The textures of one document load. Each file is read through the virtual file system on the
 // main thread when its element is read, as a single load would read it; its bytes are unpacked
-// and decoded on worker threads while the document goes on being read; finish() decodes on the
-// main thread some of what no worker has taken yet, waits for the rest, then makes the images on the main
-// thread in the order the textures were read and hands them over. A texture
+// and decoded on worker threads while the document goes on being read; finish() makes the
+// images on the main thread in the order the textures were read and hands them over. A texture
 // has its image once finish() returns, and gets exactly the image (or the failure) a single
 // load would have given it.
 //
@@ -33,8 +32,7 @@ public:
 
     // Reads the file now and queues its decoding; the texture keeps no image until finish().
     void queue(xuiTexture &texture, const std::u16string &path);
-    // Decodes some of what is still queued, waits for the workers and gives each texture its
-    // image, in order.
+    // Waits for the decoding of everything queued and gives each texture its image, in order.
     void finish();
 
 private:
