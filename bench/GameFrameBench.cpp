@@ -1,8 +1,8 @@
 // The real game's frames, screen by screen: the built program run headless on the platform
 // library's virtual clock (each frame one 33 ms tick, frames as fast as the game draws them) with
 // the end-to-end tests' scripted input and stored players, through each screen's busiest path,
-// its frame log (ZEB_FRAME_LOG) giving each flip's main-thread CPU time, the audio catch-up's part
-// of it and the resident sizes.
+// its frame log (ZEB_FRAME_LOG) giving each flip's main-thread CPU time, its real time, the audio
+// catch-up's part of the CPU time and the resident sizes.
 //
 // Each benchmark is one run of the game from its start, its screen a window of flips:
 //   Start          from the first flip to the main menu taking clicks
@@ -16,11 +16,14 @@
 //   MiniGameEntry  the sixth mission's jigsaw entered from the main menu to its help dialog
 // and the counters, each the median of three runs:
 //   max_ms, p99_ms             main-thread CPU of a flip, the audio catch-up taken out
+//   wall_max_ms                the real time of the slowest flip: the main thread's CPU and its
+//                              waits (for the texture decoders, for processors others hold)
+//   window_wall_ms             the real time of all the window's flips (the start: to the menu)
 //   catchup_max_ms, _p99_ms    the audio catch-up's own (on the virtual clock the main thread mixes
 //                              what the audio thread mixes on the real clock)
 //   rss_mb                     the process's peak resident size at the window's end
 //   floor_ms, first_rss_mb     the floors, measured with each run
-//   *_x_floor, rss_x_first     each against its floor
+//   *_x_floor, rss_x_first     each against its floor (the real times against the floor's CPU)
 // The floor of a frame is a bare program's frame that pays only the texture update and present
 // of the whole screen: this process's own display on the same platform library and video driver,
 // the whole screen changed and flipped, the median thread CPU of 60 flips right before each run.
@@ -135,10 +138,10 @@ double floorMs() {
     return quantile(flips, 0.5);
 }
 
-// The flips of a window: each one's CPU time without the catch-up, the catch-up's, and the peak
-// resident size at the window's end.
+// The flips of a window: each one's CPU time without the catch-up, the catch-up's, its real time,
+// and the peak resident size at the window's end.
 struct Window {
-    std::vector<double> workMs, catchUpMs;
+    std::vector<double> workMs, catchUpMs, wallMs;
     double peakMb = 0;
 };
 
@@ -149,6 +152,7 @@ Window window(const std::vector<FrameLogLine> &lines, int from, int to) {
         const uint64_t catchUp = std::min(line.audioMicroseconds, line.cpuMicroseconds);
         flips.workMs.push_back(milliseconds(line.cpuMicroseconds - catchUp));
         flips.catchUpMs.push_back(milliseconds(catchUp));
+        flips.wallMs.push_back(milliseconds(line.wallMicroseconds));
         flips.peakMb = std::max(flips.peakMb, double(line.peakKilobytes) / 1024.0);
     }
     return flips;
@@ -156,7 +160,8 @@ Window window(const std::vector<FrameLogLine> &lines, int from, int to) {
 
 // One run's figures, in ms and MB.
 struct Figures {
-    double maxMs = 0, p99Ms = 0, catchUpMaxMs = 0, catchUpP99Ms = 0, rssMb = 0, floorMs = 0, firstRssMb = 0;
+    double maxMs = 0, p99Ms = 0, catchUpMaxMs = 0, catchUpP99Ms = 0, wallMaxMs = 0, windowWallMs = 0, rssMb = 0,
+           floorMs = 0, firstRssMb = 0;
 };
 
 std::optional<Figures> measureOnce(const ScreenRun &run) {
@@ -169,6 +174,8 @@ std::optional<Figures> measureOnce(const ScreenRun &run) {
     figures.p99Ms = quantile(flips.workMs, 0.99);
     figures.catchUpMaxMs = quantile(flips.catchUpMs, 1);
     figures.catchUpP99Ms = quantile(flips.catchUpMs, 0.99);
+    figures.wallMaxMs = quantile(flips.wallMs, 1);
+    for (double wall : flips.wallMs) figures.windowWallMs += wall;
     figures.rssMb = flips.peakMb;
     figures.firstRssMb = double(lines.front().residentKilobytes) / 1024.0;
     return figures;
@@ -194,6 +201,7 @@ void measure(benchmark::State &state, const ScreenRun &run) {
         }
         const double maxMs = median(runs, &Figures::maxMs), p99Ms = median(runs, &Figures::p99Ms);
         const double catchUpMax = median(runs, &Figures::catchUpMaxMs);
+        const double wallMax = median(runs, &Figures::wallMaxMs), windowWall = median(runs, &Figures::windowWallMs);
         const double rss = median(runs, &Figures::rssMb), floor = median(runs, &Figures::floorMs);
         const double firstRss = median(runs, &Figures::firstRssMb);
         state.SetIterationTime(maxMs / 1000.0);
@@ -201,12 +209,16 @@ void measure(benchmark::State &state, const ScreenRun &run) {
         state.counters["p99_ms"] = p99Ms;
         state.counters["catchup_max_ms"] = catchUpMax;
         state.counters["catchup_p99_ms"] = median(runs, &Figures::catchUpP99Ms);
+        state.counters["wall_max_ms"] = wallMax;
+        state.counters["window_wall_ms"] = windowWall;
         state.counters["rss_mb"] = rss;
         state.counters["floor_ms"] = floor;
         state.counters["first_rss_mb"] = firstRss;
         state.counters["max_x_floor"] = maxMs / floor;
         state.counters["p99_x_floor"] = p99Ms / floor;
         state.counters["catchup_max_x_floor"] = catchUpMax / floor;
+        state.counters["wall_max_x_floor"] = wallMax / floor;
+        state.counters["window_wall_x_floor"] = windowWall / floor;
         state.counters["rss_x_first"] = rss / firstRss;
         state.counters["flips"] = double(run.to - run.from);
     }

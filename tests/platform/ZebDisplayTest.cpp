@@ -405,15 +405,18 @@ TEST_F(ZebDisplayTest, ScriptedInputArrivesAfterItsFramesAndMovesTheMouseState) 
     EXPECT_NE(readWholeFile(logPath).find("\nflip 2 ticks "), std::string::npos);
 }
 
-// The flipping thread's CPU time, in microseconds.
-std::uint64_t threadMicroseconds() {
+std::uint64_t clockMicroseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return std::uint64_t(now.tv_sec) * 1000000 + std::uint64_t(now.tv_nsec) / 1000;
 }
 
+// The flipping thread's CPU time, in microseconds.
+std::uint64_t threadMicroseconds() { return clockMicroseconds(CLOCK_THREAD_CPUTIME_ID); }
+
 // Each flip's line holds the CPU time since the previous line (so the work between two flips is
-// in the second), no audio catch-up in a program that offers no counter, and the resident sizes.
+// in the second), the real time over the same span (the work and a sleep that takes no CPU), no
+// audio catch-up in a program that offers no counter, and the resident sizes.
 TEST_F(ZebDisplayTest, TheFrameLogMeasuresTheWorkBetweenFlips) {
     TempDir dir;
     const std::string logPath = dir.file("frames.log");
@@ -421,10 +424,13 @@ TEST_F(ZebDisplayTest, TheFrameLogMeasuresTheWorkBetweenFlips) {
     zebDisplay *display = zebSDLOpenDisplay(0, 0, 32, 0);
     ASSERT_NE(display, nullptr);
     zebSDLFlip(display);
-    const std::uint64_t begin = threadMicroseconds();
+    const std::uint64_t begin = threadMicroseconds(), wallBegin = clockMicroseconds(CLOCK_MONOTONIC);
     volatile std::uint64_t spin = 0;
     while (threadMicroseconds() - begin < 3000) spin = spin + 1;
     const std::uint64_t worked = threadMicroseconds() - begin;
+    const timespec nap{0, 20'000'000};
+    nanosleep(&nap, nullptr);
+    const std::uint64_t passed = clockMicroseconds(CLOCK_MONOTONIC) - wallBegin;
     zebSDLFlip(display);
 
     const std::vector<FrameLogLine> lines = FrameLogLine::readFile(logPath);
@@ -432,6 +438,8 @@ TEST_F(ZebDisplayTest, TheFrameLogMeasuresTheWorkBetweenFlips) {
     EXPECT_EQ(lines[0].flip, 1u);
     EXPECT_EQ(lines[1].flip, 2u);
     EXPECT_GE(lines[1].cpuMicroseconds + 1, worked) << "the work between the flips";
+    EXPECT_GE(lines[1].wallMicroseconds + 1, passed) << "the work and the sleep between the flips";
+    EXPECT_LT(lines[1].cpuMicroseconds, lines[1].wallMicroseconds) << "the sleep took no CPU";
     for (const FrameLogLine &line : lines) {
         EXPECT_EQ(line.audioMicroseconds, 0u);
         EXPECT_GT(line.residentKilobytes, 0u);
@@ -446,10 +454,12 @@ TEST(FrameLogLine, ReadsTheFlipTicksAndTheMeasuresALineHolds) {
         FrameLogLine expected;
     };
     const Case cases[] = {
-        {"flip 7 ticks 231 cpu 1500 audio 200 rss 51200 peak 60000", true, {7, 231, 1500, 200, 51200, 60000}},
-        {"flip 1 ticks 33", true, {1, 33, 0, 0, 0, 0}},
-        {"flip 3 ticks 99 peak 10 cpu 5", true, {3, 99, 5, 0, 0, 10}},
-        {"flip 2 ticks 66 cpu many audio 4", true, {2, 66, 0, 0, 0, 0}},
+        {"flip 7 ticks 231 cpu 1500 wall 4100 audio 200 rss 51200 peak 60000",
+         true,
+         {7, 231, 1500, 4100, 200, 51200, 60000}},
+        {"flip 1 ticks 33", true, {1, 33, 0, 0, 0, 0, 0}},
+        {"flip 3 ticks 99 peak 10 wall 8 cpu 5", true, {3, 99, 5, 8, 0, 0, 10}},
+        {"flip 2 ticks 66 cpu many audio 4", true, {2, 66, 0, 0, 0, 0, 0}},
         {"flop 2 ticks 66", false, {}},
         {"flip two ticks 66", false, {}},
         {"flip 2", false, {}},
@@ -462,6 +472,7 @@ TEST(FrameLogLine, ReadsTheFlipTicksAndTheMeasuresALineHolds) {
         EXPECT_EQ(line->flip, c.expected.flip) << c.line;
         EXPECT_EQ(line->ticks, c.expected.ticks) << c.line;
         EXPECT_EQ(line->cpuMicroseconds, c.expected.cpuMicroseconds) << c.line;
+        EXPECT_EQ(line->wallMicroseconds, c.expected.wallMicroseconds) << c.line;
         EXPECT_EQ(line->audioMicroseconds, c.expected.audioMicroseconds) << c.line;
         EXPECT_EQ(line->residentKilobytes, c.expected.residentKilobytes) << c.line;
         EXPECT_EQ(line->peakKilobytes, c.expected.peakKilobytes) << c.line;

@@ -11,11 +11,15 @@
 
 namespace {
 
-uint64_t threadCpuMicroseconds() {
+uint64_t clockMicroseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return uint64_t(now.tv_sec) * 1000000 + uint64_t(now.tv_nsec) / 1000;
 }
+
+uint64_t threadCpuMicroseconds() { return clockMicroseconds(CLOCK_THREAD_CPUTIME_ID); }
+
+uint64_t wallMicroseconds() { return clockMicroseconds(CLOCK_MONOTONIC); }
 
 // The resident size in KB, from the second field of /proc/self/statm (pages); 0 when unreadable.
 uint64_t residentKilobytes() {
@@ -49,19 +53,22 @@ void zebDisplayFrameLog::openFromEnvironment() {
     // The audio layer lives in the program, which exports its counter by name.
     takeCatchUp_ = reinterpret_cast<TakeMicroseconds>(dlsym(RTLD_DEFAULT, "audioTakeCatchUpMicroseconds"));
     cpuSince_ = threadCpuMicroseconds();
+    wallSince_ = wallMicroseconds();
 }
 
 void zebDisplayFrameLog::write(uint64_t frame, uint32_t ticks) {
     if (!file_) return;
     const uint64_t cpu = threadCpuMicroseconds() - cpuSince_;
+    const uint64_t wall = wallMicroseconds() - wallSince_;
     const uint64_t audio = takeCatchUp_ ? takeCatchUp_() : 0;
     // The kernel's high-water mark and the resident count are read apart and may lag each other.
     const uint64_t resident = residentKilobytes();
     const uint64_t peak = std::max(resident, peakResidentKilobytes());
     std::fprintf(file_,
-                 "flip %" PRIu64 " ticks %" PRIu32 " cpu %" PRIu64 " audio %" PRIu64 " rss %" PRIu64 " peak %" PRIu64
-                 "\n",
-                 frame, ticks, cpu, audio, resident, peak);
+                 "flip %" PRIu64 " ticks %" PRIu32 " cpu %" PRIu64 " wall %" PRIu64 " audio %" PRIu64 " rss %" PRIu64
+                 " peak %" PRIu64 "\n",
+                 frame, ticks, cpu, wall, audio, resident, peak);
     std::fflush(file_);
     cpuSince_ = threadCpuMicroseconds();
+    wallSince_ = wallMicroseconds();
 }

@@ -13,6 +13,7 @@ std::optional<FrameLogLine> FrameLogLine::parse(const std::string &line) {
         std::uint64_t value = 0;
         if (!(in >> value)) break;
         if (name == "cpu") parsed.cpuMicroseconds = value;
+        if (name == "wall") parsed.wallMicroseconds = value;
         if (name == "audio") parsed.audioMicroseconds = value;
         if (name == "rss") parsed.residentKilobytes = value;
         if (name == "peak") parsed.peakKilobytes = value;

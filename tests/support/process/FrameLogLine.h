@@ -1,6 +1,7 @@
-// One line of the platform library's frame log, "flip N ticks T cpu C audio A rss R peak P": the
-// flip, its tick count, the flipping thread's CPU time since the previous line and the audio
-// catch-up's part of it (microseconds), and the resident size now and at its peak (KB). A line of
+// One line of the platform library's frame log, "flip N ticks T cpu C wall W audio A rss R peak P":
+// the flip, its tick count, the flipping thread's CPU time since the previous line, the real time
+// over the same span and the audio catch-up's part of the CPU time (microseconds), and the
+// resident size now and at its peak (KB). A line of
 // the flip and ticks alone reads with the measures at 0.
 #pragma once
 #include <cstdint>
@@ -12,6 +13,7 @@ struct FrameLogLine {
     std::uint64_t flip = 0;
     std::uint32_t ticks = 0;
     std::uint64_t cpuMicroseconds = 0;
+    std::uint64_t wallMicroseconds = 0;
     std::uint64_t audioMicroseconds = 0;
     std::uint64_t residentKilobytes = 0;
     std::uint64_t peakKilobytes = 0;
