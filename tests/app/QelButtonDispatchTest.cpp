@@ -110,7 +110,11 @@ protected:
     }
 
     qelDialogInterface *panel(int32_t slot) const { return app.dialogPanel(slot); }
-    bool isOpen(int32_t slot) const { return panel(slot)->state() == qelDialogInterface::kOpen; }
+    // An empty slot, whose dialog the document lacks, is never open.
+    bool isOpen(int32_t slot) const {
+        const qelDialogInterface *dialog = panel(slot);
+        return dialog && dialog->state() == qelDialogInterface::kOpen;
+    }
     void openAtOnce(int32_t slot) { app.showDialog(app.dialog(slot), qelDialogFadeKind::kPlain, 0.0f); }
     // Every open dialog's slot.
     std::vector<int32_t> openDialogs() const {

@@ -1,5 +1,7 @@
 #include "qelXMLExtension.h"
 
+#include <iterator>
+
 #include "qelGlobals.h"
 #include "qelPauseButton.h"
 #include "xmlAttributes.h"
@@ -7,6 +9,11 @@
 #include "xuiKind.h"
 
 namespace {
+
+// A plain container's row, last, so that only a node answering no game kind reaches it.
+constexpr qelXMLExtension::Row kPlainContainer[] = {
+    {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
+};
 
 // A game folder's rows, with readers that are members of the folder's reader class (a base of
 // the factory), as rows of the factory.
@@ -25,9 +32,7 @@ std::vector<qelXMLExtension::Row> allRows() {
         gather(rows, Elements::rows());
         return false;
     });
-    // Last, so that only a node answering no game kind reaches it.
-    rows.push_back(
-        {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false});
+    rows.insert(rows.end(), std::begin(kPlainContainer), std::end(kPlainContainer));
     return rows;
 }
 
@@ -69,10 +74,7 @@ void qelXMLExtension::parseAttributes(xuiNode *parent, xuiNode *node, const xmlA
         return Elements::elements().readAttributes(folder, parent, node, attributes, cache, phase);
     });
     if (read) return;
-    static constexpr Row kOwnRows[] = {
-        {u"container", kKindContainer, &xuiCreateNode<xuiContainer>, 1, &qelXMLExtension::parsePauseOverlay, false},
-    };
-    static constexpr xuiElementTable<qelXMLExtension> kOwn{kOwnRows};
+    static constexpr xuiElementTable<qelXMLExtension> kOwn{kPlainContainer};
     kOwn.readAttributes(*this, parent, node, attributes, cache, phase);
 }
 
