@@ -6,7 +6,7 @@
 // The shell's own dialogs have their slots here; a mini-game's own dialogs (its how-to-play
 // dialogs and help pages) are rows of its folder's descriptor, which fill the places between them. The slots are
 // looked up in their order, so the rows together are one sequence from 0 without a gap or a
-// repeat (checked with the installed list); a new game's dialog takes the slot after the last.
+// repeat (checked at compile time over the root's list); a new game's dialog takes the slot after the last.
 #pragma once
 #include <algorithm>
 #include <cstdint>

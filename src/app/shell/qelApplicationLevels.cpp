@@ -63,8 +63,7 @@ qelMatchTwoBoardInterface::Settings mergeSettings(qelMatchTwoBoardInterface::Set
 }  // namespace
 
 qelLevelRecord &qelShell::levelRecord(int32_t mode) {
-    const size_t rows = size_t(std::max(qelModeCount(), mode + 1));
-    if (m_levels.size() < rows) m_levels.resize(rows);
+    if (mode >= 0 && size_t(mode) >= m_levels.size()) m_levels.resize(size_t(mode) + 1);
     return m_levels.at(mode);
 }
 

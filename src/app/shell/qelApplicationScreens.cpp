@@ -77,7 +77,7 @@ xuiNode *qelShell::screenNode(int32_t screen) const {
 }
 
 xuiNode *qelShell::modeDocument(int32_t mode) const {
-    for (int32_t screen = kScreenMainMenu; screen < qelScreenCount(); ++screen)
+    for (int32_t screen = kScreenMainMenu, count = qelScreenCount(); screen < count; ++screen)
         if (qelModeOfScreen(screen) == mode) return screenNode(screen);
     return nullptr;
 }

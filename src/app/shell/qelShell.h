@@ -683,7 +683,7 @@ protected:
     // table when one is given (a user file: external entities refused); null when the name is
     // empty or the file cannot be read.
     xuiDocument *parseDocument(const std::u16string &name, const xmlStringTable *strings, bool userFile = false);
-    // The level record of a mode, the table grown first to every installed mode and to this one.
+    // The level record of a mode, the table grown first to hold it.
     qelLevelRecord &levelRecord(int32_t mode);
     // The level record of a mode; an empty one for a mode past the table.
     const qelLevelRecord &levelOf(int32_t mode) const;
@@ -827,10 +827,11 @@ protected:
     xuiNode *m_titleOverlay = nullptr;
     // The uses that show the title's pictures in the root document (owned by it).
     std::vector<xuiNode *> m_titleUses;
-    // The game node of each screen from the map on, by screen number, bound by kind; as many as
-    // the installed list has screens (qelScreenCount).
+    // The game node of each screen from the map on, by screen number, bound by kind. Made as long
+    // as the screens known when the shell is built; binding the main document sizes it again to
+    // the installed list's (qelScreenCount).
     std::vector<xuiNode *> m_screenNodes = std::vector<xuiNode *>(qelScreenCount());
-    // The level of each mini-game play mode, by mode number, as many as it has modes.
+    // The level of each mini-game play mode, by mode number; grown by levelRecord to hold a mode.
     std::vector<qelLevelRecord> m_levels = std::vector<qelLevelRecord>(qelModeCount());
     // The main document's match-two board, which a match-two level's cards join.
     xuiNode *m_matchTwoBoard = nullptr;

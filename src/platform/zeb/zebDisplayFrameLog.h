@@ -7,7 +7,7 @@
    frame's work and its present, not the log's own writing), W the real time
    over the same span (the CPU time and what the thread waited), A the part of C the
    audio layer spent mixing on the game's clock (audioTakeCatchUpMicroseconds,
-   when the program offers it; else 0), both in microseconds; R and P are the
+   when the program offers it; else 0), all three in microseconds; R and P are the
    process's resident size now and at its peak, in KB. Without the log nothing
    is measured. */
 #ifndef ZEB_DISPLAY_FRAME_LOG_H

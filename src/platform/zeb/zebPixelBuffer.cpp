@@ -12,9 +12,10 @@
 #include <vector>
 
 namespace {
-// Small mappings kept a moment after they are freed, newest last, so that an image made again
-// at the same size (a turned copy rebuilt every frame of a turn) takes one back for the cost of
-// clearing it, not of a new mapping and a fault on each of its pages. Shared by every thread.
+// Small mappings kept a moment after they are freed, newest last, so that a buffer made again
+// at exactly the same size (a source's form made and given back at each frame of a turn; a turned
+// copy only when the angle leaves its size as it was) takes one back for the cost of clearing it,
+// not of a new mapping and a fault on each of its pages. Shared by every thread.
 struct FreedMappings {
     // Room for the pixels of a few turned copies of a piece.
     static constexpr size_t largest = size_t(512) << 10;
