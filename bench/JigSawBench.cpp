@@ -9,13 +9,16 @@
 // DragOverTray: a frame in which the held piece follows the mouse up and down over the tray;
 // DragTurnedOutOfTray: the same with the held piece turned a quarter and taken out of the tray
 // again every sixth frame, so that its growth to full size (neither angle nor scale changing)
-// runs in five frames of six; both against FullRedraw, the same screen redrawn whole with nothing
-// moving. The counter "ofTick" is the frame's share of the game's 33 ms tick.
+// runs in five frames of six, and its counter "copiesPerFrame" the turned or scaled copies made in
+// a frame (none is due: no frame changes the angle or the scale); both against FullRedraw, the same
+// screen redrawn whole with nothing moving. The counter "ofTick" is the frame's share of the game's
+// 33 ms tick.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "BenchScene.h"
+#include "CopyCounter.h"
 #include "qelApplication.h"
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
@@ -155,6 +158,7 @@ void DragTurnedOutOfTray(benchmark::State &state) {
     if (!held) state.SkipWithError("no piece picked up");
     if (held) held->rotateTo(held->angle() - 90.0f, qelJigSawGame::kTurnSeconds);
     while (held && held->state() == qelJigSawGamePiece::kRotating) s.frame();
+    const CopyCounter copies;
     int32_t step = 0;
     for (auto _ : state) {
         if (step % 6 == 0) {
@@ -164,6 +168,7 @@ void DragTurnedOutOfTray(benchmark::State &state) {
         sweepTray(s, step++);
         s.frame();
     }
+    state.counters["copiesPerFrame"] = benchmark::Counter(CopyCounter::made, benchmark::Counter::kAvgIterations);
     benchShareOf(state, "ofTick", kTick);
     s.unload();
 }

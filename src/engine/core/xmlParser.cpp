@@ -87,13 +87,15 @@ struct xmlParser::Callbacks {
 
     static void XMLCALL end(void *user, const XML_Char *name) {
         guarded(user, [&](xmlParser &self) {
-            // Expat ends only the element open last, so its name is the one its start interned.
-            const std::u16string *elementName = &self.m_names->intern(name);
-            if (!self.m_open.empty()) {
-                elementName = self.m_open.back();
-                self.m_open.pop_back();
+            // Expat ends only the element open last, so its name is the one its start interned:
+            // the name is looked up only when no start was seen for it.
+            if (self.m_open.empty()) {
+                self.endElement(self.m_names->intern(name));
+                return;
             }
-            self.endElement(*elementName);
+            const std::u16string &elementName = *self.m_open.back();
+            self.m_open.pop_back();
+            self.endElement(elementName);
         });
     }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "CopyCounter.h"
 #include "JigSawFixture.h"
 #include "ScriptedRandom.h"
 #include "qelFinalJigSawGamePiece.h"
@@ -212,40 +213,6 @@ TEST_F(JigSawGameTest, TheHandShowsOverAnIdlePieceThatTheGameBuilt) {
     EXPECT_FALSE(qelJigSawGamePiece().updateCursor(nullptr)) << "no game built it";
 }
 
-// Each jigsaw class answers its own kind and its engine families, and no other jigsaw kind.
-// Counts the turned and scaled copies the platform makes while installed, handing every call on.
-class CopyCounter {
-public:
-    CopyCounter() : m_table(*theZebFunctionTable), m_previous(theZebFunctionTable) {
-        theReal = m_previous;
-        made = 0;
-        m_table.zebSDLRotateTexture = [](zebImage *image, double degrees, int32_t smooth) {
-            ++made;
-            return theReal->zebSDLRotateTexture(image, degrees, smooth);
-        };
-        m_table.zebSDLScaleTexture = [](zebImage *image, double scaleX, double scaleY, int32_t smooth) {
-            ++made;
-            return theReal->zebSDLScaleTexture(image, scaleX, scaleY, smooth);
-        };
-        m_table.zebSDLTransformTexture = [](zebImage *image, double degrees, double scaleX, double scaleY,
-                                            int32_t smooth) {
-            ++made;
-            return theReal->zebSDLTransformTexture(image, degrees, scaleX, scaleY, smooth);
-        };
-        theZebFunctionTable = &m_table;
-    }
-    ~CopyCounter() { theZebFunctionTable = m_previous; }
-    CopyCounter(const CopyCounter &) = delete;
-    CopyCounter &operator=(const CopyCounter &) = delete;
-
-    static inline int made = 0;
-
-private:
-    static inline zebFunctionTable *theReal = nullptr;
-    zebFunctionTable m_table;
-    zebFunctionTable *m_previous;
-};
-
 TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
     ASSERT_TRUE(start());
     frames(1);
@@ -307,6 +274,7 @@ TEST_F(JigSawGameTest, AHiddenShadowIsTurnedWhenItIsShown) {
     EXPECT_EQ(lifted->transformed()->height(), p->transformed()->height());
 }
 
+// Each jigsaw class answers its own kind and its engine families, and no other jigsaw kind.
 TEST(JigSawKindsTest, EachClassAnswersItsOwnKind) {
     const qelJigSawGamePiece piece;
     const qelFinalJigSawGamePiece finalPiece;
