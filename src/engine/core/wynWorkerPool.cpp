@@ -6,7 +6,7 @@
 
 #include "osProcessors.h"
 
-unsigned wynWorkerPool::defaultThreads() { return std::clamp(osUsableProcessors() - 1, 1u, kMaxThreads); }
+unsigned wynWorkerPool::defaultThreads() { return std::clamp(osUsableProcessors(), 1u, kMaxThreads); }
 
 wynWorkerPool::wynWorkerPool(unsigned threads) {
     m_threads.reserve(std::max(threads, 1u));

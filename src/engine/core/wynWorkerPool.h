@@ -15,8 +15,9 @@
 
 class wynWorkerPool {
 public:
-    // The number of threads a pool is given by default: one fewer than the processors the process
-    // may use (the main thread goes on with its own work meanwhile), at least 1, at most kMaxThreads.
+    // The number of threads a pool is given by default: as many as the processors the process may
+    // use, at least 1, at most kMaxThreads. The main thread hands the jobs over for the first part
+    // of its work and then waits for them, its processor free for one of the threads.
     static constexpr unsigned kMaxThreads = 8;
     static unsigned defaultThreads();
 
