@@ -107,8 +107,8 @@ TEST_F(Zpack, StoresSoundsAndPicturesAsTheyAre) {
     dir.write("stage/Art/map.jpg.xml", silence);
     zebvfsMountArchive(u"check", osToUtf16(pack()));
     const std::pair<std::u16string, bool> expected[] = {
-        {u"sounds/click.wav", false},  {u"sounds/theme.ogg", false}, {u"sounds/notes.txt", true},
-        {u"art/back.png", false},      {u"art/map.jpg", false},      {u"art/map.jpg.xml", true},
+        {u"sounds/click.wav", false}, {u"sounds/theme.ogg", false}, {u"sounds/notes.txt", true},
+        {u"art/back.png", false},     {u"art/map.jpg", false},      {u"art/map.jpg.xml", true},
     };
     for (const auto &[name, packed] : expected) {
         EXPECT_EQ(zebvfsFindMount(u"check")->entries().at(name).packed(), packed) << osToUtf8(name);
