@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HalfRedPng.h"
@@ -25,6 +27,7 @@
 #include "xuicmnXMLExtension.h"
 #include "zeb.h"
 #include "zebvfs.h"
+#include "zebvfsFileBytes.h"
 #include "zpackWriter.h"
 
 namespace {
@@ -192,6 +195,33 @@ TEST_F(TextureLoadsTest, ADocumentsImagesSeeTheirTexturesDecoded) {
     EXPECT_EQ(broken->texture()->image(), nullptr);
     EXPECT_EQ(broken->rect().w, 0);
     EXPECT_EQ(xuiTextureLoads::current(), nullptr);
+}
+
+// The loads start the largest files first by the size a file has once unpacked, read before it is.
+TEST_F(TextureLoadsTest, AFilesUnpackedSizeIsKnownBeforeItIsUnpacked) {
+    for (const Case &c : m_cases) {
+        if (c.name == u"missing.png") continue;  // not in the archive: reading it throws
+        const zebvfsFileBytes file = zebvfsFileBytes::read(c.name);
+        EXPECT_EQ(file.unpackedSize(), c.bytes.size()) << c.what;
+    }
+}
+
+TEST(WorkerPool, WaitingJobsStartTheLargestFirstThenInTheOrderGiven) {
+    wynWorkerPool pool(1);
+    std::promise<void> started, go;
+    std::shared_future<void> goSignal = go.get_future().share();
+    // The one thread held while the others are handed, so that they all wait together.
+    pool.run([&started, goSignal] {
+        started.set_value();
+        goSignal.wait();
+    });
+    started.get_future().wait();
+    const std::pair<int, uint64_t> jobs[] = {{1, 10}, {2, 500}, {3, 10}, {4, 0}, {5, 500}, {6, 70}};
+    std::vector<int> order;  // written by the pool's thread, read after the wait
+    for (const auto &[job, size] : jobs) pool.run([&order, job] { order.push_back(job); }, size);
+    go.set_value();
+    pool.wait();
+    EXPECT_EQ(order, (std::vector<int>{2, 5, 6, 1, 3, 4}));
 }
 
 TEST(WorkerPool, EveryJobRunsAndItsWritesAreSeenAfterTheWait) {

@@ -94,17 +94,21 @@ TEST_F(Zpack, PacksWhatShrinksAndTheEngineReadsItBack) {
     }
 }
 
-TEST_F(Zpack, StoresSoundsAsTheyAre) {
+// Bytes that shrink well, stored as they are only for the kinds of file the game reads compressed.
+TEST_F(Zpack, StoresSoundsAndPicturesAsTheyAre) {
     const std::string silence(3000, '\0');
     dir.makeDir("stage/Sounds");
     dir.write("stage/Sounds/Click.WAV", silence);
     dir.write("stage/Sounds/theme.ogg", silence);
     dir.write("stage/Sounds/notes.txt", silence);
+    dir.makeDir("stage/Art");
+    dir.write("stage/Art/Back.PNG", silence);
+    dir.write("stage/Art/map.jpg", silence);
+    dir.write("stage/Art/map.jpg.xml", silence);
     zebvfsMountArchive(u"check", osToUtf16(pack()));
     const std::pair<std::u16string, bool> expected[] = {
-        {u"sounds/click.wav", false},
-        {u"sounds/theme.ogg", false},
-        {u"sounds/notes.txt", true},
+        {u"sounds/click.wav", false}, {u"sounds/theme.ogg", false}, {u"sounds/notes.txt", true},
+        {u"art/back.png", false},     {u"art/map.jpg", false},      {u"art/map.jpg.xml", true},
     };
     for (const auto &[name, packed] : expected) {
         EXPECT_EQ(zebvfsFindMount(u"check")->entries().at(name).packed(), packed) << osToUtf8(name);

@@ -38,10 +38,12 @@ std::vector<uint8_t> readBytes(const fs::path &path) {
 
 // Sound effects and music (.wav, .ogg) are stored as they are: the game opens them while a document
 // loads and hands them whole to the audio library, so on the main thread, where unpacking them
-// would cost the load more time than the few bytes saved are worth.
+// would cost the load more time than the few bytes saved are worth. Pictures (.png, .jpg) are
+// stored as they are too: they are compressed already, so packing saves a few percent at most,
+// and a document's load waits for their unpacking along with their decoding.
 zpackWriter::Packing packingOf(const std::u16string &name) {
-    for (const std::u16string_view sound : {u".wav", u".ogg"})
-        if (name.ends_with(sound)) return zpackWriter::Packing::kStored;
+    for (const std::u16string_view asItIs : {u".wav", u".ogg", u".png", u".jpg"})
+        if (name.ends_with(asItIs)) return zpackWriter::Packing::kStored;
     return zpackWriter::Packing::kSmallest;
 }
 

@@ -6,7 +6,7 @@
 
 #include "osProcessors.h"
 
-unsigned wynWorkerPool::defaultThreads() { return std::clamp(osUsableProcessors() - 1, 1u, kMaxThreads); }
+unsigned wynWorkerPool::defaultThreads() { return std::clamp(osUsableProcessors(), 1u, kMaxThreads); }
 
 wynWorkerPool::wynWorkerPool(unsigned threads) {
     m_threads.reserve(std::max(threads, 1u));
@@ -27,14 +27,14 @@ wynWorkerPool::~wynWorkerPool() {
     for (std::thread &thread : m_threads) thread.join();
 }
 
-void wynWorkerPool::run(std::function<void()> job) {
+void wynWorkerPool::run(std::function<void()> job, uint64_t size) {
     if (m_threads.empty()) {
         job();
         return;
     }
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        m_jobs.push_back(std::move(job));
+        m_jobs.emplace(Place{size, m_given++}, std::move(job));
         ++m_unfinished;
     }
     m_jobReady.notify_one();
@@ -50,8 +50,7 @@ void wynWorkerPool::work() {
     for (;;) {
         m_jobReady.wait(hold, [this] { return m_stopping || !m_jobs.empty(); });
         if (m_jobs.empty()) return;
-        std::function<void()> job = std::move(m_jobs.front());
-        m_jobs.pop_front();
+        std::function<void()> job = std::move(m_jobs.extract(m_jobs.begin()).mapped());
         hold.unlock();
         job();
         hold.lock();

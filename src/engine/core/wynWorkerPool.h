@@ -1,20 +1,23 @@
 // A few threads that run jobs the main thread hands them, for work that touches nothing but its
-// own data (decoding bytes already read). Jobs start in the order given, several at once; the
-// main thread reads what a job wrote only after wait(), which orders every job's writes before
-// it. The threads start with the pool and are joined when it goes.
+// own data (decoding bytes already read). Jobs start several at once, the largest waiting job
+// first (jobs of one size in the order given), so that the longest ones are not left to run
+// alone at the end; the main thread reads what a job wrote only after wait(), which orders every
+// job's writes before it. The threads start with the pool and are joined when it goes.
 #pragma once
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 class wynWorkerPool {
 public:
-    // The number of threads a pool is given by default: one fewer than the processors the process
-    // may use (the main thread goes on with its own work meanwhile), at least 1, at most kMaxThreads.
+    // The number of threads a pool is given by default: as many as the processors the process may
+    // use, at least 1, at most kMaxThreads. The main thread hands the jobs over for the first part
+    // of its work and then waits for them, its processor free for one of the threads.
     static constexpr unsigned kMaxThreads = 8;
     static unsigned defaultThreads();
 
@@ -24,19 +27,30 @@ public:
     wynWorkerPool(const wynWorkerPool &) = delete;
     wynWorkerPool &operator=(const wynWorkerPool &) = delete;
 
-    // Queues a job; runs it at once on the calling thread when the system gave the pool no
-    // thread. A job must not throw (one that does ends the program).
-    void run(std::function<void()> job);
+    // Queues a job of the given size (a measure of its work, such as the bytes it decodes); runs
+    // it at once on the calling thread when the system gave the pool no thread. A job must not
+    // throw (one that does ends the program).
+    void run(std::function<void()> job, uint64_t size = 0);
     // Returns once every job handed so far has finished.
     void wait();
 
 private:
+    // Waiting jobs sort the largest first, then by the order they were given.
+    struct Place {
+        uint64_t size;
+        uint64_t given;
+        bool operator<(const Place &other) const {
+            return size != other.size ? size > other.size : given < other.given;
+        }
+    };
+
     void work();
 
     std::mutex m_lock;
     std::condition_variable m_jobReady;
     std::condition_variable m_allDone;
-    std::deque<std::function<void()>> m_jobs;
+    std::map<Place, std::function<void()>> m_jobs;
+    uint64_t m_given = 0;
     size_t m_unfinished = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;

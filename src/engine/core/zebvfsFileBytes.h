@@ -18,6 +18,9 @@ public:
 
     // Unpacks a packed entry; nothing to do otherwise or the second time. Any thread.
     void unpack();
+    // The number of bytes the file has once unpacked (for a packed entry, as the archive's table
+    // gives it), known before unpacking.
+    size_t unpackedSize() const { return m_entry.packed() ? size_t(m_entry.size) : m_bytes.size(); }
     // The file's bytes, once unpacked.
     const uint8_t *data() const { return m_bytes.data(); }
     size_t size() const { return m_bytes.size(); }

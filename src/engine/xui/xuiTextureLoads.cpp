@@ -30,7 +30,9 @@ void xuiTextureLoads::queue(xuiTexture &texture, const std::u16string &path) {
     m_pending.push_back(std::move(pending));
     if (!job->read) return;
     if (!m_workers) m_workers = std::make_unique<wynWorkerPool>();
-    m_workers->run([job] { decode(*job); });
+    // The largest files start first: a big picture read late would otherwise decode alone after
+    // the rest, and the document would wait for it.
+    m_workers->run([job] { decode(*job); }, job->file.unpackedSize());
 }
 
 void xuiTextureLoads::decode(Pending &pending) {

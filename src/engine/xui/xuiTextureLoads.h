@@ -1,9 +1,9 @@
 // The textures of one document load. Each file is read through the virtual file system on the
 // main thread when its element is read, as a single load would read it; its bytes are unpacked
-// and decoded on worker threads while the document goes on being read; finish() makes the
-// images on the main thread in the order the textures were read and hands them over. A texture
-// has its image once finish() returns, and gets exactly the image (or the failure) a single
-// load would have given it.
+// and decoded on worker threads while the document goes on being read, the largest files first;
+// finish() makes the images on the main thread in the order the textures were read and hands
+// them over. A texture has its image once finish() returns, and gets exactly the image (or the
+// failure) a single load would have given it.
 //
 // While a load is open on the main thread it is the current one: xuiTexture::load queues its
 // file there instead of loading it at once. A load opened inside another (a document read while
