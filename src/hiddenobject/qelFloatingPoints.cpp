@@ -117,9 +117,12 @@ void qelFloatingPoints::finish() {
 void qelFloatingPoints::render(xuiDrawContext &context) {
     if (!m_running) return;
     if (!m_laidOut) layOut(context);
+    // A copy stands over the whole screen, so it is drawn once for each piece of the dirty area:
+    // a line outside the piece being drawn would draw nothing there.
+    const xuiRect &piece = context.clipRect();
     for (int i = 0; i < m_lineCount; ++i) {
         xuiLabel &line = m_lines[i];
-        if (!line.hasFlags(kNodeFlagRender)) continue;
+        if (!line.hasFlags(kNodeFlagRender) || xuiRect::intersection(line.rect(), piece).isEmpty()) continue;
         xuiRectList whole;
         whole.append(line.rect());
         line.addDirtyRects(whole);

@@ -34,7 +34,8 @@ public:
     // A running copy: rises once laid out, redraws its lines, fades them out over the time
     // left, and removes and deletes itself when that time is over.
     void update(float dt) override;
-    // A running copy: holds its lines inside its rectangle on the first frame, then draws them.
+    // A running copy: holds its lines inside its rectangle on the first frame, then draws those
+    // that meet the context's clip.
     void render(xuiDrawContext &context) override;
 
     void setLineText(int index, const std::u16string &text);

@@ -149,6 +149,44 @@ TEST_F(FloatingPointsTest, AStartDirtiesTheLinesWhereTheFirstFrameShowsThem) {
     }
 }
 
+// A copy stands over the whole screen and is drawn once for each piece of the dirty area: each
+// piece draws the lines that meet it, cut to it, and no other.
+TEST_F(FloatingPointsTest, EachPieceOfTheDirtyAreaDrawsTheLinesThatMeetIt) {
+    struct Case {
+        const char *what;
+        xuiRect piece;
+        std::vector<xuiRect> clips;  // of the quads drawn
+    };
+    // Lines at (100, 100) and (100, 140), 200 by 20.
+    const Case cases[] = {
+        {"the whole screen", {0, 0, 1024, 768}, {{100, 100, 200, 20}, {100, 140, 200, 20}}},
+        {"the first line's left end", {0, 90, 150, 20}, {{100, 100, 50, 10}}},
+        {"the second line's lowest row", {100, 159, 300, 1}, {{100, 159, 200, 1}}},
+        {"the gap between them", {0, 120, 1024, 20}, {}},
+        {"beside both", {300, 100, 100, 60}, {}},
+    };
+    for (const Case &c : cases) {
+        points->setLineText(0, u"W");
+        points->setLineText(1, u"W");
+        points->placeLine(0, 100, 100, 200);
+        points->placeLine(1, 100, 140, 200);
+        points->start(3.0f, 2);
+        qelFloatingPoints *copy = copies().back();
+        // Laid out on its first drawing, under a clip that draws nothing.
+        target.context.setClipRect({0, 0, 0, 0});
+        copy->render(target.context);
+        platform.quads.clear();
+        target.context.setClipRect(c.piece);
+        copy->render(target.context);
+        std::vector<xuiRect> clips;
+        for (const RecordedQuad &quad : platform.quads)
+            clips.emplace_back(quad.clipX, quad.clipY, quad.clipW, quad.clipH);
+        EXPECT_EQ(clips, c.clips) << c.what;
+        xuiDeleteLater(copy);
+        xuiDeleteDeferred();
+    }
+}
+
 TEST_F(FloatingPointsTest, ACopyRisesFadesAndDeletesItselfWhenItsTimeIsOver) {
     qelFloatingPoints *copy = startOne(u"+ 100", 100, 300);
     EXPECT_TRUE(copy->running());
