@@ -16,23 +16,16 @@
 #include "qelMatchOneGameBoard.h"
 #include "qelMatchOneGameItem.h"
 #include "qelMatchOneGameTile.h"
-#include "qelRandomSource.h"
+#include "ScriptedRandom.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
-#include "xuiRandom.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 #include "zeb.h"
 
 namespace {
-
-class SeededRandom : public qelRandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) { xuiRandomSeed(seed); }
-    int32_t draw() override { return xuiRandom(); }
-};
 
 xuiContainer *addContainer(xuiContainer *parent, const char16_t *id) {
     auto *container = new xuiContainer();

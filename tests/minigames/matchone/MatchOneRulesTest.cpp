@@ -8,18 +8,12 @@
 #include <set>
 
 #include "qelMatchOneRules.h"
+#include "ScriptedRandom.h"
 #include "qelRandomSource.h"
-#include "xuiRandom.h"
 
 namespace {
 
 using Item = qelMatchOneRules::Item;
-
-class SeededRandom : public qelRandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) { xuiRandomSeed(seed); }
-    int32_t draw() override { return xuiRandom(); }
-};
 
 class TopRandom : public qelRandomSource {
 public:

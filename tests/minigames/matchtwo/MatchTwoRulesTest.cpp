@@ -7,18 +7,11 @@
 #include <numeric>
 
 #include "qelMatchTwoRules.h"
-#include "qelRandomSource.h"
-#include "xuiRandom.h"
+#include "ScriptedRandom.h"
 
 namespace {
 
 using Card = qelMatchTwoRules::Card;
-
-class SeededRandom : public qelRandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) { xuiRandomSeed(seed); }
-    int32_t draw() override { return xuiRandom(); }
-};
 
 TEST(MatchTwoRules, CardsMatchOnEqualValuesUnlessTheyShareAVariant) {
     struct Case {
