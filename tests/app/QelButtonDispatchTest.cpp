@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "DemoArchiveTest.h"
+#include "LaterMiniGames.h"
 #include "PlayerWidgetFakes.h"
 #include "RecordingPda.h"
-#include "LaterMiniGames.h"
 #include "RecordingPlatform.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
@@ -527,9 +527,9 @@ TEST(QelHelpButtons, StandInTheDispatchOrder) {
         u"helpDoneBtn18", u"helpDoneBtn19", u"helpDoneBtn20", u"helpDoneBtn21", u"helpDoneBtn22",
     };
     std::vector<std::u16string_view> forward = {
-        u"nextHelpBtn1", u"nextHelpBtn2",  u"nextHelpBtn4",  u"nextHelpBtn5",  u"nextHelpBtn6",  u"nextHelpBtn6a",
-        u"nextHelpBtn7", u"nextHelpBtn8",  u"nextHelpBtn9",  u"nextHelpBtn10", u"nextHelpBtn11", u"nextHelpBtn12",
-        u"nextHelpBtn14", u"nextHelpBtn15",
+        u"nextHelpBtn1",  u"nextHelpBtn2",  u"nextHelpBtn4",  u"nextHelpBtn5",  u"nextHelpBtn6",
+        u"nextHelpBtn6a", u"nextHelpBtn7",  u"nextHelpBtn8",  u"nextHelpBtn9",  u"nextHelpBtn10",
+        u"nextHelpBtn11", u"nextHelpBtn12", u"nextHelpBtn14", u"nextHelpBtn15",
     };
     std::vector<std::u16string_view> back = {
         u"prevHelpBtn2", u"prevHelpBtn4", u"prevHelpBtn5",  u"prevHelpBtn6a", u"prevHelpBtn7",

@@ -36,10 +36,10 @@ public:
 // Every unload, in order, but the ones of the given modes. A game added later with a level board
 // unloads after the shipped games' levels, before the final stages.
 std::vector<int32_t> allUnloadsBut(std::initializer_list<int32_t> kept) {
-    std::vector<int32_t> order = {kModeEyeSpy,      kModeSpotDifference, kModeTileGame,   kModeTileRotGame,
-                                  kModeTileSwapAndRotateGame, kModePlaceGame, kModeWordSearch, kModeMatchTwo,
-                                  kModeMatchThree,  kModeClickTwo,       kModeBlockPuzzle, kModeSimonSays,
-                                  kModeMahjong,     kModeJigSaw,         kModeFinalJigSaw};
+    std::vector<int32_t> order = {
+        kModeEyeSpy,      kModeSpotDifference, kModeTileGame, kModeTileRotGame, kModeTileSwapAndRotateGame,
+        kModePlaceGame,   kModeWordSearch,     kModeMatchTwo, kModeMatchThree,  kModeClickTwo,
+        kModeBlockPuzzle, kModeSimonSays,      kModeMahjong,  kModeJigSaw,      kModeFinalJigSaw};
     for (const qelMiniGameDescriptor &game : laterMiniGames())
         if (game.unloadRank > 0) order.push_back(game.mode);
     order.insert(order.end(), {kModeFinalSilhouettePuzzle, kModeFinalPuzzle, kModeMidwayFinalPuzzle});

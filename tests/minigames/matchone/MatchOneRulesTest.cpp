@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <set>
 
-#include "qelMatchOneRules.h"
 #include "ScriptedRandom.h"
+#include "qelMatchOneRules.h"
 #include "qelRandomSource.h"
 
 namespace {

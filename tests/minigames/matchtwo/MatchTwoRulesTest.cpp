@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "qelMatchTwoRules.h"
 #include "ScriptedRandom.h"
+#include "qelMatchTwoRules.h"
 
 namespace {
 
