@@ -22,7 +22,6 @@
 #include "xuiXMLNodeCache.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -72,20 +71,8 @@ const std::string kNewPlayerFile =
     "</qz:container>\r\n"
     "</xui>\r\n";
 
-// The new player's file as the installed list writes it: a game added later that names its
-// first-time flag writes it, set, at the profile element's end, each flag once in the list's order.
-std::string newPlayerFile() {
-    std::vector<std::u16string_view> flags;
-    for (const qelMiniGameDescriptor &game : laterMiniGames()) {
-        const std::u16string_view flag = game.start ? game.start->firstTime.attribute() : std::u16string_view();
-        if (!flag.empty() && std::find(flags.begin(), flags.end(), flag) == flags.end()) flags.push_back(flag);
-    }
-    std::string file = kNewPlayerFile;
-    std::string attributes;
-    for (std::u16string_view flag : flags) attributes += " " + osToUtf8(flag) + "=\"true\"";
-    file.insert(file.find("/>"), attributes);
-    return file;
-}
+// The new player's file as the installed list writes it.
+std::string newPlayerFile() { return withTheLaterFirstTimeFlags(kNewPlayerFile); }
 
 // An application whose current player the test sets, as the player lifecycle does.
 class SaveApplication : public qelShell {
