@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DemoArchiveTest.h"
+#include "LaterMiniGames.h"
 #include "PlayerWidgetFakes.h"
 #include "RecordingPda.h"
 #include "RecordingPlatform.h"
@@ -267,7 +268,7 @@ TEST_F(QelButtonDispatch, EachGamesHowToPlayButtonClosesItsDialogInTheDispatchOr
         std::u16string_view id;
         int32_t dialog;
     };
-    const Button buttons[] = {
+    std::vector<Button> buttons = {
         {u"howToPlayTileGameOkBtn", qelTileDescriptor::kSwapHowToPlayDlg.slot},
         {u"howToPlayTileRotGameOkBtn", qelTileDescriptor::kRotationHowToPlayDlg.slot},
         {u"howToPlayTileSwapAndRotateGameOkBtn", qelTileDescriptor::kSwapAndRotateHowToPlayDlg.slot},
@@ -286,8 +287,11 @@ TEST_F(QelButtonDispatch, EachGamesHowToPlayButtonClosesItsDialogInTheDispatchOr
         {u"howToPlayFinalPuzzle3OkBtn", D::kHowToPlayFinalPuzzleDlg3},
         {u"howToPlayMidwayFinalPuzzleBtn", D::kHowToPlayMidwayFinalPuzzleDlg},
     };
+    // A game added later has its dialogs in the slots after the last: its buttons come last.
+    for (const qelMiniGameDescriptor &game : laterMiniGames())
+        for (const qelHowToPlayButton &button : game.howToPlayButtons) buttons.push_back({button.id, button.dialog});
     const std::span<const qelHowToPlayButtonOf> installed = qelHowToPlayButtons();
-    ASSERT_EQ(installed.size(), std::size(buttons));
+    ASSERT_EQ(installed.size(), buttons.size());
     for (size_t i = 0; i < installed.size(); ++i) {
         EXPECT_EQ(installed[i].button->id, buttons[i].id) << "place " << i;
         EXPECT_EQ(installed[i].button->dialog, buttons[i].dialog) << "place " << i;
@@ -516,18 +520,33 @@ TEST_F(QelButtonDispatch, TheHelpPagesChain) {
 // order: every closing button by its page, then the turns forward, then the turns back.
 TEST(QelHelpButtons, StandInTheDispatchOrder) {
     qelMiniGameList::install();
-    const std::u16string_view order[] = {
+    std::vector<std::u16string_view> closing = {
         u"helpDoneBtn1",  u"helpDoneBtn2",  u"helpDoneBtn3",  u"helpDoneBtn4",  u"helpDoneBtn5",  u"helpDoneBtn6",
         u"helpDoneBtn6a", u"helpDoneBtn7",  u"helpDoneBtn8",  u"helpDoneBtn9",  u"helpDoneBtn10", u"helpDoneBtn11",
         u"helpDoneBtn12", u"helpDoneBtn13", u"helpDoneBtn14", u"helpDoneBtn15", u"helpDoneBtn16", u"helpDoneBtn17",
-        u"helpDoneBtn18", u"helpDoneBtn19", u"helpDoneBtn20", u"helpDoneBtn21", u"helpDoneBtn22", u"nextHelpBtn1",
-        u"nextHelpBtn2",  u"nextHelpBtn4",  u"nextHelpBtn5",  u"nextHelpBtn6",  u"nextHelpBtn6a", u"nextHelpBtn7",
-        u"nextHelpBtn8",  u"nextHelpBtn9",  u"nextHelpBtn10", u"nextHelpBtn11", u"nextHelpBtn12", u"nextHelpBtn14",
-        u"nextHelpBtn15", u"prevHelpBtn2",  u"prevHelpBtn4",  u"prevHelpBtn5",  u"prevHelpBtn6a", u"prevHelpBtn7",
-        u"prevHelpBtn8",  u"prevHelpBtn9",  u"prevHelpBtn10", u"prevHelpBtn11", u"prevHelpBtn12",
+        u"helpDoneBtn18", u"helpDoneBtn19", u"helpDoneBtn20", u"helpDoneBtn21", u"helpDoneBtn22",
     };
+    std::vector<std::u16string_view> forward = {
+        u"nextHelpBtn1",  u"nextHelpBtn2",  u"nextHelpBtn4",  u"nextHelpBtn5",  u"nextHelpBtn6",
+        u"nextHelpBtn6a", u"nextHelpBtn7",  u"nextHelpBtn8",  u"nextHelpBtn9",  u"nextHelpBtn10",
+        u"nextHelpBtn11", u"nextHelpBtn12", u"nextHelpBtn14", u"nextHelpBtn15",
+    };
+    std::vector<std::u16string_view> back = {
+        u"prevHelpBtn2", u"prevHelpBtn4", u"prevHelpBtn5",  u"prevHelpBtn6a", u"prevHelpBtn7",
+        u"prevHelpBtn8", u"prevHelpBtn9", u"prevHelpBtn10", u"prevHelpBtn11", u"prevHelpBtn12",
+    };
+    // A game added later has its pages in the slots after the last: its buttons end each part.
+    for (const qelMiniGameDescriptor &game : laterMiniGames())
+        for (const qelHelpPage &page : game.helpPages) {
+            closing.push_back(page.done);
+            if (!page.secondPageDone.empty()) closing.push_back(page.secondPageDone);
+            for (const qelHelpTurn &turn : page.turns) (turn.back ? back : forward).push_back(turn.id);
+        }
+    std::vector<std::u16string_view> order = closing;
+    order.insert(order.end(), forward.begin(), forward.end());
+    order.insert(order.end(), back.begin(), back.end());
     const std::span<const qelHelpButton> buttons = qelHelpButtons();
-    ASSERT_EQ(buttons.size(), std::size(order));
+    ASSERT_EQ(buttons.size(), order.size());
     for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].id, order[i]) << "place " << i;
 }
 

@@ -2,6 +2,7 @@
 // bytes, the escaping of texts, and hostile files that must load safely or not at all.
 #include "qelPlayerFile.h"
 
+#include "LaterMiniGames.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "osText.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,9 @@ const std::string kNewPlayerFile =
     "<qz:container id=\"unlimitedstdlist\">\r\n"
     "</qz:container>\r\n"
     "</xui>\r\n";
+
+// The new player's file as the installed list writes it.
+std::string newPlayerFile() { return withTheLaterFirstTimeFlags(kNewPlayerFile); }
 
 // An application whose current player the test sets, as the player lifecycle does.
 class SaveApplication : public qelShell {
@@ -125,18 +130,18 @@ protected:
 TEST_F(QelPlayerFile, NewPlayerSavedAtOnceIsExactlyTheFile) {
     app.newPlayer(u"Anna", u"save0.kqe");
     app.savePlayer(true);
-    EXPECT_EQ(saved(), kNewPlayerFile);
+    EXPECT_EQ(saved(), newPlayerFile());
     // Nothing but the file stays in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);
 }
 
 TEST_F(QelPlayerFile, LoadThenSaveGivesTheSameBytes) {
-    place("save0.kqe", kNewPlayerFile);
+    place("save0.kqe", newPlayerFile());
     ASSERT_TRUE(app.load(u"save0.kqe"));
     EXPECT_EQ(app.profile()->userName, u"Anna");
     EXPECT_TRUE(app.profile()->isFirstTimeMap);
     app.savePlayer(true);
-    EXPECT_EQ(saved(), kNewPlayerFile);
+    EXPECT_EQ(saved(), newPlayerFile());
 }
 
 TEST_F(QelPlayerFile, AWholeProgressReadsBackAndWritesTheSameBytes) {
@@ -415,7 +420,7 @@ TEST_F(QelPlayerFile, FindRecordsGoToTheSaveFileAndBack) {
 TEST_F(QelPlayerFile, AFailedSaveKeepsTheOldFileAndTheGameGoesOn) {
     app.newPlayer(u"Anna", u"save0.kqe");
     app.savePlayer(true);
-    ASSERT_EQ(saved(), kNewPlayerFile);
+    ASSERT_EQ(saved(), newPlayerFile());
     // A folder in the file's place: the rename fails, the game is told on standard error.
     app.newPlayer(u"Bert", u"save5.kqe");
     std::filesystem::create_directories(folder() + "save5.kqe/inside");
@@ -424,7 +429,7 @@ TEST_F(QelPlayerFile, AFailedSaveKeepsTheOldFileAndTheGameGoesOn) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("unable to write"), std::string::npos) << said;
     EXPECT_TRUE(std::filesystem::is_directory(folder() + "save5.kqe"));
-    EXPECT_EQ(saved(), kNewPlayerFile);
+    EXPECT_EQ(saved(), newPlayerFile());
     // Only the two entries: no temporary file left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 2);
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "LaterMiniGames.h"
 #include "qelBlockPuzzleNumbers.h"
 #include "qelMatchOneNumbers.h"
 #include "qelMatchTwoNumbers.h"
@@ -20,7 +21,7 @@ TEST(QelScreens, EachScreenRunsItsMode) {
     struct Row {
         int32_t screen, mode;
     };
-    const Row rows[] = {
+    std::vector<Row> rows = {
         {-1, kModeNone},
         {kScreenNone, kModeNone},
         {kScreenDistributorSplash, kModeNone},
@@ -50,8 +51,9 @@ TEST(QelScreens, EachScreenRunsItsMode) {
         {kScreenFinalSilhouettePuzzle, kModeFinalSilhouettePuzzle},
         {kScreenMidwayFinalPuzzle, kModeMidwayFinalPuzzle},
         {kScreenFinalPuzzle, kModeFinalPuzzle},
-        {28, kModeNone},
     };
+    for (const qelMiniGameDescriptor &game : laterMiniGames()) rows.push_back({game.screen, game.mode});
+    rows.push_back({firstNumberPast(28, &qelMiniGameDescriptor::screen), kModeNone});
     for (const Row &row : rows) EXPECT_EQ(qelModeOfScreen(row.screen), row.mode) << "screen " << row.screen;
 }
 
@@ -67,8 +69,8 @@ TEST(QelScreens, TablesReachTheHighestNumberInstalled) {
         {"none installed", {}, kModeWithoutScreen + 1, kScreenMissionSummary + 1},
         {"the game's list",
          {qelMiniGameList::kModes.begin(), qelMiniGameList::kModes.end()},
-         kModeFinalPuzzle + 1,
-         kScreenFinalPuzzle + 1},
+         firstNumberPast(kModeFinalPuzzle + 1, &qelMiniGameDescriptor::mode),
+         firstNumberPast(kScreenFinalPuzzle + 1, &qelMiniGameDescriptor::screen)},
         {"a new game past them", {{.mode = 24, .screen = 28}}, 25, 29},
         {"a game below the shell's own", {{.mode = 7, .screen = 9}}, kModeWithoutScreen + 1, kScreenMissionSummary + 1},
     };
@@ -91,7 +93,7 @@ TEST(QelScreens, EnteringAModeSavesUnloadsAndShowsThePanelByItsRow) {
         U unloads;
         bool panel;
     };
-    const Row rows[] = {
+    std::vector<Row> rows = {
         {kModeNone, S::kNo, U::kNothing, false},
         {kModeMainMenu, S::kWhenLeavingAMode, U::kSceneAndMiniGames, false},
         {kModeMap, S::kNo, U::kNothing, true},
@@ -116,8 +118,11 @@ TEST(QelScreens, EnteringAModeSavesUnloadsAndShowsThePanelByItsRow) {
         {kModeFinalSilhouettePuzzle, S::kFalse, U::kAllButOwn, true},
         {kModeMidwayFinalPuzzle, S::kFalse, U::kAllButOwn, true},
         {kModeFinalPuzzle, S::kFalse, U::kAllButOwn, true},
-        {24, S::kNo, U::kNothing, false},
     };
+    // A game added later: its descriptor's entry, and the panel over its screen, as every mini-game's.
+    for (const qelMiniGameDescriptor &game : laterMiniGames())
+        rows.push_back({game.mode, game.entry.save, game.entry.unloads, true});
+    rows.push_back({firstNumberPast(24, &qelMiniGameDescriptor::mode), S::kNo, U::kNothing, false});
     for (const Row &row : rows) {
         const qelModeEntry entry = qelModeEntryOf(row.mode);
         EXPECT_EQ(entry.save, row.save) << "mode " << row.mode;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "LaterMiniGames.h"
 #include "RecordingPlatform.h"
 #include "qelBlockPuzzleNumbers.h"
 #include "qelMatchOneNumbers.h"
@@ -32,26 +33,16 @@ public:
     void unloadMidwayFinalPuzzle() override { unloads.push_back(kModeMidwayFinalPuzzle); }
 };
 
-// Every unload, in order, but the ones of the given modes.
+// Every unload, in order, but the ones of the given modes. A game added later with a level board
+// unloads after the shipped games' levels, before the final stages.
 std::vector<int32_t> allUnloadsBut(std::initializer_list<int32_t> kept) {
-    const int32_t order[] = {kModeEyeSpy,
-                             kModeSpotDifference,
-                             kModeTileGame,
-                             kModeTileRotGame,
-                             kModeTileSwapAndRotateGame,
-                             kModePlaceGame,
-                             kModeWordSearch,
-                             kModeMatchTwo,
-                             kModeMatchThree,
-                             kModeClickTwo,
-                             kModeBlockPuzzle,
-                             kModeSimonSays,
-                             kModeMahjong,
-                             kModeJigSaw,
-                             kModeFinalJigSaw,
-                             kModeFinalSilhouettePuzzle,
-                             kModeFinalPuzzle,
-                             kModeMidwayFinalPuzzle};
+    std::vector<int32_t> order = {
+        kModeEyeSpy,      kModeSpotDifference, kModeTileGame, kModeTileRotGame, kModeTileSwapAndRotateGame,
+        kModePlaceGame,   kModeWordSearch,     kModeMatchTwo, kModeMatchThree,  kModeClickTwo,
+        kModeBlockPuzzle, kModeSimonSays,      kModeMahjong,  kModeJigSaw,      kModeFinalJigSaw};
+    for (const qelMiniGameDescriptor &game : laterMiniGames())
+        if (game.unloadRank > 0) order.push_back(game.mode);
+    order.insert(order.end(), {kModeFinalSilhouettePuzzle, kModeFinalPuzzle, kModeMidwayFinalPuzzle});
     std::vector<int32_t> unloads;
     for (int32_t mode : order)
         if (std::find(kept.begin(), kept.end(), mode) == kept.end()) unloads.push_back(mode);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameFactoryTest.h"
+#include "LaterMiniGames.h"
 #include "RecordingPlatform.h"
 #include "TempDir.h"
 #include "osText.h"
@@ -164,16 +165,28 @@ constexpr Element kElements[] = {
 
 // Each name creates a node of its kind that answers no other game kind, so that its own reader,
 // in its own phase, is the one that runs; the factory knows no other name.
+// A game added later (LaterMiniGames.h): its element rows are those of a kind of its descriptor's
+// kinds, expected after the pinned ones with their own kinds and readers' phases.
+std::vector<Element> elementsWithTheLaterGames(const std::vector<qelXMLExtension::Row> &rows) {
+    std::vector<Element> elements(std::begin(kElements), std::end(kElements));
+    for (const qelMiniGameDescriptor &game : laterMiniGames())
+        for (const qelXMLExtension::Row &row : rows)
+            if (qelKindsHold(game.kinds, row.kind))
+                elements.push_back({row.name, row.kind, row.read ? row.phase : kNone});
+    return elements;
+}
+
 TEST(QelXMLExtensionTest, EveryElementHasItsKindAndItsReadersPhase) {
     qelXMLExtension factory;
     const std::vector<qelXMLExtension::Row> &rows = qelXMLExtension::rows();
-    for (const Element &element : kElements) {
+    const std::vector<Element> elements = elementsWithTheLaterGames(rows);
+    for (const Element &element : elements) {
         const std::string name(element.name.begin(), element.name.end());
         SCOPED_TRACE(name);
         std::unique_ptr<xuiNode> node(factory.createElement(std::u16string(element.name)));
         ASSERT_TRUE(node);
         EXPECT_TRUE(node->isKindOf(element.kind));
-        for (const Element &other : kElements)
+        for (const Element &other : elements)
             if (other.kind != element.kind && other.kind != kKindContainer)
                 EXPECT_FALSE(node->isKindOf(other.kind)) << "also answers " << other.kind;
         const auto own =
@@ -189,7 +202,7 @@ TEST(QelXMLExtensionTest, EveryElementHasItsKindAndItsReadersPhase) {
                   element.name == u"imagefader" ? kKindImageFader : 0);
     }
     for (const qelXMLExtension::Row &row : rows)
-        EXPECT_TRUE(std::any_of(std::begin(kElements), std::end(kElements), [&](const Element &element) {
+        EXPECT_TRUE(std::any_of(elements.begin(), elements.end(), [&](const Element &element) {
             return element.name == row.name;
         })) << std::string(row.name.begin(), row.name.end());
 }

@@ -3,6 +3,7 @@
 #include "FrameLogLine.h"
 #include "GameRun.h"
 #include "GeneratorRun.h"
+#include "LaterMiniGames.h"
 #include "StageFiles.h"
 #include "TempDir.h"
 #include "TestProcess.h"
@@ -622,7 +623,8 @@ TEST(GameProcess, APlayerIsMadeChosenAndDeletedAndTheFilesFollowEveryStep) {
     GameRun game(home, "game");
     game.script(home, script).start();
     const std::string seedScores = readWholeFile(std::string(QUENTHIRA_SOURCE_DIR) + "/content/highscore.kqe");
-    const std::string ann = newPlayerFile("Ann", "save0.kqe"), bob = newPlayerFile("Bob", "save1.kqe");
+    const std::string ann = withTheLaterFirstTimeFlags(newPlayerFile("Ann", "save0.kqe")),
+                      bob = withTheLaterFirstTimeFlags(newPlayerFile("Bob", "save1.kqe"));
     // What the folder holds some frames after each step.
     struct Step {
         size_t frame;

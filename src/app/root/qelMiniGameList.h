@@ -1,23 +1,11 @@
 // The one list of the mini-game folders, each by its descriptor, in the element factory's order.
 // Every table the application keeps of the mini-games is read from it: the modes' descriptors
 // (installed for the application by install), and the factory's element tables (qelXMLExtension).
-// Adding a mini-game is one line here.
+// Adding a mini-game is one line here: its descriptor in the list. The build includes every game
+// folder's descriptor headers for it (qelMiniGameDescriptors.h, made by this folder's CMakeLists.txt).
 #pragma once
-#include "qelBlockPuzzleDescriptor.h"
-#include "qelClickTwoDescriptor.h"
-#include "qelFinalPuzzleDescriptor.h"
-#include "qelJigSawDescriptor.h"
-#include "qelMahjongDescriptor.h"
-#include "qelMatchOneDescriptor.h"
-#include "qelMatchThreeDescriptor.h"
-#include "qelMatchTwoDescriptor.h"
-#include "qelMidwayFinalPuzzleDescriptor.h"
+#include "qelMiniGameDescriptors.h"
 #include "qelMiniGameFolders.h"
-#include "qelPlaceGameDescriptor.h"
-#include "qelSimonSaysDescriptor.h"
-#include "qelSpotDiffDescriptor.h"
-#include "qelTileDescriptor.h"
-#include "qelWordSearchDescriptor.h"
 
 using qelMiniGameList =
     qelMiniGameFolders<qelTileDescriptor, qelSpotDiffDescriptor, qelPlaceGameDescriptor, qelMatchTwoDescriptor,

@@ -11,28 +11,21 @@
 #include "PaintedTexture.h"
 #include "RecordingApplication.h"
 #include "RecordingScore.h"
+#include "ScriptedRandom.h"
 #include "qelApplication.h"
 #include "qelMatchOneGame.h"
 #include "qelMatchOneGameBoard.h"
 #include "qelMatchOneGameItem.h"
 #include "qelMatchOneGameTile.h"
-#include "qelRandomSource.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
-#include "xuiRandom.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 #include "zeb.h"
 
 namespace {
-
-class SeededRandom : public qelRandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) { xuiRandomSeed(seed); }
-    int32_t draw() override { return xuiRandom(); }
-};
 
 xuiContainer *addContainer(xuiContainer *parent, const char16_t *id) {
     auto *container = new xuiContainer();

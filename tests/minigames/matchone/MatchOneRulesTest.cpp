@@ -7,19 +7,13 @@
 #include <algorithm>
 #include <set>
 
+#include "ScriptedRandom.h"
 #include "qelMatchOneRules.h"
 #include "qelRandomSource.h"
-#include "xuiRandom.h"
 
 namespace {
 
 using Item = qelMatchOneRules::Item;
-
-class SeededRandom : public qelRandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) { xuiRandomSeed(seed); }
-    int32_t draw() override { return xuiRandom(); }
-};
 
 class TopRandom : public qelRandomSource {
 public:

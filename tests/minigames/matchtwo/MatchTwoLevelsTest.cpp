@@ -10,16 +10,15 @@
 
 #include "FolderElements.h"
 #include "RecordingApplication.h"
+#include "ScriptedRandom.h"
 #include "osText.h"
 #include "qelApplication.h"
 #include "qelMatchTwoDescriptor.h"
 #include "qelMatchTwoGameBoard.h"
 #include "qelMatchTwoGameTile.h"
 #include "qelMatchTwoNumbers.h"
-#include "qelRandomSource.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
-#include "xuiRandom.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 #include "xuiXMLParser.h"
@@ -29,12 +28,6 @@
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(QUENTHIRA_SOURCE_DIR) / "content" / "levels";
-
-class SeededRandom : public qelRandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) { xuiRandomSeed(seed); }
-    int32_t draw() override { return xuiRandom(); }
-};
 
 class MatchTwoLevelsTest : public ::testing::Test {
 protected:

@@ -6,19 +6,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ScriptedRandom.h"
 #include "qelMatchTwoRules.h"
-#include "qelRandomSource.h"
-#include "xuiRandom.h"
 
 namespace {
 
 using Card = qelMatchTwoRules::Card;
-
-class SeededRandom : public qelRandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) { xuiRandomSeed(seed); }
-    int32_t draw() override { return xuiRandom(); }
-};
 
 TEST(MatchTwoRules, CardsMatchOnEqualValuesUnlessTheyShareAVariant) {
     struct Case {
