@@ -58,6 +58,12 @@ void qelFinalJigSawGamePiece::applyRotation(float degrees) {
     m_shadowCopy = turnedCopy(m_shadowTexture);
 }
 
+void qelFinalJigSawGamePiece::prepareLooks(float degrees, float scale) const {
+    qelJigSawGamePiece::prepareLooks(degrees, scale);
+    prepareTurnedCopy(m_highlightTexture, degrees, scale);
+    prepareTurnedCopy(m_shadowTexture, degrees, scale);
+}
+
 void qelFinalJigSawGamePiece::render(xuiDrawContext &context) {
     const xuiRect r = rect();
     const bool held = m_state == kHeld;

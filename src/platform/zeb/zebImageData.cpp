@@ -304,6 +304,29 @@ zebPixelBuffer zebImageData::premultipliedStraight(const zebBox &part, bool &opa
     return premultiplied;
 }
 
+zebPixelBuffer zebImageData::straightArgb() const {
+    const auto w = size_t(image_->w);
+    zebPixelBuffer copy(w * size_t(image_->h) * 4);
+    for (int32_t y = 0; y < image_->h; ++y)
+        layout_.unpackRow(straightRow(y), reinterpret_cast<uint32_t *>(copy.data()) + size_t(y) * w, image_->w);
+    return copy;
+}
+
+bool zebImageData::straightArgbIs(const zebPixelBuffer &copy) const {
+    const auto w = size_t(image_->w);
+    if (copy.size() != w * size_t(image_->h) * 4) return false;
+    std::vector<uint32_t> row(layout_.isArgb32() ? 0 : w);
+    for (int32_t y = 0; y < image_->h; ++y) {
+        const uint8_t *raw = straightRow(y);
+        if (!layout_.isArgb32()) {
+            layout_.unpackRow(raw, row.data(), image_->w);
+            raw = reinterpret_cast<const uint8_t *>(row.data());
+        }
+        if (std::memcmp(raw, copy.data() + size_t(y) * w * 4, w * 4) != 0) return false;
+    }
+    return true;
+}
+
 // A form may go when the straight pixels take what was drawn into it exactly: 32-bit ARGB takes
 // every premultiplied value back (see zebPremultiply), narrower formats do not.
 bool zebImageData::releasable() const { return !drawn_ || layout_.isArgb32(); }

@@ -70,6 +70,11 @@ public:
     const uint32_t *translucentStraight();
     // Whether the image holds a premultiplied form apart from its straight pixels.
     bool derived() const { return form_ == Form::own; }
+    // A copy of the straight pixels as w * h 0xAARRGGBB values, row after row; without a form
+    // of its own (derived()), source() draws from them premultiplied. Throws std::bad_alloc.
+    zebPixelBuffer straightArgb() const;
+    // Whether the straight pixels still are such a copy.
+    bool straightArgbIs(const zebPixelBuffer &copy) const;
     // Whether that form is fresh zeroed memory, not yet drawn into (made by target() for a
     // drawing that writes every pixel): writing transparent black into it changes nothing.
     bool blank() const { return blank_; }

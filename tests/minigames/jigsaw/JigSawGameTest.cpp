@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "JigSawFixture.h"
@@ -278,6 +279,97 @@ TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
     // The old copy is gone (its address may serve the new one): the new one is of the new scale.
     ASSERT_NE(p->transformed(), nullptr);
     EXPECT_LT(p->transformed()->width(), turnedWidth);
+}
+
+// Records the turned and scaled copies the platform is asked for and those it is asked to start
+// ahead, as requests of zebSDLTransformTexture, handing every call on.
+class CopyRequests {
+public:
+    struct Request {
+        const zebImage *image;
+        double degrees, scaleX, scaleY;
+        bool operator==(const Request &) const = default;
+    };
+
+    CopyRequests() : m_table(*theZebFunctionTable), m_previous(theZebFunctionTable) {
+        theReal = m_previous;
+        made.clear();
+        ahead.clear();
+        m_table.zebSDLRotateTexture = [](zebImage *image, double degrees, int32_t smooth) {
+            made.push_back({image, degrees, 1, 1});
+            return theReal->zebSDLRotateTexture(image, degrees, smooth);
+        };
+        m_table.zebSDLScaleTexture = [](zebImage *image, double scaleX, double scaleY, int32_t smooth) {
+            made.push_back({image, 0, scaleX, scaleY});
+            return theReal->zebSDLScaleTexture(image, scaleX, scaleY, smooth);
+        };
+        m_table.zebSDLTransformTexture = [](zebImage *image, double degrees, double scaleX, double scaleY,
+                                            int32_t smooth) {
+            made.push_back({image, degrees, scaleX, scaleY});
+            return theReal->zebSDLTransformTexture(image, degrees, scaleX, scaleY, smooth);
+        };
+        m_table.zebSDLPrepareTransformTexture = [](zebImage *image, double degrees, double scaleX, double scaleY,
+                                                   int32_t smooth) {
+            ahead.push_back({image, degrees, scaleX, scaleY});
+            theReal->zebSDLPrepareTransformTexture(image, degrees, scaleX, scaleY, smooth);
+        };
+        theZebFunctionTable = &m_table;
+    }
+    ~CopyRequests() { theZebFunctionTable = m_previous; }
+    CopyRequests(const CopyRequests &) = delete;
+    CopyRequests &operator=(const CopyRequests &) = delete;
+
+    // The requests of one list since it was last taken.
+    static std::vector<Request> take(std::vector<Request> &list) { return std::exchange(list, {}); }
+
+    static inline std::vector<Request> made, ahead;
+
+private:
+    static inline zebFunctionTable *theReal = nullptr;
+    zebFunctionTable m_table;
+    zebFunctionTable *m_previous;
+};
+
+// A move's frames each ask for the copies that the frame before (or the event that began the
+// move) started ahead, in the same order, frames of the same length apart.
+TEST_F(JigSawGameTest, EachFrameOfATurnOrAFlightAsksForTheCopiesStartedBeforeIt) {
+    for (qelJigSawImageInfo *info : infos) {
+        info->embossTexture = &shadowTexture;
+        info->liftedShadowImage = addImage(pieces, u"lifted" + info->id(), &shadowTexture);
+    }
+    const struct {
+        const char *what;
+        void (*begin)(JigSawGameTest &);
+    } moves[] = {
+        {"a turn of the held piece",
+         [](JigSawGameTest &test) {
+             const xuiPoint at = paintOf(test.topmost());
+             ASSERT_TRUE(test.game->handleEvent(press(at)));
+             ASSERT_TRUE(test.game->handleEvent(press(at, qelJigSawGame::kTurnButton)));
+         }},
+        {"the skip's flights home", [](JigSawGameTest &test) { test.game->complete(); }},
+    };
+    constexpr float kFrame = 0.033f;
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.what);
+        ASSERT_TRUE(start());
+        frames(1, kFrame);
+        CopyRequests copies;
+        move.begin(*this);
+        // A turn from upright first stands the piece at a full turn: that copy is the event's own.
+        CopyRequests::take(CopyRequests::made);
+        std::vector<CopyRequests::Request> startedAhead = CopyRequests::take(CopyRequests::ahead);
+        EXPECT_FALSE(startedAhead.empty());
+        int frame = 0;
+        for (; frame < 20 && !startedAhead.empty(); ++frame) {
+            frames(1, kFrame);
+            EXPECT_EQ(CopyRequests::take(CopyRequests::made), startedAhead) << "frame " << frame;
+            startedAhead = CopyRequests::take(CopyRequests::ahead);
+        }
+        EXPECT_GT(frame, 4) << "frames of the move";
+        EXPECT_LT(frame, 20) << "the move ends";
+        game->levelUnloading();
+    }
 }
 
 // The lifted shadow is hidden while its piece lies loose: a turn then makes no copy of it, and
