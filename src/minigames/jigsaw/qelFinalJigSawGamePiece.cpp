@@ -51,7 +51,7 @@ void qelFinalJigSawGamePiece::setHeld(bool held, bool) {
 }
 
 void qelFinalJigSawGamePiece::applyRotation(float degrees) {
-    const bool current = hasCopiesFor(degrees);
+    const bool current = hasCopiesFor(degrees, scale());
     qelJigSawGamePiece::applyRotation(degrees);
     if (current) return;
     m_highlightCopy = turnedCopy(m_highlightTexture);

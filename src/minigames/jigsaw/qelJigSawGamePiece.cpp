@@ -59,9 +59,8 @@ void qelJigSawGamePiece::prepareTurnedCopy(const xuiTexture *texture, float degr
 
 void qelJigSawGamePiece::prepareCopies(float degrees, float scale) const {
     // Copies already standing at both are not made again; neither turned nor scaled, none is made.
-    if (m_copiesMadeFor && m_copiesMadeFor->angle == degrees && m_copiesMadeFor->scale == scale && angle() == degrees)
+    if (hasCopiesFor(degrees, scale) || !isTransform(degrees, scale, scale) || !texture() || !texture()->image())
         return;
-    if (!isTransform(degrees, scale, scale) || !texture() || !texture()->image()) return;
     prepareTransform(degrees, scale, scale);
     prepareLooks(degrees, scale);
 }
@@ -216,7 +215,7 @@ void qelJigSawGamePiece::grow(float seconds) {
 void qelJigSawGamePiece::fadeTo(float target, float seconds) { m_fade.start(target, seconds); }
 
 void qelJigSawGamePiece::applyRotation(float degrees) {
-    if (!hasCopiesFor(degrees)) {
+    if (!hasCopiesFor(degrees, m_scale)) {
         setRotation(degrees);
         // The old copy goes first, so that a turn never holds two of them.
         m_embossCopy.reset();
@@ -227,9 +226,9 @@ void qelJigSawGamePiece::applyRotation(float degrees) {
     fitRect(transformed());
 }
 
-bool qelJigSawGamePiece::hasCopiesFor(float degrees) const {
+bool qelJigSawGamePiece::hasCopiesFor(float degrees, float scale) const {
     return m_copiesMadeFor && angle() == degrees && m_copiesMadeFor->angle == degrees &&
-           m_copiesMadeFor->scale == m_scale;
+           m_copiesMadeFor->scale == scale;
 }
 
 void qelJigSawGamePiece::fitRect(const xuiTexture *drawn) {

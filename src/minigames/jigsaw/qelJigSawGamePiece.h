@@ -108,9 +108,9 @@ protected:
     void prepareCopies(float degrees, float scale) const;
     // Those of the looks, beside the piece's own.
     virtual void prepareLooks(float degrees, float scale) const;
-    // Whether the turned copies were last made for this angle and the current scale, the piece
-    // standing at that angle.
-    bool hasCopiesFor(float degrees) const;
+    // Whether the turned copies were last made for this angle and scale, the piece standing at
+    // that angle.
+    bool hasCopiesFor(float degrees, float scale) const;
     // New looks: the next rotation makes every copy again.
     void forgetCopies() { m_copiesMadeFor.reset(); }
     // Every turned copy's size taken into the rectangle, its corner kept.
