@@ -214,73 +214,6 @@ TEST_F(JigSawGameTest, TheHandShowsOverAnIdlePieceThatTheGameBuilt) {
 }
 
 // Each jigsaw class answers its own kind and its engine families, and no other jigsaw kind.
-// Counts the turned and scaled copies the platform makes while installed, handing every call on.
-class CopyCounter {
-public:
-    CopyCounter() : m_table(*theZebFunctionTable), m_previous(theZebFunctionTable) {
-        theReal = m_previous;
-        made = 0;
-        m_table.zebSDLRotateTexture = [](zebImage *image, double degrees, int32_t smooth) {
-            ++made;
-            return theReal->zebSDLRotateTexture(image, degrees, smooth);
-        };
-        m_table.zebSDLScaleTexture = [](zebImage *image, double scaleX, double scaleY, int32_t smooth) {
-            ++made;
-            return theReal->zebSDLScaleTexture(image, scaleX, scaleY, smooth);
-        };
-        m_table.zebSDLTransformTexture = [](zebImage *image, double degrees, double scaleX, double scaleY,
-                                            int32_t smooth) {
-            ++made;
-            return theReal->zebSDLTransformTexture(image, degrees, scaleX, scaleY, smooth);
-        };
-        theZebFunctionTable = &m_table;
-    }
-    ~CopyCounter() { theZebFunctionTable = m_previous; }
-    CopyCounter(const CopyCounter &) = delete;
-    CopyCounter &operator=(const CopyCounter &) = delete;
-
-    static inline int made = 0;
-
-private:
-    static inline zebFunctionTable *theReal = nullptr;
-    zebFunctionTable m_table;
-    zebFunctionTable *m_previous;
-};
-
-TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
-    ASSERT_TRUE(start());
-    frames(1);
-    qelJigSawGamePiece *p = topmost();
-    ASSERT_TRUE(game->handleEvent(press(paintOf(p))));
-    ASSERT_EQ(game->heldPiece(), p);
-    ASSERT_TRUE(game->handleEvent(press(paintOf(p), qelJigSawGame::kTurnButton)));
-    frames(8);
-    ASSERT_EQ(p->state(), qelJigSawGamePiece::kHeld);
-    ASSERT_NE(p->angle(), 0.0f);
-    ASSERT_NE(p->transformed(), nullptr);
-    const xuiTexture *turned = p->transformed();
-    const uint32_t turnedPixel = turned->getPixel(turned->width() / 2, turned->height() / 2);
-    const int32_t turnedWidth = turned->width();
-    CopyCounter copies;
-    // Frames of a drag: the piece follows the mouse and is told its scale again, as a growth
-    // at full size does, with neither angle nor scale changing.
-    for (int32_t step = 0; step < 10; ++step) {
-        ASSERT_TRUE(game->handleEvent(motion({400 + 10 * step, 400})));
-        p->setScale(p->scale());
-        frames(1);
-    }
-    EXPECT_EQ(CopyCounter::made, 0);
-    EXPECT_EQ(p->transformed(), turned);
-    EXPECT_EQ(p->transformed()->getPixel(turned->width() / 2, turned->height() / 2), turnedPixel);
-    EXPECT_EQ(p->shadowImage()->rect().x, p->rect().x) << "the shadows still follow";
-    // A new scale makes the copies again.
-    p->setScale(0.5f);
-    EXPECT_GT(CopyCounter::made, 0);
-    // The old copy is gone (its address may serve the new one): the new one is of the new scale.
-    ASSERT_NE(p->transformed(), nullptr);
-    EXPECT_LT(p->transformed()->width(), turnedWidth);
-}
-
 // Records the turned and scaled copies the platform is asked for and those it is asked to start
 // ahead, as requests of zebSDLTransformTexture, handing every call on.
 class CopyRequests {
@@ -329,6 +262,40 @@ private:
     zebFunctionTable m_table;
     zebFunctionTable *m_previous;
 };
+
+TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
+    ASSERT_TRUE(start());
+    frames(1);
+    qelJigSawGamePiece *p = topmost();
+    ASSERT_TRUE(game->handleEvent(press(paintOf(p))));
+    ASSERT_EQ(game->heldPiece(), p);
+    ASSERT_TRUE(game->handleEvent(press(paintOf(p), qelJigSawGame::kTurnButton)));
+    frames(8);
+    ASSERT_EQ(p->state(), qelJigSawGamePiece::kHeld);
+    ASSERT_NE(p->angle(), 0.0f);
+    ASSERT_NE(p->transformed(), nullptr);
+    const xuiTexture *turned = p->transformed();
+    const uint32_t turnedPixel = turned->getPixel(turned->width() / 2, turned->height() / 2);
+    const int32_t turnedWidth = turned->width();
+    CopyRequests copies;
+    // Frames of a drag: the piece follows the mouse and is told its scale again, as a growth
+    // at full size does, with neither angle nor scale changing.
+    for (int32_t step = 0; step < 10; ++step) {
+        ASSERT_TRUE(game->handleEvent(motion({400 + 10 * step, 400})));
+        p->setScale(p->scale());
+        frames(1);
+    }
+    EXPECT_EQ(int(CopyRequests::made.size()), 0);
+    EXPECT_EQ(p->transformed(), turned);
+    EXPECT_EQ(p->transformed()->getPixel(turned->width() / 2, turned->height() / 2), turnedPixel);
+    EXPECT_EQ(p->shadowImage()->rect().x, p->rect().x) << "the shadows still follow";
+    // A new scale makes the copies again.
+    p->setScale(0.5f);
+    EXPECT_GT(int(CopyRequests::made.size()), 0);
+    // The old copy is gone (its address may serve the new one): the new one is of the new scale.
+    ASSERT_NE(p->transformed(), nullptr);
+    EXPECT_LT(p->transformed()->width(), turnedWidth);
+}
 
 // A move's frames each ask for the copies that the frame before (or the event that began the
 // move) started ahead, in the same order, frames of the same length apart.
@@ -385,9 +352,9 @@ TEST_F(JigSawGameTest, AHiddenShadowIsTurnedWhenItIsShown) {
     ASSERT_FALSE(lifted->hasFlags(xuiNode::kNodeFlagRender));
     const float turned = p->angle() == 90.0f ? 180.0f : 90.0f;
     {
-        CopyCounter copies;
+        CopyRequests copies;
         p->applyRotation(turned);
-        EXPECT_EQ(CopyCounter::made, 1) << "the piece's copy alone";
+        EXPECT_EQ(int(CopyRequests::made.size()), 1) << "the piece's copy alone";
     }
     EXPECT_NE(lifted->angle(), turned);
     ASSERT_TRUE(game->handleEvent(press(paintOf(p))));
