@@ -304,26 +304,19 @@ zebPixelBuffer zebImageData::premultipliedStraight(const zebBox &part, bool &opa
     return premultiplied;
 }
 
-zebPixelBuffer zebImageData::straightArgb() const {
-    const auto w = size_t(image_->w);
-    zebPixelBuffer copy(w * size_t(image_->h) * 4);
+size_t zebImageData::rowBytes() const { return size_t(image_->w) * size_t(layout_.bytesPerPixel()); }
+
+zebPixelBuffer zebImageData::straightRows() const {
+    zebPixelBuffer copy(rowBytes() * size_t(image_->h));
     for (int32_t y = 0; y < image_->h; ++y)
-        layout_.unpackRow(straightRow(y), reinterpret_cast<uint32_t *>(copy.data()) + size_t(y) * w, image_->w);
+        std::memcpy(copy.data() + size_t(y) * rowBytes(), straightRow(y), rowBytes());
     return copy;
 }
 
-bool zebImageData::straightArgbIs(const zebPixelBuffer &copy) const {
-    const auto w = size_t(image_->w);
-    if (copy.size() != w * size_t(image_->h) * 4) return false;
-    std::vector<uint32_t> row(layout_.isArgb32() ? 0 : w);
-    for (int32_t y = 0; y < image_->h; ++y) {
-        const uint8_t *raw = straightRow(y);
-        if (!layout_.isArgb32()) {
-            layout_.unpackRow(raw, row.data(), image_->w);
-            raw = reinterpret_cast<const uint8_t *>(row.data());
-        }
-        if (std::memcmp(raw, copy.data() + size_t(y) * w * 4, w * 4) != 0) return false;
-    }
+bool zebImageData::straightRowsAre(const zebPixelBuffer &copy) const {
+    if (copy.size() != rowBytes() * size_t(image_->h)) return false;
+    for (int32_t y = 0; y < image_->h; ++y)
+        if (std::memcmp(straightRow(y), copy.data() + size_t(y) * rowBytes(), rowBytes()) != 0) return false;
     return true;
 }
 

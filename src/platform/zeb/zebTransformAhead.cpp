@@ -24,10 +24,12 @@ zebTransformAhead::~zebTransformAhead() {
 void zebTransformAhead::prepare(zebImage *image, const zebTransform::Request &request) {
     forget(image);
     const zebImageData *source = zebImageData::of(image);
-    auto job = std::make_shared<Job>();
-    if (!source || source->derived() || !zebTransform::plan(image->w, image->h, request, job->plan)) return;
+    zebTransform::Plan plan;
+    if (!source || source->derived() || !zebTransform::plan(image->w, image->h, request, plan)) return;
+    auto job = std::make_shared<Job>(source->layout());
+    job->plan = plan;
     try {
-        job->straight = source->straightArgb();
+        job->straight = source->straightRows();
         if (!worker_.joinable()) worker_ = std::thread(&zebTransformAhead::work, this);
     } catch (const std::exception &) {
         return;
@@ -62,7 +64,7 @@ zebImage *zebTransformAhead::take(zebImage *image, const zebTransform::Request &
     }
     // Drawn into or written since, the image would not give the same copy.
     const zebImageData *source = zebImageData::of(image);
-    if (!made.size() || source->derived() || !source->straightArgbIs(job->straight)) return nullptr;
+    if (!made.size() || source->derived() || !source->straightRowsAre(job->straight)) return nullptr;
     return zebImageAdopt(job->plan.w, job->plan.h, std::move(made));
 }
 
@@ -101,13 +103,15 @@ zebPixelBuffer zebTransformAhead::makeCopy(const Job &job) {
     // The form zebImageData::source() derives from the same straight pixels.
     zebPixelBuffer premultiplied;
     try {
-        premultiplied = zebPixelBuffer(job.straight.size());
+        premultiplied = zebPixelBuffer(size_t(job.w) * size_t(job.h) * 4);
     } catch (const std::bad_alloc &) {
         return {};
     }
-    const auto *straight = reinterpret_cast<const uint32_t *>(job.straight.data());
     auto *pixels = reinterpret_cast<uint32_t *>(premultiplied.data());
-    for (size_t i = 0; i < job.straight.size() / 4; ++i) pixels[i] = zebPremultiply::toPremultiplied(straight[i]);
+    const size_t rowBytes = size_t(job.w) * size_t(job.layout.bytesPerPixel());
+    for (int32_t y = 0; y < job.h; ++y)
+        job.layout.unpackRow(job.straight.data() + size_t(y) * rowBytes, pixels + size_t(y) * size_t(job.w), job.w);
+    for (size_t i = 0; i < size_t(job.w) * size_t(job.h); ++i) pixels[i] = zebPremultiply::toPremultiplied(pixels[i]);
     pixman_image_t *source =
         pixman_image_create_bits(PIXMAN_a8r8g8b8, job.w, job.h, pixels, job.w * int32_t(sizeof(uint32_t)));
     if (!source) return {};

@@ -10,6 +10,7 @@
 #define ZEB_TRANSFORM_AHEAD_H
 
 #include "zebPixelBuffer.h"
+#include "zebPixelLayout.h"
 #include "zebPlatform.h"
 #include "zebTransform.h"
 
@@ -48,12 +49,14 @@ public:
 
 private:
     struct Job {
-        // The source's straight pixels and size.
+        explicit Job(const zebPixelLayout &layout) : layout(layout) {}
+        // The source's straight pixels as stored, their layout and size.
         zebPixelBuffer straight;
-        int32_t w;
-        int32_t h;
-        zebTransform::Plan plan;
-        bool smooth;
+        zebPixelLayout layout;
+        int32_t w = 0;
+        int32_t h = 0;
+        zebTransform::Plan plan{};
+        bool smooth = false;
         // Under lock_: the copy, once the worker is done with the job; a job dropped before it
         // started is not made.
         zebPixelBuffer made;
