@@ -36,6 +36,35 @@ void expectSamePixels(zebImage *made, zebImage *expected) {
         for (int x = 0; x < made->w; ++x) ASSERT_EQ(at(made, x, y), at(expected, x, y)) << x << "," << y;
 }
 
+// The same pattern in an image of another layout: 32 bits with red and blue swapped, or 24 bits
+// without alpha.
+zebImage *patternedAs(int w, int h, int32_t depth, uint32_t rmask, uint32_t bmask, uint32_t amask) {
+    zebImage *image = zebSDLCreateTexture(w, h, depth, rmask, 0xff00, bmask, amask);
+    zebSDLLockTexture(image);
+    auto *bytes = static_cast<uint8_t *>(image->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w * depth / 8; ++x) bytes[y * image->pitch + x] = uint8_t(x * 31 + y * 17 + (x * y) % 7);
+    zebSDLUnlockTexture(image);
+    return image;
+}
+
+TEST(ZebTransformAhead, SourcesOfOtherLayoutsGiveTheCopiesMadeWhenAsked) {
+    const struct {
+        int32_t depth;
+        uint32_t rmask, bmask, amask;
+    } layouts[] = {{32, 0xff, 0xff0000, 0xff000000}, {24, 0xff0000, 0xff, 0}};
+    const zebTransform::Request request{23.5, 0.9, 0.9, true};
+    for (const auto &l : layouts) {
+        SCOPED_TRACE(l.depth);
+        zebImage *source = patternedAs(30, 22, l.depth, l.rmask, l.bmask, l.amask);
+        zebImage *now = zebTransform::make(source, request);
+        ahead().prepare(source, request);
+        zebImage *made = ahead().take(source, request);
+        expectSamePixels(made, now);
+        release({source, now, made});
+    }
+}
+
 TEST(ZebTransformAhead, CopiesMadeAheadAreTheCopiesMadeWhenAsked) {
     const struct {
         int w, h;
