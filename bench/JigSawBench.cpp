@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "BenchScene.h"
-#include "CopyCounter.h"
+#include "CopyRequests.h"
 #include "qelApplication.h"
 #include "qelJigSawGame.h"
 #include "qelJigSawGamePiece.h"
@@ -158,7 +158,7 @@ void DragTurnedOutOfTray(benchmark::State &state) {
     if (!held) state.SkipWithError("no piece picked up");
     if (held) held->rotateTo(held->angle() - 90.0f, qelJigSawGame::kTurnSeconds);
     while (held && held->state() == qelJigSawGamePiece::kRotating) s.frame();
-    const CopyCounter copies;
+    const CopyRequests copies;
     int32_t step = 0;
     for (auto _ : state) {
         if (step % 6 == 0) {
@@ -168,7 +168,8 @@ void DragTurnedOutOfTray(benchmark::State &state) {
         sweepTray(s, step++);
         s.frame();
     }
-    state.counters["copiesPerFrame"] = benchmark::Counter(CopyCounter::made, benchmark::Counter::kAvgIterations);
+    state.counters["copiesPerFrame"] =
+        benchmark::Counter(double(CopyRequests::made.size()), benchmark::Counter::kAvgIterations);
     benchShareOf(state, "ofTick", kTick);
     s.unload();
 }

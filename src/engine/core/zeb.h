@@ -1,4 +1,4 @@
-// The platform library binding: the table of its 61 entry points, bound by name when the library
+// The platform library binding: the table of its 62 entry points, bound by name when the library
 // is loaded, and the thin wrappers through which the engine and the game call it. Every wrapper
 // checks the table and its slot first and does nothing (answering 0 or null) while unbound.
 #pragma once
@@ -9,7 +9,7 @@
 
 #include "zebPlatform.h"
 
-// The 61 entry points in slot order; each slot is bound by the export of the same name.
+// The 62 entry points in slot order; each slot is bound by the export of the same name.
 // clang-format off
 #define ZEB_SLOTS(X) \
     X(SDLInitialize) \
@@ -72,7 +72,8 @@
     X(zebSDLSetTimer) \
     X(zebSDLRemoveTimer) \
     X(zebSDLDecodeTexture) \
-    X(zebSDLMakeTexture)
+    X(zebSDLMakeTexture) \
+    X(zebSDLPrepareTransformTexture)
 // clang-format on
 
 struct zebFunctionTable {
@@ -249,6 +250,11 @@ inline zebImage *zebScaleTexture(zebImage *image, double scaleX, double scaleY) 
 }
 inline zebImage *zebTransformTexture(zebImage *image, double degrees, double scaleX, double scaleY) {
     return zebCall<&zebFunctionTable::zebSDLTransformTexture>(image, degrees, scaleX, scaleY, 1);
+}
+// Starts making ahead the copy that zebTransformTexture (or the rotation or the scale with the other
+// side fixed: 1, 1 or angle 0) would give, for the next call to take.
+inline void zebPrepareTransformTexture(zebImage *image, double degrees, double scaleX, double scaleY) {
+    zebCall<&zebFunctionTable::zebSDLPrepareTransformTexture>(image, degrees, scaleX, scaleY, 1);
 }
 
 // ---- time -----------------------------------------------------------------------------------------

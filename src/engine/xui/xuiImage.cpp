@@ -108,7 +108,17 @@ void xuiImage::applyAlphaByte() {
 
 void xuiImage::fadeTo(float target, float duration, float delay) { m_fade.start(target, duration, delay); }
 
-bool xuiImage::isTransformed() const { return m_angle != 0.0f || m_scaleX != 1.0f || m_scaleY != 1.0f; }
+bool xuiImage::isTransform(float angle, float scaleX, float scaleY) {
+    return angle != 0.0f || scaleX != 1.0f || scaleY != 1.0f;
+}
+
+bool xuiImage::isTransformed() const { return isTransform(m_angle, m_scaleX, m_scaleY); }
+
+void xuiImage::prepareTransform(float angle, float scaleX, float scaleY) const {
+    // Rotating and scaling are transforms with the other side fixed: the same copy either way.
+    if (isTransform(angle, scaleX, scaleY) && m_texture && m_texture->image())
+        zebPrepareTransformTexture(m_texture->image(), angle, scaleX, scaleY);
+}
 
 void xuiImage::setRotation(float angle) {
     m_angle = angle;

@@ -69,6 +69,11 @@ public:
     // Stores the angle and rebuilds the transformed copy from the angle and scales; with no
     // rotation and unit scales the copy is dropped.
     void setRotation(float angle);
+    // Asks the platform to start the copy that setRotation would make at this angle with these
+    // scales, for the frame that sets them to find it made; nothing when that is no copy.
+    void prepareTransform(float angle, float scaleX, float scaleY) const;
+    // Whether setRotation makes a copy at this angle with these scales.
+    static bool isTransform(float angle, float scaleX, float scaleY);
 
     int32_t textureWidth() const;
     int32_t textureHeight() const;

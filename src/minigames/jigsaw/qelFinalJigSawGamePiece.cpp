@@ -51,11 +51,17 @@ void qelFinalJigSawGamePiece::setHeld(bool held, bool) {
 }
 
 void qelFinalJigSawGamePiece::applyRotation(float degrees) {
-    const bool current = hasCopiesFor(degrees);
+    const bool current = hasCopiesFor(degrees, scale());
     qelJigSawGamePiece::applyRotation(degrees);
     if (current) return;
     m_highlightCopy = turnedCopy(m_highlightTexture);
     m_shadowCopy = turnedCopy(m_shadowTexture);
+}
+
+void qelFinalJigSawGamePiece::prepareLooks(float degrees, float scale) const {
+    qelJigSawGamePiece::prepareLooks(degrees, scale);
+    prepareTurnedCopy(m_highlightTexture, degrees, scale);
+    prepareTurnedCopy(m_shadowTexture, degrees, scale);
 }
 
 void qelFinalJigSawGamePiece::render(xuiDrawContext &context) {

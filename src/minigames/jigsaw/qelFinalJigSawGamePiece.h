@@ -21,6 +21,7 @@ public:
     // Picked up with the highlight rising from nothing, or put back where it was taken from.
     void setHeld(bool held, bool animateBack) override;
     void applyRotation(float degrees) override;
+    void prepareLooks(float degrees, float scale) const override;
 
     void setLooks(xuiTexture *placed, xuiTexture *highlight, xuiTexture *shadow) {
         m_placedTexture = placed;

@@ -53,6 +53,24 @@ std::unique_ptr<xuiTexture> qelJigSawGamePiece::turnedCopy(const xuiTexture *tex
     return made ? std::make_unique<xuiTexture>(made) : nullptr;
 }
 
+void qelJigSawGamePiece::prepareTurnedCopy(const xuiTexture *texture, float degrees, float scale) {
+    if (texture && texture->image()) zebPrepareTransformTexture(texture->image(), degrees, scale, scale);
+}
+
+void qelJigSawGamePiece::prepareCopies(float degrees, float scale) const {
+    // Copies already standing at both are not made again; neither turned nor scaled, none is made.
+    if (hasCopiesFor(degrees, scale) || !isTransform(degrees, scale, scale) || !texture() || !texture()->image())
+        return;
+    prepareTransform(degrees, scale, scale);
+    prepareLooks(degrees, scale);
+}
+
+void qelJigSawGamePiece::prepareLooks(float degrees, float scale) const {
+    prepareTurnedCopy(m_embossTexture, degrees, scale);
+    for (const xuiImage *shadow : {m_shadowImage, m_liftedShadowImage})
+        if (shadowTakes(shadow, degrees, scale)) shadow->prepareTransform(degrees, scale, scale);
+}
+
 qelJigSawGamePiece::~qelJigSawGamePiece() = default;
 
 bool qelJigSawGamePiece::isKindOf(int32_t kind) const {
@@ -80,6 +98,7 @@ void qelJigSawGamePiece::takeLooks(const qelJigSawImageInfo &info) {
 }
 
 void qelJigSawGamePiece::update(float dt) {
+    m_lastStep = dt;
     if (float alpha; stepFade(dt, alpha)) {
         if (m_shadowImage) m_shadowImage->setAlpha(alpha);
         if (m_embossCopy) m_embossCopy->setAlpha(alphaByte(alpha), xuiTexture::kAlphaValue);
@@ -105,19 +124,19 @@ void qelJigSawGamePiece::stepMove(float dt) {
     switch (m_state) {
         case kRotating:
             if (done) m_state = kHeld;
-            endTurnFrame(done ? m_targetAngle : turnAngle(t));
-            return;
+            applyRotation(turnFrameAngle(m_animClock));
+            break;
         case kGrowingHeld:
-            m_scale = done ? m_targetScale : std::clamp(lerp(m_startScale, m_targetScale, t), 0.0f, 1.0f);
+            m_scale = growthScale(m_animClock);
             if (done) m_state = kHeld;
             setScale(m_scale);
-            return;
+            break;
         case kFlyingHome:
             xuiControl::setPosition(int32_t(lerp(float(m_start.x), float(m_home.x), t)),
                                     int32_t(lerp(float(m_start.y), float(m_home.y), t)));
             if (done) placeAtHome();
-            endTurnFrame(done ? m_targetAngle : turnAngle(t));
-            return;
+            applyRotation(turnFrameAngle(m_animClock));
+            break;
         case kFlyingBack:
             if (done) m_state = kIdle;
             setPosition(done ? m_return.x : int32_t(lerp(float(m_start.x), float(m_return.x), t)),
@@ -126,13 +145,30 @@ void qelJigSawGamePiece::stepMove(float dt) {
         default:
             return;
     }
+    prepareNextFrame(dt);
+}
+
+void qelJigSawGamePiece::prepareNextFrame(float dt) const {
+    // The next frame steps a copy of this clock by the same time.
+    xuiStopwatch next = m_animClock;
+    next.step(dt);
+    if (m_state == kRotating || m_state == kFlyingHome) prepareCopies(turnFrameAngle(next), m_scale);
+    if (m_state == kGrowingHeld) prepareCopies(angle(), growthScale(next));
 }
 
 float qelJigSawGamePiece::turnAngle(float t) const {
     return std::clamp(lerp(m_startAngle, m_targetAngle, t), 0.0f, 360.0f);
 }
 
-void qelJigSawGamePiece::endTurnFrame(float degrees) { applyRotation(degrees == 360.0f ? 0.0f : degrees); }
+float qelJigSawGamePiece::turnFrameAngle(const xuiStopwatch &clock) const {
+    const float degrees = clock.elapsed() >= m_animDuration ? m_targetAngle : turnAngle(clock.progress(m_animDuration));
+    return degrees == 360.0f ? 0.0f : degrees;
+}
+
+float qelJigSawGamePiece::growthScale(const xuiStopwatch &clock) const {
+    if (clock.elapsed() >= m_animDuration) return m_targetScale;
+    return std::clamp(lerp(m_startScale, m_targetScale, clock.progress(m_animDuration)), 0.0f, 1.0f);
+}
 
 void qelJigSawGamePiece::render(xuiDrawContext &context) {
     const xuiRect r = rect();
@@ -156,6 +192,7 @@ void qelJigSawGamePiece::rotateTo(float degrees, float seconds) {
     m_animDuration = seconds;
     m_animClock.restart();
     m_state = kRotating;
+    prepareNextFrame(m_lastStep);
 }
 
 void qelJigSawGamePiece::flyHome(float seconds) {
@@ -165,6 +202,7 @@ void qelJigSawGamePiece::flyHome(float seconds) {
     m_animDuration = seconds;
     m_animClock.restart();
     m_state = kFlyingHome;
+    prepareNextFrame(m_lastStep);
 }
 
 void qelJigSawGamePiece::grow(float seconds) {
@@ -177,7 +215,7 @@ void qelJigSawGamePiece::grow(float seconds) {
 void qelJigSawGamePiece::fadeTo(float target, float seconds) { m_fade.start(target, seconds); }
 
 void qelJigSawGamePiece::applyRotation(float degrees) {
-    if (!hasCopiesFor(degrees)) {
+    if (!hasCopiesFor(degrees, m_scale)) {
         setRotation(degrees);
         // The old copy goes first, so that a turn never holds two of them.
         m_embossCopy.reset();
@@ -188,9 +226,9 @@ void qelJigSawGamePiece::applyRotation(float degrees) {
     fitRect(transformed());
 }
 
-bool qelJigSawGamePiece::hasCopiesFor(float degrees) const {
+bool qelJigSawGamePiece::hasCopiesFor(float degrees, float scale) const {
     return m_copiesMadeFor && angle() == degrees && m_copiesMadeFor->angle == degrees &&
-           m_copiesMadeFor->scale == m_scale;
+           m_copiesMadeFor->scale == scale;
 }
 
 void qelJigSawGamePiece::fitRect(const xuiTexture *drawn) {
@@ -209,12 +247,16 @@ void qelJigSawGamePiece::fitRect(const xuiTexture *drawn) {
 
 void qelJigSawGamePiece::updateShadowTransform() {
     for (xuiImage *shadow : {m_shadowImage, m_liftedShadowImage}) {
-        // A hidden shadow keeps its old copy until it is shown again.
-        if (!shadow || !shadow->hasFlags(kNodeFlagRender)) continue;
-        if (shadow->angle() == angle() && shadow->scaleX() == m_scale && shadow->scaleY() == m_scale) continue;
+        if (!shadowTakes(shadow, angle(), m_scale)) continue;
         shadow->setScale(m_scale, m_scale);
         shadow->setRotation(angle());
     }
+}
+
+bool qelJigSawGamePiece::shadowTakes(const xuiImage *shadow, float degrees, float scale) {
+    // A hidden shadow keeps its old copy until it is shown again.
+    if (!shadow || !shadow->hasFlags(kNodeFlagRender)) return false;
+    return shadow->angle() != degrees || shadow->scaleX() != scale || shadow->scaleY() != scale;
 }
 
 void qelJigSawGamePiece::setScale(float scale) {

@@ -95,15 +95,22 @@ public:
     xuiPoint displayedSize() const { return {textureWidth(), textureHeight()}; }
 
 protected:
-    // One frame of a turn, a growth or a flight.
+    // One frame of a turn, a growth or a flight; the copies of the next frame, should it take
+    // as long, started ahead.
     void stepMove(float dt);
     // The alpha fade's step; the alpha to apply, or none while no fade runs.
     bool stepFade(float dt, float &alpha);
     // A copy of the texture turned and scaled like the piece; none while the piece is neither.
     std::unique_ptr<xuiTexture> turnedCopy(const xuiTexture *texture) const;
-    // Whether the turned copies were last made for this angle and the current scale, the piece
-    // standing at that angle.
-    bool hasCopiesFor(float degrees) const;
+    // Starts the copy that turnedCopy will make of the texture at this angle and scale.
+    static void prepareTurnedCopy(const xuiTexture *texture, float degrees, float scale);
+    // Starts every turned copy that a rotation to this angle at this scale will make.
+    void prepareCopies(float degrees, float scale) const;
+    // Those of the looks, beside the piece's own.
+    virtual void prepareLooks(float degrees, float scale) const;
+    // Whether the turned copies were last made for this angle and scale, the piece standing at
+    // that angle.
+    bool hasCopiesFor(float degrees, float scale) const;
     // New looks: the next rotation makes every copy again.
     void forgetCopies() { m_copiesMadeFor.reset(); }
     // Every turned copy's size taken into the rectangle, its corner kept.
@@ -122,9 +129,16 @@ private:
     // Each shadow image that is drawn takes the piece's scale and rotation, its turned copy made
     // only when either differs from its own: a hidden one takes them when it is shown.
     void updateShadowTransform();
+    // Whether a shadow image takes this angle and scale: drawn, and standing at others.
+    static bool shadowTakes(const xuiImage *shadow, float degrees, float scale);
     float turnAngle(float t) const;
-    // A turned frame's end: a full turn is none, and every copy follows the angle.
-    void endTurnFrame(float degrees);
+    // The angle of a turn's (or a flight's) frame once its clock reads this: the target once
+    // the time is up, a full turn being none.
+    float turnFrameAngle(const xuiStopwatch &clock) const;
+    // The scale of a growth's frame once its clock reads this.
+    float growthScale(const xuiStopwatch &clock) const;
+    // The copies of the move's next frame, coming `dt` after the last.
+    void prepareNextFrame(float dt) const;
     void detachShadows(xuiContainer *from);
     void attachShadows(xuiContainer *from, xuiContainer *to);
 
@@ -134,6 +148,8 @@ private:
     float m_scale = 1.0f;
     float m_startScale = 1.0f;
     float m_targetScale = 1.0f;
+    // The time of its last frame: what it takes the next to be.
+    float m_lastStep = 0.0f;
     xuiPoint m_home;
     xuiPoint m_start;
     xuiPoint m_return;

@@ -304,6 +304,22 @@ zebPixelBuffer zebImageData::premultipliedStraight(const zebBox &part, bool &opa
     return premultiplied;
 }
 
+size_t zebImageData::rowBytes() const { return size_t(image_->w) * size_t(layout_.bytesPerPixel()); }
+
+zebPixelBuffer zebImageData::straightRows() const {
+    zebPixelBuffer copy(rowBytes() * size_t(image_->h));
+    for (int32_t y = 0; y < image_->h; ++y)
+        std::memcpy(copy.data() + size_t(y) * rowBytes(), straightRow(y), rowBytes());
+    return copy;
+}
+
+bool zebImageData::straightRowsAre(const zebPixelBuffer &copy) const {
+    if (copy.size() != rowBytes() * size_t(image_->h)) return false;
+    for (int32_t y = 0; y < image_->h; ++y)
+        if (std::memcmp(straightRow(y), copy.data() + size_t(y) * rowBytes(), rowBytes()) != 0) return false;
+    return true;
+}
+
 // A form may go when the straight pixels take what was drawn into it exactly: 32-bit ARGB takes
 // every premultiplied value back (see zebPremultiply), narrower formats do not.
 bool zebImageData::releasable() const { return !drawn_ || layout_.isArgb32(); }

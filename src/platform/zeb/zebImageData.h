@@ -70,6 +70,12 @@ public:
     const uint32_t *translucentStraight();
     // Whether the image holds a premultiplied form apart from its straight pixels.
     bool derived() const { return form_ == Form::own; }
+    // A copy of the straight pixels as they are stored, their rows back to back; without a form
+    // of its own (derived()), source() draws from them premultiplied. Throws std::bad_alloc.
+    zebPixelBuffer straightRows() const;
+    // Whether the straight pixels still are such a copy.
+    bool straightRowsAre(const zebPixelBuffer &copy) const;
+    const zebPixelLayout &layout() const { return layout_; }
     // Whether that form is fresh zeroed memory, not yet drawn into (made by target() for a
     // drawing that writes every pixel): writing transparent black into it changes nothing.
     bool blank() const { return blank_; }
@@ -105,6 +111,8 @@ private:
     // Drops the least recently used forms until `incoming` more bytes fit under the limit.
     static void trimDerived(size_t incoming = 0);
     uint8_t *straightRow(int32_t y) const;
+    // The bytes of a row's pixels, without the padding to the pitch.
+    size_t rowBytes() const;
     bool canShare() const;
     // Whether every straight pixel already is its premultiplied value (opaque, transparent black,
     // or any pixel the product leaves alone); then `opaque` tells whether all are opaque.

@@ -2,6 +2,7 @@
 #include "zebImageData.h"
 #include "zebPixelLayout.h"
 #include "zebRenderer.h"
+#include "zebTransformAhead.h"
 
 extern "C" {
 
@@ -19,6 +20,7 @@ ZEB_API zebImage *zebSDLCreateTextureFrom(void *pixels, int32_t w, int32_t h, in
 ZEB_API void zebSDLFreeTexture(zebImage *image) {
     if (!zebImageData::of(image) || image->refcount > 0 || image == zebRendererScreen()) return;
     zebRendererForget(image);
+    zebTransformAhead::instance().forget(image);
     zebImageData::destroy(image);
 }
 

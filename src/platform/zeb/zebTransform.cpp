@@ -3,6 +3,7 @@
 #include "zebImageData.h"
 #include "zebPremultiply.h"
 #include "zebRenderer.h"
+#include "zebTransformAhead.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,25 +25,24 @@ void zebTransform::turn(double degrees, double &cosine, double &sine) {
     sine = std::sin(radians);
 }
 
-zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, double scaleY, bool smooth) {
-    zebImageData *source = zebImageData::of(image);
-    if (!source || !std::isfinite(degrees) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || scaleX <= 0 ||
+bool zebTransform::plan(int32_t sourceW, int32_t sourceH, const Request &request, Plan &plan) {
+    const double scaleX = request.scaleX, scaleY = request.scaleY;
+    if (!std::isfinite(request.degrees) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || scaleX <= 0 ||
         scaleY <= 0)
-        return nullptr;
+        return false;
     double c, s;
-    turn(degrees, c, s);
-    double sw = image->w * scaleX, sh = image->h * scaleY;
+    turn(request.degrees, c, s);
+    double sw = sourceW * scaleX, sh = sourceH * scaleY;
     // A hair below whole numbers still rounds down, against floating error.
     double w = std::ceil(std::fabs(sw * c) + std::fabs(sh * s) - 1e-6);
     double h = std::ceil(std::fabs(sw * s) + std::fabs(sh * c) - 1e-6);
     w = std::max(w, 1.0);
     h = std::max(h, 1.0);
     if (w > zebImageData::maxSide || h > zebImageData::maxSide || !zebImageData::sizeAllowed(int64_t(w), int64_t(h)))
-        return nullptr;
-    const auto cw = int32_t(w), ch = int32_t(h);
+        return false;
     // From a copy pixel back to the source: undo the centring, the turn
     // (counter-clockwise on screen, where y grows downwards) and the scale.
-    double cx = w / 2, cy = h / 2, sx = image->w / 2.0, sy = image->h / 2.0;
+    double cx = w / 2, cy = h / 2, sx = sourceW / 2.0, sy = sourceH / 2.0;
     pixman_f_transform_t back;
     pixman_f_transform_init_identity(&back);
     back.m[0][0] = c / scaleX;
@@ -51,52 +51,71 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
     back.m[1][0] = s / scaleY;
     back.m[1][1] = c / scaleY;
     back.m[1][2] = sy - (s * cx + c * cy) / scaleY;
-    pixman_transform_t fixed;
-    if (!pixman_transform_from_pixman_f_transform(&fixed, &back)) return nullptr;
+    if (!pixman_transform_from_pixman_f_transform(&plan.back, &back)) return false;
+    plan.w = int32_t(w);
+    plan.h = int32_t(h);
+    plan.turned = s != 0.0;
+    return true;
+}
+
+zebPixelBuffer zebTransform::compose(pixman_image_t *premultiplied, const Plan &plan, bool smooth) {
     zebPixelBuffer made;
     try {
-        made = zebPixelBuffer(size_t(cw) * size_t(ch) * 4);
+        made = zebPixelBuffer(size_t(plan.w) * size_t(plan.h) * 4);
     } catch (const std::bad_alloc &) {
-        return nullptr;
+        return {};
     }
-    // A form the source gets only for this copy goes with it: drawn unscaled, the source needs none.
-    const bool sourceHadForm = source->derived();
     auto *copyPixels = reinterpret_cast<uint32_t *>(made.data());
     // The copy's own pixels take the premultiplied result, then are made straight where they
     // stand: the copy keeps no second form, and draws from them as they are.
-    pixman_image_t *into = pixman_image_create_bits(PIXMAN_a8r8g8b8, cw, ch, copyPixels, cw * 4);
-    pixman_image_t *pixels = into ? source->source() : nullptr;
-    if (!pixels) {
-        if (into) pixman_image_unref(into);
-        return nullptr;
-    }
-    pixman_image_set_transform(pixels, &fixed);
-    pixman_image_set_filter(pixels, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_t *into = pixman_image_create_bits(PIXMAN_a8r8g8b8, plan.w, plan.h, copyPixels, plan.w * 4);
+    if (!into) return {};
+    pixman_image_set_transform(premultiplied, &plan.back);
+    pixman_image_set_filter(premultiplied, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
     // A plain scale keeps its edges solid; a turned copy fades out at them.
-    pixman_image_set_repeat(pixels, s == 0.0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, into, 0, 0, 0, 0, 0, 0, cw, ch);
-    pixman_image_set_transform(pixels, nullptr);
-    pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);
+    pixman_image_set_repeat(premultiplied, plan.turned ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(PIXMAN_OP_SRC, premultiplied, nullptr, into, 0, 0, 0, 0, 0, 0, plan.w, plan.h);
+    pixman_image_set_transform(premultiplied, nullptr);
+    pixman_image_set_filter(premultiplied, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_repeat(premultiplied, PIXMAN_REPEAT_NONE);
     pixman_image_unref(into);
+    for (size_t i = 0; i < size_t(plan.w) * size_t(plan.h); ++i)
+        copyPixels[i] = zebPremultiply::toStraight(copyPixels[i]);
+    return made;
+}
+
+zebImage *zebTransform::make(zebImage *image, const Request &request) {
+    zebImageData *source = zebImageData::of(image);
+    Plan plan;
+    if (!source || !zebTransform::plan(image->w, image->h, request, plan)) return nullptr;
+    if (zebImage *ahead = zebTransformAhead::instance().take(image, request)) return ahead;
+    // A form the source gets only for this copy goes with it: drawn unscaled, the source needs none.
+    const bool sourceHadForm = source->derived();
+    pixman_image_t *pixels = source->source();
+    if (!pixels) return nullptr;
+    zebPixelBuffer made = compose(pixels, plan, request.smooth);
     if (!sourceHadForm) source->releaseForm();
-    for (size_t i = 0; i < size_t(cw) * size_t(ch); ++i) copyPixels[i] = zebPremultiply::toStraight(copyPixels[i]);
-    return zebImageAdopt(cw, ch, std::move(made));
+    return made.size() ? zebImageAdopt(plan.w, plan.h, std::move(made)) : nullptr;
 }
 
 extern "C" {
 
 ZEB_API zebImage *zebSDLRotateTexture(zebImage *image, double degrees, int32_t smooth) {
-    return zebTransform::make(image, degrees, 1.0, 1.0, smooth != 0);
+    return zebTransform::make(image, {degrees, 1.0, 1.0, smooth != 0});
 }
 
 ZEB_API zebImage *zebSDLScaleTexture(zebImage *image, double scaleX, double scaleY, int32_t smooth) {
-    return zebTransform::make(image, 0.0, scaleX, scaleY, smooth != 0);
+    return zebTransform::make(image, {0.0, scaleX, scaleY, smooth != 0});
 }
 
 ZEB_API zebImage *zebSDLTransformTexture(zebImage *image, double degrees, double scaleX, double scaleY,
                                          int32_t smooth) {
-    return zebTransform::make(image, degrees, scaleX, scaleY, smooth != 0);
+    return zebTransform::make(image, {degrees, scaleX, scaleY, smooth != 0});
+}
+
+ZEB_API void zebSDLPrepareTransformTexture(zebImage *image, double degrees, double scaleX, double scaleY,
+                                           int32_t smooth) {
+    zebTransformAhead::instance().prepare(image, {degrees, scaleX, scaleY, smooth != 0});
 }
 
 }  // extern "C"

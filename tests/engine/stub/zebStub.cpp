@@ -200,6 +200,9 @@ zebImage *zebSDLMakeTexture(zebDecodedTexture *decoded) {
     RECORD(decoded);
     return &theImage;
 }
+void zebSDLPrepareTransformTexture(zebImage *image, double degrees, double sx, double sy, int32_t smooth) {
+    RECORD(image, degrees, sx, sy, smooth);
+}
 #endif
 
 }  // extern "C"

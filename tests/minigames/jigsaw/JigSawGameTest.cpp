@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "CopyCounter.h"
+#include "CopyRequests.h"
 #include "JigSawFixture.h"
 #include "ScriptedRandom.h"
 #include "qelFinalJigSawGamePiece.h"
@@ -227,7 +227,7 @@ TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
     const xuiTexture *turned = p->transformed();
     const uint32_t turnedPixel = turned->getPixel(turned->width() / 2, turned->height() / 2);
     const int32_t turnedWidth = turned->width();
-    CopyCounter copies;
+    CopyRequests copies;
     // Frames of a drag: the piece follows the mouse and is told its scale again, as a growth
     // at full size does, with neither angle nor scale changing.
     for (int32_t step = 0; step < 10; ++step) {
@@ -235,16 +235,58 @@ TEST_F(JigSawGameTest, TurnedCopiesAreMadeOnlyWhenTheAngleOrScaleChanges) {
         p->setScale(p->scale());
         frames(1);
     }
-    EXPECT_EQ(CopyCounter::made, 0);
+    EXPECT_EQ(int(CopyRequests::made.size()), 0);
     EXPECT_EQ(p->transformed(), turned);
     EXPECT_EQ(p->transformed()->getPixel(turned->width() / 2, turned->height() / 2), turnedPixel);
     EXPECT_EQ(p->shadowImage()->rect().x, p->rect().x) << "the shadows still follow";
     // A new scale makes the copies again.
     p->setScale(0.5f);
-    EXPECT_GT(CopyCounter::made, 0);
+    EXPECT_GT(int(CopyRequests::made.size()), 0);
     // The old copy is gone (its address may serve the new one): the new one is of the new scale.
     ASSERT_NE(p->transformed(), nullptr);
     EXPECT_LT(p->transformed()->width(), turnedWidth);
+}
+
+// A move's frames each ask for the copies that the frame before (or the event that began the
+// move) started ahead, in the same order, frames of the same length apart.
+TEST_F(JigSawGameTest, EachFrameOfATurnOrAFlightAsksForTheCopiesStartedBeforeIt) {
+    for (qelJigSawImageInfo *info : infos) {
+        info->embossTexture = &shadowTexture;
+        info->liftedShadowImage = addImage(pieces, u"lifted" + info->id(), &shadowTexture);
+    }
+    const struct {
+        const char *what;
+        void (*begin)(JigSawGameTest &);
+    } moves[] = {
+        {"a turn of the held piece",
+         [](JigSawGameTest &test) {
+             const xuiPoint at = paintOf(test.topmost());
+             ASSERT_TRUE(test.game->handleEvent(press(at)));
+             ASSERT_TRUE(test.game->handleEvent(press(at, qelJigSawGame::kTurnButton)));
+         }},
+        {"the skip's flights home", [](JigSawGameTest &test) { test.game->complete(); }},
+    };
+    constexpr float kFrame = 0.033f;
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.what);
+        ASSERT_TRUE(start());
+        frames(1, kFrame);
+        CopyRequests copies;
+        move.begin(*this);
+        // A turn from upright first stands the piece at a full turn: that copy is the event's own.
+        CopyRequests::take(CopyRequests::made);
+        std::vector<CopyRequests::Request> startedAhead = CopyRequests::take(CopyRequests::ahead);
+        EXPECT_FALSE(startedAhead.empty());
+        int frame = 0;
+        for (; frame < 20 && !startedAhead.empty(); ++frame) {
+            frames(1, kFrame);
+            EXPECT_EQ(CopyRequests::take(CopyRequests::made), startedAhead) << "frame " << frame;
+            startedAhead = CopyRequests::take(CopyRequests::ahead);
+        }
+        EXPECT_GT(frame, 4) << "frames of the move";
+        EXPECT_LT(frame, 20) << "the move ends";
+        game->levelUnloading();
+    }
 }
 
 // The lifted shadow is hidden while its piece lies loose: a turn then makes no copy of it, and
@@ -260,9 +302,9 @@ TEST_F(JigSawGameTest, AHiddenShadowIsTurnedWhenItIsShown) {
     ASSERT_FALSE(lifted->hasFlags(xuiNode::kNodeFlagRender));
     const float turned = p->angle() == 90.0f ? 180.0f : 90.0f;
     {
-        CopyCounter copies;
+        CopyRequests copies;
         p->applyRotation(turned);
-        EXPECT_EQ(CopyCounter::made, 1) << "the piece's copy alone";
+        EXPECT_EQ(int(CopyRequests::made.size()), 1) << "the piece's copy alone";
     }
     EXPECT_NE(lifted->angle(), turned);
     ASSERT_TRUE(game->handleEvent(press(paintOf(p))));

@@ -1,5 +1,5 @@
 /* The interface of the platform library libzeb.so: the records that cross it and
-   its 61 entry points, exported with C linkage. The engine binds them by name
+   its 62 entry points, exported with C linkage. The engine binds them by name
    (dlsym) and never includes anything of the library's own implementation. */
 #ifndef ZEB_PLATFORM_H
 #define ZEB_PLATFORM_H
@@ -184,7 +184,7 @@ enum { zebTimerPeriodic = 2 };
 /* zebDisplaySettings flags: a windowed display, the one value the game passes. */
 enum { zebDisplayWindowed = 2 };
 
-/* ---- the 61 entry points, in slot order ---------------------------------- */
+/* ---- the 62 entry points, in slot order ---------------------------------- */
 
 #ifdef ZEB_BUILDING_LIBRARY
 #define ZEB_API __attribute__((visibility("default")))
@@ -263,6 +263,12 @@ ZEB_API void zebSDLRemoveTimer(int32_t id);                                     
    gives null. The second frees what the first answered. */
 ZEB_API zebDecodedTexture *zebSDLDecodeTexture(const uint8_t *bytes, int64_t size); /* 59 */
 ZEB_API zebImage *zebSDLMakeTexture(zebDecodedTexture *decoded);                    /* 60 */
+/* The copy that zebSDLTransformTexture would give for these arguments, started
+   on another thread: the next call that asks for exactly that copy of the
+   image, its pixels unchanged, takes it, and gives the same pixels either way.
+   Each image keeps one such copy, the last asked for. */
+ZEB_API void zebSDLPrepareTransformTexture(zebImage *image, double degrees, double scaleX, double scaleY,
+                                           int32_t smooth); /* 61 */
 
 #ifdef __cplusplus
 }
