@@ -1,5 +1,6 @@
 #include "zebTransform.h"
 
+#include "zebBilinearScale.h"
 #include "zebImageData.h"
 #include "zebPremultiply.h"
 #include "zebRenderer.h"
@@ -70,14 +71,20 @@ zebImage *zebTransform::make(zebImage *image, double degrees, double scaleX, dou
         if (into) pixman_image_unref(into);
         return nullptr;
     }
-    pixman_image_set_transform(pixels, &fixed);
-    pixman_image_set_filter(pixels, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
-    // A plain scale keeps its edges solid; a turned copy fades out at them.
-    pixman_image_set_repeat(pixels, s == 0.0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, into, 0, 0, 0, 0, 0, 0, cw, ch);
-    pixman_image_set_transform(pixels, nullptr);
-    pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);
+    // A plain scale keeps its edges solid; a turned copy fades out at them. A smooth plain scale
+    // blends each copy row down from two source rows blended across once for all the copy rows
+    // that share them, where pixman blends four pixels for each: the same pixels, less work.
+    const bool plain = s == 0.0;
+    if (!(smooth && plain && zebBilinearScale::applies(fixed) &&
+          zebBilinearScale::scale(pixels, fixed, copyPixels, cw, ch))) {
+        pixman_image_set_transform(pixels, &fixed);
+        pixman_image_set_filter(pixels, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(pixels, plain ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        pixman_image_composite32(PIXMAN_OP_SRC, pixels, nullptr, into, 0, 0, 0, 0, 0, 0, cw, ch);
+        pixman_image_set_transform(pixels, nullptr);
+        pixman_image_set_filter(pixels, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(pixels, PIXMAN_REPEAT_NONE);
+    }
     pixman_image_unref(into);
     if (!sourceHadForm) source->releaseForm();
     for (size_t i = 0; i < size_t(cw) * size_t(ch); ++i) copyPixels[i] = zebPremultiply::toStraight(copyPixels[i]);
