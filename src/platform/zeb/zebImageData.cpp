@@ -128,7 +128,8 @@ zebImageData::zebImageData(zebImage *image, zebPixelBuffer ownedPixels)
       image_(image),
       layout_(image->format),
       ownedPixels_(std::move(ownedPixels)),
-      damage_(image->w, image->h) {}
+      damage_(image->w, image->h),
+      nonzero_(bounds()) {}
 
 zebImageData::~zebImageData() { drop(); }
 
@@ -344,6 +345,8 @@ void zebImageData::markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaq
     if (form_ == Form::own) {
         stale_ = stale_.unite(box);
         drawn_ = true;
+    } else {
+        nonzero_ = nonzero_.unite(box);
     }
     opaque_ = (opaque_ && keepsOpaque) || (makesOpaque && box.contains(bounds()));
     damage_.mark(box);
@@ -358,6 +361,7 @@ void zebImageData::writeBackAndDrop() {
 
 void zebImageData::syncStraight(bool releaseBehind) {
     if (form_ != Form::own || stale_.empty()) return;
+    nonzero_ = nonzero_.unite(stale_);
     // Rows of the form given back together once written back.
     constexpr int32_t kReleasedRows = 16;
     int32_t w = int32_t(stale_.width());
@@ -383,7 +387,15 @@ void zebImageData::releaseForm() {
     if (form_ == Form::own && releasable()) writeBackAndDrop();
 }
 
+void zebImageData::straightWritten(const zebBox &box, bool zero) {
+    if (!zero) nonzero_ = nonzero_.unite(box);
+    // Caller memory may change under a wrapped image at any time.
+    else if (ownedPixels_.size() != 0 && box.contains(nonzero_))
+        nonzero_ = {};
+}
+
 void zebImageData::straightChanged() {
+    nonzero_ = bounds();
     drop();
     damage_.markAll();
 }
