@@ -473,4 +473,42 @@ TEST_F(ZebDerivedForms, ClearingToTransparentBlackZeroesEveryStraightPixelWritte
     }
 }
 
+// A fresh layer is known to hold zero bytes until something is drawn or written into it; whatever
+// it was, a clear to transparent black zeroes it again.
+TEST_F(ZebDerivedForms, AFreshLayerDrawnIntoIsZeroAgainOnceCleared) {
+    const struct {
+        const char *name;
+        std::function<void(zebImage *)> write;
+    } cases[] = {
+        {"nothing", [](zebImage *) {}},
+        {"a translucent fill", [](zebImage *) { drawFill(0, 0, 2, 2, 0x40302010); }},
+        {"an opaque fill", [](zebImage *) { drawFill(1, 1, 3, 3, 0x102030ff); }},
+        {"a translucent fill written back",
+         [](zebImage *layer) {
+             drawFill(0, 1, 3, 2, 0x80808080);
+             zebImageData::of(layer)->releaseForm();
+         }},
+        {"locked",
+         [](zebImage *layer) {
+             zebSDLLockTexture(layer);
+             at(layer, 1, 2) = 0x00010101;
+             zebSDLUnlockTexture(layer);
+         }},
+    };
+    for (const auto &c : cases) {
+        zebImage *layer = zebImageCreate(3, 3);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_TRUE(zebImageData::of(layer)->straightNonzero().empty()) << c.name;
+        zebSDLSetRenderTarget(layer);
+        c.write(layer);
+        zebSDLClearColor(0);
+        zebSDLClear();
+        zebSDLSetRenderTarget(nullptr);
+        zebImageData::of(layer)->releaseForm();
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(at(layer, x, y), 0u) << c.name << " at " << x << "," << y;
+        release({layer});
+    }
+}
+
 }  // namespace

@@ -82,7 +82,11 @@ zebImage *zebImageData::create(int32_t w, int32_t h, const zebPixelFormat &forma
     try {
         zebPixelBuffer pixels(size_t(pitch * h));
         zebImage *image = newRecord(pixels.data(), w, h, int32_t(pitch), format);
-        return adopt(image, std::move(pixels));
+        image = adopt(image, std::move(pixels));
+        // Fresh pixels are zero bytes: a layer's first clear to transparent black need not even
+        // read them.
+        if (image) of(image)->nonzero_ = {};
+        return image;
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
