@@ -429,4 +429,86 @@ TEST_F(ZebDerivedForms, ALayerClearedToTransparentBlackEachTimeItIsUsedKeepsNoth
     release({sprite});
 }
 
+TEST_F(ZebDerivedForms, ClearingToTransparentBlackZeroesEveryStraightPixelWrittenSinceTheLastClear) {
+    // Straight pixels that are transparent but not zero (their premultiplied value is), written
+    // into a 3 x 3 layer between two clears to transparent black: between lock and unlock, by a
+    // clear of a part, and into caller memory under a wrapped layer, which may change at any time.
+    struct Case {
+        const char *name;
+        bool wrapped;
+        std::function<void(zebImage *)> write;
+    };
+    const Case cases[] = {
+        {"locked", false,
+         [](zebImage *layer) {
+             zebSDLLockTexture(layer);
+             at(layer, 2, 2) = 0x00020304;
+             zebSDLUnlockTexture(layer);
+         }},
+        {"part cleared", false,
+         [](zebImage *) {
+             zebSDLSetClipRect(1, 0, 2, 2);
+             zebSDLClearColor(0x00ffffff);
+             zebSDLClear();
+             zebSDLSetClipRect(0, 0, 3, 3);
+         }},
+        {"caller memory", true, [](zebImage *layer) { at(layer, 0, 1) = 0x00020304; }},
+    };
+    for (const Case &c : cases) {
+        std::vector<uint32_t> memory(9, 0x80102030);
+        zebImage *layer = c.wrapped
+                              ? zebSDLCreateTextureFrom(memory.data(), 3, 3, 32, 12, 0xff0000, 0xff00, 0xff, 0xff000000)
+                              : filled(3, 3, 0x80102030);
+        ASSERT_NE(layer, nullptr);
+        zebSDLSetRenderTarget(layer);
+        zebSDLClearColor(0);
+        zebSDLClear();
+        c.write(layer);
+        zebSDLClearColor(0);
+        zebSDLClear();
+        zebSDLSetRenderTarget(nullptr);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(read(layer, x, y), 0u) << c.name << " at " << x << "," << y;
+        release({layer});
+    }
+}
+
+// A fresh layer is known to hold zero bytes until something is drawn or written into it; whatever
+// it was, a clear to transparent black zeroes it again.
+TEST_F(ZebDerivedForms, AFreshLayerDrawnIntoIsZeroAgainOnceCleared) {
+    const struct {
+        const char *name;
+        std::function<void(zebImage *)> write;
+    } cases[] = {
+        {"nothing", [](zebImage *) {}},
+        {"a translucent fill", [](zebImage *) { drawFill(0, 0, 2, 2, 0x40302010); }},
+        {"an opaque fill", [](zebImage *) { drawFill(1, 1, 3, 3, 0x102030ff); }},
+        {"a translucent fill written back",
+         [](zebImage *layer) {
+             drawFill(0, 1, 3, 2, 0x80808080);
+             zebImageData::of(layer)->releaseForm();
+         }},
+        {"locked",
+         [](zebImage *layer) {
+             zebSDLLockTexture(layer);
+             at(layer, 1, 2) = 0x00010101;
+             zebSDLUnlockTexture(layer);
+         }},
+    };
+    for (const auto &c : cases) {
+        zebImage *layer = zebImageCreate(3, 3);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_TRUE(zebImageData::of(layer)->straightNonzero().empty()) << c.name;
+        zebSDLSetRenderTarget(layer);
+        c.write(layer);
+        zebSDLClearColor(0);
+        zebSDLClear();
+        zebSDLSetRenderTarget(nullptr);
+        zebImageData::of(layer)->releaseForm();
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(at(layer, x, y), 0u) << c.name << " at " << x << "," << y;
+        release({layer});
+    }
+}
+
 }  // namespace

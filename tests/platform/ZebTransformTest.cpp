@@ -4,8 +4,11 @@
 #include "ZebImageTestKit.h"
 
 #include "zebImageData.h"
+#include "zebPremultiply.h"
 
+#include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace zebTestKit;
 
@@ -76,6 +79,74 @@ TEST(ZebTransform, SmoothScalingKeepsOpaqueEdgesOpaque) {
     for (int y = 0; y < copy->h; ++y)
         for (int x = 0; x < copy->w; ++x) ASSERT_EQ(at(copy, x, y), 0xff20c040u) << x << "," << y;
     release({source, copy});
+}
+
+// What pixman's bilinear filter makes of the image's premultiplied pixels, edges padded, for a
+// copy of the given size scaled about the centres, made straight again.
+std::vector<uint32_t> pixmanScaled(zebImage *source, double scaleX, double scaleY, int w, int h) {
+    std::vector<uint32_t> from(size_t(source->w) * size_t(source->h)), into(size_t(w) * size_t(h));
+    for (int y = 0; y < source->h; ++y)
+        for (int x = 0; x < source->w; ++x)
+            from[size_t(y) * size_t(source->w) + size_t(x)] = zebPremultiply::toPremultiplied(at(source, x, y));
+    pixman_image_t *fromImage =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, source->w, source->h, from.data(), source->w * 4);
+    pixman_image_t *intoImage = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, into.data(), w * 4);
+    pixman_f_transform_t back;
+    pixman_f_transform_init_identity(&back);
+    back.m[0][0] = 1 / scaleX;
+    back.m[0][2] = source->w / 2.0 - w / 2.0 / scaleX;
+    back.m[1][1] = 1 / scaleY;
+    back.m[1][2] = source->h / 2.0 - h / 2.0 / scaleY;
+    pixman_transform_t fixed;
+    pixman_transform_from_pixman_f_transform(&fixed, &back);
+    pixman_image_set_transform(fromImage, &fixed);
+    pixman_image_set_filter(fromImage, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(fromImage, PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(PIXMAN_OP_SRC, fromImage, nullptr, intoImage, 0, 0, 0, 0, 0, 0, w, h);
+    pixman_image_unref(fromImage);
+    pixman_image_unref(intoImage);
+    for (uint32_t &pixel : into) pixel = zebPremultiply::toStraight(pixel);
+    return into;
+}
+
+// Smooth scales without a turn, up and down, by whole and broken factors, from one pixel and
+// from the dialog frame's middle tile to its panels, over opaque, translucent and transparent
+// pixels: each copy pixel is what pixman's bilinear sampling gives.
+TEST(ZebTransform, SmoothPlainScalesSampleAsPixmansBilinearFilter) {
+    const struct {
+        int w, h;
+        double scaleX, scaleY;
+    } cases[] = {
+        {32, 32, 455.0 / 32, 231.0 / 32},
+        {32, 32, 615.0 / 32, 311.0 / 32},
+        {32, 32, 1, 1},
+        {7, 5, 1.5, 1.5},
+        {16, 12, 0.5, 0.3},
+        {9, 13, 3, 2},
+        {1, 1, 40, 3},
+        {5, 3, 1, 7.25},
+        {40, 30, 0.9, 1.1},
+        {3, 17, 0.05, 0.4},
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " by " << c.scaleX << "," << c.scaleY);
+        zebImage *source = zebImageCreate(c.w, c.h);
+        zebSDLLockTexture(source);
+        const uint32_t alphas[] = {0xff, 0xff, 0x80, 0x01, 0x00, 0xfe, 0x3c};
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                at(source, x, y) = alphas[next() >> 29 < 7 ? next() % 7 : 0] << 24 | (next() & 0xffffff);
+        zebSDLUnlockTexture(source);
+        zebImage *copy = zebSDLScaleTexture(source, c.scaleX, c.scaleY, 1);
+        ASSERT_NE(copy, nullptr);
+        const std::vector<uint32_t> expected = pixmanScaled(source, c.scaleX, c.scaleY, copy->w, copy->h);
+        for (int y = 0; y < copy->h; ++y)
+            for (int x = 0; x < copy->w; ++x)
+                ASSERT_EQ(at(copy, x, y), expected[size_t(y) * size_t(copy->w) + size_t(x)]) << x << "," << y;
+        release({source, copy});
+    }
 }
 
 TEST(ZebTransform, TurnedCopiesAreTransparentOutsideTheSource) {

@@ -376,20 +376,34 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     m_dialogFade.capture(dialog->frontNode(), 0);
     m_rootDocument.invalidateAll();
     xuiInvalidateTraversal().apply(&m_rootDocument);
-    if (xuiTexture *layer = m_dialogFade.layerB()) {
+    xuiTexture *picture = m_dialogFade.layerB();
+    if (picture) {
         // The layer is the screen fade's, which leaves its own alpha on it.
-        layer->setAlpha(255, 0);
-        xuiDrawContext context(layer);
+        picture->setAlpha(255, 0);
+        xuiDrawContext context(picture);
         xuiRenderingTraversal(context).apply(&m_rootDocument);
+        // The picture is the whole document as it stands: what the document needs drawn from
+        // here on is only what changes after it.
+        m_rootDocument.clearDirty();
     }
-    m_rootDocument.invalidateAll();
+    m_dialogFade.setPictureOwed(picture != nullptr);
     setRenderHook(&qelShell::renderDialogFade, &m_dialogFade);
     m_inputBlocked = true;
 }
 
 bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {
-    if (app->holdForDelay(dt)) return true;
     auto *fade = static_cast<qelFadeDialogEvent *>(data);
+    const bool owed = fade->pictureOwed();
+    fade->setPictureOwed(false);
+    if (app->holdForDelay(dt)) {
+        // A fade held back leaves the screen to the document, which the picture shows as it was
+        // when the fade began: the picture goes first, the document's later changes over it.
+        if (owed) {
+            context.setClipRect(kScreenRect);
+            context.drawTexture(kScreenRect, fade->layerB(), 0, 0);
+        }
+        return true;
+    }
     const float value = fade->advance(dt);
     context.setClipRect(kScreenRect);
     if (fade->layerB()) context.drawTexture(kScreenRect, fade->layerB(), 0, 0);

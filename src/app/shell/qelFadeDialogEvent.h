@@ -24,8 +24,13 @@ public:
     void setKind(qelDialogFadeKind kind) { m_kind = kind; }
     xuiFrame *backdrop() const { return m_backdrop; }
     void setBackdrop(xuiFrame *backdrop) { m_backdrop = backdrop; }
+    // Whether the screen has yet to show layer B, the picture of the document taken when the fade
+    // began, which then stands in for the document's own drawing of it.
+    bool pictureOwed() const { return m_pictureOwed; }
+    void setPictureOwed(bool owed) { m_pictureOwed = owed; }
 
 private:
     qelDialogFadeKind m_kind = qelDialogFadeKind::kDimFadingHalf;
     xuiFrame *m_backdrop = nullptr;
+    bool m_pictureOwed = false;
 };

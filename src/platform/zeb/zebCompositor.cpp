@@ -3,6 +3,7 @@
 #include "zebPremultiply.h"
 #include "zebStraightBlend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -62,10 +63,15 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
     std::vector<uint32_t> row(w, argb);
     std::vector<uint8_t> packed(w * size_t(layout.bytesPerPixel()));
     layout.packRow(row.data(), packed.data(), int32_t(w));
-    for (int32_t y = area.y0; y < area.y1; ++y)
+    // Zeros go only where the straight pixels may hold other bytes.
+    const bool zero = std::all_of(packed.begin(), packed.end(), [](uint8_t byte) { return byte == 0; });
+    const zebBox written = zero ? area.intersect(target.straightNonzero()) : area;
+    const size_t bytesPerPixel = size_t(layout.bytesPerPixel());
+    for (int32_t y = written.y0; y < written.y1; ++y)
         writeRowIfChanged(static_cast<uint8_t *>(image->pixels) + int64_t(y) * image->pitch +
-                              int64_t(area.x0) * layout.bytesPerPixel(),
-                          packed.data(), packed.size());
+                              int64_t(written.x0) * int64_t(bytesPerPixel),
+                          packed.data(), size_t(written.width()) * bytesPerPixel);
+    target.straightWritten(area, zero);
     bool opaque = (argb >> 24) == 255;
     target.markDrawn(area, opaque, opaque);
 }

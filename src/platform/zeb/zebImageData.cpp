@@ -82,7 +82,11 @@ zebImage *zebImageData::create(int32_t w, int32_t h, const zebPixelFormat &forma
     try {
         zebPixelBuffer pixels(size_t(pitch * h));
         zebImage *image = newRecord(pixels.data(), w, h, int32_t(pitch), format);
-        return adopt(image, std::move(pixels));
+        image = adopt(image, std::move(pixels));
+        // Fresh pixels are zero bytes: a layer's first clear to transparent black need not even
+        // read them.
+        if (image) of(image)->nonzero_ = {};
+        return image;
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
@@ -128,7 +132,8 @@ zebImageData::zebImageData(zebImage *image, zebPixelBuffer ownedPixels)
       image_(image),
       layout_(image->format),
       ownedPixels_(std::move(ownedPixels)),
-      damage_(image->w, image->h) {}
+      damage_(image->w, image->h),
+      nonzero_(bounds()) {}
 
 zebImageData::~zebImageData() { drop(); }
 
@@ -360,6 +365,8 @@ void zebImageData::markDrawn(const zebBox &box, bool keepsOpaque, bool makesOpaq
     if (form_ == Form::own) {
         stale_ = stale_.unite(box);
         drawn_ = true;
+    } else {
+        nonzero_ = nonzero_.unite(box);
     }
     opaque_ = (opaque_ && keepsOpaque) || (makesOpaque && box.contains(bounds()));
     damage_.mark(box);
@@ -374,6 +381,7 @@ void zebImageData::writeBackAndDrop() {
 
 void zebImageData::syncStraight(bool releaseBehind) {
     if (form_ != Form::own || stale_.empty()) return;
+    nonzero_ = nonzero_.unite(stale_);
     // Rows of the form given back together once written back.
     constexpr int32_t kReleasedRows = 16;
     int32_t w = int32_t(stale_.width());
@@ -399,7 +407,15 @@ void zebImageData::releaseForm() {
     if (form_ == Form::own && releasable()) writeBackAndDrop();
 }
 
+void zebImageData::straightWritten(const zebBox &box, bool zero) {
+    if (!zero) nonzero_ = nonzero_.unite(box);
+    // Caller memory may change under a wrapped image at any time.
+    else if (ownedPixels_.size() != 0 && box.contains(nonzero_))
+        nonzero_ = {};
+}
+
 void zebImageData::straightChanged() {
+    nonzero_ = bounds();
     drop();
     damage_.markAll();
 }

@@ -79,6 +79,11 @@ public:
     // Whether that form is fresh zeroed memory, not yet drawn into (made by target() for a
     // drawing that writes every pixel): writing transparent black into it changes nothing.
     bool blank() const { return blank_; }
+    // The part of the straight pixels outside which every byte is known to be zero (all of them
+    // until a clear writes zeros over it): clearing them to zero need only touch that part.
+    zebBox straightNonzero() const { return nonzero_; }
+    // Records that `box` of the straight pixels was written, with zero bytes alone or not.
+    void straightWritten(const zebBox &box, bool zero);
 
     // Records that the compositor wrote `box` of the target form.
     // keepsOpaque: the written pixels are opaque when the pixels there were;
@@ -152,6 +157,7 @@ private:
     // The part of the image that the form holds.
     zebBox formBox_;
     zebBox stale_;
+    zebBox nonzero_;
     uint64_t lastUse_ = 0;
     bool opaque_ = false;
     // What straightNeedsPremultiplying() found, while the straight pixels stay as they were then.

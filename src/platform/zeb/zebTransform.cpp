@@ -1,5 +1,6 @@
 #include "zebTransform.h"
 
+#include "zebBilinearScale.h"
 #include "zebImageData.h"
 #include "zebPremultiply.h"
 #include "zebRenderer.h"
@@ -70,14 +71,19 @@ zebPixelBuffer zebTransform::compose(pixman_image_t *premultiplied, const Plan &
     // stand: the copy keeps no second form, and draws from them as they are.
     pixman_image_t *into = pixman_image_create_bits(PIXMAN_a8r8g8b8, plan.w, plan.h, copyPixels, plan.w * 4);
     if (!into) return {};
-    pixman_image_set_transform(premultiplied, &plan.back);
-    pixman_image_set_filter(premultiplied, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
-    // A plain scale keeps its edges solid; a turned copy fades out at them.
-    pixman_image_set_repeat(premultiplied, plan.turned ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
-    pixman_image_composite32(PIXMAN_OP_SRC, premultiplied, nullptr, into, 0, 0, 0, 0, 0, 0, plan.w, plan.h);
-    pixman_image_set_transform(premultiplied, nullptr);
-    pixman_image_set_filter(premultiplied, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    pixman_image_set_repeat(premultiplied, PIXMAN_REPEAT_NONE);
+    // A plain scale keeps its edges solid; a turned copy fades out at them. A smooth plain scale
+    // blends each copy row down from two source rows blended across once for all the copy rows
+    // that share them, where pixman blends four pixels for each: the same pixels, less work.
+    if (!(smooth && !plan.turned && zebBilinearScale::applies(plan.back) &&
+          zebBilinearScale::scale(premultiplied, plan.back, copyPixels, plan.w, plan.h))) {
+        pixman_image_set_transform(premultiplied, &plan.back);
+        pixman_image_set_filter(premultiplied, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(premultiplied, plan.turned ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
+        pixman_image_composite32(PIXMAN_OP_SRC, premultiplied, nullptr, into, 0, 0, 0, 0, 0, 0, plan.w, plan.h);
+        pixman_image_set_transform(premultiplied, nullptr);
+        pixman_image_set_filter(premultiplied, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(premultiplied, PIXMAN_REPEAT_NONE);
+    }
     pixman_image_unref(into);
     for (size_t i = 0; i < size_t(plan.w) * size_t(plan.h); ++i)
         copyPixels[i] = zebPremultiply::toStraight(copyPixels[i]);
