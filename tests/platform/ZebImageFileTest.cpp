@@ -460,6 +460,34 @@ TEST_F(ZebImageFile, DecodedOnOtherThreadsAFileMakesTheImageOrTheFailureOfALoad)
     EXPECT_EQ(zebSDLMakeTexture(nullptr), nullptr);
 }
 
+// A picture of another format is copied into its image after the image is made, so the image
+// must not count as freshly zero: cleared to transparent black, every pixel is zero, the
+// transparent one that still holds a colour too.
+TEST_F(ZebImageFile, APictureOfAnotherFormatIsZeroOnceClearedToTransparentBlack) {
+    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    static_cast<uint32_t *>(surface->pixels)[0] = 0x00123456;
+    static_cast<uint32_t *>(surface->pixels)[1] = 0xff654321;
+    std::vector<uint8_t> bmp(4096);
+    SDL_RWops *out = SDL_RWFromMem(bmp.data(), int(bmp.size()));
+    ASSERT_EQ(SDL_SaveBMP_RW(surface, out, 0), 0);
+    bmp.resize(size_t(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    files[u"picture.bmp"] = bmp;
+    zebImage *image = zebSDLLoadTexture(u"picture.bmp");
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(at(image, 0, 0), 0x00123456u) << "the transparent pixel keeps its colour as loaded";
+    zebSDLSetRenderTarget(image);
+    zebSDLClearColor(0);
+    zebSDLClear();
+    zebSDLSetRenderTarget(nullptr);
+    EXPECT_EQ(read(image, 0, 0), 0u);
+    EXPECT_EQ(read(image, 1, 0), 0u);
+    zebRendererShutdown();
+    release({image});
+}
+
 TEST_F(ZebImageFile, SavedPngReadsBackWithTheSamePixels) {
     TempDir dir;
     zebImage *image = zebImageCreate(3, 2);

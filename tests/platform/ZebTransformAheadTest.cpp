@@ -197,4 +197,18 @@ TEST(ZebTransformAhead, FramesOfATurnEachTakeTheCopyStartedAtThePreviousOne) {
     release({source, shown});
 }
 
+// Stopped (its library going) with a copy still pending, it makes nothing ahead any more, and
+// asking for the copy makes it when asked instead of waiting for a worker that has gone.
+TEST(ZebTransformAhead, StoppedItHandsNothingOverAndMakesNothingAhead) {
+    zebTransformAhead stopped;
+    zebImage *source = patterned(32, 32);
+    stopped.prepare(source, {15, 1, 1, true});
+    stopped.stop();
+    EXPECT_EQ(stopped.pending(), 0u);
+    EXPECT_EQ(stopped.take(source, {15, 1, 1, true}), nullptr);
+    stopped.prepare(source, {30, 1, 1, true});
+    EXPECT_EQ(stopped.pending(), 0u);
+    release({source});
+}
+
 }  // namespace

@@ -110,8 +110,9 @@ std::vector<uint32_t> pixmanScaled(zebImage *source, double scaleX, double scale
 }
 
 // Smooth scales without a turn, up and down, by whole and broken factors, from one pixel and
-// from the dialog frame's middle tile to its panels, over opaque, translucent and transparent
-// pixels: each copy pixel is what pixman's bilinear sampling gives.
+// from the dialog frame's middle tile to its panels, to and from sides too long for pixman to
+// draw, over opaque, translucent and transparent pixels: each copy pixel is what pixman's
+// bilinear sampling gives.
 TEST(ZebTransform, SmoothPlainScalesSampleAsPixmansBilinearFilter) {
     const struct {
         int w, h;
@@ -127,6 +128,8 @@ TEST(ZebTransform, SmoothPlainScalesSampleAsPixmansBilinearFilter) {
         {5, 3, 1, 7.25},
         {40, 30, 0.9, 1.1},
         {3, 17, 0.05, 0.4},
+        {1, 1, 32767, 1},
+        {32767, 1, 0.5, 1},
     };
     uint32_t seed = 12345;
     const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };

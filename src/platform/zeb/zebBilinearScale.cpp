@@ -87,7 +87,11 @@ bool zebBilinearScale::scale(pixman_image_t *from, const pixman_transform_t &bac
                              int32_t h) {
     const int32_t fromW = pixman_image_get_width(from), fromH = pixman_image_get_height(from);
     const auto *rows = reinterpret_cast<const uint8_t *>(pixman_image_get_data(from));
-    if (!rows || fromW < 1 || fromH < 1) return false;
+    // Sides beyond pixman's 16-bit extents are left to pixman, which draws nothing there.
+    constexpr int32_t longestSide = 32766;
+    if (!rows || pixman_image_get_format(from) != PIXMAN_a8r8g8b8 || fromW < 1 || fromH < 1 ||
+        std::max({w, h, fromW, fromH}) > longestSide)
+        return false;
     // The first copy pixel's centre in the source, then a step of the matrix's scale per pixel.
     pixman_vector_t start{{pixman_fixed_1 / 2, pixman_fixed_1 / 2, pixman_fixed_1}};
     if (!pixman_transform_point_3d(&back, &start)) return false;

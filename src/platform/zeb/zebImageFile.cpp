@@ -75,6 +75,7 @@ zebImage *zebImageFile::loadOtherFormat(const std::vector<uint8_t> &bytes) {
             std::memcpy(static_cast<uint8_t *>(image->pixels) + int64_t(y) * image->pitch,
                         static_cast<const uint8_t *>(argb.surface->pixels) + int64_t(y) * argb.surface->pitch,
                         size_t(image->w) * 4);
+        zebImageData::of(image)->straightChanged();
     }
     SDL_UnlockSurface(argb.surface);
     return image;

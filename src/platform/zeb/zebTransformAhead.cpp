@@ -7,22 +7,34 @@
 #include <algorithm>
 #include <new>
 
+namespace {
+// The worker goes before the library does: unloaded, or the program ending after every exit
+// handler has run (images may be freed in those).
+__attribute__((destructor)) void stopCopiesAhead() { zebTransformAhead::instance().stop(); }
+}  // namespace
+
 zebTransformAhead &zebTransformAhead::instance() {
-    static zebTransformAhead ahead;
-    return ahead;
+    // Never destroyed, as images may be freed while the program exits.
+    static auto *ahead = new zebTransformAhead;
+    return *ahead;
 }
 
-zebTransformAhead::~zebTransformAhead() {
+zebTransformAhead::~zebTransformAhead() { stop(); }
+
+void zebTransformAhead::stop() {
     {
         std::lock_guard guard(lock_);
         stopping_ = true;
+        for (Entry &entry : entries_) entry.job->dropped = true;
     }
+    entries_.clear();
     jobReady_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
 
 void zebTransformAhead::prepare(zebImage *image, const zebTransform::Request &request) {
     forget(image);
+    if (stopping_) return;
     const zebImageData *source = zebImageData::of(image);
     zebTransform::Plan plan;
     if (!source || source->derived() || !zebTransform::plan(image->w, image->h, request, plan)) return;

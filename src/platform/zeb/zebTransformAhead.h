@@ -31,7 +31,6 @@ public:
 
     static zebTransformAhead &instance();
     zebTransformAhead() = default;
-    // Drops the copies not yet made and joins the worker.
     ~zebTransformAhead();
     zebTransformAhead(const zebTransformAhead &) = delete;
     zebTransformAhead &operator=(const zebTransformAhead &) = delete;
@@ -44,6 +43,8 @@ public:
     zebImage *take(zebImage *image, const zebTransform::Request &request);
     // The image's copy ahead dropped (the image goes).
     void forget(const zebImage *image);
+    // Drops the copies not yet made and joins the worker; no copy is made ahead afterwards.
+    void stop();
     // The images that have a copy ahead.
     size_t pending() const { return entries_.size(); }
 
