@@ -1,6 +1,7 @@
 // Straight translucent pixels drawn as they stand must give, bit for bit, what premultiplying them
-// first and compositing with pixman gives: on a table of edge values, and through the renderer
-// against an image drawn from a premultiplied form.
+// first and compositing with pixman gives: on a table of edge values, for every alpha and channel
+// value against the arithmetic done one pixel at a time, and through the renderer against an
+// image drawn from a premultiplied form.
 #include "ZebImageTestKit.h"
 
 #include "zebImageData.h"
@@ -9,6 +10,7 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -61,6 +63,56 @@ TEST(ZebStraightBlend, EveryEdgeValueMatchesPremultiplyingFirst) {
                     ASSERT_EQ(target, expected);
                 }
     }
+}
+
+// One pixel as the compositor's arithmetic takes it, channel by channel: premultiplied, scaled
+// by the strength, then added to the target scaled by the inverse of its alpha (the sum never
+// exceeds 255).
+uint32_t stepByStep(uint32_t straight, uint32_t target, uint8_t alpha, bool blend) {
+    auto channels = [](auto channel) {
+        uint32_t pixel = 0;
+        for (int shift : {0, 8, 16, 24}) pixel |= channel(shift) << shift;
+        return pixel;
+    };
+    const uint32_t premultiplied = zebPremultiply::toPremultiplied(straight);
+    const uint32_t pixel =
+        channels([&](int shift) { return zebPremultiply::scale(premultiplied >> shift & 255, alpha); });
+    if (!blend) return pixel;
+    return channels([&](int shift) {
+        return (pixel >> shift & 255) + zebPremultiply::scale(target >> shift & 255, 255 - (pixel >> 24));
+    });
+}
+
+// Every alpha with every channel value, laid out two ways: the alpha changing from pixel to
+// pixel, and held for runs of 256 (whole runs transparent and opaque among them). Drawn as one
+// row one pixel short of the buffer, which ends with pixels left over from the widest steps,
+// and as rows of seven, too short for the widest steps; the pixels past the rows stay as they were.
+TEST(ZebStraightBlend, EveryAlphaAndChannelMatchesTheArithmeticOfOnePixel) {
+    auto straightPixel = [](uint32_t a, uint32_t c) { return a << 24 | c << 16 | (255 - c) << 8 | (c ^ 0xa5); };
+    std::vector<uint32_t> alphaChanging, alphaHeld;
+    for (uint32_t i = 0; i < 65536; ++i) {
+        alphaChanging.push_back(straightPixel(i & 255, i >> 8));
+        alphaHeld.push_back(straightPixel(i >> 8, i & 255));
+    }
+    const uint32_t belows[] = {0xff000000, 0xffffffff, 0xff7f8001, 0x80402010, 0x01010000, 0, 0x10ffffff};
+    for (const std::vector<uint32_t> *straight : {&alphaChanging, &alphaHeld})
+        for (uint32_t below : belows)
+            for (int strength : {0, 1, 2, 127, 128, 200, 254, 255})
+                for (bool blend : {true, false})
+                    for (int64_t rowLength : {int64_t(straight->size()) - 1, int64_t(7)}) {
+                        std::vector<uint32_t> target(straight->size(), below), expected = target;
+                        const int64_t rows = (int64_t(target.size()) - 1) / rowLength;
+                        for (int64_t i = 0; i < rows * rowLength; ++i)
+                            expected[size_t(i)] = stepByStep((*straight)[size_t(i)], below, uint8_t(strength), blend);
+                        for (int64_t i = 0; i < rows * rowLength; i += rowLength)
+                            zebStraightBlend::row(target.data() + i, straight->data() + i, rowLength, uint8_t(strength),
+                                                  blend);
+                        const auto wrong = std::mismatch(target.begin(), target.end(), expected.begin());
+                        ASSERT_TRUE(wrong.first == target.end())
+                            << std::hex << "pixel " << (*straight)[size_t(wrong.first - target.begin())] << " over "
+                            << below << " strength " << std::dec << strength << " blend " << blend << " rows of "
+                            << rowLength << std::hex << " gives " << *wrong.first << ", not " << *wrong.second;
+                    }
 }
 
 // Random straight pixels, mostly translucent, with runs of transparent and opaque ones.

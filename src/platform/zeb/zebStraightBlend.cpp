@@ -1,5 +1,8 @@
 #include "zebStraightBlend.h"
 
+#include "zebBlendBlocks.h"
+#include "zebStraightBlendWide.h"
+
 #include <emmintrin.h>
 
 namespace {
@@ -24,33 +27,41 @@ __m128i drawn(__m128i straight, __m128i target, __m128i strength, bool scale, bo
     __m128i below = scaled(target, _mm_xor_si128(alphas(pixel), _mm_set1_epi16(0xff)));
     return _mm_adds_epu8(pixel, below);
 }
-}  // namespace
 
-// Four pixels at a time; a run of transparent pixels blended leaves the target as it is, and
-// opaque ones at full strength replace it, as pixman skips and copies them.
-void zebStraightBlend::row(uint32_t *to, const uint32_t *from, int64_t count, uint8_t alpha, bool blend) {
-    const __m128i zero = _mm_setzero_si128(), strength = _mm_set1_epi16(alpha);
+// Whether every pixel's alpha byte equals that of `alpha`.
+bool allAlphas(__m128i pixels, uint32_t alpha) {
     const __m128i alphaBytes = _mm_set1_epi32(int(0xff000000));
-    const bool scale = alpha != 255;
-    int64_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const __m128i straight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
-        const __m128i a = _mm_and_si128(straight, alphaBytes);
-        if (blend && _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
-        if (!scale && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaBytes)) == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), straight);
-            continue;
-        }
-        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + i));
+    const __m128i alphas = _mm_and_si128(pixels, alphaBytes);
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_set1_epi32(int(alpha)))) == 0xffff;
+}
+
+struct Narrow {
+    static constexpr int64_t width = 4;
+    static __m128i load(const uint32_t *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+    static void store(uint32_t *p, __m128i pixels) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), pixels); }
+    static bool transparent(__m128i pixels) { return allAlphas(pixels, 0); }
+    static bool opaque(__m128i pixels) { return allAlphas(pixels, 0xff000000); }
+    static __m128i draw(__m128i straight, __m128i target, uint8_t alpha, bool scale, bool blend) {
+        const __m128i zero = _mm_setzero_si128(), strength = _mm_set1_epi16(alpha);
         const __m128i low =
             drawn(_mm_unpacklo_epi8(straight, zero), _mm_unpacklo_epi8(target, zero), strength, scale, blend);
         const __m128i high =
             drawn(_mm_unpackhi_epi8(straight, zero), _mm_unpackhi_epi8(target, zero), strength, scale, blend);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_packus_epi16(low, high));
+        return _mm_packus_epi16(low, high);
     }
+};
+}  // namespace
+
+// Blocks of eight pixels where the processor has AVX2, then of four, then one at a time.
+void zebStraightBlend::row(uint32_t *to, const uint32_t *from, int64_t count, uint8_t alpha, bool blend) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    int64_t i = wide ? zebStraightBlendWide::blocks(to, from, count, alpha, blend) : 0;
+    i += zebBlendBlocks<Narrow>(to + i, from + i, count - i, alpha, blend);
+    const __m128i zero = _mm_setzero_si128(), strength = _mm_set1_epi16(alpha);
     for (; i < count; ++i) {
         __m128i straight = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(from[i])), zero);
         __m128i target = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(to[i])), zero);
-        to[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(drawn(straight, target, strength, scale, blend), zero)));
+        to[i] =
+            uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(drawn(straight, target, strength, alpha != 255, blend), zero)));
     }
 }
