@@ -66,7 +66,7 @@ bool qelInteractiveStartItem::handleEvent(const xuiEvent &event) {
 bool qelInteractiveStartItem::handleItemEvent(const xuiEvent &event) {
     if (event.type == xuiEventMouseMotion) {
         centreOn(event.x, event.y);
-    } else if (event.type == xuiEventMouseButtonDown && event.button == 1) {
+    } else if (event.type == xuiEventMouseButtonDown && event.button == xuiEvent::kLeftButton) {
         if (isOverEndItem(event.x, event.y) && !refusedAsOutOfOrder()) {
             use();
         } else {

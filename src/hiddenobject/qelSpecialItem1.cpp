@@ -26,7 +26,9 @@ bool qelSpecialItem1::isKindOf(int32_t kind) const {
 void qelSpecialItem1::setFlightTarget(const xuiRect &target) { m_target = target; }
 
 bool qelSpecialItem1::handleEvent(const xuiEvent &event) {
-    if (event.type != xuiEventMouseButtonDown || event.button != 1 || m_state != kIdle || !texture()) return false;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton || m_state != kIdle ||
+        !texture())
+        return false;
     if (!containsPoint(event.x, event.y)) return false;
     startAnimation();
     notifyPicked(event.x, event.y);

@@ -1,8 +1,9 @@
 // The node kinds of a mini-game's mode as a few runs of consecutive numbers. A game folder declares
 // its runs once, in its numbers header, and takes each kind constant from them with qelKindIn, which
-// refuses at compile time a number outside them; so the runs, which the descriptor's mode names as
-// its kinds, hold every kind the folder declares, and the composition root's uniqueness check over
-// every run covers them all.
+// refuses at compile time a number outside them; a kind the application names in qelKind.h is
+// checked against them with qelKindsHold. So the runs, which the descriptor's mode names as its
+// kinds, hold every kind of the mode, and the composition root's uniqueness check over every run
+// covers them all.
 #pragma once
 #include <cstdint>
 #include <span>

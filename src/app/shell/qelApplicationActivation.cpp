@@ -31,7 +31,7 @@ constexpr Activation kActivations[] = {
     {kModeMainMenu, {.node = true}},
     {kModeMap, {.node = true, .hint = A::kHintOff, .journal = true}},
     {kModeMissionSummary, {.node = false}},
-    {12, {.node = false}},
+    {kModeWithoutScreen, {.node = false}},
     {kModeEyeSpy, {.node = true, .hint = A::kHintActive, .map = true, .solve = true, .clock = true}},
 };
 

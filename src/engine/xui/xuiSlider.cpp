@@ -114,13 +114,13 @@ bool xuiSlider::handleEvent(const xuiEvent &event) {
             setKnobState(inside ? kKnobOver : kKnobNormal);
             return inside;
         case xuiEventMouseButtonDown:
-            if (event.button != 1 || !inside) return false;
+            if (event.button != xuiEvent::kLeftButton || !inside) return false;
             setKnobState(kKnobDragged);
             m_grabOffset = event.x - k.x;
             if (m_clickSound) m_clickSound->play();
             return true;
         case xuiEventMouseButtonUp:
-            if (event.button != 1 || m_knobState != kKnobDragged) return false;
+            if (event.button != xuiEvent::kLeftButton || m_knobState != kKnobDragged) return false;
             setKnobState(inside ? kKnobOver : kKnobNormal);
             return true;
         default:

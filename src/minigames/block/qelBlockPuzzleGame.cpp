@@ -93,7 +93,7 @@ bool qelBlockPuzzleGame::handlePlayEvent(const xuiEvent &event) {
 }
 
 qelBlockPuzzleGameBlock *qelBlockPuzzleGame::pickUp(const xuiEvent &event) {
-    if (event.type != xuiEventMouseButtonDown || event.button != 1) return nullptr;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return nullptr;
     qelBlockPuzzleGameBlock *block = blockAt(event.x, event.y);
     if (!block) return nullptr;
     playSound(kClickSound);
@@ -111,7 +111,7 @@ bool qelBlockPuzzleGame::handleDragEvent(const xuiEvent &event) {
         // The anchor follows the pointer even where the block was held back.
         m_anchorX = event.x;
         m_anchorY = event.y;
-    } else if (event.type == xuiEventMouseButtonUp && event.button == 1) {
+    } else if (event.type == xuiEventMouseButtonUp && event.button == xuiEvent::kLeftButton) {
         qelBlockPuzzleGameBlock *dropped = m_held;
         m_held = nullptr;
         if (m_state == kHolding) m_state = kPlaying;

@@ -106,7 +106,7 @@ bool qelFinalBlockPuzzleGame::handleDragEvent(const xuiEvent &event) {
         // The velocity is the pointer's whole offset from the press; the block waits for the
         // release.
         if (m_held) m_held->setSlideVelocity(event.x - m_anchorX, event.y - m_anchorY);
-    } else if (event.type == xuiEventMouseButtonUp && event.button == 1) {
+    } else if (event.type == xuiEventMouseButtonUp && event.button == xuiEvent::kLeftButton) {
         m_anchorX = event.x;
         m_anchorY = event.y;
         if (m_held) {

@@ -231,7 +231,7 @@ bool qelJigSawGame::handleEvent(const xuiEvent &event) {
     if (event.type == xuiEventMouseMotion) return handleMotion(event);
     if (event.type != xuiEventMouseButtonDown) return false;
     if (event.button == kTurnButton) return handleTurn(event);
-    if (event.button != 1) return false;
+    if (event.button != xuiEvent::kLeftButton) return false;
     if (!m_held) return handlePick(event);
     if (m_held->state() == qelJigSawGamePiece::kRotating) return false;
     const xuiPoint mouse = mouseOf(event);

@@ -118,7 +118,7 @@ qelJigSawGamePiece *qelJigSawGameScrollBox::hitPiece(int32_t x, int32_t y) const
 }
 
 bool qelJigSawGameScrollBox::handleEvent(const xuiEvent &event) {
-    if (m_selection || event.type != xuiEventMouseButtonDown || event.button != 1) return false;
+    if (m_selection || event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return false;
     if (!qelJigSawRules::contains(getRect(true), {event.x, event.y})) return false;
     qelJigSawGamePiece *piece = hitPiece(event.x, event.y);
     if (!piece) return false;

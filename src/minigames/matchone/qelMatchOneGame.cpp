@@ -207,7 +207,9 @@ void qelMatchOneGame::showInTarget(qelMatchOneGameItem *picture, int32_t item) {
 }
 
 bool qelMatchOneGame::handleEvent(const xuiEvent &event) {
-    if (m_state != kPlaying || event.type != xuiEventMouseButtonDown || event.button != 1 || !m_theme) return false;
+    if (m_state != kPlaying || event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton ||
+        !m_theme)
+        return false;
     const xuiRect &theme = m_theme->rect();
     if (event.x < theme.x || event.y < theme.y || event.x >= theme.right() || event.y >= theme.bottom()) return false;
     std::vector<qelMatchOneGameTile *> tiles = childrenOf<qelMatchOneGameTile>(m_tiles);

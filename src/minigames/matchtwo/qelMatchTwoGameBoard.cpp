@@ -137,7 +137,7 @@ void qelMatchTwoGameBoard::hover(qelMatchTwoGameTile *card) {
 
 bool qelMatchTwoGameBoard::handleEvent(const xuiEvent &event) {
     if (event.type == xuiEventMouseMotion) hover(pickCard(event.x, event.y));
-    if (event.type == xuiEventMouseButtonDown && event.button == 1) {
+    if (event.type == xuiEventMouseButtonDown && event.button == xuiEvent::kLeftButton) {
         m_lastClick = {event.x, event.y};
         selectCard(pickCard(event.x, event.y));
     }

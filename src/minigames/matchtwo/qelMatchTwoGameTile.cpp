@@ -40,8 +40,8 @@ void qelMatchTwoGameTile::render(xuiDrawContext &context) {
 
 bool qelMatchTwoGameTile::handleEvent(const xuiEvent &event) {
     const xuiRect &r = rect();
-    if (event.type == xuiEventMouseButtonDown && event.button == 1 && m_faceUp && m_state == kHovered &&
-        event.x >= r.x && event.y >= r.y && event.x < r.right() && event.y < r.bottom())
+    if (event.type == xuiEventMouseButtonDown && event.button == xuiEvent::kLeftButton && m_faceUp &&
+        m_state == kHovered && event.x >= r.x && event.y >= r.y && event.x < r.right() && event.y < r.bottom())
         setState(kPressed);
     return false;
 }

@@ -135,7 +135,7 @@ bool qelPlaceGame::handleEvent(const xuiEvent &event) {
 }
 
 bool qelPlaceGame::handlePickUp(const xuiEvent &event) {
-    if (event.type != xuiEventMouseButtonDown || event.button != 1) return false;
+    if (event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton) return false;
     const int32_t x = event.x, y = event.y;
     if (x < m_trayRect.x || x >= m_trayRect.right() || y < m_trayRect.y || y >= m_trayRect.bottom()) return false;
     for (auto piece = m_tray.rbegin(); piece != m_tray.rend(); ++piece) {
@@ -156,7 +156,7 @@ bool qelPlaceGame::handleDrag(const xuiEvent &event) {
         return true;
     }
     if (event.type != xuiEventMouseButtonDown) return false;
-    if (event.button == 1) drop(event.x, event.y);
+    if (event.button == xuiEvent::kLeftButton) drop(event.x, event.y);
     return true;
 }
 

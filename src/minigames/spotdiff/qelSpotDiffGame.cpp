@@ -189,7 +189,8 @@ void qelSpotDiffGame::finish() {
 void qelSpotDiffGame::complete() { finish(); }
 
 bool qelSpotDiffGame::handleEvent(const xuiEvent &event) {
-    if (m_state != kPlay || event.type != xuiEventMouseButtonDown || event.button != 1) return false;
+    if (m_state != kPlay || event.type != xuiEventMouseButtonDown || event.button != xuiEvent::kLeftButton)
+        return false;
     const int32_t x = event.x, y = event.y;
     if (x < m_playArea.x || x >= m_playArea.right() || y < m_playArea.y || y >= m_playArea.bottom()) return false;
     if (findAt(x, y)) return true;

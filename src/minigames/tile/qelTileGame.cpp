@@ -73,11 +73,6 @@ void qelTileGame::placeTiles() {
     }
 }
 
-qelTileGameObject *qelTileGame::tileInCell(int32_t cell) const {
-    const int32_t tile = m_rules.tileAt(cell);
-    return tile >= 0 && tile < int32_t(m_tiles.size()) ? m_tiles[size_t(tile)] : nullptr;
-}
-
 xuiPoint qelTileGame::cellPosition(int32_t cell) const {
     const int32_t columns = m_board ? m_board->columns() : 1;
     return {m_picturePos.x + (cell % columns) * m_tileSize.x, m_picturePos.y + (cell / columns) * m_tileSize.y};
@@ -88,16 +83,12 @@ int32_t qelTileGame::cellAt(int32_t x, int32_t y) const {
     return (y - m_picturePos.y) / m_tileSize.y * m_board->columns() + (x - m_picturePos.x) / m_tileSize.x;
 }
 
-int32_t qelTileGame::hitCell(int32_t x, int32_t y) const {
-    return cellOfMovedTile(m_rules.count(), x, y, [this](int32_t cell) { return tileInCell(cell); });
-}
-
 bool qelTileGame::handleEvent(const xuiEvent &event) {
     if (!m_picture.picture() || !event.hasPosition()) return false;
     m_hovering = false;
     const int32_t x = event.x, y = event.y;
     if (!m_picture.contains(x, y)) return false;
-    const int32_t cell = hitCell(x, y);
+    const int32_t cell = hitCell(m_tiles, m_rules, x, y);
     if (cell < 0) return false;
     if (event.type == xuiEventMouseMotion) {
         if (m_state == kPlay || m_state == kSelected) hover(x, y);

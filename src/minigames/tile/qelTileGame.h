@@ -58,9 +58,7 @@ public:
     State state() const { return m_state; }
     const qelTileSwapRules &rules() const { return m_rules; }
     // The tile standing in a cell; null outside the board.
-    qelTileGameObject *tileInCell(int32_t cell) const;
-    // The cell of the tile under a point: first in cell order not at home and containing it.
-    int32_t hitCell(int32_t x, int32_t y) const;
+    qelTileGameObject *tileInCell(int32_t cell) const { return qelTilePuzzle::tileInCell(m_tiles, m_rules, cell); }
     // The grid cell under a point of the picture.
     int32_t cellAt(int32_t x, int32_t y) const;
     xuiPoint cellPosition(int32_t cell) const;

@@ -1,6 +1,7 @@
 // The tile puzzles' play modes, screens and node kinds.
 // Each kind is taken from its mode's runs (qelKindIn), which the descriptor names as the mode's
-// kinds; a kind that the application's own code names stands in qelKind.h, inside the runs.
+// kinds; a kind that the application's own code names stands in qelKind.h, and is checked here
+// to lie inside the runs.
 // The tile swap's play mode is the hint's (qelScreens.h).
 #pragma once
 #include <cstdint>
@@ -17,6 +18,7 @@ inline constexpr int32_t kScreenTileSwapAndRotateGame = 11;
 // The kinds of the tile swap.
 inline constexpr qelKindRange kTileGameKinds[] = {{115, 117}};
 // kKindTileGame (115, tilegame) is the application's.
+static_assert(qelKindsHold(kTileGameKinds, kKindTileGame));
 inline constexpr int32_t kKindTileGameObject = qelKindIn(kTileGameKinds, 116);   // tilegameobject
 inline constexpr int32_t kKindTileGameObjects = qelKindIn(kTileGameKinds, 117);  // tilegameobjects
 

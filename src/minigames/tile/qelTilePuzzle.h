@@ -73,12 +73,19 @@ protected:
         }
         tiles.clear();
     }
-    // The first of `cells` cells whose tile (`tileInCell`) is away from home and lies under the
-    // pointer; -1 for none.
-    template <class TileInCell>
-    static int32_t cellOfMovedTile(int32_t cells, int32_t x, int32_t y, TileInCell tileInCell) {
-        for (int32_t cell = 0; cell < cells; ++cell) {
-            const auto *tile = tileInCell(cell);
+    // The tile standing in a cell of a board whose rules say which tile stands where; null
+    // outside the board.
+    template <class Tile, class Rules>
+    static Tile *tileInCell(const std::vector<Tile *> &tiles, const Rules &rules, int32_t cell) {
+        const int32_t tile = rules.tileAt(cell);
+        return tile >= 0 && tile < int32_t(tiles.size()) ? tiles[size_t(tile)] : nullptr;
+    }
+    // The first cell in cell order whose tile is away from home and lies under the pointer; -1
+    // for none.
+    template <class Tile, class Rules>
+    static int32_t hitCell(const std::vector<Tile *> &tiles, const Rules &rules, int32_t x, int32_t y) {
+        for (int32_t cell = 0; cell < rules.count(); ++cell) {
+            const Tile *tile = tileInCell(tiles, rules, cell);
             const xuiRect &r = tile->rect();
             if (!tile->atHome() && x >= r.x && y >= r.y && x < r.right() && y < r.bottom()) return cell;
         }

@@ -70,26 +70,17 @@ void qelTileSwapAndRotateGame::cutTiles() {
         }
 }
 
-qelTileSwapAndRotateGameObject *qelTileSwapAndRotateGame::tileInCell(int32_t cell) const {
-    const int32_t tile = m_rules.tileAt(cell);
-    return tile >= 0 && tile < int32_t(m_tiles.size()) ? m_tiles[size_t(tile)] : nullptr;
-}
-
 xuiPoint qelTileSwapAndRotateGame::cellPosition(int32_t cell) const {
     const int32_t columns = m_board ? std::max(m_board->columns, 1) : 1;
     const xuiPoint size = m_board ? m_board->tileSize : xuiPoint{};
     return {m_grid.x + (cell % columns) * size.x, m_grid.y + (cell / columns) * size.y};
 }
 
-int32_t qelTileSwapAndRotateGame::hitCell(int32_t x, int32_t y) const {
-    return cellOfMovedTile(m_rules.count(), x, y, [this](int32_t cell) { return tileInCell(cell); });
-}
-
 bool qelTileSwapAndRotateGame::handleEvent(const xuiEvent &event) {
     if (!m_picture.picture() || !event.hasPosition()) return false;
     m_hovering = false;
     const int32_t x = event.x, y = event.y;
-    const int32_t cell = hitCell(x, y);
+    const int32_t cell = hitCell(m_tiles, m_rules, x, y);
     if (cell < 0) return false;
     if (event.type == xuiEventMouseMotion) {
         if (m_state == kPlay || m_state == kSelected) hover(x, y);

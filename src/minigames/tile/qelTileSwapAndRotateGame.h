@@ -50,12 +50,13 @@ public:
     State state() const { return m_state; }
     const qelTileSwapAndRotateRules &rules() const { return m_rules; }
     // The tile standing in a cell; null outside the board.
-    qelTileSwapAndRotateGameObject *tileInCell(int32_t cell) const;
+    qelTileSwapAndRotateGameObject *tileInCell(int32_t cell) const {
+        return qelTilePuzzle::tileInCell(m_tiles, m_rules, cell);
+    }
     xuiPoint cellPosition(int32_t cell) const;
 
 private:
     void cutTiles();
-    int32_t hitCell(int32_t x, int32_t y) const;
     void hover(int32_t x, int32_t y);
     void clearFrames();
     void select(int32_t cell);
