@@ -399,6 +399,17 @@ std::string contentOf(zebImage *image) {
     return rows;
 }
 
+// The surface saved as a BMP file in memory (empty when it cannot be), the surface freed.
+std::vector<uint8_t> bmpFile(SDL_Surface *surface) {
+    std::vector<uint8_t> bmp(4096);
+    SDL_RWops *out = SDL_RWFromMem(bmp.data(), int(bmp.size()));
+    const bool saved = surface && out && SDL_SaveBMP_RW(surface, out, 0) == 0;
+    bmp.resize(saved ? size_t(SDL_RWtell(out)) : 0);
+    if (out) SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return bmp;
+}
+
 TEST_F(ZebImageFile, DecodedOnOtherThreadsAFileMakesTheImageOrTheFailureOfALoad) {
     std::vector<uint8_t> cutJpeg = encoded(64, 48, noise, Encoding::jpeg);
     cutJpeg.resize(cutJpeg.size() / 2);
@@ -406,13 +417,7 @@ TEST_F(ZebImageFile, DecodedOnOtherThreadsAFileMakesTheImageOrTheFailureOfALoad)
     cutPng.resize(cutPng.size() / 2);
     std::vector<uint8_t> damagedPng = encoded(64, 48, noise);
     damagedPng[damagedPng.size() / 2] ^= 0x5a;
-    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
-    std::vector<uint8_t> bmp(4096);
-    SDL_RWops *out = SDL_RWFromMem(bmp.data(), int(bmp.size()));
-    ASSERT_EQ(SDL_SaveBMP_RW(surface, out, 0), 0);
-    bmp.resize(size_t(SDL_RWtell(out)));
-    SDL_RWclose(out);
-    SDL_FreeSurface(surface);
+    const std::vector<uint8_t> bmp = bmpFile(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24));
     const std::vector<uint8_t> ink(16 * 8 * 4, 0x40);
     const struct {
         std::string name;
@@ -468,13 +473,7 @@ TEST_F(ZebImageFile, APictureOfAnotherFormatIsZeroOnceClearedToTransparentBlack)
     ASSERT_NE(surface, nullptr);
     static_cast<uint32_t *>(surface->pixels)[0] = 0x00123456;
     static_cast<uint32_t *>(surface->pixels)[1] = 0xff654321;
-    std::vector<uint8_t> bmp(4096);
-    SDL_RWops *out = SDL_RWFromMem(bmp.data(), int(bmp.size()));
-    ASSERT_EQ(SDL_SaveBMP_RW(surface, out, 0), 0);
-    bmp.resize(size_t(SDL_RWtell(out)));
-    SDL_RWclose(out);
-    SDL_FreeSurface(surface);
-    files[u"picture.bmp"] = bmp;
+    files[u"picture.bmp"] = bmpFile(surface);
     zebImage *image = zebSDLLoadTexture(u"picture.bmp");
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(at(image, 0, 0), 0x00123456u) << "the transparent pixel keeps its colour as loaded";
