@@ -217,8 +217,9 @@ TEST_F(QelGameHooks, TheFinalStagesShowTheirHowToPlayWhenTheirScreenHasFaded) {
                 << name << ": panel item " << item;
         EXPECT_EQ(app.delayTimer(), 0.0f) << name;
         EXPECT_FALSE(clock->hasFlags(kUpdateEvents)) << name << ": the clock waits";
-        if (xuiNode *game = app.modeDocument(c.mode))
+        if (xuiNode *game = app.modeDocument(c.mode)) {
             EXPECT_FALSE(game->hasFlags(kUpdateEvents)) << name << ": the game waits";
+        }
     }
 }
 
