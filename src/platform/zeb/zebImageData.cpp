@@ -293,18 +293,12 @@ zebPixelBuffer zebImageData::premultipliedStraight(const zebBox &part, bool &opa
     std::vector<uint32_t> row(static_cast<size_t>(w));
     opaque = true;
     for (int32_t y = part.y0; y < part.y1; ++y) {
-        layout_.unpackRow(straightRow(y) + int64_t(part.x0) * layout_.bytesPerPixel(), row.data(), w);
         uint32_t *out = reinterpret_cast<uint32_t *>(premultiplied.data()) + size_t(y - part.y0) * size_t(w);
-        uint32_t alphas = 0xff000000, any = 0;
-        for (int32_t i = 0; i < w; ++i) {
-            row[i] = zebPremultiply::toPremultiplied(row[i]);
-            alphas &= row[i];
-            any |= row[i];
-        }
         // The buffer starts zeroed: rows of transparent black are left unwritten, and their
         // pages cost nothing until drawn into.
-        if (any) std::memcpy(out, row.data(), size_t(w) * 4);
-        opaque = opaque && (alphas >> 24) == 255;
+        if (layout_.unpackPremultipliedRow(straightRow(y) + int64_t(part.x0) * layout_.bytesPerPixel(), row.data(), w,
+                                           opaque))
+            std::memcpy(out, row.data(), size_t(w) * 4);
     }
     return premultiplied;
 }

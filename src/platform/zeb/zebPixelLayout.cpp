@@ -1,5 +1,7 @@
 #include "zebPixelLayout.h"
 
+#include "zebPremultiply.h"
+
 #include <bit>
 #include <cstring>
 
@@ -106,6 +108,18 @@ void zebPixelLayout::unpackRow(const uint8_t *source, uint32_t *argb, int32_t co
         argb[i] = expand(alpha_, raw, 255) << 24 | expand(red_, raw, 0) << 16 | expand(green_, raw, 0) << 8 |
                   expand(blue_, raw, 0);
     }
+}
+
+bool zebPixelLayout::unpackPremultipliedRow(const uint8_t *source, uint32_t *argb, int32_t count, bool &opaque) const {
+    unpackRow(source, argb, count);
+    uint32_t alphas = 0xff000000, any = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        argb[i] = zebPremultiply::toPremultiplied(argb[i]);
+        alphas &= argb[i];
+        any |= argb[i];
+    }
+    opaque = opaque && (alphas >> 24) == 255;
+    return any != 0;
 }
 
 void zebPixelLayout::packRow(const uint32_t *argb, uint8_t *target, int32_t count) const {

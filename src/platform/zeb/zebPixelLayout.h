@@ -21,6 +21,9 @@ public:
     int32_t bytesPerPixel() const { return bytes_; }
 
     void unpackRow(const uint8_t *source, uint32_t *argb, int32_t count) const;
+    // A row unpacked and premultiplied, as the renderer's forms hold pixels: answers whether any
+    // pixel is nonzero, and clears `opaque` when one is not opaque.
+    bool unpackPremultipliedRow(const uint8_t *source, uint32_t *argb, int32_t count, bool &opaque) const;
     void packRow(const uint32_t *argb, uint8_t *target, int32_t count) const;
 
 private:

@@ -1,7 +1,6 @@
 #include "zebTransformAhead.h"
 
 #include "zebImageData.h"
-#include "zebPremultiply.h"
 #include "zebRenderer.h"
 
 #include <algorithm>
@@ -112,7 +111,7 @@ void zebTransformAhead::work() {
 }
 
 zebPixelBuffer zebTransformAhead::makeCopy(const Job &job) {
-    // The form zebImageData::source() derives from the same straight pixels.
+    // The form zebImageData::source() derives from the same straight pixels, row by row as it does.
     zebPixelBuffer premultiplied;
     try {
         premultiplied = zebPixelBuffer(size_t(job.w) * size_t(job.h) * 4);
@@ -121,9 +120,10 @@ zebPixelBuffer zebTransformAhead::makeCopy(const Job &job) {
     }
     auto *pixels = reinterpret_cast<uint32_t *>(premultiplied.data());
     const size_t rowBytes = size_t(job.w) * size_t(job.layout.bytesPerPixel());
+    bool opaque = true;
     for (int32_t y = 0; y < job.h; ++y)
-        job.layout.unpackRow(job.straight.data() + size_t(y) * rowBytes, pixels + size_t(y) * size_t(job.w), job.w);
-    for (size_t i = 0; i < size_t(job.w) * size_t(job.h); ++i) pixels[i] = zebPremultiply::toPremultiplied(pixels[i]);
+        job.layout.unpackPremultipliedRow(job.straight.data() + size_t(y) * rowBytes,
+                                          pixels + size_t(y) * size_t(job.w), job.w, opaque);
     pixman_image_t *source =
         pixman_image_create_bits(PIXMAN_a8r8g8b8, job.w, job.h, pixels, job.w * int32_t(sizeof(uint32_t)));
     if (!source) return {};
