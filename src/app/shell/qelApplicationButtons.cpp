@@ -101,15 +101,9 @@ const Row *firstMatch(std::span<const Row> rows, const std::u16string &id) {
     return row == rows.end() ? nullptr : &*row;
 }
 
-// The instruction pages of the main menu: I1 to I4 are the four overlay dialogs.
-struct PageTurn {
-    std::u16string_view id;
-    int32_t hides;  // -1: none
-    int32_t shows;  // -1: none
-    qelDialogFadeKind kind;
-};
-
-constexpr PageTurn kInstructionPages[] = {
+// The instruction pages of the main menu: I1 to I4 are the four overlay dialogs, each button a
+// page hidden and another shown (-1: none).
+constexpr qelHelpButton kInstructionPages[] = {
     {u"instructionsBtn1", -1, D::kMainOverlayDlg1, F::kUnderlayFading},
     {u"nextInstructionsBtn1", D::kMainOverlayDlg1, D::kMainOverlayDlg2, F::kUnderlay},
     {u"prevInstructionsBtn1", D::kMainOverlayDlg2, D::kMainOverlayDlg1, F::kUnderlay},
@@ -124,9 +118,9 @@ constexpr PageTurn kInstructionPages[] = {
 };
 
 // A page hidden and another shown, both at once.
-void turnPage(qelShell &app, int32_t hides, int32_t shows, qelDialogFadeKind kind) {
-    hide(app, hides);
-    if (shows >= 0) show(app, shows, kind, 0.0f);
+void turnPage(qelShell &app, const qelHelpButton &turn) {
+    hide(app, turn.hides);
+    if (turn.shows >= 0) show(app, turn.shows, turn.kind, 0.0f);
 }
 
 // The tray arrows scroll the jigsaw being played: the final jigsaw in its mode, else the jigsaw.
@@ -170,8 +164,8 @@ bool qelShell::closeHowToPlay(const std::u16string &id) {
 }
 
 bool qelShell::handleInstructionsButton(const std::u16string &id) {
-    const PageTurn *turn = firstMatch<PageTurn>(kInstructionPages, id);
-    if (turn) turnPage(*this, turn->hides, turn->shows, turn->kind);
+    const qelHelpButton *turn = firstMatch<qelHelpButton>(kInstructionPages, id);
+    if (turn) turnPage(*this, *turn);
     return turn != nullptr;
 }
 
@@ -182,7 +176,7 @@ bool qelShell::handleHelpButton(const std::u16string &id) {
         coverGame(false);
         setGameActive(true);
     }
-    turnPage(*this, button->hides, button->shows, button->kind);
+    turnPage(*this, *button);
     return true;
 }
 
