@@ -53,7 +53,7 @@ TEST(QelScreens, EachScreenRunsItsMode) {
         {kScreenFinalPuzzle, kModeFinalPuzzle},
     };
     for (const qelMiniGameDescriptor &game : laterMiniGames()) rows.push_back({game.screen, game.mode});
-    rows.push_back({firstNumberPast(28, &qelMiniGameDescriptor::screen), kModeNone});
+    rows.push_back({firstNumberPast(kScreenFinalPuzzle + 1, &qelMiniGameDescriptor::screen), kModeNone});
     for (const Row &row : rows) EXPECT_EQ(qelModeOfScreen(row.screen), row.mode) << "screen " << row.screen;
 }
 
@@ -122,7 +122,7 @@ TEST(QelScreens, EnteringAModeSavesUnloadsAndShowsThePanelByItsRow) {
     // A game added later: its descriptor's entry, and the panel over its screen, as every mini-game's.
     for (const qelMiniGameDescriptor &game : laterMiniGames())
         rows.push_back({game.mode, game.entry.save, game.entry.unloads, true});
-    rows.push_back({firstNumberPast(24, &qelMiniGameDescriptor::mode), S::kNo, U::kNothing, false});
+    rows.push_back({firstNumberPast(kModeFinalPuzzle + 1, &qelMiniGameDescriptor::mode), S::kNo, U::kNothing, false});
     for (const Row &row : rows) {
         const qelModeEntry entry = qelModeEntryOf(row.mode);
         EXPECT_EQ(entry.save, row.save) << "mode " << row.mode;

@@ -39,6 +39,7 @@ inline std::string withTheLaterFirstTimeFlags(std::string file) {
     }
     std::string attributes;
     for (std::u16string_view flag : flags) attributes += " " + osToUtf8(flag) + "=\"true\"";
-    file.insert(file.find("/>"), attributes);
+    if (attributes.empty()) return file;
+    file.insert(file.find("/>", file.find("<qz:playerprofile")), attributes);
     return file;
 }
