@@ -15,8 +15,8 @@ namespace {
 // Small mappings kept a moment after they are freed, newest last, so that a buffer made again
 // with the same mapping (a source's form made and given back at each frame of a turn; a turned
 // copy at any angle, in the room its source's copies ask for) takes one back for the cost of
-// clearing it, not of a new mapping and a fault on each of its pages, and the freeing thread
-// unmaps none. Shared by every thread.
+// clearing it, not of a new mapping and a fault on each of its pages, and the thread that frees
+// it does not unmap it. Shared by every thread.
 struct FreedMappings {
     // Room for the pixels of a few turned copies of a piece.
     static constexpr size_t largest = zebPixelBuffer::keptUpTo;
