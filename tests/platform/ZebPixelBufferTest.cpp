@@ -1,5 +1,5 @@
 // Pixel memory: every buffer starts zeroed, one taken back from those just freed included, on
-// any thread.
+// any thread; buffers of one room share their mappings.
 #include "zebPixelBuffer.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,26 @@ TEST(ZebPixelBuffer, ABufferMadeAfterOneOfItsSizeWasFreedStartsZeroed) {
             std::memset(buffer.data(), 0xA5, size);
         }
     }
+}
+
+// Buffers of one room take back each other's mapping whatever their sizes, zeroed; without the
+// room a buffer of another size makes a mapping of its own.
+TEST(ZebPixelBuffer, BuffersOfOneRoomTakeBackEachOthersMemoryZeroed) {
+    constexpr size_t kRoom = 297 * 297 * 4;
+    const size_t sizes[] = {210 * 210 * 4, 250 * 240 * 4, kRoom, 211 * 210 * 4};
+    zebPixelBuffer first(sizes[0], kRoom);
+    uint8_t *const memory = first.data();
+    std::memset(first.data(), 0xA5, first.size());
+    first = zebPixelBuffer();
+    for (size_t size : sizes) {
+        zebPixelBuffer buffer(size, kRoom);
+        ASSERT_EQ(buffer.size(), size);
+        EXPECT_EQ(buffer.data(), memory) << size;
+        EXPECT_TRUE(allZero(buffer)) << size;
+        std::memset(buffer.data(), 0xA5, size);
+    }
+    const zebPixelBuffer own(sizes[1]);
+    EXPECT_NE(own.data(), memory);
 }
 
 TEST(ZebPixelBuffer, BuffersLiveTogetherNeverShareMemory) {

@@ -5,6 +5,7 @@
 
 #include "zebImageData.h"
 #include "zebPremultiply.h"
+#include "zebTransform.h"
 
 #include <cmath>
 #include <limits>
@@ -39,6 +40,30 @@ TEST(ZebTransform, CopyIsTheBoundingBoxRoundedUp) {
         EXPECT_EQ(copy->refcount, 0);
         EXPECT_EQ(copy->format.amask, 0xff000000u);
         release({source, copy});
+    }
+}
+
+// Every turned copy of a source at one scale asks for the same room, and fits in it at any
+// angle; a plain scale asks for none.
+TEST(ZebTransform, TurnedCopiesOfASourceAskForOneRoomTheyAllFitIn) {
+    const struct {
+        int w, h;
+        double scale;
+    } sources[] = {{210, 210, 1}, {210, 210, 0.4}, {100, 50, 1}, {7, 301, 1.5}, {1, 1, 1}};
+    for (const auto &source : sources) {
+        SCOPED_TRACE(testing::Message() << source.w << "x" << source.h << " by " << source.scale);
+        zebTransform::Plan plain{};
+        ASSERT_TRUE(zebTransform::plan(source.w, source.h, {0, source.scale, source.scale, true}, plain));
+        EXPECT_EQ(plain.room, 0u);
+        size_t room = 0;
+        for (double degrees = -720; degrees <= 720; degrees += 0.25) {
+            if (std::fmod(degrees, 360) == 0) continue;
+            zebTransform::Plan plan{};
+            ASSERT_TRUE(zebTransform::plan(source.w, source.h, {degrees, source.scale, source.scale, true}, plan));
+            if (!room) room = plan.room;
+            ASSERT_EQ(plan.room, room) << degrees;
+            ASSERT_LE(size_t(plan.w) * size_t(plan.h) * 4, room) << degrees;
+        }
     }
 }
 

@@ -13,12 +13,13 @@
 
 namespace {
 // Small mappings kept a moment after they are freed, newest last, so that a buffer made again
-// at exactly the same size (a source's form made and given back at each frame of a turn; a turned
-// copy only when the angle leaves its size as it was) takes one back for the cost of clearing it,
-// not of a new mapping and a fault on each of its pages. Shared by every thread.
+// with the same mapping (a source's form made and given back at each frame of a turn; a turned
+// copy at any angle, in the room its source's copies ask for) takes one back for the cost of
+// clearing it, not of a new mapping and a fault on each of its pages, and the thread that frees
+// it does not unmap it. Shared by every thread.
 struct FreedMappings {
     // Room for the pixels of a few turned copies of a piece.
-    static constexpr size_t largest = size_t(512) << 10;
+    static constexpr size_t largest = zebPixelBuffer::keptUpTo;
     static constexpr size_t limit = size_t(1536) << 10;
     static_assert(largest <= limit, "a kept mapping must fit under the limit");
     std::mutex lock;
@@ -59,11 +60,12 @@ FreedMappings &freedMappings() {
 }
 }  // namespace
 
-zebPixelBuffer::zebPixelBuffer(size_t bytes) : size_(bytes) {
-    if (bytes >= mappedFrom && (data_ = freedMappings().take(bytes))) {
+zebPixelBuffer::zebPixelBuffer(size_t bytes, size_t room)
+    : size_(bytes), mapped_(room > bytes && room <= keptUpTo ? room : bytes) {
+    if (bytes >= mappedFrom && (data_ = freedMappings().take(mapped_))) {
         std::memset(data_, 0, bytes);
     } else if (bytes >= mappedFrom) {
-        void *mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void *mapped = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         data_ = mapped == MAP_FAILED ? nullptr : static_cast<uint8_t *>(mapped);
     } else {
         data_ = static_cast<uint8_t *>(std::calloc(bytes ? bytes : 1, 1));
@@ -74,13 +76,16 @@ zebPixelBuffer::zebPixelBuffer(size_t bytes) : size_(bytes) {
 zebPixelBuffer::~zebPixelBuffer() { free(); }
 
 zebPixelBuffer::zebPixelBuffer(zebPixelBuffer &&other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, 0)) {}
 
 zebPixelBuffer &zebPixelBuffer::operator=(zebPixelBuffer &&other) noexcept {
     if (this != &other) {
         free();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
+        mapped_ = std::exchange(other.mapped_, 0);
     }
     return *this;
 }
@@ -96,8 +101,9 @@ void zebPixelBuffer::free() {
     if (!data_) return;
     if (size_ < mappedFrom)
         std::free(data_);
-    else if (!freedMappings().keep(data_, size_))
-        munmap(data_, size_);
+    else if (!freedMappings().keep(data_, mapped_))
+        munmap(data_, mapped_);
     data_ = nullptr;
     size_ = 0;
+    mapped_ = 0;
 }

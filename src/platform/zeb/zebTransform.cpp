@@ -56,13 +56,17 @@ bool zebTransform::plan(int32_t sourceW, int32_t sourceH, const Request &request
     plan.w = int32_t(w);
     plan.h = int32_t(h);
     plan.turned = s != 0.0;
+    // The copy's sides, each under its unrounded length plus one, have their largest product at
+    // 45 degrees, where each is (sw + sh) / sqrt(2).
+    const double side = (sw + sh) * M_SQRT1_2 + 1.0;
+    plan.room = c == 1.0 ? 0 : size_t(side * side) * 4;
     return true;
 }
 
 zebPixelBuffer zebTransform::compose(pixman_image_t *premultiplied, const Plan &plan, bool smooth) {
     zebPixelBuffer made;
     try {
-        made = zebPixelBuffer(size_t(plan.w) * size_t(plan.h) * 4);
+        made = zebPixelBuffer(size_t(plan.w) * size_t(plan.h) * 4, plan.room);
     } catch (const std::bad_alloc &) {
         return {};
     }

@@ -10,6 +10,7 @@
 
 #include <pixman.h>
 
+#include <cstddef>
 #include <cstdint>
 
 class ZEB_API zebTransform {
@@ -32,6 +33,10 @@ public:
         pixman_transform_t back;
         // A turn (not a plain scale): the copy fades out at the source's edges.
         bool turned;
+        // The bytes that the source's copy at this scale takes at any angle, for a copy with an
+        // angle; 0 for a plain scale. Asked for as the copy's room, it lets every turned copy of
+        // the source take back another's memory whatever its size.
+        size_t room;
     };
 
     // A new 32-bit ARGB image with reference count 0, sampled bilinearly when
