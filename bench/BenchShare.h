@@ -15,5 +15,5 @@ inline double benchCpuSeconds() {
 // The counter of an iteration's share of a time, in percent: `seconds` spent over all the
 // iterations, per iteration, over the time `of`, in seconds.
 inline void benchPercentOf(benchmark::State &state, const char *name, double seconds, double of) {
-    state.counters[name] = 100 * seconds / double(state.iterations()) / of;
+    if (state.iterations() > 0) state.counters[name] = 100 * seconds / double(state.iterations()) / of;
 }

@@ -64,16 +64,22 @@ void BM_XmlParserRead(benchmark::State &state) {
     double seconds = 0, expatSeconds = 0;
     for (auto _ : state) {
         const double start = benchCpuSeconds();
-        if (!xmlParserRead(path)) state.SkipWithError("parse failed");
+        if (!xmlParserRead(path)) {
+            state.SkipWithError("parse failed");
+            break;
+        }
         seconds += benchCpuSeconds() - start;
         state.PauseTiming();
         const double expatStart = benchCpuSeconds();
-        if (!expatParse(f.text)) state.SkipWithError("expat parse failed");
+        if (!expatParse(f.text)) {
+            state.SkipWithError("expat parse failed");
+            break;
+        }
         expatSeconds += benchCpuSeconds() - expatStart;
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
-    state.counters["ratio_to_expat"] = seconds / expatSeconds;
+    if (expatSeconds > 0) state.counters["ratio_to_expat"] = seconds / expatSeconds;
 }
 
 void BM_ExpatRaw(benchmark::State &state) {

@@ -3,8 +3,12 @@
 // opaque backgrounds, separate animation frames), and the same bytes on every run.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GeneratorRun.h"
 #include "TempDir.h"
@@ -234,6 +238,63 @@ TEST_F(ArtgenTest, SameRunGivesTheSameBytes) {
         ++files;
     }
     EXPECT_GT(files, 0);
+}
+
+// How a PNG was stored: its header and its rows' filter bytes, inflated from the image data.
+struct StoredPng {
+    int bitDepth = -1, colourType = -1, interlace = -1;
+    std::vector<int> rowFilters;
+};
+
+uint32_t bigEndian(const std::string &bytes, size_t at) {
+    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+}
+
+StoredPng storedPng(const std::string &bytes) {
+    StoredPng png;
+    std::string data;
+    uint32_t width = 0, height = 0;
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const uint32_t length = bigEndian(bytes, at);
+        const std::string type = bytes.substr(at + 4, 4);
+        if (at + 12 + length > bytes.size()) break;
+        if (type == "IHDR" && length >= 13) {
+            width = bigEndian(bytes, at + 8);
+            height = bigEndian(bytes, at + 12);
+            png.bitDepth = uint8_t(bytes[at + 16]);
+            png.colourType = uint8_t(bytes[at + 17]);
+            png.interlace = uint8_t(bytes[at + 20]);
+        }
+        if (type == "IDAT") data += bytes.substr(at + 8, length);
+        at += 12 + length;
+    }
+    const size_t rowBytes = 1 + size_t(width) * 4;
+    std::vector<uint8_t> rows(rowBytes * height);
+    uLongf size = rows.size();
+    if (uncompress(rows.data(), &size, reinterpret_cast<const Bytef *>(data.data()), data.size()) != Z_OK ||
+        size != rows.size())
+        return png;
+    for (size_t row = 0; row < height; ++row) png.rowFilters.push_back(rows[row * rowBytes]);
+    return png;
+}
+
+// The game decodes unfiltered rows much faster than adaptively filtered ones, at its start most of
+// all: every picture is 8-bit RGBA, not interlaced, with no row filtered.
+TEST_F(ArtgenTest, EveryPictureIsStoredWithItsRowsUnfiltered) {
+    int pictures = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(dir->file("art"))) {
+        if (entry.path().extension() != ".png") continue;
+        const std::string name = entry.path().filename().string();
+        const StoredPng png = storedPng(readWholeFile(entry.path().string()));
+        EXPECT_EQ(png.bitDepth, 8) << name;
+        EXPECT_EQ(png.colourType, 6) << name;
+        EXPECT_EQ(png.interlace, 0) << name;
+        ASSERT_FALSE(png.rowFilters.empty()) << name;
+        EXPECT_EQ(std::vector<int>(png.rowFilters.size(), 0), png.rowFilters) << name;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST(ArtgenArguments, UnwritableFolderFails) {

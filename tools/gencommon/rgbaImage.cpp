@@ -5,9 +5,11 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -15,7 +17,7 @@ namespace {
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Writes the rows as an 8-bit RGBA PNG. The rows are stored unfiltered and deflated fast: the game
-// decodes such files two to three times as fast as adaptively filtered ones (libpng undoes the
+// decodes such files about twice as fast as adaptively filtered ones (libpng undoes the
 // Paeth filter a byte at a time), for files about a fifth larger. libpng leaves by longjmp on an
 // error, so nothing here has a destructor.
 bool writePng(png_structp png, png_infop info, std::FILE *file, int width, int height, png_bytepp rows) {
@@ -142,11 +144,19 @@ bool RgbaImage::savePng(const std::string &path) const {
     for (int row = 0; row < height_; ++row)
         rows[row] = const_cast<png_bytep>(&bytes_[static_cast<std::size_t>(row) * width_ * 4]);
     std::FILE *file = std::fopen(path.c_str(), "wb");
-    png_structp png = file ? png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr) : nullptr;
+    if (!file) {
+        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool ok = info && writePng(png, info, file, width_, height_, rows.data());
     if (png) png_destroy_write_struct(&png, &info);
-    if (file && std::fclose(file) != 0) ok = false;
-    if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    if (std::fclose(file) != 0) ok = false;
+    if (!ok) {
+        // A half-written picture would be taken for a whole one by the next build step.
+        std::remove(path.c_str());
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    }
     return ok;
 }

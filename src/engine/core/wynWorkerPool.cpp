@@ -60,7 +60,7 @@ void wynWorkerPool::work() {
     }
 }
 
-void wynWorkerPool::runFirst(std::unique_lock<std::mutex> &hold) {
+void wynWorkerPool::runFirst(std::unique_lock<std::mutex> &hold) noexcept {
     std::function<void()> job = std::move(m_jobs.extract(m_jobs.begin()).mapped());
     hold.unlock();
     job();

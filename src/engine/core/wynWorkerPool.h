@@ -50,8 +50,9 @@ private:
     };
 
     void work();
-    // Runs the first waiting job with the lock let go; holds it again on return.
-    void runFirst(std::unique_lock<std::mutex> &hold);
+    // Runs the first waiting job with the lock let go; holds it again on return. A job that
+    // throws ends the program on the caller's thread as on a worker's.
+    void runFirst(std::unique_lock<std::mutex> &hold) noexcept;
 
     std::mutex m_lock;
     std::condition_variable m_jobReady;

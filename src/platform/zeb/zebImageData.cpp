@@ -164,7 +164,7 @@ pixman_image_t *zebImageData::source() {
     touch();
     if (partial()) drop();
     if (form_ == Form::none) {
-        const zebPremultiply::Rows rows = canShare() ? straightRows() : zebPremultiply::Rows::changed;
+        const zebPremultiply::Rows rows = canShare() ? premultiplyRows() : zebPremultiply::Rows::changed;
         const bool shared = rows != zebPremultiply::Rows::changed;
         if (!makeForm(shared ? Form::shared : Form::own, rows == zebPremultiply::Rows::opaque)) return nullptr;
     }
@@ -177,7 +177,7 @@ pixman_image_t *zebImageData::source(const zebBox &part, int32_t *originX, int32
     if (partial()) {
         touch();
     } else if (form_ == Form::none && !part.contains(bounds()) && formBytes() >= partialFrom &&
-               !(canShare() && straightRows() != zebPremultiply::Rows::changed)) {
+               !(canShare() && premultiplyRows() != zebPremultiply::Rows::changed)) {
         touch();
         if (!makeForm(Form::own, true, part)) return nullptr;
     } else if (!source()) {
@@ -191,7 +191,7 @@ pixman_image_t *zebImageData::source(const zebBox &part, int32_t *originX, int32
 const uint32_t *zebImageData::translucentStraight() {
     // Caller memory may change under a wrapped image between draws: it is read once, into a form.
     if (form_ != Form::none || ownedPixels_.size() == 0 || !canShare() ||
-        straightRows() != zebPremultiply::Rows::changed)
+        premultiplyRows() != zebPremultiply::Rows::changed)
         return nullptr;
     return static_cast<const uint32_t *>(image_->pixels);
 }
@@ -212,7 +212,7 @@ pixman_image_t *zebImageData::target(bool keepsOpaque, bool overwritesAll) {
         writeBackAndDrop();
     }
     if (form_ == Form::none) {
-        const bool opaque = share && straightRows() == zebPremultiply::Rows::opaque;
+        const bool opaque = share && premultiplyRows() == zebPremultiply::Rows::opaque;
         return makeForm(opaque ? Form::shared : Form::own, opaque) ? pixman_ : nullptr;
     }
     // Only opaque pixels take drawing in place: a translucent result would be stored premultiplied.
@@ -229,7 +229,7 @@ bool zebImageData::canShare() const {
 
 bool zebImageData::makeForm(Form form, bool sharedOpaque) { return makeForm(form, sharedOpaque, bounds()); }
 
-zebPremultiply::Rows zebImageData::straightRows() {
+zebPremultiply::Rows zebImageData::premultiplyRows() {
     if (straight_ != zebPremultiply::Rows::unknown) return straight_;
     const zebPremultiply::Rows rows = zebPremultiply::rowsOf(static_cast<const uint32_t *>(image_->pixels), image_->w,
                                                              image_->h, size_t(image_->pitch / 4));

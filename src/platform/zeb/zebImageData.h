@@ -125,7 +125,7 @@ private:
     bool canShare() const;
     // What premultiplying does to the straight 32-bit ARGB pixels, looked at once until they may
     // change (a form is made of them, or they are written).
-    zebPremultiply::Rows straightRows();
+    zebPremultiply::Rows premultiplyRows();
     // sharedOpaque: whether the straight pixels are all opaque, for a shared form.
     bool makeForm(Form form, bool sharedOpaque = true);
     // An own form of the part alone, derived from the straight pixels unless `derive` is false,
@@ -162,7 +162,7 @@ private:
     zebBox nonzero_;
     uint64_t lastUse_ = 0;
     bool opaque_ = false;
-    // What straightRows() found, while the straight pixels stay as they were then.
+    // What premultiplyRows() found, while the straight pixels stay as they were then.
     zebPremultiply::Rows straight_ = zebPremultiply::Rows::unknown;
     // Drawn into since the form was derived from the straight pixels.
     bool drawn_ = false;
