@@ -2,7 +2,9 @@
 // composite of the same quad and against memcpy of the same pixels. The translucent
 // texture is drawn from its straight pixels, premultiplied on the way; pixman composites
 // pixels premultiplied beforehand, so the ratio of the two is the price of keeping no copy
-// (every pixel here is translucent: the worst case).
+// (every pixel here is translucent: the worst case). Each quad benchmark also runs its reference
+// after every draw, untimed, and reports the ratio of the two from the same run.
+#include "BenchShare.h"
 #include "zebPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -39,64 +41,100 @@ void report(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * pixels * 4);
 }
 
-void BM_Memcpy(benchmark::State &state) {
-    std::vector<uint32_t> source(pixels), target(pixels);
-    for (int i = 0; i < pixels; ++i) source[i] = opaque(i);
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), pixels * 4);
+// The two references, each set up once and then run a whole screen at a time.
+class MemcpyRun {
+public:
+    MemcpyRun() : source_(pixels), target_(pixels) {
+        for (int i = 0; i < pixels; ++i) source_[i] = opaque(i);
+    }
+    void once() {
+        std::memcpy(target_.data(), source_.data(), pixels * 4);
         benchmark::ClobberMemory();
     }
+
+private:
+    std::vector<uint32_t> source_, target_;
+};
+
+class PixmanOverRun {
+public:
+    PixmanOverRun() : source_(pixels), target_(pixels, 0xff204080) {
+        for (int i = 0; i < pixels; ++i) {
+            uint32_t s = translucent(i), a = s >> 24;
+            auto scale = [a](uint32_t c) {
+                uint32_t t = c * a + 128;
+                return (t + (t >> 8)) >> 8;
+            };
+            source_[i] = a << 24 | scale(s >> 16 & 255) << 16 | scale(s >> 8 & 255) << 8 | scale(s & 255);
+        }
+        src_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, source_.data(), width * 4);
+        dst_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, target_.data(), width * 4);
+        pixman_color_t alpha{0, 0, 0, uint16_t(strength * 257)};
+        mask_ = pixman_image_create_solid_fill(&alpha);
+    }
+    ~PixmanOverRun() {
+        pixman_image_unref(mask_);
+        pixman_image_unref(dst_);
+        pixman_image_unref(src_);
+    }
+    PixmanOverRun(const PixmanOverRun &) = delete;
+    PixmanOverRun &operator=(const PixmanOverRun &) = delete;
+    void once() {
+        pixman_image_composite32(PIXMAN_OP_OVER, src_, mask_, dst_, 0, 0, 0, 0, 0, 0, width, height);
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<uint32_t> source_, target_;
+    pixman_image_t *src_, *dst_, *mask_;
+};
+
+template <class Reference>
+void BM_Reference(benchmark::State &state) {
+    Reference reference;
+    for (auto _ : state) reference.once();
     report(state);
 }
 
-void BM_PixmanOver(benchmark::State &state) {
-    std::vector<uint32_t> source(pixels), target(pixels, 0xff204080);
-    for (int i = 0; i < pixels; ++i) {
-        uint32_t s = translucent(i), a = s >> 24;
-        auto scale = [a](uint32_t c) {
-            uint32_t t = c * a + 128;
-            return (t + (t >> 8)) >> 8;
-        };
-        source[i] = a << 24 | scale(s >> 16 & 255) << 16 | scale(s >> 8 & 255) << 8 | scale(s & 255);
-    }
-    pixman_image_t *src = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, source.data(), width * 4);
-    pixman_image_t *dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, target.data(), width * 4);
-    pixman_color_t alpha{0, 0, 0, uint16_t(strength * 257)};
-    pixman_image_t *mask = pixman_image_create_solid_fill(&alpha);
-    for (auto _ : state) {
-        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, 0, 0, width, height);
-        benchmark::ClobberMemory();
-    }
-    pixman_image_unref(mask);
-    pixman_image_unref(dst);
-    pixman_image_unref(src);
-    report(state);
-}
-
-void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha) {
+// The quad drawn in each iteration, its reference run after it untimed; the counter `ratio` is
+// the quad's CPU time over the reference's, both measured within this run.
+template <class Reference>
+void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha, const char *ratio) {
+    Reference reference;
     zebImage *target = imageOf([](int) { return 0xff204080u; });
     zebImage *source = imageOf(pixel);
     zebImage *previous = zebSDLSetRenderTarget(target);
     const zebGeometry quad = zebQuad(0, 0, width, height, alpha, 0, 0, width, height);
     zebSDLEnable(zebOptTexture | zebOptBlend);
     zebSDLBindTexture(source);
+    double seconds = 0, referenceSeconds = 0;
     for (auto _ : state) {
+        const double start = benchCpuSeconds();
         zebSDLDrawGeometry(&quad);
         benchmark::ClobberMemory();
+        seconds += benchCpuSeconds() - start;
+        state.PauseTiming();
+        const double referenceStart = benchCpuSeconds();
+        reference.once();
+        referenceSeconds += benchCpuSeconds() - referenceStart;
+        state.ResumeTiming();
     }
     zebSDLBindTexture(nullptr);
     zebSDLSetRenderTarget(previous);
     zebSDLFreeTexture(source);
     zebSDLFreeTexture(target);
     report(state);
+    if (referenceSeconds > 0) state.counters[ratio] = seconds / referenceSeconds;
 }
 
-void BM_DrawGeometryBlend(benchmark::State &state) { drawQuads(state, translucent, strength); }
+void BM_DrawGeometryBlend(benchmark::State &state) {
+    drawQuads<PixmanOverRun>(state, translucent, strength, "ratio_to_pixman");
+}
 
-void BM_DrawGeometryOpaque(benchmark::State &state) { drawQuads(state, opaque, 255); }
+void BM_DrawGeometryOpaque(benchmark::State &state) { drawQuads<MemcpyRun>(state, opaque, 255, "ratio_to_memcpy"); }
 
-BENCHMARK(BM_Memcpy);
-BENCHMARK(BM_PixmanOver);
+BENCHMARK(BM_Reference<MemcpyRun>)->Name("BM_Memcpy");
+BENCHMARK(BM_Reference<PixmanOverRun>)->Name("BM_PixmanOver");
 BENCHMARK(BM_DrawGeometryBlend);
 BENCHMARK(BM_DrawGeometryOpaque);
 
