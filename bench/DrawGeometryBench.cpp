@@ -2,7 +2,8 @@
 // composite of the same quad and against memcpy of the same pixels. The translucent
 // texture is drawn from its straight pixels, premultiplied on the way; pixman composites
 // pixels premultiplied beforehand, so the ratio of the two is the price of keeping no copy
-// (every pixel here is translucent: the worst case).
+// (every pixel here is translucent: the worst case). A screen fade's capture clears its opaque
+// layer to opaque black and copies an opaque background over it: against memcpy twice.
 #include "zebPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -73,14 +74,22 @@ void BM_PixmanOver(benchmark::State &state) {
     report(state);
 }
 
-void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha) {
+// Full-screen quads of the pixels into an opaque target, each after a clear to opaque black of
+// the whole target when `clearFirst`.
+void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha, bool clearFirst = false) {
     zebImage *target = imageOf([](int) { return 0xff204080u; });
     zebImage *source = imageOf(pixel);
     zebImage *previous = zebSDLSetRenderTarget(target);
     const zebGeometry quad = zebQuad(0, 0, width, height, alpha, 0, 0, width, height);
+    const zebGeometry black = zebQuad(0, 0, width, height, 0xff000000u, 0, 0, width, height);
     zebSDLEnable(zebOptTexture | zebOptBlend);
     zebSDLBindTexture(source);
     for (auto _ : state) {
+        if (clearFirst) {
+            zebSDLEnable(zebOptClear);
+            zebSDLDrawGeometry(&black);
+            zebSDLDisable(zebOptClear);
+        }
         zebSDLDrawGeometry(&quad);
         benchmark::ClobberMemory();
     }
@@ -95,10 +104,13 @@ void BM_DrawGeometryBlend(benchmark::State &state) { drawQuads(state, translucen
 
 void BM_DrawGeometryOpaque(benchmark::State &state) { drawQuads(state, opaque, 255); }
 
+void BM_DrawGeometryClearThenOpaque(benchmark::State &state) { drawQuads(state, opaque, 255, true); }
+
 BENCHMARK(BM_Memcpy);
 BENCHMARK(BM_PixmanOver);
 BENCHMARK(BM_DrawGeometryBlend);
 BENCHMARK(BM_DrawGeometryOpaque);
+BENCHMARK(BM_DrawGeometryClearThenOpaque);
 
 }  // namespace
 
