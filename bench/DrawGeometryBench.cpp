@@ -3,7 +3,8 @@
 // texture is drawn from its straight pixels, premultiplied on the way; pixman composites
 // pixels premultiplied beforehand, so the ratio of the two is the price of keeping no copy
 // (every pixel here is translucent: the worst case). Each quad benchmark also runs its reference
-// after every draw, untimed, and reports the ratio of the two from the same run.
+// after every draw, untimed, and reports the ratio of the two from the same run. A screen fade's
+// capture clears its opaque layer to opaque black and copies an opaque background over it.
 #include "BenchShare.h"
 #include "zebPlatform.h"
 
@@ -96,20 +97,28 @@ void BM_Reference(benchmark::State &state) {
     report(state);
 }
 
-// The quad drawn in each iteration, its reference run after it untimed; the counter `ratio` is
-// the quad's CPU time over the reference's, both measured within this run.
+// The quad drawn in each iteration into an opaque target, after a clear of the whole target to
+// opaque black when `clearFirst`; its reference run after it untimed. The counter `ratio` is the
+// iteration's CPU time over the reference's, both measured within this run.
 template <class Reference>
-void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha, const char *ratio) {
+void drawQuads(benchmark::State &state, uint32_t (*pixel)(int), uint8_t alpha, const char *ratio,
+               bool clearFirst = false) {
     Reference reference;
     zebImage *target = imageOf([](int) { return 0xff204080u; });
     zebImage *source = imageOf(pixel);
     zebImage *previous = zebSDLSetRenderTarget(target);
     const zebGeometry quad = zebQuad(0, 0, width, height, alpha, 0, 0, width, height);
+    const zebGeometry black = zebQuad(0, 0, width, height, 0xff000000u, 0, 0, width, height);
     zebSDLEnable(zebOptTexture | zebOptBlend);
     zebSDLBindTexture(source);
     double seconds = 0, referenceSeconds = 0;
     for (auto _ : state) {
         const double start = benchCpuSeconds();
+        if (clearFirst) {
+            zebSDLEnable(zebOptClear);
+            zebSDLDrawGeometry(&black);
+            zebSDLDisable(zebOptClear);
+        }
         zebSDLDrawGeometry(&quad);
         benchmark::ClobberMemory();
         seconds += benchCpuSeconds() - start;
@@ -133,10 +142,15 @@ void BM_DrawGeometryBlend(benchmark::State &state) {
 
 void BM_DrawGeometryOpaque(benchmark::State &state) { drawQuads<MemcpyRun>(state, opaque, 255, "ratio_to_memcpy"); }
 
+void BM_DrawGeometryClearThenOpaque(benchmark::State &state) {
+    drawQuads<MemcpyRun>(state, opaque, 255, "ratio_to_memcpy", true);
+}
+
 BENCHMARK(BM_Reference<MemcpyRun>)->Name("BM_Memcpy");
 BENCHMARK(BM_Reference<PixmanOverRun>)->Name("BM_PixmanOver");
 BENCHMARK(BM_DrawGeometryBlend);
 BENCHMARK(BM_DrawGeometryOpaque);
+BENCHMARK(BM_DrawGeometryClearThenOpaque);
 
 }  // namespace
 

@@ -65,7 +65,10 @@ void zebCompositor::clear(zebImageData &target, const zebBox &box, uint32_t argb
     layout.packRow(row.data(), packed.data(), int32_t(w));
     // Zeros go only where the straight pixels may hold other bytes.
     const bool zero = std::all_of(packed.begin(), packed.end(), [](uint8_t byte) { return byte == 0; });
-    const zebBox written = zero ? area.intersect(target.straightNonzero()) : area;
+    // A form that is the straight pixels themselves (an opaque image cleared opaque) took the
+    // value as given already.
+    const bool formIsStraight = pixman_image_get_data(form) == image->pixels;
+    const zebBox written = formIsStraight ? zebBox{} : zero ? area.intersect(target.straightNonzero()) : area;
     const size_t bytesPerPixel = size_t(layout.bytesPerPixel());
     for (int32_t y = written.y0; y < written.y1; ++y)
         writeRowIfChanged(static_cast<uint8_t *>(image->pixels) + int64_t(y) * image->pitch +
