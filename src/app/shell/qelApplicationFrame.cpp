@@ -94,6 +94,9 @@ void qelShell::tick() {
     if (m_screenTexture) {
         xuiDrawContext context(m_screenTexture.get());
         const bool normal = !m_renderHook || m_renderHook(context, m_hookOwner, m_renderData, m_frameTime);
+        // A frame that the document draws leaves the screen showing it when the screen already
+        // did before or the whole of it is drawn; a hook's own frame draws something else.
+        m_screenShowsDocument = normal && (m_screenShowsDocument || m_rootDocument.isWhollyDirty());
         if (normal && m_rootDocument.isDirty()) {
             xuiRenderingTraversal(context).apply(&m_rootDocument);
             m_rootDocument.clearDirty();
@@ -122,6 +125,7 @@ void qelShell::drawVersion(xuiDrawContext &context) {
     context.setVAlign(0);
     context.drawString(m_fileVersion, x, y + h);
     context.popClip();
+    m_screenShowsDocument = false;
 }
 
 void qelShell::handleInput(const xuiEvent &event) {

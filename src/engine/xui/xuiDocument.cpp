@@ -12,6 +12,7 @@ void xuiDocument::record(const xuiRect &rect) {
     if (rect == xuiRectList::kScreenBounds) {
         m_region.clear();
         m_pending.clear();
+        m_whole = true;
     }
     m_pending.push_back(rect);
     m_cover.add(rect);
@@ -44,4 +45,5 @@ void xuiDocument::clearDirty() {
     m_region.clear();
     m_pending.clear();
     m_cover.clear();
+    m_whole = false;
 }

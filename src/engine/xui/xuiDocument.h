@@ -27,6 +27,8 @@ public:
     xuiRectList coverRegion(const xuiRect &rect) const { return m_cover.coverIn(rect); }
     void clearDirty();
     bool isDirty() const { return !m_cover.isEmpty(); }
+    // Whether the whole screen was invalidated at once since the region was last cleared.
+    bool isWhollyDirty() const { return m_whole; }
     const xuiRectList &region() const;
 
 private:
@@ -37,4 +39,5 @@ private:
     // Rectangles not yet added to m_region, in the order they came.
     mutable std::vector<xuiRect> m_pending;
     xuiDirtyCover m_cover;
+    bool m_whole = false;
 };
