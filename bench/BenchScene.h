@@ -1,8 +1,6 @@
 // What the scene benchmarks share: the real platform library beside the game, translucent
 // test textures, and one frame of the game's loop (update, invalidate, render when dirty).
 #pragma once
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -98,10 +96,4 @@ inline void benchMouse(xuiDocument &document, xuiEventType type, int x, int y) {
         platform.button.y = uint16_t(y);
     }
     xuiEventTraversal(xuiConvertEvent(platform)).apply(&document);
-}
-
-// The counter of a benchmark's share of a time: per iteration, the time spent over the seconds.
-inline void benchShareOf(benchmark::State &state, const char *name, double seconds) {
-    state.counters[name] =
-        benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -6,8 +6,8 @@
 //
 // Each benchmark is one run of the game from its start, its screen a window of flips:
 //   Start          from the first flip to the main menu taking clicks
-//   Start4Cores    the same, the game allowed only four processors (four texture decoders
-//                  beside its main thread, which waits for them)
+//   Start4Cores    the same, the game allowed only four processors (three texture decoders
+//                  beside its main thread, which decodes beside them once it waits)
 //   HiddenObject   the chalet's things all found, and the all-objects-picked dialog opening
 //   MatchThree     the fifth mission's level, the swaps of a known win and their cascades
 //   JigSaw         the sixth mission's pieces turned upright and dragged home a step a frame

@@ -6,12 +6,12 @@
 // five found things pulsing and flying to the list, three score pop-ups rising, the score counting
 // up, the clock ticking, a hint's sparkle playing and the dialog fading in or out over the whole
 // screen; against FullRedraw, the same screen redrawn whole with nothing moving. The counter
-// "ofTick" is the frame's share of the game's 33 ms tick.
+// "percent_of_tick" is the frame's CPU time in percent of the game's 33 ms tick.
 //
 // SceneEntry: entering the scene: its file read from the archive with its string table through
 // the game's element factory (every picture decoded), its object layer put in place and the first
 // frame drawn; against PictureEntry, the same for a file holding only the scene's picture. The
-// counter "ofBudget" is the entry's share of half a second.
+// counter "percent_of_500ms" is the entry's CPU time in percent of half a second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BenchScene.h"
+#include "BenchShare.h"
 #include "TempDir.h"
 #include "osText.h"
 #include "qelApplication.h"
@@ -180,38 +181,37 @@ SceneScreen &screen() {
     return theScreen;
 }
 
-void tickShare(benchmark::State &state, double seconds) {
-    benchShareOf(state, seconds == kTick ? "ofTick" : "ofBudget", seconds);
-}
-
 void BusiestFrame(benchmark::State &state) {
     SceneScreen &s = screen();
     s.enter(u"scene_chalet.kql");
     int frame = 0;
+    const double before = benchCpuSeconds();
     for (auto _ : state) {
         if (frame % kRoundFrames == 0) s.startRound(frame / kRoundFrames);
         s.frame();
         ++frame;
     }
-    tickShare(state, kTick);
+    benchPercentOf(state, "percent_of_tick", benchCpuSeconds() - before, kTick);
     s.leave();
 }
 
 void FullRedraw(benchmark::State &state) {
     SceneScreen &s = screen();
     s.enter(u"scene_chalet.kql");
+    const double before = benchCpuSeconds();
     for (auto _ : state) {
         s.screen->invalidateAll();
         s.frame();
     }
-    tickShare(state, kTick);
+    benchPercentOf(state, "percent_of_tick", benchCpuSeconds() - before, kTick);
     s.leave();
 }
 
 void entry(benchmark::State &state, const std::u16string &file) {
     SceneScreen &s = screen();
+    const double before = benchCpuSeconds();
     for (auto _ : state) s.enter(file);
-    tickShare(state, 0.5);
+    benchPercentOf(state, "percent_of_500ms", benchCpuSeconds() - before, 0.5);
     s.leave();
 }
 

@@ -4,20 +4,22 @@
 //
 // CutAtLevelStart: the game's start on the level just read: every piece cut out of the picture
 // through its mask, then the deal; against ReadLevel, reading the level's file (its masks,
-// reliefs, highlights and shadows decoded). The counter "ofBudget" is the start's share of 200 ms.
+// reliefs, highlights and shadows decoded). The counter "percent_of_200ms" is the start's CPU time
+// in percent of 200 ms.
 //
 // DragOverTray: a frame in which the held piece follows the mouse up and down over the tray;
 // DragTurnedOutOfTray: the same with the held piece turned a quarter and taken out of the tray
 // again every sixth frame, so that its growth to full size (neither angle nor scale changing)
 // runs in five frames of six, and its counter "copiesPerFrame" the turned or scaled copies made in
 // a frame (none is due: no frame changes the angle or the scale); both against FullRedraw, the same
-// screen redrawn whole with nothing moving. The counter "ofTick" is the frame's share of the game's
-// 33 ms tick.
+// screen redrawn whole with nothing moving. The counter "percent_of_tick" is the frame's CPU time in
+// percent of the game's 33 ms tick.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "BenchScene.h"
+#include "BenchShare.h"
 #include "CopyRequests.h"
 #include "qelApplication.h"
 #include "qelJigSawGame.h"
@@ -114,14 +116,17 @@ JigSawScreen &jigsaw() {
 
 void CutAtLevelStart(benchmark::State &state) {
     JigSawScreen &s = jigsaw();
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         s.unload();
         s.load();
         state.ResumeTiming();
+        const double before = benchCpuSeconds();
         s.start();
+        seconds += benchCpuSeconds() - before;
     }
-    benchShareOf(state, "ofBudget", kStartBudget);
+    benchPercentOf(state, "percent_of_200ms", seconds, kStartBudget);
     s.unload();
 }
 
@@ -143,11 +148,12 @@ void DragOverTray(benchmark::State &state) {
     s.pickUpAPiece();
     if (!s.game->heldPiece()) state.SkipWithError("no piece picked up");
     int32_t step = 0;
+    const double before = benchCpuSeconds();
     for (auto _ : state) {
         sweepTray(s, step++);
         s.frame();
     }
-    benchShareOf(state, "ofTick", kTick);
+    benchPercentOf(state, "percent_of_tick", benchCpuSeconds() - before, kTick);
     s.unload();
 }
 
@@ -160,6 +166,7 @@ void DragTurnedOutOfTray(benchmark::State &state) {
     while (held && held->state() == qelJigSawGamePiece::kRotating) s.frame();
     const CopyRequests copies;
     int32_t step = 0;
+    const double before = benchCpuSeconds();
     for (auto _ : state) {
         if (step % 6 == 0) {
             held->grow(qelJigSawGame::kGrowSeconds);
@@ -168,20 +175,22 @@ void DragTurnedOutOfTray(benchmark::State &state) {
         sweepTray(s, step++);
         s.frame();
     }
+    const double seconds = benchCpuSeconds() - before;
     state.counters["copiesPerFrame"] =
         benchmark::Counter(double(CopyRequests::made.size()), benchmark::Counter::kAvgIterations);
-    benchShareOf(state, "ofTick", kTick);
+    benchPercentOf(state, "percent_of_tick", seconds, kTick);
     s.unload();
 }
 
 void FullRedraw(benchmark::State &state) {
     JigSawScreen &s = jigsaw();
     s.pickUpAPiece();
+    const double before = benchCpuSeconds();
     for (auto _ : state) {
         s.screen.invalidateAll();
         s.frame();
     }
-    benchShareOf(state, "ofTick", kTick);
+    benchPercentOf(state, "percent_of_tick", benchCpuSeconds() - before, kTick);
     s.unload();
 }
 

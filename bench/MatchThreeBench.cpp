@@ -4,12 +4,13 @@
 // CascadeFrame: the frames of a move's resolution in which blasts sweep the board (items
 // vanishing and falling, blast sweeps, the refill dropping in, score pop-ups), reached by a
 // scripted player that swaps into runs, bombs first; only those frames are timed. Against
-// StillFrame, the same screen redrawn whole with nothing moving. The counter "ofTick" is the
-// frame's share of the game's 33 ms tick; "blasts" the sweeps running in a timed frame.
+// StillFrame, the same screen redrawn whole with nothing moving. The counter "percent_of_tick" is
+// the frame's time (CascadeFrame: its real time, StillFrame: its CPU time) in percent of the game's
+// 33 ms tick; "blasts" the sweeps running in a timed frame.
 //
 // Deal: a new deal of the board, every item drawn so that it stands in no run, with its item
 // nodes made; against GridFill, the board's grid of type numbers filled by unchecked draws. The
-// counter "ofBudget" is the deal's share of a millisecond.
+// counter "percent_of_1ms" is the deal's CPU time in percent of a millisecond.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <optional>
 
 #include "BenchScene.h"
+#include "BenchShare.h"
 #include "qelApplication.h"
 #include "qelFallingGrid.h"
 #include "qelFallingTile.h"
@@ -139,6 +141,7 @@ MatchThreeScreen &screen() {
 void CascadeFrame(benchmark::State &state) {
     MatchThreeScreen &s = screen();
     int64_t blasts = 0;
+    double seconds = 0;
     for (auto _ : state) {
         for (int n = 0; n < 100000 && !s.blastsRunning(); ++n) {
             s.play();
@@ -147,31 +150,35 @@ void CascadeFrame(benchmark::State &state) {
         blasts += int64_t(s.board->blastCount());
         const auto begin = std::chrono::steady_clock::now();
         s.frame();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        const double frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(frameSeconds);
+        seconds += frameSeconds;
         s.play();
     }
-    benchShareOf(state, "ofTick", kTick);
+    benchPercentOf(state, "percent_of_tick", seconds, kTick);
     state.counters["blasts"] = benchmark::Counter(double(blasts), benchmark::Counter::kAvgIterations);
 }
 
 void StillFrame(benchmark::State &state) {
     MatchThreeScreen &s = screen();
     s.settle();
+    const double before = benchCpuSeconds();
     for (auto _ : state) {
         s.main->invalidateAll();
         s.frame();
     }
-    benchShareOf(state, "ofTick", kTick);
+    benchPercentOf(state, "percent_of_tick", benchCpuSeconds() - before, kTick);
 }
 
 void Deal(benchmark::State &state) {
     MatchThreeScreen &s = screen();
     s.settle();
+    const double before = benchCpuSeconds();
     for (auto _ : state) {
         s.board->deal(false);
         benchmark::DoNotOptimize(s.board->items().size());
     }
-    benchShareOf(state, "ofBudget", 0.001);
+    benchPercentOf(state, "percent_of_1ms", benchCpuSeconds() - before, 0.001);
 }
 
 void GridFill(benchmark::State &state) {
@@ -179,6 +186,7 @@ void GridFill(benchmark::State &state) {
     qelFallingGrid grid = s.board->grid();
     const int32_t types = xuiCast<xuiContainer>(qelFindNode(u"itemtypes", kKindContainer, s.board))->childCount();
     qelRandomSource &random = qelRandomSource::engine();
+    const double before = benchCpuSeconds();
     for (auto _ : state) {
         for (int32_t row = 0; row < grid.rows(); ++row)
             for (int32_t col = 0; col < grid.cols(); ++col)
@@ -186,7 +194,7 @@ void GridFill(benchmark::State &state) {
                     grid.set(row, col, qelFallingGrid::pickType(random, types, [](int32_t) { return true; }));
         benchmark::DoNotOptimize(grid.at(0, 0));
     }
-    benchShareOf(state, "ofBudget", 0.001);
+    benchPercentOf(state, "percent_of_1ms", benchCpuSeconds() - before, 0.001);
 }
 
 }  // namespace

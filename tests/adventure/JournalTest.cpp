@@ -108,7 +108,9 @@ TEST_F(JournalTest, APageShowsItsBackgroundCluesEntryAndButtons) {
         EXPECT_FALSE(backgrounds[2 - c.background]->hasFlags(xuiNode::kNodeFlagRender));
         EXPECT_EQ(shownClues(), c.clues);
         for (int32_t n = 1; n <= kPages; ++n) EXPECT_EQ(shown(entries[n - 1]), n == c.page) << "entry " << n;
-        if (c.page >= 13) EXPECT_TRUE(shown(pieces[c.page - 13]));
+        if (c.page >= 13) {
+            EXPECT_TRUE(shown(pieces[c.page - 13]));
+        }
         EXPECT_FALSE(shown(veil));
         EXPECT_EQ(buttonsEnabled(), c.buttons);
         EXPECT_FALSE(journal.revealing());

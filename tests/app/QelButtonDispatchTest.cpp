@@ -252,9 +252,15 @@ TEST_F(QelButtonDispatch, EachIdRunsItsAction) {
         app.calls.clear();
         const int32_t screenBefore = app.requestedScreen();
         app.buttonClicked(row.id);
-        if (row.closed >= 0) EXPECT_FALSE(isOpen(row.closed)) << name;
-        if (row.opened >= 0) EXPECT_TRUE(isOpen(row.opened)) << name;
-        if (row.kind > 0) EXPECT_EQ(int32_t(app.dialogFade().kind()), row.kind) << name;
+        if (row.closed >= 0) {
+            EXPECT_FALSE(isOpen(row.closed)) << name;
+        }
+        if (row.opened >= 0) {
+            EXPECT_TRUE(isOpen(row.opened)) << name;
+        }
+        if (row.kind > 0) {
+            EXPECT_EQ(int32_t(app.dialogFade().kind()), row.kind) << name;
+        }
         EXPECT_EQ(app.calls, row.calls) << name;
         EXPECT_EQ(app.requestedScreen(), row.screen < 0 ? screenBefore : row.screen) << name;
         TearDown();
@@ -642,7 +648,7 @@ TEST_F(QelButtonDispatch, WithAPlayerTheButtonsUseTheProfile) {
     EXPECT_FALSE(profile.isUnlimitedBonusRestarted);
 
     // The next bonus level, never above the last one (6).
-    for (const auto [before, after] : {std::pair{1, 2}, std::pair{5, 6}, std::pair{6, 6}}) {
+    for (const auto &[before, after] : {std::pair{1, 2}, std::pair{5, 6}, std::pair{6, 6}}) {
         profile.bonusGameLevel = before;
         app.buttonClicked(u"nextBonusGameNoBtn");
         EXPECT_EQ(profile.bonusGameLevel, after) << before;
@@ -788,7 +794,9 @@ TEST_F(QelButtonDispatch, TheNewPlayerDialogsOk) {
             << c.what;
         EXPECT_EQ(isOpen(D::kNewPlayerDlg), c.stays) << c.what;
         EXPECT_EQ(app.calls, c.calls) << c.what;
-        if (c.opened >= 0) EXPECT_TRUE(isOpen(c.opened)) << c.what;
+        if (c.opened >= 0) {
+            EXPECT_TRUE(isOpen(c.opened)) << c.what;
+        }
         for (int32_t slot : openDialogs()) app.hideDialog(app.dialog(slot), 0.0f);
     }
     // Opening the dialog empties the name box.

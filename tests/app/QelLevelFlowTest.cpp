@@ -680,8 +680,9 @@ TEST_F(QelLevelFlow, AFadeStartedDuringAnotherEndsTheFirst) {
     app.startScreenFade(0.0f, 1.0f, 1000.0f, name, qelFadeEvent::kFadeIn, false);
     EXPECT_EQ(app.dialogFade().node(), nullptr);
     EXPECT_EQ(panel->parent(), parent);
-    if (auto *container = xuiCast<xuiContainer>(parent))
+    if (auto *container = xuiCast<xuiContainer>(parent)) {
         EXPECT_EQ(container->indexOf(xuiCast<xuiControl>(panel)), index);
+    }
     EXPECT_EQ(app.dialogTransition(), 2);
     EXPECT_EQ(app.screenFade().node(), name);
     EXPECT_TRUE(app.inputBlocked());
@@ -747,7 +748,9 @@ TEST_F(QelLevelFlow, ASpecialItemShowsTheDialogOfTheCollection) {
         for (int32_t slot : slots) EXPECT_EQ(isOpen(slot), slot == row.dialog) << row.name << " " << slot;
         EXPECT_EQ(app.score.score(), row.score) << row.name;
         EXPECT_TRUE(player.areUnlimitedModesUnlocked() == (row.unlocked || row.items == 50)) << row.name;
-        if (row.dialog >= 0) EXPECT_FALSE(player.isFirstTimeFoundSpecialItem1) << row.name;
+        if (row.dialog >= 0) {
+            EXPECT_FALSE(player.isFirstTimeFoundSpecialItem1) << row.name;
+        }
     }
 }
 

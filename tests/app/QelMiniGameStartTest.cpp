@@ -300,7 +300,9 @@ TEST_F(QelMiniGameStart, TheFinalStagesAndTheMissionSummaryArrangeThePanelForThe
         EXPECT_EQ(app.musicTheme(), c.theme) << label;
         EXPECT_EQ(buttons(), c.buttons) << label;
         EXPECT_EQ(clockRunning(), c.clockRunning) << label;
-        if (c.flag) EXPECT_TRUE(player.*(c.flag)) << label;
+        if (c.flag) {
+            EXPECT_TRUE(player.*(c.flag)) << label;
+        }
         auto *pause = xuiNodeSearchTraversal::findById(app.mainDocumentRoot(), kKindPauseButton, u"pausebutton");
         EXPECT_EQ(xuiCast<qelPauseButton>(pause)->underlay(), node(c.game)) << label;
     }

@@ -165,7 +165,9 @@ TEST(QelMissionLevels, PlayOrderIsAPermutationAndWraps) {
             ASSERT_EQ(sorted, identity) << "n " << n << " seed " << seed;
             std::u16string id;
             EXPECT_EQ(list.levelIdInOrder(7, id), n > 0);
-            if (n > 0) EXPECT_EQ(id, std::u16string(1, char16_t(u'a' + list.playOrder()[7 % n])));
+            if (n > 0) {
+                EXPECT_EQ(id, std::u16string(1, char16_t(u'a' + list.playOrder()[7 % n])));
+            }
         }
     }
     qelMission list;

@@ -187,14 +187,17 @@ TEST(QelXMLExtensionTest, EveryElementHasItsKindAndItsReadersPhase) {
         ASSERT_TRUE(node);
         EXPECT_TRUE(node->isKindOf(element.kind));
         for (const Element &other : elements)
-            if (other.kind != element.kind && other.kind != kKindContainer)
+            if (other.kind != element.kind && other.kind != kKindContainer) {
                 EXPECT_FALSE(node->isKindOf(other.kind)) << "also answers " << other.kind;
+            }
         const auto own =
             std::find_if(rows.begin(), rows.end(), [&](const auto &row) { return row.name == element.name; });
         ASSERT_NE(own, rows.end());
         EXPECT_EQ(own->kind, element.kind);
         EXPECT_EQ(own->read == nullptr, element.phase == kNone);
-        if (element.phase != kNone) EXPECT_EQ(own->phase, element.phase);
+        if (element.phase != kNone) {
+            EXPECT_EQ(own->phase, element.phase);
+        }
         const auto first =
             std::find_if(rows.begin(), rows.end(), [&](const auto &row) { return node->isKindOf(row.kind); });
         EXPECT_EQ(first, own) << "the first row its node answers is its own";

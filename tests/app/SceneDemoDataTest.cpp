@@ -229,7 +229,9 @@ TEST_F(SceneDemoDataTest, SceneFilesBindEveryIdToAnElementOfTheRightKind) {
         // More sets than the list shows, so that each visit lists its own ten.
         EXPECT_GT(sets, 10);
         for (const auto &[id, role] : roleOf)
-            if (role == u"eyespyimage" || role == u"interactivestart") EXPECT_EQ(listed[id], 1) << osToUtf8(id);
+            if (role == u"eyespyimage" || role == u"interactivestart") {
+                EXPECT_EQ(listed[id], 1) << osToUtf8(id);
+            }
     }
 }
 
@@ -295,10 +297,12 @@ TEST_F(SceneDemoDataTest, SceneFilesReadThroughTheGameFactory) {
                 EXPECT_TRUE(start->endItem()->displayOnActive());
                 EXPECT_FALSE(start->endItem()->hasFlags(xuiNode::kNodeFlagRender)) << "the used look waits";
             }
-            if (role == u"specialitem1")
+            if (role == u"specialitem1") {
                 EXPECT_NE(xuiNodeSearchTraversal::findById<qelSpecialItem1>(document.get(), id), nullptr);
-            if (role == u"hiddenitem")
+            }
+            if (role == u"hiddenitem") {
                 EXPECT_NE(xuiNodeSearchTraversal::findById<qelHiddenItem>(document.get(), id), nullptr);
+            }
         }
     }
 }

@@ -124,8 +124,9 @@ TEST(SceneHidingTest, MostListedObjectsArePartlyCoveredAndFewStandOnPlainBackgro
         std::string open, bare;  // the ids of the others
         for (size_t i = 0; i < pieces.size(); ++i) {
             // Every thing a click finds, listed or not, keeps paint inside its outline.
-            if (pieces[i].role != "scenery")
+            if (pieces[i].role != "scenery") {
                 EXPECT_TRUE(hollowsPainted(pieces[i].picture)) << pieces[i].id << " has a see-through middle";
+            }
             if (pieces[i].role != "eyespyimage") continue;
             ASSERT_TRUE(pieces[i].picture.loaded()) << pieces[i].id;
             ++listed;

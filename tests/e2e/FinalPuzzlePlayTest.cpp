@@ -90,7 +90,9 @@ TEST_F(FinalStagesInTheGame, FourStagesSolvedEndTheGameAndRestartTheStory) {
         const RgbaPixels shown = frameOf(stages[n]);
         ASSERT_TRUE(shown.loaded());
         EXPECT_FALSE(showsDialogFrame(shown)) << stages[n] << ": nothing over the board";
-        if (n > 0) EXPECT_GT(changes(frameOf(stages[n - 1]), shown, kBoard), 0) << stages[n] << ": a new board";
+        if (n > 0) {
+            EXPECT_GT(changes(frameOf(stages[n - 1]), shown, kBoard), 0) << stages[n] << ": a new board";
+        }
     }
     EXPECT_TRUE(showsDialogFrame(frameOf("end.png"))) << "the end-mission dialog";
     const RgbaPixels menu = frameOf("menu.png"), menuBack = loadPng(kStage + "art/title_back.png");

@@ -160,11 +160,12 @@ TEST(GameProcess, AnUnreadableArchiveIsNamedOnStandardError) {
             << c.what << ": code " << result.exitCode << " signal " << result.signal
             << (result.timedOut ? " (timed out)" : "") << "\n"
             << result.err;
-        if (stopped)
+        if (stopped) {
             EXPECT_NE(result.err.find("Quenthira: cannot read 'splashscreens.xui' from the resource archive " +
                                       archive + "\n"),
                       std::string::npos)
                 << c.what << ": " << result.err;
+        }
     }
 }
 

@@ -155,8 +155,9 @@ TEST_F(HiddenObjectGame, EachVisitOfTheFirstMissionsShowsItsOwnThingsBehindItsSc
         ASSERT_TRUE(scene.loaded() && picture.loaded());
         EXPECT_TRUE(showsPicture(scene, picture, 512, 20)) << "the visit's picture";
         for (const SceneThing &thing : sceneThings(visit.scene))
-            if (thing.role == "eyespyimage" || thing.role == "interactivestart")
+            if (thing.role == "eyespyimage" || thing.role == "interactivestart") {
                 EXPECT_TRUE(showsThing(scene, thing)) << thing.id << " waits to be found";
+            }
         const StageRow scenery = tableRows("art/" + std::string(visit.scene) + "/objects.xml", "scenery").at(0);
         const RgbaPixels front = loadPng(kStage + scenery.at("picture"));
         const PaintPoint point = paintPoint(front);

@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -206,22 +207,57 @@ TEST_F(TextureLoadsTest, AFilesUnpackedSizeIsKnownBeforeItIsUnpacked) {
     }
 }
 
+// Jobs of these sizes, handed while the pool's threads are busy, run in this order.
+const std::pair<int, uint64_t> kSizedJobs[] = {{1, 10}, {2, 500}, {3, 10}, {4, 0}, {5, 500}, {6, 70}};
+const std::vector<int> kLargestFirst{2, 5, 6, 1, 3, 4};
+
+// A pool of one thread, held by a job of its own until release(), so that the jobs handed
+// meanwhile all wait together.
+class HeldPool {
+public:
+    HeldPool() {
+        std::promise<void> started;
+        pool.run([&started, goSignal = m_go.get_future().share()] {
+            started.set_value();
+            goSignal.wait();
+        });
+        started.get_future().wait();
+    }
+    void release() { m_go.set_value(); }
+
+    wynWorkerPool pool{1};
+
+private:
+    std::promise<void> m_go;  // after the pool: gone first, it lets a held job go at the end
+};
+
 TEST(WorkerPool, WaitingJobsStartTheLargestFirstThenInTheOrderGiven) {
-    wynWorkerPool pool(1);
-    std::promise<void> started, go;
-    std::shared_future<void> goSignal = go.get_future().share();
-    // The one thread held while the others are handed, so that they all wait together.
-    pool.run([&started, goSignal] {
-        started.set_value();
-        goSignal.wait();
-    });
-    started.get_future().wait();
-    const std::pair<int, uint64_t> jobs[] = {{1, 10}, {2, 500}, {3, 10}, {4, 0}, {5, 500}, {6, 70}};
+    HeldPool held;
     std::vector<int> order;  // written by the pool's thread, read after the wait
-    for (const auto &[job, size] : jobs) pool.run([&order, job] { order.push_back(job); }, size);
-    go.set_value();
-    pool.wait();
-    EXPECT_EQ(order, (std::vector<int>{2, 5, 6, 1, 3, 4}));
+    for (const auto &[job, size] : kSizedJobs) held.pool.run([&order, job] { order.push_back(job); }, size);
+    held.release();
+    held.pool.wait();
+    EXPECT_EQ(order, kLargestFirst);
+}
+
+// The pool's one thread held, the caller that waits runs the waiting jobs itself, in the order the
+// threads would take them; the last of them lets the held one go.
+TEST(WorkerPool, TheCallerThatHelpsRunsWhatWaitsTheLargestFirst) {
+    HeldPool held;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> order;
+    std::vector<std::thread::id> ranOn;
+    for (const auto &[job, size] : kSizedJobs)
+        held.pool.run(
+            [&, job] {
+                order.push_back(job);
+                ranOn.push_back(std::this_thread::get_id());
+                if (job == kLargestFirst.back()) held.release();
+            },
+            size);
+    held.pool.helpAndWait();
+    EXPECT_EQ(order, kLargestFirst);
+    EXPECT_EQ(ranOn, std::vector<std::thread::id>(kLargestFirst.size(), caller));
 }
 
 TEST(WorkerPool, EveryJobRunsAndItsWritesAreSeenAfterTheWait) {

@@ -160,7 +160,9 @@ TEST_F(XmlParserTest, AttributesAsWrittenAndKeptCopies) {
     public:
         void startElement(const std::u16string &name, const xmlAttributes &attributes) override {
             // Looked up before any of its names is read.
-            if (name == u"b" && attributes.count() > 0) EXPECT_EQ(attributes.value(u"\u00f1"), u"\u00fc");
+            if (name == u"b" && attributes.count() > 0) {
+                EXPECT_EQ(attributes.value(u"\u00f1"), u"\u00fc");
+            }
             kept.push_back(attributes);
             starts.push_back(name);
         }

@@ -161,6 +161,40 @@ TEST(ZebImageData, StraightChannelsAreTheirRoundedQuotientByAlphaForEveryAlpha) 
         }
 }
 
+// What premultiplying does to rows of pixels, looked at plainly: each pixel compared with its
+// premultiplied value.
+zebPremultiply::Rows rowsLookedAtOneByOne(const std::vector<uint32_t> &pixels, int w, int h, size_t pitch) {
+    bool opaque = true;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = pixels[size_t(y) * pitch + size_t(x)];
+            if (zebPremultiply::toPremultiplied(p) != p) return zebPremultiply::Rows::changed;
+            opaque = opaque && (p >> 24) == 255;
+        }
+    return opaque ? zebPremultiply::Rows::opaque : zebPremultiply::Rows::unchanged;
+}
+
+// Rows of opaque pixels passed over a block at a time: one other pixel anywhere, in a row of any
+// width and after padding that holds other pixels still, tells what it is.
+TEST(ZebImageData, WhatPremultiplyingDoesToRowsIsFoundWhereverTheOnePixelThatTellsIs) {
+    const uint32_t others[] = {0x80102030, 0x00ffffff, 0, 0x80000000, 0x40404040, 0xfe102030};
+    constexpr int h = 3;
+    for (int w : {1, 7, 15, 16, 17, 31, 32, 33, 40}) {
+        const size_t pitch = size_t(w) + 3;
+        for (uint32_t other : others)
+            for (int where = -1; where < w * h; ++where) {
+                // Padding pixels that would tell otherwise if they were looked at.
+                std::vector<uint32_t> pixels(pitch * h, 0x80ff0000);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        pixels[size_t(y) * pitch + size_t(x)] = 0xff000000u | uint32_t(x * 977 + y);
+                if (where >= 0) pixels[size_t(where / w) * pitch + size_t(where % w)] = other;
+                ASSERT_EQ(zebPremultiply::rowsOf(pixels.data(), w, h, pitch), rowsLookedAtOneByOne(pixels, w, h, pitch))
+                    << "width " << w << ", pixel " << where << ": " << std::hex << other;
+            }
+    }
+}
+
 // The limit on derived forms set for one test and put back after it.
 class ZebDerivedForms : public ::testing::Test {
 protected:

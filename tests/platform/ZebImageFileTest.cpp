@@ -4,6 +4,7 @@
 
 #include "ImageRows.h"
 #include "TempDir.h"
+#include "zebDecodedTexture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -182,6 +183,22 @@ uint32_t noise(int i) {
     return v ^ (v >> 13) ^ (v << 7);
 }
 
+// The whole image drawn blending at the origin of a new target of its size filled with `under`:
+// the target's pixel (x, y).
+uint32_t drawnOver(zebImage *image, uint32_t under, int x, int y) {
+    zebImage *target = filled(image->w, image->h, under);
+    zebSDLSetRenderTarget(target);
+    const auto w = float(image->w), h = float(image->h);
+    zebGeometry g = zebQuad(0, 0, w, h, 0xff, 0, 0, w, h);
+    zebSDLEnable(zebOptTexture | zebOptBlend);
+    zebSDLBindTexture(image);
+    zebSDLDrawGeometry(&g);
+    const uint32_t pixel = read(target, x, y);
+    zebRendererShutdown();
+    release({target});
+    return pixel;
+}
+
 class ZebImageFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -212,15 +229,8 @@ TEST_F(ZebImageFile, LoadsAPngWithItsAlphaThroughTheCallbacks) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(at(image, i % 2, i / 2), pixels[i]) << i;
 
     // What was loaded is what is drawn.
-    zebImage *target = filled(2, 2, 0);
-    zebSDLSetRenderTarget(target);
-    zebGeometry g = zebQuad(0, 0, 2, 2, 0xff, 0, 0, 2, 2);
-    zebSDLEnable(zebOptTexture | zebOptBlend);
-    zebSDLBindTexture(image);
-    zebSDLDrawGeometry(&g);
-    EXPECT_EQ(read(target, 1, 0), 0x8000ff00u);
-    zebRendererShutdown();
-    release({image, target});
+    EXPECT_EQ(drawnOver(image, 0, 1, 0), 0x8000ff00u);
+    release({image});
 }
 
 TEST_F(ZebImageFile, LoadsFilesLongerThanOneRead) {
@@ -532,6 +542,72 @@ TEST_F(ZebImageFile, SavingATargetWritesWhatWasDrawn) {
     SDL_FreeSurface(loaded);
     zebRendererShutdown();
     release({image});
+}
+
+// A decoder tells what premultiplying does to the pixels it wrote, so that their first drawing
+// need not look at them all: a JPEG and a PNG without alpha are opaque as written, any other PNG
+// is looked at where it is decoded. What it tells is what looking at the pixels finds.
+TEST_F(ZebImageFile, ADecodedPictureTellsWhatPremultiplyingDoesToItsPixels) {
+    using Rows = zebPremultiply::Rows;
+    const auto opaqueNoise = [](int i) { return 0xff000000u | noise(i); };
+    const struct {
+        const char *what;
+        std::vector<uint8_t> bytes;
+        Rows rows;
+    } cases[] = {
+        {"opaque colours with an alpha channel", encoded(40, 3, opaqueNoise), Rows::opaque},
+        {"opaque and transparent black", encoded(40, 3, [&](int i) { return i == 77 ? 0 : opaqueNoise(i); }),
+         Rows::unchanged},
+        {"a transparent pixel that keeps its colour",
+         encoded(40, 3, [&](int i) { return i == 77 ? 0x00123456 : opaqueNoise(i); }), Rows::changed},
+        {"one translucent pixel", encoded(40, 3, [&](int i) { return i == 119 ? 0x80ff8040 : opaqueNoise(i); }),
+         Rows::changed},
+        {"grey without a key", pngFile({4, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 0x40, 0x80, 0xff}}), Rows::opaque},
+        {"colour 16-bit without a key", pngFile({2, 1, PNG_COLOR_TYPE_RGB, 16, {0x1234, 0x5678, 0x9abc, 0, 0xffff, 0}}),
+         Rows::opaque},
+        {"a palette without alpha",
+         pngFile({3, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2}, {}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}}),
+         Rows::opaque},
+        {"a palette with alpha",
+         pngFile({3, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2}, {0x00, 0x80}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}}),
+         Rows::changed},
+        {"grey, black transparent", pngFile({4, 1, PNG_COLOR_TYPE_GRAY, 1, {0, 1, 1, 0}, {0}}), Rows::unchanged},
+        {"grey, a level that keeps its colour transparent",
+         pngFile({4, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 0x40, 0x80, 0xff}, {0x80}}), Rows::changed},
+        {"colour JPEG", encoded(40, 3, noise, Encoding::jpeg), Rows::opaque},
+        {"ink JPEG", jpegFile(16, 8, JCS_CMYK, 4, JCS_CMYK, true, std::vector<uint8_t>(16 * 8 * 4, 0x40)),
+         Rows::opaque},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        zebDecodedTexture *decoded = zebSDLDecodeTexture(c.bytes.data(), int64_t(c.bytes.size()));
+        ASSERT_NE(decoded, nullptr);
+        ASSERT_NE(decoded->pixels.size(), 0u);
+        EXPECT_EQ(decoded->rows, c.rows);
+        EXPECT_EQ(zebPremultiply::rowsOf(reinterpret_cast<const uint32_t *>(decoded->pixels.data()), decoded->w,
+                                         decoded->h, size_t(decoded->w)),
+                  c.rows);
+        release({zebSDLMakeTexture(decoded)});
+    }
+}
+
+// What the decoder told holds only until the pixels are written: drawn after a write between lock
+// and unlock, a loaded picture is drawn as a picture of the same pixels made by hand is.
+TEST_F(ZebImageFile, ALoadedPictureWrittenThroughALockIsDrawnAsItsNewPixels) {
+    files[u"opaque.png"] = encoded(2, 1, [](int) { return 0xff204060u; });
+    zebImage *loaded = zebSDLLoadTexture(u"opaque.png");
+    ASSERT_NE(loaded, nullptr);
+    zebImage *made = filled(2, 1, 0xff204060);
+    uint32_t drawn[2] = {};
+    for (zebImage *image : {loaded, made}) {
+        zebSDLLockTexture(image);
+        at(image, 1, 0) = 0x80ff0000;
+        zebSDLUnlockTexture(image);
+        drawn[image == made] = drawnOver(image, 0xff0000ff, 1, 0);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_EQ(drawn[0] >> 24, 0xffu) << "blended over the opaque target, not copied";
+    release({loaded, made});
 }
 
 }  // namespace

@@ -187,7 +187,9 @@ TEST(ZebTransformAhead, FramesOfATurnEachTakeTheCopyStartedAtThePreviousOne) {
     for (int frame = 1; frame <= 24; ++frame) {
         const zebTransform::Request request{frame * 3.75, 1, 1, true};
         zebImage *made = ahead().take(source, request);
-        if (frame > 1) EXPECT_NE(made, nullptr) << frame;
+        if (frame > 1) {
+            EXPECT_NE(made, nullptr) << frame;
+        }
         if (!made) made = zebTransform::make(source, request);
         release({shown});
         shown = made;

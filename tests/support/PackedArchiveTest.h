@@ -14,7 +14,7 @@
 struct PackedArchive {
     static void mount() {
         zebBind();
-        zebvfsMountArchive(u"archive", osToUtf16(std::string(QUENTHIRA_BIN_DIR) + "/data/Quenthira5.z"));
+        zebvfsMountArchive(u"archive", osToUtf16(QUENTHIRA_BIN_DIR "/data/Quenthira5.z"));
         zebvfsSetDefaultMount(u"archive");
     }
     static void unmount() {

@@ -44,6 +44,7 @@ RenderedGlyph render(FT_Face face, char16_t code) {
                         slot->bitmap_top,
                         static_cast<int>(bitmap.width),
                         static_cast<int>(bitmap.rows),
+                        {},
                         {}};
     glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.rows);
     for (int y = 0; y < glyph.rows; ++y)

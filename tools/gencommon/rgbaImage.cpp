@@ -2,14 +2,34 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Writes the rows as an 8-bit RGBA PNG. The rows are stored unfiltered and deflated fast: the game
+// decodes such files two to three times as fast as adaptively filtered ones (libpng undoes the
+// Paeth filter a byte at a time), for files about a fifth larger. libpng leaves by longjmp on an
+// error, so nothing here has a destructor.
+bool writePng(png_structp png, png_infop info, std::FILE *file, int width, int height, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 3);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, info);
+    return true;
+}
 
 }  // namespace
 
@@ -118,14 +138,15 @@ bool RgbaImage::load(const std::string &path, RgbaImage &image) {
 }
 
 bool RgbaImage::savePng(const std::string &path) const {
-    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t *>(bytes_.data()), width_,
-                                                              height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        std::fprintf(stderr, "cannot make an image surface: %s\n", SDL_GetError());
-        return false;
-    }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(surface);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height_));
+    for (int row = 0; row < height_; ++row)
+        rows[row] = const_cast<png_bytep>(&bytes_[static_cast<std::size_t>(row) * width_ * 4]);
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    png_structp png = file ? png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr) : nullptr;
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info && writePng(png, info, file, width_, height_, rows.data());
+    if (png) png_destroy_write_struct(&png, &info);
+    if (file && std::fclose(file) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return ok;
 }

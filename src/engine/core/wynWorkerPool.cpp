@@ -6,7 +6,7 @@
 
 #include "osProcessors.h"
 
-unsigned wynWorkerPool::defaultThreads() { return std::clamp(osUsableProcessors(), 1u, kMaxThreads); }
+unsigned wynWorkerPool::defaultThreads() { return std::clamp(osUsableProcessors(), 2u, kMaxThreads + 1) - 1; }
 
 wynWorkerPool::wynWorkerPool(unsigned threads) {
     m_threads.reserve(std::max(threads, 1u));
@@ -45,15 +45,25 @@ void wynWorkerPool::wait() {
     m_allDone.wait(hold, [this] { return m_unfinished == 0; });
 }
 
+void wynWorkerPool::helpAndWait() {
+    std::unique_lock<std::mutex> hold(m_lock);
+    while (!m_jobs.empty()) runFirst(hold);
+    m_allDone.wait(hold, [this] { return m_unfinished == 0; });
+}
+
 void wynWorkerPool::work() {
     std::unique_lock<std::mutex> hold(m_lock);
     for (;;) {
         m_jobReady.wait(hold, [this] { return m_stopping || !m_jobs.empty(); });
         if (m_jobs.empty()) return;
-        std::function<void()> job = std::move(m_jobs.extract(m_jobs.begin()).mapped());
-        hold.unlock();
-        job();
-        hold.lock();
-        if (--m_unfinished == 0) m_allDone.notify_all();
+        runFirst(hold);
     }
+}
+
+void wynWorkerPool::runFirst(std::unique_lock<std::mutex> &hold) {
+    std::function<void()> job = std::move(m_jobs.extract(m_jobs.begin()).mapped());
+    hold.unlock();
+    job();
+    hold.lock();
+    if (--m_unfinished == 0) m_allDone.notify_all();
 }

@@ -1,8 +1,9 @@
 // A few threads that run jobs the main thread hands them, for work that touches nothing but its
 // own data (decoding bytes already read). Jobs start several at once, the largest waiting job
 // first (jobs of one size in the order given), so that the longest ones are not left to run
-// alone at the end; the main thread reads what a job wrote only after wait(), which orders every
-// job's writes before it. The threads start with the pool and are joined when it goes.
+// alone at the end; the main thread reads what a job wrote only after wait() or helpAndWait(),
+// which order every job's writes before it. The threads start with the pool and are joined when
+// it goes.
 #pragma once
 #include <condition_variable>
 #include <cstddef>
@@ -15,9 +16,10 @@
 
 class wynWorkerPool {
 public:
-    // The number of threads a pool is given by default: as many as the processors the process may
-    // use, at least 1, at most kMaxThreads. The main thread hands the jobs over for the first part
-    // of its work and then waits for them, its processor free for one of the threads.
+    // The number of threads a pool is given by default: one fewer than the processors the process
+    // may use, at least 1, at most kMaxThreads. The main thread hands the jobs over for the first
+    // part of its work, on a processor of its own, and then runs what still waits beside them
+    // (helpAndWait).
     static constexpr unsigned kMaxThreads = 8;
     static unsigned defaultThreads();
 
@@ -33,6 +35,9 @@ public:
     void run(std::function<void()> job, uint64_t size = 0);
     // Returns once every job handed so far has finished.
     void wait();
+    // Runs waiting jobs on the calling thread too, in the order the threads take them, until none
+    // waits; then returns once every job handed so far has finished.
+    void helpAndWait();
 
 private:
     // Waiting jobs sort the largest first, then by the order they were given.
@@ -45,6 +50,8 @@ private:
     };
 
     void work();
+    // Runs the first waiting job with the lock let go; holds it again on return.
+    void runFirst(std::unique_lock<std::mutex> &hold);
 
     std::mutex m_lock;
     std::condition_variable m_jobReady;

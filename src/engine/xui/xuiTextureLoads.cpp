@@ -46,7 +46,7 @@ void xuiTextureLoads::decode(Pending &pending) {
 }
 
 void xuiTextureLoads::finish() {
-    if (m_workers) m_workers->wait();
+    if (m_workers) m_workers->helpAndWait();
     std::vector<std::unique_ptr<Pending>> pending;
     pending.swap(m_pending);
     for (const std::unique_ptr<Pending> &done : pending) done->texture->adopt(zebMakeTexture(done->decoded));

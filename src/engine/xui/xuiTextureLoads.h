@@ -1,9 +1,10 @@
 // The textures of one document load. Each file is read through the virtual file system on the
 // main thread when its element is read, as a single load would read it; its bytes are unpacked
 // and decoded on worker threads while the document goes on being read, the largest files first;
-// finish() makes the images on the main thread in the order the textures were read and hands
-// them over. A texture has its image once finish() returns, and gets exactly the image (or the
-// failure) a single load would have given it.
+// finish() decodes what still waits on the main thread beside them, then makes the images on the
+// main thread in the order the textures were read and hands them over. A texture has its image
+// once finish() returns, and gets exactly the image (or the failure) a single load would have
+// given it.
 //
 // While a load is open on the main thread it is the current one: xuiTexture::load queues its
 // file there instead of loading it at once. A load opened inside another (a document read while
@@ -32,7 +33,8 @@ public:
 
     // Reads the file now and queues its decoding; the texture keeps no image until finish().
     void queue(xuiTexture &texture, const std::u16string &path);
-    // Waits for the decoding of everything queued and gives each texture its image, in order.
+    // Decodes what still waits beside the workers, waits for the rest and gives each texture its
+    // image, in order.
     void finish();
 
 private:

@@ -6,6 +6,7 @@
 
 #include "zebPixelBuffer.h"
 #include "zebPlatform.h"
+#include "zebPremultiply.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,9 @@ struct zebDecodedTexture {
     int32_t h = 0;
     // h rows of w 0xAARRGGBB words; empty when the file could not be decoded.
     zebPixelBuffer pixels;
+    // What premultiplying does to them, found where they were decoded so that the first drawing
+    // of the image need not look at them all on the main thread.
+    zebPremultiply::Rows rows = zebPremultiply::Rows::unknown;
     // The file's bytes, for a format neither reader knows: SDL_image decodes it when the image
     // is made, on the main thread.
     std::vector<uint8_t> otherFormat;

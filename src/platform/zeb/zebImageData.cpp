@@ -92,11 +92,14 @@ zebImage *zebImageData::create(int32_t w, int32_t h, const zebPixelFormat &forma
     }
 }
 
-zebImage *zebImageData::adopt32(int32_t w, int32_t h, const zebPixelFormat &format, zebPixelBuffer pixels) {
+zebImage *zebImageData::adopt32(int32_t w, int32_t h, const zebPixelFormat &format, zebPixelBuffer pixels,
+                                zebPremultiply::Rows rows) {
     if (!sizeAllowed(w, h) || format.bitsPerPixel != 32 || pixels.size() != size_t(w) * size_t(h) * 4) return nullptr;
     try {
         zebImage *image = newRecord(pixels.data(), w, h, w * 4, format);
-        return adopt(image, std::move(pixels));
+        image = adopt(image, std::move(pixels));
+        if (image) of(image)->straight_ = rows;
+        return image;
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
@@ -161,10 +164,9 @@ pixman_image_t *zebImageData::source() {
     touch();
     if (partial()) drop();
     if (form_ == Form::none) {
-        // The scan answers `opaque`: it runs before makeForm reads it (arguments have no order).
-        bool opaque = false;
-        const bool shared = canShare() && straightPremultiplied(opaque);
-        if (!makeForm(shared ? Form::shared : Form::own, opaque)) return nullptr;
+        const zebPremultiply::Rows rows = canShare() ? straightRows() : zebPremultiply::Rows::changed;
+        const bool shared = rows != zebPremultiply::Rows::changed;
+        if (!makeForm(shared ? Form::shared : Form::own, rows == zebPremultiply::Rows::opaque)) return nullptr;
     }
     return pixman_;
 }
@@ -172,11 +174,10 @@ pixman_image_t *zebImageData::source() {
 pixman_image_t *zebImageData::source(const zebBox &part, int32_t *originX, int32_t *originY) {
     // A part's form was never drawn into: there is nothing to keep of it.
     if (partial() && !formBox_.contains(part)) drop();
-    bool opaque = false;
     if (partial()) {
         touch();
     } else if (form_ == Form::none && !part.contains(bounds()) && formBytes() >= partialFrom &&
-               !(canShare() && straightPremultiplied(opaque))) {
+               !(canShare() && straightRows() != zebPremultiply::Rows::changed)) {
         touch();
         if (!makeForm(Form::own, true, part)) return nullptr;
     } else if (!source()) {
@@ -189,7 +190,8 @@ pixman_image_t *zebImageData::source(const zebBox &part, int32_t *originX, int32
 
 const uint32_t *zebImageData::translucentStraight() {
     // Caller memory may change under a wrapped image between draws: it is read once, into a form.
-    if (form_ != Form::none || ownedPixels_.size() == 0 || !canShare() || !straightNeedsPremultiplying())
+    if (form_ != Form::none || ownedPixels_.size() == 0 || !canShare() ||
+        straightRows() != zebPremultiply::Rows::changed)
         return nullptr;
     return static_cast<const uint32_t *>(image_->pixels);
 }
@@ -210,9 +212,8 @@ pixman_image_t *zebImageData::target(bool keepsOpaque, bool overwritesAll) {
         writeBackAndDrop();
     }
     if (form_ == Form::none) {
-        bool opaque = false;
-        const bool shared = share && straightPremultiplied(opaque) && opaque;
-        return makeForm(shared ? Form::shared : Form::own, opaque) ? pixman_ : nullptr;
+        const bool opaque = share && straightRows() == zebPremultiply::Rows::opaque;
+        return makeForm(opaque ? Form::shared : Form::own, opaque) ? pixman_ : nullptr;
     }
     // Only opaque pixels take drawing in place: a translucent result would be stored premultiplied.
     if (form_ == Form::shared && (!keepsOpaque || !opaque_) && !makeForm(Form::own)) return nullptr;
@@ -226,26 +227,15 @@ bool zebImageData::canShare() const {
     return layout_.isArgb32() && image_->pitch % 4 == 0 && reinterpret_cast<uintptr_t>(image_->pixels) % 4 == 0;
 }
 
-bool zebImageData::straightPremultiplied(bool &opaque) const {
-    uint32_t alphas = 0xff000000;
-    for (int32_t y = 0; y < image_->h; ++y) {
-        const auto *row = reinterpret_cast<const uint32_t *>(straightRow(y));
-        for (int32_t i = 0; i < image_->w; ++i) {
-            if (zebPremultiply::toPremultiplied(row[i]) != row[i]) return false;
-            alphas &= row[i];
-        }
-    }
-    opaque = (alphas >> 24) == 255;
-    return true;
-}
-
 bool zebImageData::makeForm(Form form, bool sharedOpaque) { return makeForm(form, sharedOpaque, bounds()); }
 
-bool zebImageData::straightNeedsPremultiplying() {
-    bool opaque = false;
-    if (straight_ == Straight::unknown)
-        straight_ = straightPremultiplied(opaque) ? Straight::premultiplied : Straight::other;
-    return straight_ == Straight::other;
+zebPremultiply::Rows zebImageData::straightRows() {
+    if (straight_ != zebPremultiply::Rows::unknown) return straight_;
+    const zebPremultiply::Rows rows = zebPremultiply::rowsOf(static_cast<const uint32_t *>(image_->pixels), image_->w,
+                                                             image_->h, size_t(image_->pitch / 4));
+    // Caller memory may change under a wrapped image between draws: it is looked at each time.
+    if (ownedPixels_.size() != 0) straight_ = rows;
+    return rows;
 }
 
 bool zebImageData::makeForm(Form form, bool sharedOpaque, const zebBox &part, bool derive) {
@@ -337,7 +327,7 @@ void zebImageData::drop() {
     drawn_ = false;
     blank_ = false;
     stale_ = {};
-    straight_ = Straight::unknown;
+    straight_ = zebPremultiply::Rows::unknown;
 }
 
 void zebImageData::trimDerived(size_t incoming) {

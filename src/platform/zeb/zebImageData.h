@@ -15,6 +15,7 @@
 #include "zebPixelBuffer.h"
 #include "zebPixelLayout.h"
 #include "zebPlatform.h"
+#include "zebPremultiply.h"
 
 #include <pixman.h>
 
@@ -39,8 +40,11 @@ public:
     // A new image with its own zeroed pixels; null on a bad size, depth or memory.
     static zebImage *create(int32_t w, int32_t h, const zebPixelFormat &format);
     // A new image that keeps the given pixels as its own: rows of w 32-bit pixels in the format
-    // (pixels.size() == w * h * 4). Null on a bad size or memory.
-    static zebImage *adopt32(int32_t w, int32_t h, const zebPixelFormat &format, zebPixelBuffer pixels);
+    // (pixels.size() == w * h * 4), of which `rows` tells what premultiplying does to them when
+    // the caller knows it already (a decoder that looked at them, say). Null on a bad size or
+    // memory.
+    static zebImage *adopt32(int32_t w, int32_t h, const zebPixelFormat &format, zebPixelBuffer pixels,
+                             zebPremultiply::Rows rows = zebPremultiply::Rows::unknown);
     // An image over caller memory, which stays the caller's; what is drawn from it is read from
     // that memory when the image is first drawn. Null on bad arguments.
     static zebImage *wrap(void *pixels, int32_t w, int32_t h, int32_t pitch, const zebPixelFormat &format);
@@ -119,11 +123,9 @@ private:
     // The bytes of a row's pixels, without the padding to the pitch.
     size_t rowBytes() const;
     bool canShare() const;
-    // Whether every straight pixel already is its premultiplied value (opaque, transparent black,
-    // or any pixel the product leaves alone); then `opaque` tells whether all are opaque.
-    bool straightPremultiplied(bool &opaque) const;
-    // Whether straightPremultiplied() fails, found out once until the straight pixels may change.
-    bool straightNeedsPremultiplying();
+    // What premultiplying does to the straight 32-bit ARGB pixels, looked at once until they may
+    // change (a form is made of them, or they are written).
+    zebPremultiply::Rows straightRows();
     // sharedOpaque: whether the straight pixels are all opaque, for a shared form.
     bool makeForm(Form form, bool sharedOpaque = true);
     // An own form of the part alone, derived from the straight pixels unless `derive` is false,
@@ -160,8 +162,8 @@ private:
     zebBox nonzero_;
     uint64_t lastUse_ = 0;
     bool opaque_ = false;
-    // What straightNeedsPremultiplying() found, while the straight pixels stay as they were then.
-    enum class Straight { unknown, premultiplied, other } straight_ = Straight::unknown;
+    // What straightRows() found, while the straight pixels stay as they were then.
+    zebPremultiply::Rows straight_ = zebPremultiply::Rows::unknown;
     // Drawn into since the form was derived from the straight pixels.
     bool drawn_ = false;
     bool blank_ = false;

@@ -56,8 +56,9 @@ zebDecodedTexture *zebImageFile::decode(const uint8_t *bytes, size_t size) {
 zebImage *zebImageFile::make(zebDecodedTexture *decoded) {
     const std::unique_ptr<zebDecodedTexture> owned(decoded);
     if (!decoded) return nullptr;
-    zebImage *image = decoded->otherFormat.empty() ? zebImageAdopt(decoded->w, decoded->h, std::move(decoded->pixels))
-                                                   : loadOtherFormat(decoded->otherFormat);
+    zebImage *image = decoded->otherFormat.empty()
+                          ? zebImageAdopt(decoded->w, decoded->h, std::move(decoded->pixels), decoded->rows)
+                          : loadOtherFormat(decoded->otherFormat);
     if (image) image->refcount = 1;
     return image;
 }

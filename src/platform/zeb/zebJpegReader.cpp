@@ -60,6 +60,8 @@ bool decode(zebJpegRead &read, const uint8_t *bytes, size_t size) {
         jpeg_read_scanlines(&info, &target, 1);
         if (ink) inkToLight(read.inkRow.data(), reinterpret_cast<uint32_t *>(row), decoded.w, info.saw_Adobe_marker);
     }
+    // Every pixel was written with alpha 255.
+    decoded.rows = zebPremultiply::Rows::opaque;
     return true;
 }
 

@@ -39,6 +39,8 @@ bool decode(png_structp png, png_infop info, zebPngRead &read) {
     const png_uint_32 w = png_get_image_width(png, info);
     const png_uint_32 h = png_get_image_height(png, info);
     if (!zebImageData::sizeAllowed(w, h)) return false;
+    const bool alpha =
+        (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     // Palette, low-depth grey and tRNS become 8-bit samples with alpha, grey
     // becomes colour, and the bytes come out as B, G, R, A: 0xAARRGGBB words.
     png_set_expand(png);
@@ -53,6 +55,11 @@ bool decode(png_structp png, png_infop info, zebPngRead &read) {
     read.rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y) read.rows[y] = read.decoded.row(y);
     png_read_image(png, read.rows.data());
+    // Without alpha in the file every pixel takes the filler's 255.
+    zebDecodedTexture &decoded = read.decoded;
+    decoded.rows = alpha ? zebPremultiply::rowsOf(reinterpret_cast<const uint32_t *>(decoded.pixels.data()), decoded.w,
+                                                  decoded.h, size_t(decoded.w))
+                         : zebPremultiply::Rows::opaque;
     return true;
 }
 

@@ -3,9 +3,16 @@
 #ifndef ZEB_PREMULTIPLY_H
 #define ZEB_PREMULTIPLY_H
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 struct zebPremultiply {
+    // What premultiplying does to a picture's straight pixels: they are all opaque; it changes
+    // none of them and some are not opaque (transparent black, say); it changes some; or they
+    // have not been looked at.
+    enum class Rows { unknown, opaque, unchanged, changed };
+
     // ceil(2^32 / a) for each alpha: a numerator below 2^16 times it, shifted down 32 bits, is
     // its exact quotient by a (the error stays under 2^-16, the fraction of n / a at most
     // 253 / 254), without a division per channel.
@@ -44,6 +51,39 @@ struct zebPremultiply {
         };
         return a << 24 | channel((premultiplied >> 16) & 255) << 16 | channel((premultiplied >> 8) & 255) << 8 |
                channel(premultiplied & 255);
+    }
+
+    // What premultiplying does to h rows of w straight pixels, `pitch` pixels apart. Blocks of
+    // opaque and transparent black pixels, which it leaves alone, are passed over whole; only a
+    // block holding another pixel, and the end of a row, are looked at pixel by pixel.
+    static Rows rowsOf(const uint32_t *pixels, int32_t w, int32_t h, size_t pitch) {
+        constexpr int32_t block = 16;
+        uint32_t alphas = 0xff000000;
+        const auto eachPixel = [&alphas](const uint32_t *from, const uint32_t *to) {
+            for (; from < to; ++from) {
+                if (toPremultiplied(*from) != *from) return false;
+                alphas &= *from;
+            }
+            return true;
+        };
+        for (int32_t y = 0; y < h; ++y) {
+            const uint32_t *row = pixels + size_t(y) * pitch;
+            int32_t i = 0;
+            for (; i + block <= w; i += block) {
+                // p - 1 wraps to the top for 0, and opaque pixels are the top 2^24 values.
+                uint32_t least = 0xffffffff, together = 0xffffffff;
+                for (int32_t k = 0; k < block; ++k) {
+                    least = std::min(least, row[i + k] - 1);
+                    together &= row[i + k];
+                }
+                if (least >= 0xfeffffffu)
+                    alphas &= together;
+                else if (!eachPixel(row + i, row + i + block))
+                    return Rows::changed;
+            }
+            if (!eachPixel(row + i, row + w)) return Rows::changed;
+        }
+        return (alphas >> 24) == 255 ? Rows::opaque : Rows::unchanged;
     }
 };
 

@@ -158,8 +158,8 @@ const zebPixelFormat argbFormat = zebPixelLayout::describe(32, 0xff0000, 0xff00,
 
 zebImage *zebImageCreate(int32_t w, int32_t h) { return zebImageData::create(w, h, argbFormat); }
 
-zebImage *zebImageAdopt(int32_t w, int32_t h, zebPixelBuffer pixels) {
-    return zebImageData::adopt32(w, h, argbFormat, std::move(pixels));
+zebImage *zebImageAdopt(int32_t w, int32_t h, zebPixelBuffer pixels, zebPremultiply::Rows rows) {
+    return zebImageData::adopt32(w, h, argbFormat, std::move(pixels), rows);
 }
 
 void zebRendererSetScreen(zebImage *screen) { theRenderer.setScreen(screen); }

@@ -17,15 +17,18 @@
 
 #include "zebPixelBuffer.h"
 #include "zebPlatform.h"
+#include "zebPremultiply.h"
 
 #include <cstdint>
 
 /* A new ARGB32 straight-alpha image, all pixels 0, reference count 0; null
    when w or h is not positive or memory runs out. */
 ZEB_API zebImage *zebImageCreate(int32_t w, int32_t h);
-/* The same over the given rows of w ARGB32 pixels, which it keeps as its own;
-   null on a bad size or memory. */
-ZEB_API zebImage *zebImageAdopt(int32_t w, int32_t h, zebPixelBuffer pixels);
+/* The same over the given rows of w ARGB32 pixels, which it keeps as its own,
+   and what premultiplying does to them when the caller knows it; null on a bad
+   size or memory. */
+ZEB_API zebImage *zebImageAdopt(int32_t w, int32_t h, zebPixelBuffer pixels,
+                                zebPremultiply::Rows rows = zebPremultiply::Rows::unknown);
 
 /* Makes `screen` (an image from zebImageCreate) the screen: the target when
    zebSDLSetRenderTarget(null) is called, and current at once. The renderer

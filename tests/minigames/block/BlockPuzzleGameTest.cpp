@@ -88,7 +88,9 @@ TEST_F(BlockPuzzleGameTest, APressTakesTheBlockUnderAnOpaquePixel) {
         EXPECT_EQ(stone->look(), Block::kNormal) << c.name << ": a stone is never highlighted";
         send(xuiEventMouseButtonDown, c.x, c.y);
         EXPECT_EQ(m_game.heldBlock(), hovered) << c.name;
-        if (hovered) EXPECT_EQ(hovered->look(), Block::kDown) << c.name;
+        if (hovered) {
+            EXPECT_EQ(hovered->look(), Block::kDown) << c.name;
+        }
         send(xuiEventMouseButtonUp, c.x, c.y);
         run(0.2f);
     }

@@ -83,7 +83,9 @@ TEST_F(DemoFinalPuzzleTest, AScriptedPlayerPlaysTheFourStagesToTheEnd) {
             ASSERT_EQ(block->motion(), qelBlockPuzzleGameBlock::kResting);
         }
         ASSERT_TRUE(runUntil(Game::kDoorsClosing, 1.0f)) << "every key block home";
-        if (stage < Game::kStages) ASSERT_TRUE(runUntil(Game::kPlay, 12.0f)) << "the next stage opens";
+        if (stage < Game::kStages) {
+            ASSERT_TRUE(runUntil(Game::kPlay, 12.0f)) << "the next stage opens";
+        }
     }
     ASSERT_TRUE(runUntil(Game::kIdle, 12.0f));
     EXPECT_EQ(owner.log, (std::vector<std::string>{"stage 1", "stage 2", "stage 3", "stage 4", "restart", "end"}));

@@ -217,7 +217,9 @@ TEST_F(FinalSilhouettePuzzleTest, EightItemsOnTheirSilhouettesEndTheStageOnce) {
         EXPECT_TRUE(next->placeImage()->hasFlags(xuiNode::kNodeFlagRender));
         EXPECT_EQ(tray->queue().size(), size_t(Puzzle::kItems - placed - 1));
         EXPECT_EQ(tray->state(), Tray::kOffering);
-        if (placed < Puzzle::kItems - 1) EXPECT_EQ(puzzle->state(), Puzzle::kPlaying);
+        if (placed < Puzzle::kItems - 1) {
+            EXPECT_EQ(puzzle->state(), Puzzle::kPlaying);
+        }
     }
     EXPECT_EQ(puzzle->state(), Puzzle::kAllPlaced);
     frames(0.1f);

@@ -119,7 +119,9 @@ TEST_F(JigSawGameTest, ADropPlacesReturnsLeavesOrIgnoresThePiece) {
         frames(10);
         EXPECT_EQ(p->state(), c.state) << c.name;
         const bool backHome = p->rect().x == dealt.x && p->rect().y == dealt.y;
-        if (c.state == qelJigSawGamePiece::kIdle) EXPECT_EQ(backHome, c.atDealtPlace) << c.name;
+        if (c.state == qelJigSawGamePiece::kIdle) {
+            EXPECT_EQ(backHome, c.atDealtPlace) << c.name;
+        }
         frames(20);
         game->levelUnloading();
         for (qelJigSawGamePiece *each : {piece(0), piece(1), piece(2)}) each->applyRotation(0.0f);

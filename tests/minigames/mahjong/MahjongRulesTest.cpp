@@ -282,7 +282,9 @@ TEST(MahjongRulesTest, ShuffleKeepsPlacesAndLockedFacesAndPassesTheClearTest) {
             EXPECT_EQ(t->row, before[i].row);
             EXPECT_EQ(t->column, before[i].column);
             after.push_back(t->face.setName + u":" + t->face.value);
-            if (t->locked || t->leaving()) EXPECT_EQ(after.back(), before[i].value) << "seed " << seed << " tile " << i;
+            if (t->locked || t->leaving()) {
+                EXPECT_EQ(after.back(), before[i].value) << "seed " << seed << " tile " << i;
+            }
             EXPECT_EQ(t->face.set, board.find(t->face.setName)) << "the set travels with its name";
         }
         std::sort(faces.begin(), faces.end());

@@ -154,7 +154,9 @@ TEST_F(DemoMatchThreeTest, EachLevelIsWonBySwaps) {
         EXPECT_EQ(owner.won, 1) << swaps << " swaps, " << board->clearedCount() << " cleared";
         EXPECT_EQ(refillRuns, 0);
         EXPECT_GT(screen.score.count("addMatchThreeRun"), 0);
-        if (level.tutorial) EXPECT_EQ(owner.pages, (std::vector<int>{1, 2}));
+        if (level.tutorial) {
+            EXPECT_EQ(owner.pages, (std::vector<int>{1, 2}));
+        }
         for (int n = 0; n < 40; ++n) screen.step();
         EXPECT_EQ(owner.won, 1);
         game->levelUnloading();
@@ -206,10 +208,14 @@ TEST_F(DemoMatchThreeTest, OverManySeedsSwapsResolveOrUndoAndEveryCascadeEnds) {
                 }
                 ASSERT_TRUE(screen.settled()) << "the move ends";
                 EXPECT_EQ(resolved, makesRun) << "swap " << swap;
-                if (!makesRun) EXPECT_EQ(board->grid().at(a.row, a.col), typeA) << "undone";
+                if (!makesRun) {
+                    EXPECT_EQ(board->grid().at(a.row, a.col), typeA) << "undone";
+                }
                 EXPECT_EQ(int32_t(board->items().size()), cellCount) << "an item in every cell";
             }
-            if (!types) EXPECT_EQ(refillRuns, 0);
+            if (!types) {
+                EXPECT_EQ(refillRuns, 0);
+            }
         }
         screen.game->levelUnloading();
     }

@@ -17,7 +17,9 @@ TEST(SimonSaysRulesTest, SequencesNeverRepeatAPadAtOnceAndStayOnTheBoard) {
             ASSERT_EQ(sequence.size(), 7u);
             for (size_t i = 0; i < sequence.size(); ++i) {
                 EXPECT_TRUE(sequence[i] >= 0 && sequence[i] < pads) << pads << " pads, seed " << seed;
-                if (i > 0) EXPECT_NE(sequence[i], sequence[i - 1]) << pads << " pads, seed " << seed;
+                if (i > 0) {
+                    EXPECT_NE(sequence[i], sequence[i - 1]) << pads << " pads, seed " << seed;
+                }
             }
         }
     }

@@ -231,7 +231,9 @@ TEST(TileSwapAndRotateRules, AScriptedPlayerWinsEveryDealAndTheWinComesOnce) {
             for (int32_t cell = 0; cell < rules.count(); ++cell) {
                 const std::vector<int32_t> deal = cells(rules);
                 const int32_t from = int32_t(std::find(deal.begin(), deal.end(), cell) - deal.begin());
-                if (from != cell) ASSERT_TRUE(rules.swap(cell, from));
+                if (from != cell) {
+                    ASSERT_TRUE(rules.swap(cell, from));
+                }
                 for (int turns = 0; turns < 4 && !rules.lockIfHome(cell, cell); ++turns)
                     rules.setAngle(cell, rules.turn(cell).to);
                 wins += rules.solved();
@@ -251,7 +253,9 @@ TEST(TileMotion, FartherGlidesRunFasterAndTheLongestArriveAtOnce) {
     for (const Case &c : cases) {
         const std::optional<float> seconds = qelTileMotion::glideSeconds({0, 0}, {c.distance, 0}, 0.45f);
         ASSERT_EQ(seconds.has_value(), c.seconds.has_value()) << c.distance;
-        if (seconds) EXPECT_NEAR(*seconds, *c.seconds, 1e-6f) << c.distance;
+        if (seconds) {
+            EXPECT_NEAR(*seconds, *c.seconds, 1e-6f) << c.distance;
+        }
     }
     EXPECT_EQ(qelTileMotion::glidePosition({0, 0}, {100, -50}, 0.1f, 0.4f), (xuiPoint{25, -12}));
     EXPECT_EQ(qelTileMotion::glidePosition({0, 0}, {100, -50}, 0.0f, 0.0f), (xuiPoint{100, -50}));

@@ -97,10 +97,11 @@ TEST_F(DemoWordSearchTest, EveryListedWordFitsItsGridAndReadsInsideNoOther) {
             EXPECT_LT(word.size(), size_t(std::max(grid->rows, grid->columns))) << osToUtf8(word) << " never fits";
             std::u16string backwards(word.rbegin(), word.rend());
             for (const std::u16string &other : words)
-                if (&other != &word)
+                if (&other != &word) {
                     EXPECT_TRUE(other.find(word) == std::u16string::npos &&
                                 other.find(backwards) == std::u16string::npos)
                         << osToUtf8(word) << " reads inside " << osToUtf8(other);
+                }
         }
     }
 }
