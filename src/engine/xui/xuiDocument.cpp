@@ -29,6 +29,26 @@ void xuiDocument::addRegion(const xuiRectList &list) {
     for (const xuiRect &r : list) record(xuiRect::intersection(r, xuiRectList::kScreenBounds));
 }
 
+void xuiDocument::refresh(const xuiRect &rect) {
+    const xuiRect r = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
+    if (r.isEmpty()) return;
+    // A document never drawn keeps a bounded backlog: past the limit, one rectangle around it all.
+    if (m_refreshed.size() >= kPendingLimit) {
+        xuiRect around = r;
+        for (const xuiRect &old : m_refreshed) around.unite(old);
+        m_refreshed.assign(1, around);
+        return;
+    }
+    m_refreshed.push_back(r);
+}
+
+void xuiDocument::takeRefreshed(bool screenShowsDocument) {
+    if (!screenShowsDocument) {
+        for (const xuiRect &r : m_refreshed) record(r);
+    }
+    m_refreshed.clear();
+}
+
 const xuiRectList &xuiDocument::region() const {
     for (const xuiRect &r : m_pending) m_region.add(r);
     m_pending.clear();
