@@ -93,7 +93,9 @@ void qelShell::tick() {
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (m_screenTexture) {
         xuiDrawContext context(m_screenTexture.get());
+        m_hookDrawing = true;
         const bool normal = !m_renderHook || m_renderHook(context, m_hookOwner, m_renderData, m_frameTime);
+        m_hookDrawing = false;
         // Areas whose drawing did not change are drawn again only where the screen may show
         // something else.
         if (normal) m_rootDocument.takeRefreshed(m_screenShowsDocument);

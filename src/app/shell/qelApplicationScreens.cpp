@@ -375,7 +375,9 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     m_dialogFade.capture(dialog->frontNode(), 0);
     xuiTexture *picture = m_dialogFade.layerB();
-    const bool fromScreen = picture && m_screenTexture;
+    // In a hook's own frame (a fade that ends and opens the dialog) the screen holds what the
+    // hook drew, which this frame shows: the picture is then drawn from the document itself.
+    const bool fromScreen = picture && m_screenTexture && !m_hookDrawing;
     // The screen keeps the document as it last drew it unless something else was drawn over it:
     // then only the document's changes since need drawing there.
     if (!fromScreen || !m_screenShowsDocument) m_rootDocument.invalidateAll();
@@ -390,6 +392,12 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
         xuiDrawContext copy(picture);
         copy.setClipRect(kScreenRect);
         copy.drawTexture(kScreenRect, m_screenTexture.get(), 0, 0);
+    } else if (picture) {
+        picture->setAlpha(255, 0);
+        xuiDrawContext context(picture);
+        xuiRenderingTraversal(context).apply(&m_rootDocument);
+        // The screen shows something else: the document's next frame there draws it whole.
+        m_rootDocument.invalidateAll();
     }
     m_dialogFade.setScreenShowsPicture(fromScreen);
     setRenderHook(&qelShell::renderDialogFade, &m_dialogFade);
