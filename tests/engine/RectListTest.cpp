@@ -111,6 +111,34 @@ TEST(Document, DirtyRegionOperations) {
     EXPECT_FALSE(document.isDirty());
 }
 
+// Only the whole screen invalidated at once makes the document wholly dirty, until it is cleared;
+// parts that together cover the screen do not.
+TEST(Document, WhollyDirtyAfterTheWholeScreenAtOnce) {
+    struct Case {
+        const char *what;
+        std::vector<xuiRect> invalidated;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false},
+        {"a part", {{0, 0, 100, 100}}, false},
+        {"two halves", {{0, 0, 512, 768}, {512, 0, 512, 768}}, false},
+        {"the screen", {{0, 0, 1024, 768}}, true},
+        {"more than the screen", {{-10, -10, 2000, 2000}}, true},
+        {"a part, then the screen", {{5, 5, 10, 10}, {0, 0, 1024, 768}}, true},
+    };
+    for (const Case &c : cases) {
+        xuiDocument document;
+        for (const xuiRect &r : c.invalidated) document.invalidate(r);
+        EXPECT_EQ(document.isWhollyDirty(), c.whole) << c.what;
+        document.clearDirty();
+        EXPECT_FALSE(document.isWhollyDirty()) << c.what;
+    }
+    xuiDocument document;
+    document.invalidateAll();
+    EXPECT_TRUE(document.isWhollyDirty());
+}
+
 TEST(RectList, ClipAndIntersectIntoAppendWithoutMerging) {
     const xuiRectList list = listOf({{0, 0, 10, 10}, {10, 0, 10, 10}, {50, 50, 5, 5}});
     xuiRectList clipped = list;

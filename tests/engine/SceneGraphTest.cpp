@@ -190,6 +190,55 @@ TEST(Control, AbsoluteRectThroughContainersGroupsAndDocuments) {
     EXPECT_EQ(document.region().rects(), (std::vector<xuiRect>{{117, 63, 20, 20}, {207, 153, 20, 20}}));
 }
 
+// A flag change redraws a control only when it shows or hides it (the traverse or render bit);
+// any other change, or setting bits already set, leaves a refreshed area, which becomes dirty
+// only for a screen that does not show the document.
+TEST(Control, FlagChangesRedrawWhatTheyShowOrHideAndRefreshTheRest) {
+    constexpr int32_t T = xuiNode::kNodeFlagTraverse, U = xuiNode::kNodeFlagUpdate, R = xuiNode::kNodeFlagRender,
+                      E = xuiNode::kNodeFlagEvents;
+    struct Case {
+        const char *what;
+        int32_t before;
+        int32_t bits;
+        bool on;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"render off", T | U | R | E, R, false, true},
+        {"render on", T | U | E, R, true, true},
+        {"traverse off", T | U | R | E, T, false, true},
+        {"update and events off (frozen)", T | U | R | E, U | E, false, false},
+        {"update and events on", T | R, U | E, true, false},
+        {"render set again", T | U | R | E, R, true, false},
+        {"update off while hidden", T | U | E, U, false, false},
+    };
+    const xuiRect at(117, 63, 20, 20);
+    for (const Case &c : cases) {
+        for (const bool screenShowsDocument : {true, false}) {
+            xuiDocument document;
+            auto *outer = new xuiContainer;
+            document.addChild(outer);
+            for (int i = 0; i < 4; ++i) outer->setFitFlag(i, 0);
+            outer->setRect(107, 53, 500, 500, false);
+            auto *control = new xuiControl;
+            outer->addChild(control);
+            control->setRect(10, 10, 20, 20, false);
+            control->setFlags(c.before);
+            document.takeRefreshed(true);
+            document.clearDirty();
+            control->setFlag(c.bits, c.on);
+            EXPECT_EQ(document.isDirty(), c.redrawn) << c.what;
+            document.takeRefreshed(screenShowsDocument);
+            const std::vector<xuiRect> dirty =
+                c.redrawn || !screenShowsDocument ? std::vector<xuiRect>{at} : std::vector<xuiRect>{};
+            EXPECT_EQ(document.region().rects(), dirty) << c.what << (screenShowsDocument ? ", screen shows it" : "");
+            document.clearDirty();
+            document.takeRefreshed(false);
+            EXPECT_FALSE(document.isDirty()) << c.what << ": a refreshed area is taken once";
+        }
+    }
+}
+
 // A container at the smallest offset: moving to its local space adds 2^31, which must not
 // go through a negated 32-bit integer (the rendering traversal does it for every child on screen).
 TEST(Control, LocalSpaceUnderTheSmallestContainerOffset) {

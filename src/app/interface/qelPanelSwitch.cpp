@@ -9,7 +9,6 @@ namespace qelPanelSwitch {
 void setFlags(xuiNode *node, int32_t bits, bool on) {
     if (!node) return;
     node->setFlag(bits, on);
-    if (xuiControl *control = xuiCast<xuiControl>(node)) control->invalidate();
 }
 
 bool onButton(xuiPoint pointer, xuiPoint panelOrigin, const xuiRect &button) {

@@ -1,6 +1,7 @@
 // The flag changes by which the game's buttons and dialogs show, hide and freeze the panels
 // they switch between: shown is update, render and events; hidden clears all three; frozen
-// clears update and events and stays drawn. Each change redraws a control. Opening a panel
+// clears update and events and stays drawn. A control is redrawn when it is shown or hidden
+// (xuiControl::flagsChanged). Opening a panel
 // also gives its buttons the look the resting pointer calls for at once.
 #pragma once
 #include "xuiNode.h"
@@ -11,7 +12,7 @@ namespace qelPanelSwitch {
 
 constexpr int32_t kUnfrozen = xuiNode::kNodeFlagUpdate | xuiNode::kNodeFlagEvents;
 
-// Sets or clears the bits of a node (none: nothing) and redraws it when it is a control.
+// Sets or clears the bits of a node (none: nothing).
 void setFlags(xuiNode *node, int32_t bits, bool on);
 inline void show(xuiNode *node) { setFlags(node, xuiNode::kNodeFlagsUpdateRenderEvents, true); }
 inline void hide(xuiNode *node) { setFlags(node, xuiNode::kNodeFlagsUpdateRenderEvents, false); }

@@ -93,7 +93,15 @@ void qelShell::tick() {
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (m_screenTexture) {
         xuiDrawContext context(m_screenTexture.get());
+        m_hookDrawing = true;
         const bool normal = !m_renderHook || m_renderHook(context, m_hookOwner, m_renderData, m_frameTime);
+        m_hookDrawing = false;
+        // Areas whose drawing did not change are drawn again only where the screen may show
+        // something else.
+        if (normal) m_rootDocument.takeRefreshed(m_screenShowsDocument);
+        // A frame that the document draws leaves the screen showing it when the screen already
+        // did before or the whole of it is drawn; a hook's own frame draws something else.
+        m_screenShowsDocument = normal && (m_screenShowsDocument || m_rootDocument.isWhollyDirty());
         if (normal && m_rootDocument.isDirty()) {
             xuiRenderingTraversal(context).apply(&m_rootDocument);
             m_rootDocument.clearDirty();
@@ -122,6 +130,7 @@ void qelShell::drawVersion(xuiDrawContext &context) {
     context.setVAlign(0);
     context.drawString(m_fileVersion, x, y + h);
     context.popClip();
+    m_screenShowsDocument = false;
 }
 
 void qelShell::handleInput(const xuiEvent &event) {

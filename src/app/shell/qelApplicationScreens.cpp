@@ -374,39 +374,46 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
 
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     m_dialogFade.capture(dialog->frontNode(), 0);
-    m_rootDocument.invalidateAll();
-    xuiInvalidateTraversal().apply(&m_rootDocument);
     xuiTexture *picture = m_dialogFade.layerB();
-    if (picture) {
+    // In a hook's own frame (a fade that ends and opens the dialog) the screen holds what the
+    // hook drew, which this frame shows: the picture is then drawn from the document itself.
+    const bool fromScreen = picture && m_screenTexture && !m_hookDrawing;
+    // The screen keeps the document as it last drew it unless something else was drawn over it:
+    // then only the document's changes since need drawing there.
+    if (!fromScreen || !m_screenShowsDocument) m_rootDocument.invalidateAll();
+    xuiInvalidateTraversal().apply(&m_rootDocument);
+    if (fromScreen) {
+        // The screen is brought up to the document as it stands, and the picture is a copy of it.
+        xuiDrawContext screen(m_screenTexture.get());
+        xuiRenderingTraversal(screen).apply(&m_rootDocument);
+        m_screenShowsDocument = true;
         // The layer is the screen fade's, which leaves its own alpha on it.
+        picture->setAlpha(255, 0);
+        xuiDrawContext copy(picture);
+        copy.setClipRect(kScreenRect);
+        copy.drawTexture(kScreenRect, m_screenTexture.get(), 0, 0);
+    } else if (picture) {
         picture->setAlpha(255, 0);
         xuiDrawContext context(picture);
         xuiRenderingTraversal(context).apply(&m_rootDocument);
-        // The picture is the whole document as it stands: what the document needs drawn from
-        // here on is only what changes after it.
-        m_rootDocument.clearDirty();
+        // The screen shows something else: the document's next frame there draws it whole.
+        m_rootDocument.invalidateAll();
     }
-    m_dialogFade.setPictureOwed(picture != nullptr);
+    m_dialogFade.setScreenShowsPicture(fromScreen);
     setRenderHook(&qelShell::renderDialogFade, &m_dialogFade);
     m_inputBlocked = true;
 }
 
 bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {
     auto *fade = static_cast<qelFadeDialogEvent *>(data);
-    const bool owed = fade->pictureOwed();
-    fade->setPictureOwed(false);
-    if (app->holdForDelay(dt)) {
-        // A fade held back leaves the screen to the document, which the picture shows as it was
-        // when the fade began: the picture goes first, the document's later changes over it.
-        if (owed) {
-            context.setClipRect(kScreenRect);
-            context.drawTexture(kScreenRect, fade->layerB(), 0, 0);
-        }
-        return true;
-    }
+    // Only in the frame that took it is the picture still on the screen: a fade held back leaves
+    // the screen to the document, which draws its later changes there.
+    const bool pictureShown = fade->screenShowsPicture();
+    fade->setScreenShowsPicture(false);
+    if (app->holdForDelay(dt)) return true;
     const float value = fade->advance(dt);
     context.setClipRect(kScreenRect);
-    if (fade->layerB()) context.drawTexture(kScreenRect, fade->layerB(), 0, 0);
+    if (fade->layerB() && !pictureShown) context.drawTexture(kScreenRect, fade->layerB(), 0, 0);
     const xuiFrame *backdrop = fade->backdrop();
     context.setColor(backdrop ? backdrop->red() : 0, backdrop ? backdrop->green() : 0, backdrop ? backdrop->blue() : 0);
     const int32_t fill = qelFadeDialogEvent::backdropFill(fade->kind(), value, backdrop ? backdrop->alpha() : 0);

@@ -24,13 +24,13 @@ public:
     void setKind(qelDialogFadeKind kind) { m_kind = kind; }
     xuiFrame *backdrop() const { return m_backdrop; }
     void setBackdrop(xuiFrame *backdrop) { m_backdrop = backdrop; }
-    // Whether the screen has yet to show layer B, the picture of the document taken when the fade
-    // began, which then stands in for the document's own drawing of it.
-    bool pictureOwed() const { return m_pictureOwed; }
-    void setPictureOwed(bool owed) { m_pictureOwed = owed; }
+    // Whether the screen still shows exactly layer B, the picture of the document taken from it
+    // when the fade began, so that the fade's frame need not draw the picture again.
+    bool screenShowsPicture() const { return m_screenShowsPicture; }
+    void setScreenShowsPicture(bool shown) { m_screenShowsPicture = shown; }
 
 private:
     qelDialogFadeKind m_kind = qelDialogFadeKind::kDimFadingHalf;
     xuiFrame *m_backdrop = nullptr;
-    bool m_pictureOwed = false;
+    bool m_screenShowsPicture = false;
 };

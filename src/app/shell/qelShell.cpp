@@ -164,4 +164,7 @@ void qelShell::setFolders(std::u16string executableFolder, std::u16string dataFo
     m_dataFolder = std::move(dataFolder);
 }
 
-void qelShell::takeScreenTexture() { m_screenTexture = std::make_unique<xuiTexture>(zebGetRenderTarget()); }
+void qelShell::takeScreenTexture() {
+    m_screenTexture = std::make_unique<xuiTexture>(zebGetRenderTarget());
+    m_screenShowsDocument = false;
+}

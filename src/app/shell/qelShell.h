@@ -846,6 +846,10 @@ protected:
     // 14. Display.
     zebDisplay *m_display = nullptr;
     std::unique_ptr<xuiTexture> m_screenTexture;
+    // Whether the screen shows the document as it last drew it, with nothing drawn over it.
+    bool m_screenShowsDocument = false;
+    // Whether a render hook is drawing this frame on the screen.
+    bool m_hookDrawing = false;
     // 15. Frame hooks.
     UpdateHook m_updateHook = nullptr;
     RenderHook m_renderHook = nullptr;

@@ -13,9 +13,20 @@ xuiControl::xuiControl(const xuiControl &other)
       m_rect(other.m_rect),
       m_absolute(other.m_absolute),
       m_document(other.m_document),
-      m_clip(other.m_clip) {}
+      m_clip(other.m_clip),
+      m_drawnFlags(other.m_drawnFlags) {}
 
-void xuiControl::flagsChanged(int32_t) { invalidate(); }
+void xuiControl::flagsChanged(int32_t flags) {
+    // Only the traverse and render bits change what is drawn; the others switch stepping and
+    // input, and the control looks the same.
+    const int32_t drawn = flags & kDrawingFlags;
+    if (drawn != m_drawnFlags) {
+        m_drawnFlags = drawn;
+        invalidate();
+    } else if (xuiDocument *document = findDocument()) {
+        document->refresh(rectToAbsolute(m_rect));
+    }
+}
 
 xuiPoint xuiControl::containerOffset() const {
     int64_t dx = 0, dy = 0;

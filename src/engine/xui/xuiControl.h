@@ -18,7 +18,8 @@ public:
     xuiControl(const xuiControl &other);
     ~xuiControl() override = default;
 
-    // Invalidates the control's own rect.
+    // Invalidates the control's own rect when the traverse or render bit changed; any other
+    // change only refreshes it (xuiDocument::refresh).
     void flagsChanged(int32_t flags) override;
 
     // absolute = false: the rect itself; true: moved by the positions of every container ancestor.
@@ -85,6 +86,9 @@ private:
     xuiRectList m_dirty;
     xuiDocument *m_document = nullptr;
     bool m_clip = true;
+    // The traverse and render bits as the last flag change left them.
+    static constexpr int32_t kDrawingFlags = kNodeFlagTraverse | kNodeFlagRender;
+    int32_t m_drawnFlags = kDrawingFlags;
     // The container whose extent of its children counts the stored rect (not copied).
     xuiContainer *m_countedBy = nullptr;
 };

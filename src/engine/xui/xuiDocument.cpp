@@ -12,6 +12,7 @@ void xuiDocument::record(const xuiRect &rect) {
     if (rect == xuiRectList::kScreenBounds) {
         m_region.clear();
         m_pending.clear();
+        m_whole = true;
     }
     m_pending.push_back(rect);
     m_cover.add(rect);
@@ -26,6 +27,26 @@ void xuiDocument::invalidateAll() { record(xuiRectList::kScreenBounds); }
 
 void xuiDocument::addRegion(const xuiRectList &list) {
     for (const xuiRect &r : list) record(xuiRect::intersection(r, xuiRectList::kScreenBounds));
+}
+
+void xuiDocument::refresh(const xuiRect &rect) {
+    const xuiRect r = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
+    if (r.isEmpty()) return;
+    // A document never drawn keeps a bounded backlog: past the limit, one rectangle around it all.
+    if (m_refreshed.size() >= kPendingLimit) {
+        xuiRect around = r;
+        for (const xuiRect &old : m_refreshed) around.unite(old);
+        m_refreshed.assign(1, around);
+        return;
+    }
+    m_refreshed.push_back(r);
+}
+
+void xuiDocument::takeRefreshed(bool screenShowsDocument) {
+    if (!screenShowsDocument) {
+        for (const xuiRect &r : m_refreshed) record(r);
+    }
+    m_refreshed.clear();
 }
 
 const xuiRectList &xuiDocument::region() const {
@@ -44,4 +65,5 @@ void xuiDocument::clearDirty() {
     m_region.clear();
     m_pending.clear();
     m_cover.clear();
+    m_whole = false;
 }

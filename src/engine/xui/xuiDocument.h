@@ -27,7 +27,15 @@ public:
     xuiRectList coverRegion(const xuiRect &rect) const { return m_cover.coverIn(rect); }
     void clearDirty();
     bool isDirty() const { return !m_cover.isEmpty(); }
+    // Whether the whole screen was invalidated at once since the region was last cleared.
+    bool isWhollyDirty() const { return m_whole; }
     const xuiRectList &region() const;
+    // An area whose drawing did not change: a screen that shows the document there needs nothing,
+    // a screen that shows something else there shows the document again when it is drawn.
+    void refresh(const xuiRect &rect);
+    // The areas refreshed since the last take join the dirty region when the screen does not show
+    // the document (`screenShowsDocument` false) and are dropped when it does.
+    void takeRefreshed(bool screenShowsDocument);
 
 private:
     // rect lies inside the screen.
@@ -37,4 +45,7 @@ private:
     // Rectangles not yet added to m_region, in the order they came.
     mutable std::vector<xuiRect> m_pending;
     xuiDirtyCover m_cover;
+    bool m_whole = false;
+    // Refreshed areas in the order they came, not yet taken.
+    std::vector<xuiRect> m_refreshed;
 };
