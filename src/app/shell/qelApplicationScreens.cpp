@@ -299,6 +299,8 @@ void qelShell::finishRunningFade() {
 
 void qelShell::finishScreenFade() {
     m_screenFade.restoreNode();
+    // The node goes back into the document undrawn: the screen no longer shows the document.
+    m_screenShowsDocument = false;
     m_inputBlocked = false;
     m_renderHook = nullptr;
     m_renderData = nullptr;
@@ -378,8 +380,8 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     // In a hook's own frame (a fade that ends and opens the dialog) the screen holds what the
     // hook drew, which this frame shows: the picture is then drawn from the document itself.
     const bool fromScreen = picture && m_screenTexture && !m_hookDrawing;
-    // The screen keeps the document as it last drew it unless something else was drawn over it:
-    // then only the document's changes since need drawing there.
+    // When the screen still shows the document as it last drew it, only the document's changes
+    // since need drawing there; otherwise the whole of it.
     if (!fromScreen || !m_screenShowsDocument) m_rootDocument.invalidateAll();
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (fromScreen) {
