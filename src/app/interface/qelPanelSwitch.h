@@ -1,8 +1,8 @@
 // The flag changes by which the game's buttons and dialogs show, hide and freeze the panels
 // they switch between: shown is update, render and events; hidden clears all three; frozen
 // clears update and events and stays drawn. A control is redrawn when it is shown or hidden
-// (xuiControl::flagsChanged). Opening a panel
-// also gives its buttons the look the resting pointer calls for at once.
+// (xuiControl::flagsChanged). Opening a panel also gives its buttons the look the resting
+// pointer calls for at once.
 #pragma once
 #include "xuiNode.h"
 #include "xuiPoint.h"
