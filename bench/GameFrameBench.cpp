@@ -11,6 +11,7 @@
 //   HiddenObject   the chalet's things all found, and the all-objects-picked dialog opening
 //   MatchThree     the fifth mission's level, the swaps of a known win and their cascades
 //   JigSaw         the sixth mission's pieces turned upright and dragged home a step a frame
+//   FinalJigSaw    the same for the final jigsaw's pieces, after the last mission
 //   Mahjong        the eighth mission's tiles cleared pair by pair, and the win
 //   Map            the first mission's map, the pointer sweeping between its button and the others'
 //   MiniGameEntry  the sixth mission's jigsaw entered from the main menu to its help dialog
@@ -41,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sched.h>
@@ -58,6 +60,7 @@
 #include "StageFiles.h"
 #include "TempDir.h"
 #include "osText.h"
+#include "qelFinalJigSawGame.h"
 #include "qelJigSawGame.h"
 
 namespace {
@@ -68,6 +71,8 @@ constexpr int kFloorFlips = 60;
 constexpr int kRuns = 3;
 // Off the boards, where the pointer lights nothing up.
 constexpr int kAwayX = 1000, kAwayY = 20;
+// The frames a jigsaw piece is dragged home over.
+constexpr int kCarryFrames = 30;
 
 // A screen's run: the player's save written into the home, the route, the flips [from, to)
 // that are the screen, and the number of processors the game may use (0: all of this process's).
@@ -280,21 +285,39 @@ ScreenRun matchThree() {
     return run;
 }
 
-ScreenRun jigSaw() {
-    constexpr int kMission = 6;
-    constexpr int kCarryFrames = 30;
-    mountArchive();
-    const StageRow level = missionLevels().at(kMission - 1).back();
-    const std::vector<JigSawPieces::Move> moves = JigSawPieces::dealt<qelJigSawGame>(
-        osToUtf16(level.at("minigame")), nullptr, osToUtf16(level.at("location")), kSeed);
+// A jigsaw entered through its help, then each piece of its deal picked up, turned upright and
+// dragged home.
+ScreenRun placingPieces(std::function<void(const TempDir &)> player, int helpFrames, int playFrames,
+                        const std::vector<JigSawPieces::Move> &moves) {
     ScreenRun run;
-    run.player = [](const TempDir &home) { PlayerSave().inMiniGame(kMission).writeTo(home); };
-    enterMiniGame(run.route, JigSawPieces::kHelpFrames, JigSawPieces::kDoorsFrames);
+    run.player = std::move(player);
+    enterMiniGame(run.route, helpFrames, playFrames);
     run.from = run.route.frame();
     JigSawPieces::place(run.route, moves, kCarryFrames);
     run.to = run.route.frame();
     run.route.after(10).quit();
     return run;
+}
+
+ScreenRun jigSaw() {
+    constexpr int kMission = 6;
+    mountArchive();
+    const StageRow level = missionLevels().at(kMission - 1).back();
+    return placingPieces([](const TempDir &home) { PlayerSave().inMiniGame(kMission).writeTo(home); },
+                         JigSawPieces::kHelpFrames, JigSawPieces::kDoorsFrames,
+                         JigSawPieces::dealt<qelJigSawGame>(osToUtf16(level.at("minigame")), nullptr,
+                                                            osToUtf16(level.at("location")), kSeed));
+}
+
+// The final jigsaw has no doors: play starts with its help closed.
+ScreenRun finalJigSaw() {
+    mountArchive();
+    return placingPieces(
+        [](const TempDir &home) {
+            PlayerSave().atFinalStage(PlayerSave::FinalStage::kJigsaw).firstTimeFlagsCleared().writeTo(home);
+        },
+        JigSawPieces::kFinalFrames, 1,
+        JigSawPieces::dealt<qelFinalJigSawGame>(u"jigsaw.fjs", u"finaljswgamepuzzle", {}, kSeed));
 }
 
 ScreenRun mahjong() {
@@ -366,6 +389,7 @@ void registerScreens() {
         {"HiddenObject", hiddenObject},
         {"MatchThree", matchThree},
         {"JigSaw", jigSaw},
+        {"FinalJigSaw", finalJigSaw},
         {"Mahjong", mahjong},
         {"Map", map},
         {"MiniGameEntry", miniGameEntry},

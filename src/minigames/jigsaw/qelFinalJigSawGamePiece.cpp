@@ -19,6 +19,7 @@ bool qelFinalJigSawGamePiece::isKindOf(int32_t kind) const {
 }
 
 void qelFinalJigSawGamePiece::update(float dt) {
+    noteFrame(dt);
     if (float alpha; stepFade(dt, alpha)) setAlpha(alpha);
     if (m_state == kHeld)
         stepPulse(dt);

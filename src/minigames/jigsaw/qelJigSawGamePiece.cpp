@@ -98,7 +98,7 @@ void qelJigSawGamePiece::takeLooks(const qelJigSawImageInfo &info) {
 }
 
 void qelJigSawGamePiece::update(float dt) {
-    m_lastStep = dt;
+    noteFrame(dt);
     if (float alpha; stepFade(dt, alpha)) {
         if (m_shadowImage) m_shadowImage->setAlpha(alpha);
         if (m_embossCopy) m_embossCopy->setAlpha(alphaByte(alpha), xuiTexture::kAlphaValue);

@@ -95,6 +95,9 @@ public:
     xuiPoint displayedSize() const { return {textureWidth(), textureHeight()}; }
 
 protected:
+    // The frame's time noted: a move that an event begins before the next frame takes that frame
+    // to be as long, and starts its copies ahead.
+    void noteFrame(float dt) { m_lastStep = dt; }
     // One frame of a turn, a growth or a flight; the copies of the next frame, should it take
     // as long, started ahead.
     void stepMove(float dt);

@@ -97,6 +97,19 @@ TEST_F(FinalJigSawTest, AMisplacedPieceStaysWhereItIsDroppedAndTheStackingComesB
     EXPECT_FALSE(game->handleEvent(motion({1030, 300}))) << "the drag keeps inside the play area";
 }
 
+// Held, a final piece pulses its highlight rather than moving: a turn begun then still starts its
+// first frame's copies (the piece's, its highlight's and its shadow's) from the event.
+TEST_F(FinalJigSawTest, EachFrameOfATurnOfAHeldPieceAsksForTheCopiesStartedBeforeIt) {
+    for (int32_t i = 0; i < kFinalPieces; ++i)
+        xuiCast<qelFinalJigSawGamePiece>(piece(i))->setLooks(&downTexture, &highlightTexture, &upTexture);
+    ASSERT_TRUE(startFinal());
+    const xuiPoint at = paintOf(topmost());
+    ASSERT_TRUE(game->handleEvent(press(at)));
+    frames(1, kFrame);
+    expectFramesTakeTheCopiesStartedAhead(
+        [&] { ASSERT_TRUE(game->handleEvent(press(at, qelJigSawGame::kTurnButton))); });
+}
+
 TEST_F(FinalJigSawTest, TheFinalPuzzleIsToldOnceAboutFourSecondsAfterTheLastPiece) {
     ASSERT_TRUE(startFinal());
     placeAll();

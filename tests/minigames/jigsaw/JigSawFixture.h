@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "CopyRequests.h"
 #include "MiniGameFixtures.h"
 #include "RecordingScore.h"
 #include "qelApplication.h"
@@ -133,6 +135,26 @@ public:
 
     void frames(int count, float dt = 0.05f) {
         for (int i = 0; i < count; ++i) xuiUpdateTraversal(dt).apply(&document);
+    }
+    // A move begun by `begin` after frames of kFrame, then played in frames of the same length:
+    // each frame asks for the copies that the frame before it (or the event that began the move)
+    // started ahead, in the same order, until the move ends.
+    static constexpr float kFrame = 0.033f;
+    void expectFramesTakeTheCopiesStartedAhead(const std::function<void()> &begin) {
+        CopyRequests copies;
+        begin();
+        // A turn from upright first stands the piece at a full turn: that copy is the event's own.
+        CopyRequests::take(CopyRequests::made);
+        std::vector<CopyRequests::Request> startedAhead = CopyRequests::take(CopyRequests::ahead);
+        EXPECT_FALSE(startedAhead.empty()) << "the move's first frame started by its event";
+        int frame = 0;
+        for (; frame < 20 && !startedAhead.empty(); ++frame) {
+            frames(1, kFrame);
+            EXPECT_EQ(CopyRequests::take(CopyRequests::made), startedAhead) << "frame " << frame;
+            startedAhead = CopyRequests::take(CopyRequests::ahead);
+        }
+        EXPECT_GT(frame, 4) << "frames of the move";
+        EXPECT_LT(frame, 20) << "the move ends";
     }
     static xuiEvent press(xuiPoint at, uint8_t button = 1) { return click(at.x, at.y, button); }
     static xuiEvent motion(xuiPoint at) { return mouseEvent(xuiEventMouseMotion, at.x, at.y); }

@@ -268,25 +268,11 @@ TEST_F(JigSawGameTest, EachFrameOfATurnOrAFlightAsksForTheCopiesStartedBeforeIt)
          }},
         {"the skip's flights home", [](JigSawGameTest &test) { test.game->complete(); }},
     };
-    constexpr float kFrame = 0.033f;
     for (const auto &move : moves) {
         SCOPED_TRACE(move.what);
         ASSERT_TRUE(start());
         frames(1, kFrame);
-        CopyRequests copies;
-        move.begin(*this);
-        // A turn from upright first stands the piece at a full turn: that copy is the event's own.
-        CopyRequests::take(CopyRequests::made);
-        std::vector<CopyRequests::Request> startedAhead = CopyRequests::take(CopyRequests::ahead);
-        EXPECT_FALSE(startedAhead.empty());
-        int frame = 0;
-        for (; frame < 20 && !startedAhead.empty(); ++frame) {
-            frames(1, kFrame);
-            EXPECT_EQ(CopyRequests::take(CopyRequests::made), startedAhead) << "frame " << frame;
-            startedAhead = CopyRequests::take(CopyRequests::ahead);
-        }
-        EXPECT_GT(frame, 4) << "frames of the move";
-        EXPECT_LT(frame, 20) << "the move ends";
+        expectFramesTakeTheCopiesStartedAhead([&] { move.begin(*this); });
         game->levelUnloading();
     }
 }
