@@ -1,11 +1,15 @@
+#include "RecordingPlatform.h"
 #include "qelFadeDialogEvent.h"
 #include "qelFadeScreenEvent.h"
 #include "qelFrameTime.h"
+#include "qelShell.h"
 #include "xuiContainer.h"
 #include "xuiGroup.h"
 #include "xuiImage.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -94,6 +98,44 @@ TEST(QelFade, TheNodeGoesBackWhereItWas) {
             EXPECT_EQ(group.indexOf(middle), 1);
         }
         EXPECT_EQ(fade.node(), nullptr);
+    }
+}
+
+// The cross-fade's layer is drawn opaque, so once a frame has drawn it the screen shows it until
+// something else draws there: a frame held by the delay (the document draws) or a screen texture
+// taken again. Only then does a frame draw it again.
+TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse) {
+    struct Row {
+        const char *what;
+        std::function<void(qelShell &)> afterSecondFrame;
+        int drawingFrames;
+    };
+    const Row rows[] = {
+        {"nothing else draws", [](qelShell &) {}, 1},
+        {"a frame held by the delay", [](qelShell &app) { app.setDelayTimer(0.02f); }, 2},
+        {"the screen texture taken again", [](qelShell &app) { app.takeScreenTexture(); }, 2},
+    };
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        qelShell app;
+        xuiImage picture;
+        xuiDocument holder;
+        holder.addChild(&picture);
+        app.screenFade().createLayers();
+        app.takeScreenTexture();
+        app.startScreenFade(0.0f, 1.0f, 250.0f, &picture, qelFadeEvent::kFadeIn, true);
+        // A frame draws the layer when the screen shows it after that frame and did not before.
+        int drawingFrames = 0;
+        for (int frame = 1; frame <= 12 && app.inputBlocked(); ++frame) {
+            const bool shownBefore = app.screenFade().screenShowsLayer();
+            platform.ticks += 33;
+            app.tick();
+            drawingFrames += !shownBefore && app.screenFade().screenShowsLayer();
+            if (frame == 2) row.afterSecondFrame(app);
+        }
+        EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        EXPECT_EQ(drawingFrames, row.drawingFrames) << row.what;
+        holder.removeChild(&picture);
     }
 }
 

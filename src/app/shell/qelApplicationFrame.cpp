@@ -96,9 +96,13 @@ void qelShell::tick() {
         m_hookDrawing = true;
         const bool normal = !m_renderHook || m_renderHook(context, m_hookOwner, m_renderData, m_frameTime);
         m_hookDrawing = false;
-        // Areas whose drawing did not change are drawn again only where the screen may show
-        // something else.
-        if (normal) m_rootDocument.takeRefreshed(m_screenShowsDocument);
+        if (normal) {
+            // Areas whose drawing did not change are drawn again only where the screen may show
+            // something else.
+            m_rootDocument.takeRefreshed(m_screenShowsDocument);
+            // A frame the document draws may draw over the cross-fade's layer.
+            m_screenFade.setScreenShowsLayer(false);
+        }
         // A frame that the document draws leaves the screen showing it when the screen already
         // did before or the whole of it is drawn; a hook's own frame draws something else.
         m_screenShowsDocument = normal && (m_screenShowsDocument || m_rootDocument.isWhollyDirty());
@@ -131,6 +135,7 @@ void qelShell::drawVersion(xuiDrawContext &context) {
     context.drawString(m_fileVersion, x, y + h);
     context.popClip();
     m_screenShowsDocument = false;
+    m_screenFade.setScreenShowsLayer(false);
 }
 
 void qelShell::handleInput(const xuiEvent &event) {

@@ -256,6 +256,7 @@ void qelShell::startScreenFade(float from, float to, float milliseconds, xuiNode
     finishRunningFade();
     m_screenFade.begin(from, to, milliseconds, direction, callback);
     m_screenFade.capture(node, kOpaqueBlack);
+    m_screenFade.setScreenShowsLayer(false);
     setRenderHook(captureMode ? &qelShell::renderScreenCrossFade : &qelShell::renderScreenFadeThroughBlack,
                   &m_screenFade);
     m_inputBlocked = true;
@@ -314,9 +315,12 @@ bool qelShell::renderScreenCrossFade(xuiDrawContext &context, qelShell *app, voi
     auto *fade = static_cast<qelFadeScreenEvent *>(data);
     const float value = fade->advance(dt);
     context.setClipRect(kScreenRect);
-    if (xuiTexture *layer = fade->layerA()) {
+    // The layer is drawn opaque whatever the value, so a screen that already shows it needs
+    // nothing drawn and nothing presented.
+    if (xuiTexture *layer = fade->layerA(); layer && !fade->screenShowsLayer()) {
         layer->setAlpha(alphaByte(value), 0);
         context.drawTexture(kScreenRect, layer, 0, 0);
+        fade->setScreenShowsLayer(true);
     }
     if (fade->finished()) app->finishScreenFade();
     return false;

@@ -2,4 +2,13 @@
 #pragma once
 #include "qelFadeEvent.h"
 
-class qelFadeScreenEvent : public qelFadeEvent {};
+class qelFadeScreenEvent : public qelFadeEvent {
+public:
+    // Whether the screen still shows exactly layer A as a frame of the cross-fade drew it there
+    // whole and opaque, so that the next frame need not draw it again.
+    bool screenShowsLayer() const { return m_screenShowsLayer; }
+    void setScreenShowsLayer(bool shown) { m_screenShowsLayer = shown; }
+
+private:
+    bool m_screenShowsLayer = false;
+};

@@ -167,4 +167,5 @@ void qelShell::setFolders(std::u16string executableFolder, std::u16string dataFo
 void qelShell::takeScreenTexture() {
     m_screenTexture = std::make_unique<xuiTexture>(zebGetRenderTarget());
     m_screenShowsDocument = false;
+    m_screenFade.setScreenShowsLayer(false);
 }
