@@ -172,11 +172,11 @@ TEST_F(QelFadeCapture, AFittedLayerHoldsWhatTheWholeScreenLayerHolds) {
         qelFadeDialogEvent whole(0, 1, 500, nullptr), fitted(0, 1, 500, nullptr);
         whole.createLayers();
         fitted.createLayers();
-        whole.capture(panel, 0);
+        whole.qelFadeEvent::capture(panel, 0);
         const xuiRect drawn = whole.captured();
         const std::vector<uint32_t> expected = pixels(whole.layerA(), drawn);
         whole.restoreNode();
-        fitted.captureFitted(panel);
+        fitted.capture(panel);
         EXPECT_EQ(fitted.layerA()->width(), row.layerW) << row.what;
         EXPECT_EQ(fitted.layerA()->height(), row.layerH) << row.what;
         EXPECT_EQ(fitted.captured(), drawn) << row.what;

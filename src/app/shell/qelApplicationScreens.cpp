@@ -375,7 +375,7 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
 }
 
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
-    m_dialogFade.captureFitted(dialog->frontNode());
+    m_dialogFade.capture(dialog->frontNode());
     xuiTexture *picture = m_dialogFade.layerB();
     // In a hook's own frame (a fade that ends and opens the dialog) the screen holds what the
     // hook drew, which this frame shows: the picture is then drawn from the document itself.

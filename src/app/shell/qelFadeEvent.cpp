@@ -45,10 +45,6 @@ void attach(xuiNode *parent, xuiNode *node, int32_t index) {
 }
 
 const xuiRect kScreen(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
-// How far a drawing's bounds may reach past a control's rectangle: the rasteriser's rounding
-// (see xuiDrawContext::blendedBounds) and a pixel more, so that a drawing that stays inside
-// the rectangle never reaches the edge of a layer fitted to it.
-constexpr int32_t kFitBefore = 2, kFitAfter = 3;
 
 std::shared_ptr<xuiTexture> newLayer(int32_t w, int32_t h) {
     auto image = std::make_shared<xuiTexture>();
@@ -108,20 +104,6 @@ bool qelFadeEvent::finished() const { return std::fabs(currentValue(m_change.ela
 void qelFadeEvent::capture(xuiNode *node, uint32_t background) {
     take(node);
     draw(kScreen, background);
-}
-
-void qelFadeEvent::captureFitted(xuiNode *node) {
-    take(node);
-    xuiControl *control = xuiContainer::asChild(node);
-    xuiRect area = kScreen;
-    if (control) {
-        const xuiRect r = control->getRect(true);
-        area = xuiRect::fromEdges(int64_t(r.x) - kFitBefore, int64_t(r.y) - kFitBefore, r.right() + kFitAfter,
-                                  r.bottom() + kFitAfter);
-        area.intersect(kScreen);
-    }
-    // A drawing that reaches past the fitted layer is drawn again whole.
-    if (area.isEmpty() || !draw(area, 0)) draw(kScreen, 0);
 }
 
 void qelFadeEvent::take(xuiNode *node) {

@@ -42,10 +42,6 @@ public:
     // Takes the node out of its parent into the private document and draws it alone into layer
     // A, a layer over the whole screen, cleared first to `background` (ARGB).
     void capture(xuiNode *node, uint32_t background);
-    // The same into a layer A over the control's rectangle alone (the whole screen for another
-    // node, or a drawing that reaches past it), cleared to transparent black: a dialog's layer
-    // then holds only the dialog's pixels, and the few pages of memory they need.
-    void captureFitted(xuiNode *node);
     // Puts the node back where it was, with its flags.
     void restoreNode();
 
@@ -65,13 +61,14 @@ public:
     // Where layer A's first pixel lies on the screen.
     xuiPoint layerOrigin() const { return m_layerOrigin; }
 
-private:
+protected:
     // Takes the node out of its parent into the private document.
     void take(xuiNode *node);
     // Draws the private document into a layer A over the area of the screen, made anew when
     // its size differs. False when the drawing reached an edge of the layer inside the screen.
     bool draw(const xuiRect &area, uint32_t background);
 
+private:
     qelFadeCallback m_callback = nullptr;
     float m_from = 0.0f;
     xuiTimedChange<float> m_change;
