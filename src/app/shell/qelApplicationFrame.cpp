@@ -96,9 +96,13 @@ void qelShell::tick() {
         m_hookDrawing = true;
         const bool normal = !m_renderHook || m_renderHook(context, m_hookOwner, m_renderData, m_frameTime);
         m_hookDrawing = false;
-        // Areas whose drawing did not change are drawn again only where the screen may show
-        // something else.
-        if (normal) m_rootDocument.takeRefreshed(m_screenShowsDocument);
+        // Areas whose drawing did not change are drawn again, and controls that appear over
+        // the whole screen have what lies beneath them drawn again, only where the screen may
+        // show something else.
+        if (normal) {
+            m_rootDocument.takeRefreshed(m_screenShowsDocument);
+            m_rootDocument.takeLaidOver(m_screenShowsDocument);
+        }
         // A frame that the document draws leaves the screen showing it when the screen already
         // did before or the whole of it is drawn; a hook's own frame draws something else.
         m_screenShowsDocument = normal && (m_screenShowsDocument || m_rootDocument.isWhollyDirty());
