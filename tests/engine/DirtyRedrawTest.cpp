@@ -142,16 +142,33 @@ struct Scene {
         xuiUpdateTraversal(1.0f / 30).apply(&document);
         xuiInvalidateTraversal().apply(&document);
         if (!whole) {
+            document.takeLaidOver(showsDocument);
             if (document.isDirty()) xuiRenderingTraversal(context).apply(&document);
             return;
         }
         // The reference leaves the dirty region out: every control is given its own rectangle to
         // draw, and the top-level controls are drawn by traversals that meet no document.
         document.clearDirty();
-        giveOwnRects(backdrop);
-        giveOwnRects(outer);
+        for (xuiNode *node : document.children())
+            if (auto *control = xuiCast<xuiControl>(node)) giveOwnRects(control);
         for (xuiNode *node : document.children())
             if (xuiCast<xuiControl>(node)) xuiRenderingTraversal(context).apply(node);
+    }
+    // A translucent frame over the whole screen, hidden, and a small one in a container drawn
+    // above it.
+    void addShade() {
+        shade = new xuiFrame;
+        shade->setAlpha(128);
+        shade->setRect(0, 0, 1024, 768, true);
+        shade->setFlag(xuiNode::kNodeFlagRender, false);
+        document.addChild(shade);
+        auto *badge = new xuiFrame;
+        badge->setColor(250, 250, 0);
+        badge->setAlpha(160);
+        badge->setRect(480, 360, 90, 60, true);
+        auto *above = new xuiContainer;
+        above->addChild(badge);
+        document.addChild(above);
     }
     static void giveOwnRects(xuiControl *control) {
         control->clearDirtyRects();
@@ -189,7 +206,10 @@ struct Scene {
     xuiContainer *outer = nullptr;
     xuiContainer *inner = nullptr;
     xuiButton *button = nullptr;
+    xuiFrame *shade = nullptr;
     std::vector<xuiImage *> images;
+    // Whether the dirty frames take the areas laid over as over a screen showing the document.
+    bool showsDocument = false;
 };
 
 class DirtyRedrawTest : public ::testing::Test {
@@ -233,5 +253,63 @@ TEST_F(DirtyRedrawTest, FramesFromTheDirtyRegionEqualWholeRedraws) {
         }
     }
     zebSetRenderTarget(previous);
+}
+
+// A shade over the whole screen that comes and goes, some of its appearances in frames where
+// nothing beneath it changes and some where the scene moves under it: drawn over what the
+// screen shows, the frames still equal whole redraws.
+TEST_F(DirtyRedrawTest, AShadeLaidOverTheScreenEqualsWholeRedraws) {
+    Scene dirty, whole;
+    dirty.addShade();
+    whole.addShade();
+    dirty.showsDocument = true;
+    zebImage *previous = zebSetRenderTarget(dirty.target.image());
+    dirty.document.invalidateAll();
+    std::mt19937 stepsOfDirty(7), stepsOfWhole(7);
+    for (int frame = 0; frame < 120; ++frame) {
+        // Every third frame nothing moves; the shade comes or goes every fifth.
+        if (frame % 3) {
+            dirty.step(stepsOfDirty);
+            whole.step(stepsOfWhole);
+        }
+        if (frame % 5 == 0) {
+            const bool shown = !dirty.shade->hasFlags(xuiNode::kNodeFlagRender);
+            dirty.shade->setFlag(xuiNode::kNodeFlagRender, shown);
+            whole.shade->setFlag(xuiNode::kNodeFlagRender, shown);
+        }
+        dirty.frame(false);
+        whole.frame(true);
+        const std::vector<uint32_t> a = dirty.screenPixels(), b = whole.screenPixels();
+        const size_t at = firstDifference(a, b);
+        ASSERT_EQ(at, a.size()) << "frame " << frame << " pixel " << at % 1024 << "," << at / 1024 << std::hex << " 0x"
+                                << a[at] << " != 0x" << b[at];
+    }
+    zebSetRenderTarget(previous);
+}
+
+// A pixel the document does not know of, put on the screen before the shade appears, stays
+// beneath the shade only when the screen is taken as showing the document; otherwise the
+// frame is the whole redraw's.
+TEST_F(DirtyRedrawTest, AShadeIsLaidOverOnlyAScreenThatShowsTheDocument) {
+    constexpr size_t kPixel = 5 * 1024 + 5;
+    for (const bool shows : {true, false}) {
+        Scene scene, whole;
+        scene.addShade();
+        whole.addShade();
+        zebImage *previous = zebSetRenderTarget(scene.target.image());
+        scene.document.invalidateAll();
+        scene.frame(false);
+        zebImage *screen = scene.target.image();
+        zebLockTexture(screen);
+        static_cast<uint32_t *>(screen->pixels)[5 * screen->pitch / 4 + 5] ^= 0x00ffffffu;
+        zebUnlockTexture(screen);
+        scene.showsDocument = shows;
+        scene.shade->setFlag(xuiNode::kNodeFlagRender, true);
+        whole.shade->setFlag(xuiNode::kNodeFlagRender, true);
+        scene.frame(false);
+        whole.frame(true);
+        EXPECT_EQ(scene.screenPixels()[kPixel] != whole.screenPixels()[kPixel], shows);
+        zebSetRenderTarget(previous);
+    }
 }
 }  // namespace

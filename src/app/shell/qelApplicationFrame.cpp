@@ -97,9 +97,11 @@ void qelShell::tick() {
         const bool normal = !m_renderHook || m_renderHook(context, m_hookOwner, m_renderData, m_frameTime);
         m_hookDrawing = false;
         if (normal) {
-            // Areas whose drawing did not change are drawn again only where the screen may show
-            // something else.
+            // Areas whose drawing did not change are drawn again, and controls that appear over
+            // the whole screen have what lies beneath them drawn again, only where the screen may
+            // show something else.
             m_rootDocument.takeRefreshed(m_screenShowsDocument);
+            m_rootDocument.takeLaidOver(m_screenShowsDocument);
             // A frame the document draws may draw over the cross-fade's layer.
             m_screenFade.setScreenShowsLayer(false);
         }

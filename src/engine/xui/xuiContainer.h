@@ -20,6 +20,8 @@ public:
     void update(float dt) override;
     void applyParentAlpha(float alpha) override;
     bool rectNeedsAsking() const override { return true; }
+    // False: a container that draws in render or renderOverlay answers true.
+    bool drawsItself() const override { return false; }
 
     virtual void childRectChanged(xuiControl *child, int32_t x, int32_t y, int32_t w, int32_t h);
     // Drawn after the children, once per dirty rectangle.

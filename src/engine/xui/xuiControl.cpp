@@ -5,6 +5,7 @@
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
+#include "xuiDrawnAfterTraversal.h"
 
 xuiControl::xuiControl(int32_t kind) : xuiNode(kind) {}
 
@@ -22,11 +23,25 @@ void xuiControl::flagsChanged(int32_t flags) {
     const int32_t drawn = flags & kDrawingFlags;
     if (drawn != m_drawnFlags) {
         m_drawnFlags = drawn;
-        invalidate();
+        if (drawn != kDrawingFlags || !layOverScreen()) invalidate();
     } else if (xuiDocument *document = findDocument()) {
         document->refresh(rectToAbsolute(m_rect));
     }
 }
+
+// Redrawn as any other change, a control over the whole screen would have the whole document
+// drawn again beneath it.
+bool xuiControl::layOverScreen() {
+    const xuiRect area = xuiRect::intersection(rectToAbsolute(m_rect), xuiRectList::kScreenBounds);
+    xuiDocument *document = area == xuiRectList::kScreenBounds ? findDocument() : nullptr;
+    if (!document) return false;
+    m_laidOver = document->layOver(area);
+    // What is drawn after the control is on the screen already, where the control goes beneath it.
+    xuiDrawnAfterTraversal(*document, area).apply(this);
+    return true;
+}
+
+bool xuiControl::laysOver(const xuiDocument &document) const { return document.laysOver(m_laidOver); }
 
 xuiPoint xuiControl::containerOffset() const {
     int64_t dx = 0, dy = 0;

@@ -19,8 +19,12 @@ public:
     ~xuiControl() override = default;
 
     // Invalidates the control's own rect when the traverse or render bit changed; any other
-    // change only refreshes it (xuiDocument::refresh).
+    // change only refreshes it (xuiDocument::refresh). A control that appears over the whole
+    // screen lays its rect over instead (xuiDocument::layOver), with the rects of the drawn
+    // controls after it invalidated where they meet it.
     void flagsChanged(int32_t flags) override;
+    // Whether the control lays its rect over in the document's drawing under way.
+    bool laysOver(const xuiDocument &document) const;
 
     // absolute = false: the rect itself; true: moved by the positions of every container ancestor.
     virtual xuiRect getRect(bool absolute);
@@ -33,6 +37,9 @@ public:
     virtual void rectChanged(int32_t x, int32_t y, int32_t w, int32_t h);
     // The alpha an enclosing container passes down (images, labels, buttons, containers take it).
     virtual void applyParentAlpha(float alpha);
+    // Whether render puts pixels of the control's own on the screen (a container's overlay
+    // counts as its own too). A container's draw nothing: its children draw what it shows.
+    virtual bool drawsItself() const { return true; }
     // The control a "use" node stands for; null for every other control.
     virtual xuiControl *useTarget() const { return nullptr; }
     // Whether getRect(false) does more than answer the stored rect (a container lays itself out
@@ -80,6 +87,8 @@ private:
 
     // Sum of the positions of the container ancestors.
     xuiPoint containerOffset() const;
+    // Lays the rect over when it covers the whole screen; false when it does not.
+    bool layOverScreen();
 
     xuiRect m_rect;
     xuiRect m_absolute;
@@ -89,6 +98,8 @@ private:
     // The traverse and render bits as the last flag change left them.
     static constexpr int32_t kDrawingFlags = kNodeFlagTraverse | kNodeFlagRender;
     int32_t m_drawnFlags = kDrawingFlags;
+    // The document's mark from the last time the control laid its rect over (not copied).
+    uint64_t m_laidOver = 0;
     // The container whose extent of its children counts the stored rect (not copied).
     xuiContainer *m_countedBy = nullptr;
 };

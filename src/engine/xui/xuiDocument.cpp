@@ -1,10 +1,17 @@
 #include "xuiDocument.h"
 
+#include <atomic>
+
 namespace {
 // Pending rectangles beyond this many are added to the list at once, so that a document that is
 // never drawn holds a bounded backlog.
 constexpr size_t kPendingLimit = size_t(1) << 16;
 }  // namespace
+
+uint64_t xuiDocument::nextDrawing() {
+    static std::atomic<uint64_t> drawings{0};
+    return ++drawings;
+}
 
 void xuiDocument::record(const xuiRect &rect) {
     if (rect.isEmpty()) return;
@@ -49,6 +56,22 @@ void xuiDocument::takeRefreshed(bool screenShowsDocument) {
     m_refreshed.clear();
 }
 
+uint64_t xuiDocument::layOver(const xuiRect &rect) {
+    const xuiRect r = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
+    if (!r.isEmpty()) m_laidOver.push_back(r);
+    return m_drawing;
+}
+
+void xuiDocument::takeLaidOver(bool screenShowsDocument) {
+    if (m_laying) return;
+    if (screenShowsDocument) {
+        m_laying = !m_laidOver.empty();
+        return;
+    }
+    for (const xuiRect &r : m_laidOver) record(r);
+    m_laidOver.clear();
+}
+
 const xuiRectList &xuiDocument::region() const {
     for (const xuiRect &r : m_pending) m_region.add(r);
     m_pending.clear();
@@ -66,4 +89,7 @@ void xuiDocument::clearDirty() {
     m_pending.clear();
     m_cover.clear();
     m_whole = false;
+    m_laidOver.clear();
+    m_laying = false;
+    m_drawing = nextDrawing();
 }

@@ -27,6 +27,8 @@ xuiRectList xuiRenderingTraversal::dirtyAreaOf(xuiControl *control) const {
 
 bool xuiRenderingTraversal::visitControl(xuiControl *control) {
     if (m_document) {
+        // From here on the area is drawn: this control and those after it.
+        if (control->laysOver(*m_document)) m_document->invalidate(control->getRect(true));
         xuiRectList region = dirtyAreaOf(control);
         if (!region.isEmpty()) control->addDirtyCover(control->listToLocal(std::move(region)));
     }
@@ -58,6 +60,9 @@ bool xuiRenderingTraversal::visitContainer(xuiContainer *container) {
 }
 
 bool xuiRenderingTraversal::visitDocument(xuiDocument *document) {
-    if (!m_document) m_document = document;
+    if (!m_document) {
+        m_document = document;
+        document->takeLaidOver(false);
+    }
     return visitGroup(document);
 }

@@ -1,6 +1,7 @@
 // Redraws the dirty region of the first document met: each control once per dirty rectangle
 // that touches it, containers before their children and their overlay after them; the region
-// is emptied afterwards.
+// is emptied afterwards. A control that lays its area over (xuiDocument::layOver) adds it to
+// the region when it is reached, for itself and what comes after it.
 #pragma once
 #include "xuiRectList.h"
 #include "xuiTraversal.h"
