@@ -122,6 +122,7 @@ TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse
     };
     for (const Row &row : rows) {
         RecordingPlatform platform;
+        platform.texturesHaveImages = true;
         qelShell app;
         xuiImage picture;
         xuiDocument holder;
@@ -129,13 +130,15 @@ TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse
         app.screenFade().createLayers();
         app.takeScreenTexture();
         app.startScreenFade(0.0f, 1.0f, 250.0f, &picture, qelFadeEvent::kFadeIn, true);
-        // A frame draws the layer when the screen shows it after that frame and did not before.
+        const zebImage *layer = app.screenFade().layerA()->image();
+        ASSERT_NE(layer, nullptr) << row.what;
+        // The frames that draw the layer onto the screen.
         int drawingFrames = 0;
         for (int frame = 1; frame <= 12 && app.inputBlocked(); ++frame) {
-            const bool shownBefore = app.screenFade().screenShowsLayer();
+            const size_t before = platform.quadsOf(layer).size();
             platform.ticks += 33;
             app.tick();
-            drawingFrames += !shownBefore && app.screenFade().screenShowsLayer();
+            drawingFrames += platform.quadsOf(layer).size() > before;
             if (frame == 2) row.afterSecondFrame(app);
         }
         EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";

@@ -77,6 +77,9 @@ public:
     std::deque<zebEvent> events;
     // The render target while none is set; GetRenderTarget answers it at first.
     zebImage screen{};
+    // CreateTexture answers an image the platform owns (its pixels transparent black) rather
+    // than null, for tests that follow what is drawn with a texture made in the code under test.
+    bool texturesHaveImages = false;
 
     static inline RecordingPlatform *active = nullptr;
 
@@ -93,6 +96,7 @@ private:
     zebFunctionTable m_table;
     zebFunctionTable *m_previous;
     RecordingPlatform *m_previousActive;
+    std::deque<TestImage> m_textures;
     zebImage *m_bound = nullptr;
     zebImage *m_target = &screen;
     int32_t m_clip[4] = {0, 0, 0, 0};
@@ -154,6 +158,10 @@ struct RecordingPlatformAnswers {
     static void setClipRect(P &p, int32_t x, int32_t y, int32_t w, int32_t h) {
         p.m_clip[0] = x, p.m_clip[1] = y, p.m_clip[2] = w, p.m_clip[3] = h;
     }
+    static zebImage *createTexture(P &p, int32_t w, int32_t h, int32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
+        if (!p.texturesHaveImages) return nullptr;
+        return p.m_textures.emplace_back(w, h, 0u).get();
+    }
     static void bindTexture(P &p, zebImage *image) { p.m_bound = image; }
     static void drawGeometry(P &p, const zebGeometry *geometry) {
         p.quads.push_back({*geometry, p.m_bound, p.m_clip[0], p.m_clip[1], p.m_clip[2], p.m_clip[3]});
@@ -213,6 +221,7 @@ inline RecordingPlatform::RecordingPlatform() : m_previous(theZebFunctionTable),
     ANSWERING_SLOT(zebSDLSetRenderTarget, setRenderTarget)
     ANSWERING_SLOT(zebSDLGetRenderTarget, getRenderTarget)
     ANSWERING_SLOT(zebSDLSetClipRect, setClipRect)
+    ANSWERING_SLOT(zebSDLCreateTexture, createTexture)
     ANSWERING_SLOT(zebSDLBindTexture, bindTexture)
     ANSWERING_SLOT(zebSDLDrawGeometry, drawGeometry)
     ANSWERING_SLOT(zebSDLGetMouseState, getMouseState)
