@@ -4,17 +4,12 @@
 #include "qelFrameTime.h"
 #include "qelShell.h"
 #include "xuiContainer.h"
-#include "xuiDrawContext.h"
-#include "xuiFrame.h"
 #include "xuiGroup.h"
 #include "xuiImage.h"
-#include "xuiKind.h"
-#include "zeb.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -144,89 +139,6 @@ TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse
         EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
         EXPECT_EQ(drawingFrames, row.drawingFrames) << row.what;
         holder.removeChild(&picture);
-    }
-}
-
-// A control that fills its rectangle and as much again to its right and below: it draws past it.
-class Spill : public xuiControl {
-public:
-    Spill() : xuiControl(kKindControl) { setClip(false); }
-    void render(xuiDrawContext &context) override {
-        const xuiRect r = rect();
-        context.setColor(40, 160, 220);
-        context.setColorAlpha(200);
-        context.fillRect({r.x, r.y, r.w * 2, r.h * 2});
-    }
-};
-
-class QelFadeCapture : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        zebBind();
-        zebStart();
-    }
-    static void TearDownTestSuite() { zebUnbind(); }
-    // The pixels of a rectangle of the layer, row by row.
-    static std::vector<uint32_t> pixels(xuiTexture *layer, const xuiRect &r) {
-        zebImage *image = layer->image();
-        zebLockTexture(image);
-        std::vector<uint32_t> out;
-        for (int32_t y = r.y; y < r.bottom(); ++y) {
-            const auto *row =
-                reinterpret_cast<const uint32_t *>(static_cast<uint8_t *>(image->pixels) + y * image->pitch);
-            out.insert(out.end(), row + r.x, row + r.right());
-        }
-        zebUnlockTexture(image);
-        return out;
-    }
-};
-
-// A dialog's panel captured into a layer fitted to it holds the pixels a capture over the whole
-// screen holds, at the same place on the screen: inside the screen, against its edge, and over
-// the whole screen again when a child draws past the panel.
-TEST_F(QelFadeCapture, AFittedLayerHoldsWhatTheWholeScreenLayerHolds) {
-    struct Row {
-        const char *what;
-        xuiRect panel, child;
-        bool spills;
-        int32_t layerW, layerH;
-    };
-    const Row rows[] = {
-        {"inside the screen", {100, 50, 200, 120}, {10, 10, 150, 80}, false, 205, 125},
-        {"at the top left corner", {0, 0, 200, 120}, {0, 0, 200, 120}, false, 203, 123},
-        {"at the bottom right corner", {824, 648, 200, 120}, {20, 20, 180, 100}, false, 202, 122},
-        {"a child drawing past the panel", {100, 50, 200, 120}, {100, 60, 100, 60}, true, 1024, 768},
-    };
-    for (const Row &row : rows) {
-        xuiGroup root;
-        auto *panel = new xuiContainer;
-        for (int side = 0; side < 4; ++side) panel->setFitFlag(side, 0);
-        panel->setRect(row.panel.x, row.panel.y, row.panel.w, row.panel.h, false);
-        auto *frame = new xuiFrame;
-        frame->setRect(row.child.x, row.child.y, row.child.w, row.child.h, false);
-        frame->setColor(200, 120, 40);
-        frame->setAlpha(160);
-        panel->addChild(frame);
-        if (row.spills) {
-            auto *spill = new Spill;
-            spill->setRect(row.child.x, row.child.y, row.child.w, row.child.h, false);
-            panel->addChild(spill);
-        }
-        root.addChild(panel);
-        qelFadeDialogEvent whole(0, 1, 500, nullptr), fitted(0, 1, 500, nullptr);
-        whole.createLayers();
-        fitted.createLayers();
-        whole.qelFadeEvent::capture(panel, 0);
-        const xuiRect drawn = whole.captured();
-        const std::vector<uint32_t> expected = pixels(whole.layerA(), drawn);
-        whole.restoreNode();
-        fitted.capture(panel);
-        EXPECT_EQ(fitted.layerA()->width(), row.layerW) << row.what;
-        EXPECT_EQ(fitted.layerA()->height(), row.layerH) << row.what;
-        EXPECT_EQ(fitted.captured(), drawn) << row.what;
-        const xuiPoint at = fitted.layerOrigin();
-        EXPECT_EQ(pixels(fitted.layerA(), {drawn.x - at.x, drawn.y - at.y, drawn.w, drawn.h}), expected) << row.what;
-        fitted.restoreNode();
     }
 }
 

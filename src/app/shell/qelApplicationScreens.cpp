@@ -379,7 +379,7 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
 }
 
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
-    m_dialogFade.capture(dialog->frontNode());
+    m_dialogFade.capture(dialog->frontNode(), 0);
     xuiTexture *picture = m_dialogFade.layerB();
     // In a hook's own frame (a fade that ends and opens the dialog) the screen holds what the
     // hook drew, which this frame shows: the picture is then drawn from the document itself.
@@ -430,10 +430,8 @@ bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *da
     if (xuiTexture *layer = fade->layerA()) {
         // Outside the dialog the layer is transparent black, which changes nothing it is drawn on.
         const xuiRect &dialog = fade->captured();
-        const xuiPoint origin = fade->layerOrigin();
         layer->setAlpha(alphaByte(value), 0);
-        context.drawTexture(xuiRect(dialog.x - origin.x, dialog.y - origin.y, dialog.w, dialog.h), layer, dialog.x,
-                            dialog.y);
+        context.drawTexture(dialog, layer, dialog.x, dialog.y);
     }
     if (fade->finished()) app->finishDialogFade();
     return false;

@@ -2,17 +2,6 @@
 
 #include <algorithm>
 
-#include "xuiContainer.h"
-
-namespace {
-
-// How far a drawing's bounds may reach past a control's rectangle: the rasteriser's rounding
-// (see xuiDrawContext::blendedBounds) and a pixel more, so that a drawing that stays inside
-// the rectangle never reaches the edge of a layer fitted to it.
-constexpr int32_t kFitBefore = 2, kFitAfter = 3;
-
-}  // namespace
-
 qelFadeDialogEvent::qelFadeDialogEvent(float from, float to, float milliseconds, qelFadeCallback callback) {
     begin(from, to, milliseconds, 0, callback);
 }
@@ -49,20 +38,6 @@ int32_t qelFadeDialogEvent::backdropEndAlpha(qelDialogFadeKind kind, float to) {
         default:
             return -1;
     }
-}
-
-void qelFadeDialogEvent::capture(xuiNode *node) {
-    take(node);
-    const xuiRect screen(0, 0, kLayerWidth, kLayerHeight);
-    xuiRect area = screen;
-    if (xuiControl *control = xuiContainer::asChild(node)) {
-        const xuiRect r = control->getRect(true);
-        area = xuiRect::fromEdges(int64_t(r.x) - kFitBefore, int64_t(r.y) - kFitBefore, r.right() + kFitAfter,
-                                  r.bottom() + kFitAfter);
-        area.intersect(screen);
-    }
-    // A drawing that reaches past the fitted layer is drawn again whole.
-    if (area.isEmpty() || !draw(area, 0)) draw(screen, 0);
 }
 
 void qelFadeDialogEvent::release() {

@@ -17,12 +17,6 @@ public:
     // The alpha the backdrop frame keeps after the fade, or -1 when the kind leaves it alone.
     static int32_t backdropEndAlpha(qelDialogFadeKind kind, float to);
 
-    // Takes the node out as capture (node, background) does and draws it into a layer A over the
-    // control's rectangle alone (the whole screen for another node, or for a drawing that reaches
-    // past it), cleared to transparent black: the layer holds only the dialog's pixels, in the few
-    // pages of memory they need. Layer A is the dialog fade's own, shared with no other fade.
-    void capture(xuiNode *node);
-
     // Empties the private document before the layers go.
     void release() override;
 

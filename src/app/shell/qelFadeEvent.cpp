@@ -44,24 +44,6 @@ void attach(xuiNode *parent, xuiNode *node, int32_t index) {
     }
 }
 
-const xuiRect kScreen(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
-
-std::shared_ptr<xuiTexture> newLayer(int32_t w, int32_t h) {
-    auto image = std::make_shared<xuiTexture>();
-    image->create(w, h);
-    image->setAlpha(255, 0);
-    return image;
-}
-
-// Whether a drawing's bounds within a layer over `area` reach one of the layer's edges that
-// lies inside the screen, past which some of the drawing may have been cut off.
-bool reachesInnerEdge(const xuiRect &drawn, const xuiRect &area) {
-    if (drawn.isEmpty()) return false;
-    return (drawn.x <= 0 && area.x > 0) || (drawn.y <= 0 && area.y > 0) ||
-           (drawn.right() >= area.w && area.right() < kScreen.right()) ||
-           (drawn.bottom() >= area.h && area.bottom() < kScreen.bottom());
-}
-
 }  // namespace
 
 qelFadeEvent::~qelFadeEvent() {
@@ -76,8 +58,14 @@ void qelFadeEvent::release() {
 }
 
 void qelFadeEvent::createLayers(const qelFadeEvent *sharing) {
-    m_layerA = newLayer(kLayerWidth, kLayerHeight);
-    m_layerB = sharing ? sharing->m_layerA : newLayer(kLayerWidth, kLayerHeight);
+    const auto layer = [] {
+        auto image = std::make_shared<xuiTexture>();
+        image->create(kLayerWidth, kLayerHeight);
+        image->setAlpha(255, 0);
+        return image;
+    };
+    m_layerA = layer();
+    m_layerB = sharing ? sharing->m_layerA : layer();
 }
 
 void qelFadeEvent::begin(float from, float to, float milliseconds, int32_t direction, qelFadeCallback callback) {
@@ -102,11 +90,6 @@ float qelFadeEvent::advance(float dt) {
 bool qelFadeEvent::finished() const { return std::fabs(currentValue(m_change.elapsed()) - to()) <= kEndTolerance; }
 
 void qelFadeEvent::capture(xuiNode *node, uint32_t background) {
-    take(node);
-    draw(kScreen, background);
-}
-
-void qelFadeEvent::take(xuiNode *node) {
     restoreNode();
     m_node = node;
     m_savedFlags = node->flags();
@@ -115,27 +98,18 @@ void qelFadeEvent::take(xuiNode *node) {
     node->setFlags(kCapturedFlags);
     m_document.removeAllChildren();
     m_document.addChild(node);
-}
-
-bool qelFadeEvent::draw(const xuiRect &area, uint32_t background) {
     m_document.invalidateAll();
     xuiInvalidateTraversal().apply(&m_document);
-    bool whole = true;
+    const xuiRect screen(0, 0, kLayerWidth, kLayerHeight);
     if (m_layerA) {
-        if (m_layerA->width() != area.w || m_layerA->height() != area.h) m_layerA = newLayer(area.w, area.h);
-        m_layerOrigin = {area.x, area.y};
         xuiDrawContext context(m_layerA.get());
-        context.translate(-area.x, -area.y);
-        context.clearRect(area, background);
+        context.clearRect(screen, background);
         m_layerA->setAlpha(255, 0);
         xuiRenderingTraversal(context).apply(&m_document);
         m_layerA->setAlpha(255, 0);
-        const xuiRect &drawn = context.blendedBounds();
-        m_captured = drawn.isEmpty() ? drawn : xuiRect(drawn.x + area.x, drawn.y + area.y, drawn.w, drawn.h);
-        whole = !reachesInnerEdge(drawn, area);
+        m_captured = context.blendedBounds();
     }
     m_document.clearDirty();
-    return whole;
 }
 
 void qelFadeEvent::restoreNode() {
