@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "xuiButton.h"
@@ -154,14 +155,11 @@ struct Scene {
         for (xuiNode *node : document.children())
             if (xuiCast<xuiControl>(node)) xuiRenderingTraversal(context).apply(node);
     }
-    // A translucent frame over the whole screen, hidden, and a small one in a container drawn
-    // above it.
+    // Two translucent frames over the whole screen, hidden, and a small one in a container drawn
+    // above them.
     void addShade() {
-        shade = new xuiFrame;
-        shade->setAlpha(128);
-        shade->setRect(0, 0, 1024, 768, true);
-        shade->setFlag(xuiNode::kNodeFlagRender, false);
-        document.addChild(shade);
+        shade = addHiddenShade(128);
+        secondShade = addHiddenShade(96);
         auto *badge = new xuiFrame;
         badge->setColor(250, 250, 0);
         badge->setAlpha(160);
@@ -169,6 +167,14 @@ struct Scene {
         auto *above = new xuiContainer;
         above->addChild(badge);
         document.addChild(above);
+    }
+    xuiFrame *addHiddenShade(int32_t alpha) {
+        auto *frame = new xuiFrame;
+        frame->setAlpha(alpha);
+        frame->setRect(0, 0, 1024, 768, true);
+        frame->setFlag(xuiNode::kNodeFlagRender, false);
+        document.addChild(frame);
+        return frame;
     }
     static void giveOwnRects(xuiControl *control) {
         control->clearDirtyRects();
@@ -207,6 +213,7 @@ struct Scene {
     xuiContainer *inner = nullptr;
     xuiButton *button = nullptr;
     xuiFrame *shade = nullptr;
+    xuiFrame *secondShade = nullptr;
     std::vector<xuiImage *> images;
     // Whether the dirty frames take the areas laid over as over a screen showing the document.
     bool showsDocument = false;
@@ -267,15 +274,17 @@ TEST_F(DirtyRedrawTest, AShadeLaidOverTheScreenEqualsWholeRedraws) {
     dirty.document.invalidateAll();
     std::mt19937 stepsOfDirty(7), stepsOfWhole(7);
     for (int frame = 0; frame < 120; ++frame) {
-        // Every third frame nothing moves; the shade comes or goes every fifth.
+        // Every third frame nothing moves; the shade comes or goes every fifth frame, the second
+        // shade every seventh, so that one appears while the other is already shown.
         if (frame % 3) {
             dirty.step(stepsOfDirty);
             whole.step(stepsOfWhole);
         }
-        if (frame % 5 == 0) {
-            const bool shown = !dirty.shade->hasFlags(xuiNode::kNodeFlagRender);
-            dirty.shade->setFlag(xuiNode::kNodeFlagRender, shown);
-            whole.shade->setFlag(xuiNode::kNodeFlagRender, shown);
+        for (auto [period, of] : {std::pair{5, &Scene::shade}, std::pair{7, &Scene::secondShade}}) {
+            if (frame % period) continue;
+            const bool shown = !(dirty.*of)->hasFlags(xuiNode::kNodeFlagRender);
+            (dirty.*of)->setFlag(xuiNode::kNodeFlagRender, shown);
+            (whole.*of)->setFlag(xuiNode::kNodeFlagRender, shown);
         }
         dirty.frame(false);
         whole.frame(true);
