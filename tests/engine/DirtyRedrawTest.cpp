@@ -228,10 +228,16 @@ protected:
     static void TearDownTestSuite() { zebUnbind(); }
 };
 
-size_t firstDifference(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) {
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return i;
-    return a.size();
+// Draws a frame of each scene, the first through its dirty region and the other whole, and
+// compares their screens.
+::testing::AssertionResult drawnAlike(Scene &dirty, Scene &whole) {
+    dirty.frame(false);
+    whole.frame(true);
+    const std::vector<uint32_t> a = dirty.screenPixels(), b = whole.screenPixels();
+    const size_t at = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
+    if (at == a.size()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << at % 1024 << "," << at / 1024 << std::hex << " 0x" << a[at]
+                                         << " != 0x" << b[at];
 }
 
 TEST_F(DirtyRedrawTest, FramesFromTheDirtyRegionEqualWholeRedraws) {
@@ -249,14 +255,9 @@ TEST_F(DirtyRedrawTest, FramesFromTheDirtyRegionEqualWholeRedraws) {
         }
         // The dirty scene's target is the current one, as the screen is; the other is drawn into
         // through the switches of every drawing call.
-        dirty.frame(false);
-        whole.frame(true);
-        const std::vector<uint32_t> a = dirty.screenPixels(), b = whole.screenPixels();
-        const size_t at = firstDifference(a, b);
-        ASSERT_EQ(at, a.size()) << "frame " << frame << " pixel " << at % 1024 << "," << at / 1024 << std::hex << " 0x"
-                                << a[at] << " != 0x" << b[at];
+        ASSERT_TRUE(drawnAlike(dirty, whole)) << "frame " << frame;
         if (frame % 25 == 24) {
-            ASSERT_EQ(dirty.captured(), a) << "frame " << frame;
+            ASSERT_EQ(dirty.captured(), dirty.screenPixels()) << "frame " << frame;
         }
     }
     zebSetRenderTarget(previous);
@@ -286,12 +287,7 @@ TEST_F(DirtyRedrawTest, AShadeLaidOverTheScreenEqualsWholeRedraws) {
             (dirty.*of)->setFlag(xuiNode::kNodeFlagRender, shown);
             (whole.*of)->setFlag(xuiNode::kNodeFlagRender, shown);
         }
-        dirty.frame(false);
-        whole.frame(true);
-        const std::vector<uint32_t> a = dirty.screenPixels(), b = whole.screenPixels();
-        const size_t at = firstDifference(a, b);
-        ASSERT_EQ(at, a.size()) << "frame " << frame << " pixel " << at % 1024 << "," << at / 1024 << std::hex << " 0x"
-                                << a[at] << " != 0x" << b[at];
+        ASSERT_TRUE(drawnAlike(dirty, whole)) << "frame " << frame;
     }
     zebSetRenderTarget(previous);
 }
