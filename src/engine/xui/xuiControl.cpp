@@ -35,7 +35,7 @@ bool xuiControl::layOverScreen() {
     const xuiRect area = xuiRect::intersection(rectToAbsolute(m_rect), xuiRectList::kScreenBounds);
     xuiDocument *document = area == xuiRectList::kScreenBounds ? findDocument() : nullptr;
     if (!document) return false;
-    m_laidOver = document->layOver(area);
+    m_laidOver = document->layOver();
     // What is drawn after the control is on the screen already, where the control goes beneath it.
     xuiDrawnAfterTraversal(*document, area).apply(this);
     return true;

@@ -56,20 +56,19 @@ void xuiDocument::takeRefreshed(bool screenShowsDocument) {
     m_refreshed.clear();
 }
 
-uint64_t xuiDocument::layOver(const xuiRect &rect) {
-    const xuiRect r = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
-    if (!r.isEmpty()) m_laidOver.push_back(r);
+uint64_t xuiDocument::layOver() {
+    m_laidOver = true;
     return m_drawing;
 }
 
 void xuiDocument::takeLaidOver(bool screenShowsDocument) {
-    if (m_laying) return;
+    if (m_laying || !m_laidOver) return;
     if (screenShowsDocument) {
-        m_laying = !m_laidOver.empty();
+        m_laying = true;
         return;
     }
-    for (const xuiRect &r : m_laidOver) record(r);
-    m_laidOver.clear();
+    record(xuiRectList::kScreenBounds);
+    m_laidOver = false;
 }
 
 const xuiRectList &xuiDocument::region() const {
@@ -89,7 +88,7 @@ void xuiDocument::clearDirty() {
     m_pending.clear();
     m_cover.clear();
     m_whole = false;
-    m_laidOver.clear();
+    m_laidOver = false;
     m_laying = false;
     m_drawing = nextDrawing();
 }

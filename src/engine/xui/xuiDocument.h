@@ -26,7 +26,7 @@ public:
     // controls that clip their drawing to each rectangle.
     xuiRectList coverRegion(const xuiRect &rect) const { return m_cover.coverIn(rect); }
     void clearDirty();
-    bool isDirty() const { return !m_cover.isEmpty() || !m_laidOver.empty(); }
+    bool isDirty() const { return !m_cover.isEmpty() || m_laidOver; }
     // Whether the whole screen was invalidated at once since the region was last cleared.
     bool isWhollyDirty() const { return m_whole; }
     const xuiRectList &region() const;
@@ -37,15 +37,15 @@ public:
     // the document (`screenShowsDocument` false) and are dropped when it does.
     void takeRefreshed(bool screenShowsDocument);
 
-    // An area that a control appearing over the whole screen lays over what the screen shows
+    // A control appearing over the whole screen lays it over what the screen shows
     // (xuiControl::flagsChanged); answers the mark the control keeps. When the screen still
-    // shows the document, drawing the controls before it there would only put back the same
-    // pixels, so the area turns dirty only once the rendering traversal reaches the control.
-    uint64_t layOver(const xuiRect &rect);
-    // The areas laid over since the last drawing stay laid over when first taken with the
-    // screen showing the document (until the document is drawn) and turn dirty otherwise. The
-    // rendering traversal takes them as not shown, so that a drawing not prepared for them
-    // draws them in full.
+    // shows the document, drawing the controls before it would only put back the same pixels,
+    // so the screen turns dirty only once the rendering traversal reaches the control.
+    uint64_t layOver();
+    // A screen laid over since the last drawing stays laid over when first taken with the
+    // screen showing the document (until the document is drawn) and turns dirty otherwise. The
+    // rendering traversal takes it as not shown, so that a drawing not prepared for it draws
+    // the whole screen.
     void takeLaidOver(bool screenShowsDocument);
     // Whether the control with this mark lays its area over in the drawing under way.
     bool laysOver(uint64_t mark) const { return m_laying && mark == m_drawing; }
@@ -61,9 +61,9 @@ private:
     bool m_whole = false;
     // Refreshed areas in the order they came, not yet taken.
     std::vector<xuiRect> m_refreshed;
-    // Areas laid over since the last drawing, the mark of the drawing to come (unique among
-    // every document's drawings) and whether they were taken as laid over.
-    std::vector<xuiRect> m_laidOver;
+    // Whether the screen was laid over since the last drawing, the mark of the drawing to come
+    // (unique among every document's drawings) and whether it was taken as laid over.
+    bool m_laidOver = false;
     uint64_t m_drawing = nextDrawing();
     bool m_laying = false;
 

@@ -3,6 +3,8 @@
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 
+#include <algorithm>
+
 // A container around the node draws its overlay after it.
 void xuiDrawnAfterTraversal::apply(xuiNode *node) {
     for (xuiNode *parent = node ? node->parent() : nullptr; parent; node = parent, parent = parent->parent()) {
