@@ -44,7 +44,11 @@ zebPixelLayout::zebPixelLayout(const zebPixelFormat &format)
       alpha_(channelOf(format.amask)),
       bytes_(format.bitsPerPixel / 8),
       argb32_(format.bitsPerPixel == 32 && format.rmask == 0xff0000 && format.gmask == 0xff00 && format.bmask == 0xff &&
-              format.amask == 0xff000000) {}
+              format.amask == 0xff000000),
+      bytes8_(bytes_ == 4 && eightBits(red_) && eightBits(green_) && eightBits(blue_) &&
+              (eightBits(alpha_) || !alpha_.mask)) {}
+
+bool zebPixelLayout::eightBits(const Channel &channel) { return channel.maximum == 255; }
 
 uint32_t zebPixelLayout::expand(const Channel &channel, uint32_t raw, uint32_t absent) {
     if (!channel.maximum) return absent;
@@ -103,10 +107,27 @@ void zebPixelLayout::unpackRow(const uint8_t *source, uint32_t *argb, int32_t co
         std::memcpy(argb, source, size_t(count) * 4);
         return;
     }
+    if (bytes8_) {
+        unpackBytesRow(source, argb, count);
+        return;
+    }
     for (int32_t i = 0; i < count; ++i) {
         uint32_t raw = readRaw(source + size_t(i) * bytes_);
         argb[i] = expand(alpha_, raw, 255) << 24 | expand(red_, raw, 0) << 16 | expand(green_, raw, 0) << 8 |
                   expand(blue_, raw, 0);
+    }
+}
+
+void zebPixelLayout::unpackBytesRow(const uint8_t *source, uint32_t *argb, int32_t count) const {
+    // An 8-bit channel expands to itself, so each is a mask and a shift; a missing alpha is 255.
+    const uint32_t rm = red_.mask, gm = green_.mask, bm = blue_.mask, am = alpha_.mask;
+    const uint32_t rs = red_.shift, gs = green_.shift, bs = blue_.shift, as = alpha_.shift;
+    const uint32_t absentAlpha = am ? 0 : 0xff000000u;
+    for (int32_t i = 0; i < count; ++i) {
+        uint32_t raw;
+        std::memcpy(&raw, source + size_t(i) * 4, 4);
+        argb[i] = (absentAlpha | ((raw & am) >> as) << 24) | ((raw & rm) >> rs) << 16 | ((raw & gm) >> gs) << 8 |
+                  ((raw & bm) >> bs);
     }
 }
 

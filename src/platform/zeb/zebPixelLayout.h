@@ -35,6 +35,10 @@ private:
     static Channel channelOf(uint32_t mask);
     static uint32_t expand(const Channel &channel, uint32_t raw, uint32_t absent);
     static uint32_t reduce(const Channel &channel, uint32_t value8);
+    // A channel of 8 bits (255 its largest value), whose values need no scaling.
+    static bool eightBits(const Channel &channel);
+    // unpackRow for 32-bit pixels whose channels all have 8 bits.
+    void unpackBytesRow(const uint8_t *source, uint32_t *argb, int32_t count) const;
 
     uint32_t readRaw(const uint8_t *at) const;
     void writeRaw(uint8_t *at, uint32_t raw) const;
@@ -42,6 +46,8 @@ private:
     Channel red_, green_, blue_, alpha_;
     int32_t bytes_;
     bool argb32_;
+    // 32-bit, every channel 8 bits wide (alpha may be missing).
+    bool bytes8_;
 };
 
 #endif
