@@ -260,6 +260,21 @@ TEST(WorkerPool, TheCallerThatHelpsRunsWhatWaitsTheLargestFirst) {
     EXPECT_EQ(ranOn, std::vector<std::thread::id>(kLargestFirst.size(), caller));
 }
 
+// The pool's one thread free, the caller that helps leaves it the largest job, handed first, and
+// runs only what waits beyond it; the thread takes that job whenever it comes to run, even after
+// the caller has begun to help (rounds, as the thread may come before or after).
+TEST(WorkerPool, TheCallerThatHelpsLeavesTheLargestJobToAFreeThread) {
+    const std::thread::id caller = std::this_thread::get_id();
+    for (int round = 0; round < 20; ++round) {
+        wynWorkerPool pool{1};
+        std::thread::id largestOn;  // written by the job, read after the wait
+        pool.run([&largestOn] { largestOn = std::this_thread::get_id(); }, 1000);
+        for (const auto &[job, size] : kSizedJobs) pool.run([] {}, size);
+        pool.helpAndWait();
+        ASSERT_NE(largestOn, caller) << round;
+    }
+}
+
 TEST(WorkerPool, EveryJobRunsAndItsWritesAreSeenAfterTheWait) {
     for (unsigned threads : {1u, 3u, 8u}) {
         std::vector<int> slots(500, 0);

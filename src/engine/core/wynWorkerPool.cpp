@@ -1,6 +1,7 @@
 #include "wynWorkerPool.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -47,7 +48,7 @@ void wynWorkerPool::wait() {
 
 void wynWorkerPool::helpAndWait() {
     std::unique_lock<std::mutex> hold(m_lock);
-    while (!m_jobs.empty()) runFirst(hold);
+    while (m_jobs.size() > freeThreads()) runWaiting(hold, freeThreads());
     m_allDone.wait(hold, [this] { return m_unfinished == 0; });
 }
 
@@ -56,12 +57,14 @@ void wynWorkerPool::work() {
     for (;;) {
         m_jobReady.wait(hold, [this] { return m_stopping || !m_jobs.empty(); });
         if (m_jobs.empty()) return;
-        runFirst(hold);
+        ++m_running;
+        runWaiting(hold, 0);
+        --m_running;
     }
 }
 
-void wynWorkerPool::runFirst(std::unique_lock<std::mutex> &hold) noexcept {
-    std::function<void()> job = std::move(m_jobs.extract(m_jobs.begin()).mapped());
+void wynWorkerPool::runWaiting(std::unique_lock<std::mutex> &hold, size_t place) noexcept {
+    std::function<void()> job = std::move(m_jobs.extract(std::next(m_jobs.begin(), ptrdiff_t(place))).mapped());
     hold.unlock();
     job();
     hold.lock();

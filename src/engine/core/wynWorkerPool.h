@@ -18,8 +18,8 @@ class wynWorkerPool {
 public:
     // The number of threads a pool is given by default: one fewer than the processors the process
     // may use, at least 1, at most kMaxThreads. The main thread hands the jobs over for the first
-    // part of its work, on a processor of its own, and then runs what still waits beside them
-    // (helpAndWait).
+    // part of its work, on a processor of its own, and then runs what waits beyond the free ones
+    // beside them (helpAndWait).
     static constexpr unsigned kMaxThreads = 8;
     static unsigned defaultThreads();
 
@@ -35,8 +35,10 @@ public:
     void run(std::function<void()> job, uint64_t size = 0);
     // Returns once every job handed so far has finished.
     void wait();
-    // Runs waiting jobs on the calling thread too, in the order the threads take them, until none
-    // waits; then returns once every job handed so far has finished.
+    // Runs waiting jobs on the calling thread too, in the order the threads take them, while more
+    // wait than the pool has free threads: each free thread is left one of the largest, the caller
+    // takes the next, so a thread that has not run yet (on a busy or single processor) still gets
+    // the job it will take. Then returns once every job handed so far has finished.
     void helpAndWait();
 
 private:
@@ -50,9 +52,11 @@ private:
     };
 
     void work();
-    // Runs the first waiting job with the lock let go; holds it again on return. A job that
-    // throws ends the program on the caller's thread as on a worker's.
-    void runFirst(std::unique_lock<std::mutex> &hold) noexcept;
+    // The threads not running a job.
+    size_t freeThreads() const { return m_threads.size() - m_running; }
+    // Runs the waiting job at the place given (0 the first) with the lock let go; holds it again
+    // on return. A job that throws ends the program on the caller's thread as on a worker's.
+    void runWaiting(std::unique_lock<std::mutex> &hold, size_t place) noexcept;
 
     std::mutex m_lock;
     std::condition_variable m_jobReady;
@@ -60,6 +64,7 @@ private:
     std::map<Place, std::function<void()>> m_jobs;
     uint64_t m_given = 0;
     size_t m_unfinished = 0;
+    size_t m_running = 0;  // the jobs the threads run now
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };

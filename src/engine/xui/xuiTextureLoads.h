@@ -1,8 +1,8 @@
 // The textures of one document load. Each file is read through the virtual file system on the
 // main thread when its element is read, as a single load would read it; its bytes are unpacked
 // and decoded on worker threads while the document goes on being read, the largest files first;
-// finish() decodes what still waits on the main thread beside them, then makes the images on the
-// main thread in the order the textures were read and hands them over. A texture has its image
+// finish() decodes on the main thread what waits beyond the workers free to take it, then makes
+// the images on the main thread in the order the textures were read and hands them over. A texture has its image
 // once finish() returns, and gets exactly the image (or the failure) a single load would have
 // given it.
 //
@@ -33,7 +33,7 @@ public:
 
     // Reads the file now and queues its decoding; the texture keeps no image until finish().
     void queue(xuiTexture &texture, const std::u16string &path);
-    // Decodes what still waits beside the workers, waits for the rest and gives each texture its
+    // Decodes what waits beyond the free workers, waits for the rest and gives each texture its
     // image, in order.
     void finish();
 
