@@ -4,12 +4,18 @@
 #include "qelFrameTime.h"
 #include "qelShell.h"
 #include "xuiContainer.h"
+#include "xuiDialog.h"
+#include "xuiDrawContext.h"
+#include "xuiFrame.h"
 #include "xuiGroup.h"
 #include "xuiImage.h"
+#include "xuiKind.h"
+#include "zeb.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -139,6 +145,154 @@ TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse
         EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
         EXPECT_EQ(drawingFrames, row.drawingFrames) << row.what;
         holder.removeChild(&picture);
+    }
+}
+
+// A control that fills its rectangle and as much again to its right and below: it draws past it.
+class Spill : public xuiControl {
+public:
+    Spill() : xuiControl(kKindControl) { setClip(false); }
+    void render(xuiDrawContext &context) override {
+        const xuiRect r = rect();
+        context.setColor(40, 160, 220);
+        context.setColorAlpha(200);
+        context.fillRect({r.x, r.y, r.w * 2, r.h * 2});
+    }
+};
+
+class QelFadeCapture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        zebBind();
+        zebStart();
+    }
+    static void TearDownTestSuite() { zebUnbind(); }
+    // The pixels of a rectangle of the layer, row by row.
+    static std::vector<uint32_t> pixels(xuiTexture *layer, const xuiRect &r) {
+        zebImage *image = layer->image();
+        zebLockTexture(image);
+        std::vector<uint32_t> out;
+        for (int32_t y = r.y; y < r.bottom(); ++y) {
+            const auto *row =
+                reinterpret_cast<const uint32_t *>(static_cast<uint8_t *>(image->pixels) + y * image->pitch);
+            out.insert(out.end(), row + r.x, row + r.right());
+        }
+        zebUnlockTexture(image);
+        return out;
+    }
+};
+
+// A dialog's panel captured into a layer fitted to it holds the pixels a capture over the whole
+// screen holds, at the same place on the screen: inside the screen and against its edges; a
+// child that draws past the panel, or lies wholly outside it, has the panel captured over the
+// whole screen again.
+TEST_F(QelFadeCapture, AFittedLayerHoldsWhatTheWholeScreenLayerHolds) {
+    struct Row {
+        const char *what;
+        xuiRect panel, child;
+        bool spills;
+        int32_t layerW, layerH;
+    };
+    const Row rows[] = {
+        {"inside the screen", {100, 50, 200, 120}, {10, 10, 150, 80}, false, 203, 123},
+        {"at the top left corner", {0, 0, 200, 120}, {0, 0, 200, 120}, false, 202, 122},
+        {"at the bottom right corner", {824, 648, 200, 120}, {20, 20, 180, 100}, false, 201, 121},
+        {"a child drawing past the panel", {100, 50, 200, 120}, {100, 60, 100, 60}, true, 1024, 768},
+        {"a child wholly outside the panel", {100, 50, 200, 120}, {300, 200, 60, 40}, false, 1024, 768},
+    };
+    for (const Row &row : rows) {
+        xuiGroup root;
+        auto *panel = new xuiContainer;
+        for (int side = 0; side < 4; ++side) panel->setFitFlag(side, 0);
+        panel->setRect(row.panel.x, row.panel.y, row.panel.w, row.panel.h, false);
+        auto *frame = new xuiFrame;
+        frame->setRect(row.child.x, row.child.y, row.child.w, row.child.h, false);
+        frame->setColor(200, 120, 40);
+        frame->setAlpha(160);
+        panel->addChild(frame);
+        if (row.spills) {
+            auto *spill = new Spill;
+            spill->setRect(row.child.x, row.child.y, row.child.w, row.child.h, false);
+            panel->addChild(spill);
+        }
+        root.addChild(panel);
+        qelFadeDialogEvent whole(0, 1, 500, nullptr), fitted(0, 1, 500, nullptr);
+        whole.createLayers();
+        fitted.createLayers();
+        whole.qelFadeEvent::capture(panel, 0);
+        const xuiRect drawn = whole.captured();
+        const std::vector<uint32_t> expected = pixels(whole.layerA(), drawn);
+        whole.restoreNode();
+        fitted.capture(panel);
+        EXPECT_EQ(fitted.layerA()->width(), row.layerW) << row.what;
+        EXPECT_EQ(fitted.layerA()->height(), row.layerH) << row.what;
+        EXPECT_EQ(fitted.captured(), drawn) << row.what;
+        const xuiPoint at = fitted.layerOrigin();
+        EXPECT_EQ(pixels(fitted.layerA(), {drawn.x - at.x, drawn.y - at.y, drawn.w, drawn.h}), expected) << row.what;
+        fitted.restoreNode();
+    }
+}
+
+// A dialog whose panel is one picture.
+class PictureDialog : public xuiDialog {
+public:
+    xuiNode *frontNode() override { return m_panel; }
+    void setPanel(xuiContainer *panel) { m_panel = panel; }
+
+private:
+    xuiContainer *m_panel = nullptr;
+};
+
+// The fade draws its dialog's panel into the layer once, before the first frame that shows the
+// layer: in the frame that opens it, or, when the delay holds the fade, in the first frame the
+// delay holds after that one (the opening frame draws the screen).
+TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
+    struct Row {
+        const char *what;
+        float delay;
+        int drawnInFrame;
+    };
+    const Row rows[] = {
+        {"no delay", 0.0f, 1},
+        {"held by the delay", 0.2f, 2},
+    };
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        qelShell app;
+        app.screenFade().createLayers();
+        app.dialogFade().createLayers(&app.screenFade());
+        app.takeScreenTexture();
+        xuiTexture texture;
+        texture.create(40, 30);
+        auto *panel = new xuiContainer;
+        panel->setRect(300, 200, 40, 30, false);
+        auto *picture = new xuiImage;
+        picture->setTexture(&texture);
+        picture->setRect(0, 0, 40, 30, false);
+        panel->addChild(picture);
+        PictureDialog dialog;
+        dialog.setPanel(panel);
+        app.rootDocument().addChild(panel);
+        if (row.delay > 0.0f) app.setDelayTimer(row.delay);
+        // The frames that draw the panel (the first one opens the dialog), and the first that
+        // draws the layer on the screen.
+        std::vector<int> drawing;
+        int shown = 0;
+        for (int frame = 1; frame <= 20 && (frame == 1 || app.inputBlocked()); ++frame) {
+            const size_t before = platform.quadsOf(texture.image()).size();
+            if (frame == 1) app.showDialog(&dialog, qelDialogFadeKind::kPlain, 0.25f);
+            const size_t layerBefore = platform.quadsOf(app.dialogFade().layerA()->image()).size();
+            platform.ticks += 33;
+            app.tick();
+            if (platform.quadsOf(texture.image()).size() > before) drawing.push_back(frame);
+            if (!shown && platform.quadsOf(app.dialogFade().layerA()->image()).size() > layerBefore) shown = frame;
+        }
+        EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        EXPECT_EQ(drawing, std::vector<int>{row.drawnInFrame}) << row.what;
+        EXPECT_GE(shown, row.drawnInFrame) << row.what;
+        app.rootDocument().removeChild(panel);
+        delete panel;
     }
 }
 

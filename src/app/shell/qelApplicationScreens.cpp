@@ -379,14 +379,23 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
 }
 
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
-    m_dialogFade.capture(dialog->frontNode(), 0);
+    // The delay holds the fade, and the dialog with it: its layer is drawn in a frame the delay
+    // holds after this one, which draws the screen.
+    if (m_delayTimer.over())
+        m_dialogFade.capture(dialog->frontNode());
+    else
+        m_dialogFade.hold(dialog->frontNode());
     xuiTexture *picture = m_dialogFade.layerB();
     // In a hook's own frame (a fade that ends and opens the dialog) the screen holds what the
     // hook drew, which this frame shows: the picture is then drawn from the document itself.
     const bool fromScreen = picture && m_screenTexture && !m_hookDrawing;
     // When the screen still shows the document as it last drew it, only the document's changes
     // since need drawing there; otherwise the whole of it.
-    if (!fromScreen || !m_screenShowsDocument) m_rootDocument.invalidateAll();
+    // A control that appeared over the whole screen there (the dialog's dim) is drawn over it.
+    if (!fromScreen || !m_screenShowsDocument)
+        m_rootDocument.invalidateAll();
+    else
+        m_rootDocument.takeLaidOver(true);
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (fromScreen) {
         // The screen is brought up to the document as it stands, and the picture is a copy of it.
@@ -416,7 +425,12 @@ bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *da
     // the screen to the document, which draws its later changes there.
     const bool pictureShown = fade->screenShowsPicture();
     fade->setScreenShowsPicture(false);
-    if (app->holdForDelay(dt)) return true;
+    const bool opening = fade->takeOpening();
+    if (app->holdForDelay(dt)) {
+        if (!opening) fade->drawHeld();
+        return true;
+    }
+    fade->drawHeld();
     const float value = fade->advance(dt);
     context.setClipRect(kScreenRect);
     if (fade->layerB() && !pictureShown) context.drawTexture(kScreenRect, fade->layerB(), 0, 0);
@@ -430,8 +444,10 @@ bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *da
     if (xuiTexture *layer = fade->layerA()) {
         // Outside the dialog the layer is transparent black, which changes nothing it is drawn on.
         const xuiRect &dialog = fade->captured();
+        const xuiPoint origin = fade->layerOrigin();
         layer->setAlpha(alphaByte(value), 0);
-        context.drawTexture(dialog, layer, dialog.x, dialog.y);
+        context.drawTexture(xuiRect(dialog.x - origin.x, dialog.y - origin.y, dialog.w, dialog.h), layer, dialog.x,
+                            dialog.y);
     }
     if (fade->finished()) app->finishDialogFade();
     return false;

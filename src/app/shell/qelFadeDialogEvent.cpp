@@ -1,6 +1,17 @@
 #include "qelFadeDialogEvent.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "xuiContainer.h"
+
+namespace {
+
+// How far a drawing's bounds reach past the rectangle it is drawn in: the rasteriser's rounding
+// as xuiDrawContext::blendedBounds counts it.
+constexpr int32_t kReachBefore = 1, kReachAfter = 2;
+
+}  // namespace
 
 qelFadeDialogEvent::qelFadeDialogEvent(float from, float to, float milliseconds, qelFadeCallback callback) {
     begin(from, to, milliseconds, 0, callback);
@@ -38,6 +49,35 @@ int32_t qelFadeDialogEvent::backdropEndAlpha(qelDialogFadeKind kind, float to) {
         default:
             return -1;
     }
+}
+
+void qelFadeDialogEvent::capture(xuiNode *node) {
+    hold(node);
+    drawHeld();
+}
+
+void qelFadeDialogEvent::hold(xuiNode *node) {
+    take(node);
+    m_held = true;
+    m_opening = true;
+}
+
+bool qelFadeDialogEvent::takeOpening() { return std::exchange(m_opening, false); }
+
+void qelFadeDialogEvent::drawHeld() {
+    // A node put back since was never drawn and needs no drawing.
+    if (!std::exchange(m_held, false) || !this->node()) return;
+    xuiNode *node = this->node();
+    const xuiRect screen(0, 0, kLayerWidth, kLayerHeight);
+    xuiRect area = screen;
+    if (xuiControl *control = xuiContainer::asChild(node)) {
+        const xuiRect r = control->getRect(true);
+        area = xuiRect::fromEdges(int64_t(r.x) - kReachBefore, int64_t(r.y) - kReachBefore, r.right() + kReachAfter,
+                                  r.bottom() + kReachAfter);
+        area.intersect(screen);
+    }
+    // A drawing that reaches past the panel is drawn again into a layer over the whole screen.
+    if (area.isEmpty() || !draw(area, 0)) draw(screen, 0);
 }
 
 void qelFadeDialogEvent::release() {

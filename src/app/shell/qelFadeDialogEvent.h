@@ -17,6 +17,19 @@ public:
     // The alpha the backdrop frame keeps after the fade, or -1 when the kind leaves it alone.
     static int32_t backdropEndAlpha(qelDialogFadeKind kind, float to);
 
+    // Takes the node out as capture (node, background) does and draws it into a layer A over the
+    // control's rectangle alone (the whole screen for another node, or for a drawing that reaches
+    // past it), cleared to transparent black: the layer holds only the dialog's pixels, in the few
+    // pages of memory they need. Layer A is the dialog fade's own, shared with no other fade.
+    void capture(xuiNode *node);
+    // Takes the node out as capture (node) does and leaves its drawing to drawHeld: in the
+    // private document the node is neither updated nor given events, so it draws the same then.
+    void hold(xuiNode *node);
+    // Draws the held node as capture (node) does, once; nothing when none is held.
+    void drawHeld();
+    // True from hold until the first frame of the fade takes it.
+    bool takeOpening();
+
     // Empties the private document before the layers go.
     void release() override;
 
@@ -33,4 +46,6 @@ private:
     qelDialogFadeKind m_kind = qelDialogFadeKind::kDimFadingHalf;
     xuiFrame *m_backdrop = nullptr;
     bool m_screenShowsPicture = false;
+    bool m_held = false;
+    bool m_opening = false;
 };

@@ -44,6 +44,15 @@ void attach(xuiNode *parent, xuiNode *node, int32_t index) {
     }
 }
 
+const xuiRect kScreen(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
+
+std::shared_ptr<xuiTexture> newLayer(int32_t w, int32_t h) {
+    auto image = std::make_shared<xuiTexture>();
+    image->create(w, h);
+    image->setAlpha(255, 0);
+    return image;
+}
+
 }  // namespace
 
 qelFadeEvent::~qelFadeEvent() {
@@ -58,14 +67,8 @@ void qelFadeEvent::release() {
 }
 
 void qelFadeEvent::createLayers(const qelFadeEvent *sharing) {
-    const auto layer = [] {
-        auto image = std::make_shared<xuiTexture>();
-        image->create(kLayerWidth, kLayerHeight);
-        image->setAlpha(255, 0);
-        return image;
-    };
-    m_layerA = layer();
-    m_layerB = sharing ? sharing->m_layerA : layer();
+    m_layerA = newLayer(kLayerWidth, kLayerHeight);
+    m_layerB = sharing ? sharing->m_layerA : newLayer(kLayerWidth, kLayerHeight);
 }
 
 void qelFadeEvent::begin(float from, float to, float milliseconds, int32_t direction, qelFadeCallback callback) {
@@ -90,6 +93,11 @@ float qelFadeEvent::advance(float dt) {
 bool qelFadeEvent::finished() const { return std::fabs(currentValue(m_change.elapsed()) - to()) <= kEndTolerance; }
 
 void qelFadeEvent::capture(xuiNode *node, uint32_t background) {
+    take(node);
+    draw(kScreen, background);
+}
+
+void qelFadeEvent::take(xuiNode *node) {
     restoreNode();
     m_node = node;
     m_savedFlags = node->flags();
@@ -98,18 +106,31 @@ void qelFadeEvent::capture(xuiNode *node, uint32_t background) {
     node->setFlags(kCapturedFlags);
     m_document.removeAllChildren();
     m_document.addChild(node);
+}
+
+bool qelFadeEvent::draw(const xuiRect &area, uint32_t background) {
     m_document.invalidateAll();
     xuiInvalidateTraversal().apply(&m_document);
-    const xuiRect screen(0, 0, kLayerWidth, kLayerHeight);
+    bool inside = true;
     if (m_layerA) {
-        xuiDrawContext context(m_layerA.get());
-        context.clearRect(screen, background);
+        if (m_layerA->width() != area.w || m_layerA->height() != area.h) m_layerA = newLayer(area.w, area.h);
+        m_layerOrigin = {area.x, area.y};
+        // Drawn in screen coordinates and clipped to the screen, as into a layer over all of it.
+        xuiDrawContext context(m_layerA.get(), m_layerOrigin, kScreen);
+        context.clearRect(area, background);
         m_layerA->setAlpha(255, 0);
         xuiRenderingTraversal(context).apply(&m_document);
         m_layerA->setAlpha(255, 0);
-        m_captured = context.blendedBounds();
+        const xuiRect &drawn = context.blendedBounds();
+        m_captured = drawn.isEmpty() ? drawn : xuiRect(drawn.x + area.x, drawn.y + area.y, drawn.w, drawn.h);
+        // What a layer over the whole screen would hold past this one's edges.
+        const xuiRect reached = context.reachedBounds();
+        const xuiRect onScreen =
+            xuiRect::intersection(xuiRect(reached.x + area.x, reached.y + area.y, reached.w, reached.h), kScreen);
+        inside = onScreen.isEmpty() || onScreen.isInside(area);
     }
     m_document.clearDirty();
+    return inside;
 }
 
 void qelFadeEvent::restoreNode() {

@@ -7,6 +7,7 @@
 
 #include "qelEvent.h"
 #include "xuiDocument.h"
+#include "xuiPoint.h"
 #include "xuiTexture.h"
 #include "xuiTimedChange.h"
 
@@ -39,7 +40,7 @@ public:
     bool finished() const;
 
     // Takes the node out of its parent into the private document and draws it alone into layer
-    // A, cleared first to `background` (ARGB).
+    // A, a layer over the whole screen, cleared first to `background` (ARGB).
     void capture(xuiNode *node, uint32_t background);
     // Puts the node back where it was, with its flags.
     void restoreNode();
@@ -54,8 +55,18 @@ public:
     // Null before createLayers and after release.
     xuiTexture *layerA() { return m_layerA.get(); }
     xuiTexture *layerB() { return m_layerB.get(); }
-    // The part of layer A the last capture drew the node into; the rest holds its background.
+    // The part of the screen the last capture drew the node into; the rest of layer A holds its
+    // background.
     const xuiRect &captured() const { return m_captured; }
+    // Where layer A's first pixel lies on the screen.
+    xuiPoint layerOrigin() const { return m_layerOrigin; }
+
+protected:
+    // Takes the node out of its parent into the private document.
+    void take(xuiNode *node);
+    // Draws the private document into a layer A over the area of the screen, made anew when its
+    // size differs. False when the drawing reached past the layer into the rest of the screen.
+    bool draw(const xuiRect &area, uint32_t background);
 
 private:
     qelFadeCallback m_callback = nullptr;
@@ -70,4 +81,5 @@ private:
     std::shared_ptr<xuiTexture> m_layerA;
     std::shared_ptr<xuiTexture> m_layerB;
     xuiRect m_captured;
+    xuiPoint m_layerOrigin;
 };

@@ -47,6 +47,9 @@ size_t lineBreakTail(char16_t letter) { return letter == u'n' ? 1 : 3; }
 xuiDrawContext::xuiDrawContext(xuiTexture *target)
     : m_clip(0, 0, target ? target->width() : 0, target ? target->height() : 0), m_target(target) {}
 
+xuiDrawContext::xuiDrawContext(xuiTexture *target, xuiPoint corner, const xuiRect &picture)
+    : m_origin{xuiSaturate(-int64_t(corner.x)), xuiSaturate(-int64_t(corner.y))}, m_clip(picture), m_target(target) {}
+
 void xuiDrawContext::setColor(int32_t red, int32_t green, int32_t blue) {
     m_red = red;
     m_green = green;
@@ -158,6 +161,7 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
 void xuiDrawContext::noteBlended(float x0, float y0, float w, float h) {
     const auto edge = [](float v) { return int64_t(std::clamp(v, -1e9f, 1e9f)); };
     xuiRect drawn = xuiRect::fromEdges(edge(x0) - 1, edge(y0) - 1, edge(x0 + w) + 2, edge(y0 + h) + 2);
+    m_reached.unite(drawn);
     drawn.intersect(xuiRect(0, 0, m_target ? m_target->width() : 0, m_target ? m_target->height() : 0));
     m_blended.unite(drawn);
 }

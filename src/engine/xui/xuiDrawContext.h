@@ -25,6 +25,9 @@ public:
     static constexpr int32_t kAnchorTop = 3;
 
     explicit xuiDrawContext(xuiTexture *target);
+    // A target that holds the part of a larger picture from `corner` on: drawing is given in the
+    // picture's coordinates and clipped as a target over the whole `picture` would clip it.
+    xuiDrawContext(xuiTexture *target, xuiPoint corner, const xuiRect &picture);
 
     void setFont(xuiFont *font) { m_font = font; }
     xuiFont *font() const { return m_font; }
@@ -64,6 +67,8 @@ public:
     // A rectangle of the target holding every pixel that fills and texture draws through this
     // context may have written (clears not counted); empty when none drew.
     const xuiRect &blendedBounds() const { return m_blended; }
+    // The same rectangle before it is cut to the target: how far the drawing reached.
+    const xuiRect &reachedBounds() const { return m_reached; }
 
     int32_t textWidth(std::u16string_view text) const;
     int32_t stringWidth(std::u16string_view text) const { return textWidth(text); }
@@ -82,7 +87,7 @@ private:
     int32_t alignedX(int32_t x0, int32_t width) const;
     void applyTextAlpha();
     // Adds a blend's rectangle at (x0, y0) in target pixels to blendedBounds, a pixel wider on
-    // every side for the rasteriser's rounding, cut to the target.
+    // every side for the rasteriser's rounding, cut to the target (and uncut to reachedBounds).
     void noteBlended(float x0, float y0, float w, float h);
     // Places and draws one glyph after `previous`; answers the pen position after it.
     int32_t drawGlyph(char16_t previous, char16_t c, int32_t x, int32_t y);
@@ -99,5 +104,6 @@ private:
     bool m_clipEmpty = true;
     int32_t m_red = 0, m_green = 0, m_blue = 0, m_alpha = 255;
     xuiRect m_blended;
+    xuiRect m_reached;
     xuiTexture *m_target;
 };
