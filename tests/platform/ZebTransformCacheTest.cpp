@@ -38,14 +38,6 @@ zebImage *fresh(zebImage *source, const zebTransform::Request &request) {
     return zebTransform::make(source, request);
 }
 
-void expectSamePixels(zebImage *made, zebImage *expected) {
-    ASSERT_NE(made, nullptr);
-    ASSERT_NE(expected, nullptr);
-    ASSERT_EQ((std::pair{made->w, made->h}), (std::pair{expected->w, expected->h}));
-    for (int y = 0; y < made->h; ++y)
-        for (int x = 0; x < made->w; ++x) ASSERT_EQ(at(made, x, y), at(expected, x, y)) << x << "," << y;
-}
-
 TEST(ZebTransformCache, ImagesOverOnePictureAskingForOneCopyEachGetTheFreshCopy) {
     const zebTransform::Request requests[] = {
         {0, 0.62, 0.62, true}, {0, 0.35, 0.7, false}, {0, 1.5, 1.5, true}, {30, 0.8, 0.8, true}, {90, 1, 1, true}};
