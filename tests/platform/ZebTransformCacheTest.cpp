@@ -142,7 +142,7 @@ TEST(ZebTransformCache, AKeptCopyServesOnlyASourceOfTheSizeAndPixelsItWasMadeFro
 }
 
 // A copy asked for once in a frame (a jigsaw piece's turn) is not kept, nor one that would pass
-// the bytes kept.
+// the bytes or the number of copies kept.
 TEST(ZebTransformCache, OnlyCopiesAskedForTwiceAndWithinTheBytesAreKept) {
     std::vector<uint32_t> small = picture(30, 30), large = picture(400, 400);
     zebImage *piece = view(small, 30, 30), *big = view(large, 400, 400), *other = view(large, 400, 400);
@@ -161,6 +161,17 @@ TEST(ZebTransformCache, OnlyCopiesAskedForTwiceAndWithinTheBytesAreKept) {
     EXPECT_EQ(cache().keptBytes(), 0u);
     for (zebImage *image : copies) release({image});
     release({piece, big, other});
+    // Kinds of 4 x 4 pixels halved: 64 bytes of snapshot and 16 of copy each.
+    std::vector<std::vector<uint32_t>> kinds(zebTransformCache::mostCopies + 4, picture(4, 4));
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        kinds[kind][0] = 0xff000000 | uint32_t(kind);
+        for (int ask = 0; ask < 2; ++ask) {
+            zebImage *item = view(kinds[kind], 4, 4);
+            release({zebTransform::make(item, {0, 0.5, 0.5, true}), item});
+        }
+    }
+    EXPECT_EQ(cache().keptBytes(), zebTransformCache::mostCopies * 80);
+    cache().clear();
 }
 
 }  // namespace

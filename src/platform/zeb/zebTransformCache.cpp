@@ -57,7 +57,8 @@ void zebTransformCache::keep(pixman_image_t *premultiplied, const zebTransform::
     const Key key = keyOf(premultiplied, request);
     const Asked *entry = asked(key);
     const size_t sourceBytes = size_t(key.w) * size_t(key.h) * 4;
-    if (!entry || entry->asks < 2 || bytes_ + sourceBytes + made.size() > mostBytes) return;
+    if (!entry || entry->asks < 2 || kept_.size() == mostCopies || bytes_ + sourceBytes + made.size() > mostBytes)
+        return;
     Kept kept{key, {}, {}, plan};
     try {
         kept.source = zebPixelBuffer(sourceBytes);

@@ -21,9 +21,10 @@
 
 class ZEB_API zebTransformCache {
 public:
-    // The requests whose asks are counted at once, and the bytes the kept copies and their
-    // snapshots may take together.
+    // The requests whose asks are counted at once, the copies kept at once, and the bytes the
+    // kept copies and their snapshots may take together.
     static constexpr size_t mostRequests = 32;
+    static constexpr size_t mostCopies = 32;
     static constexpr size_t mostBytes = size_t(1) << 20;
 
     static zebTransformCache &instance();
@@ -32,7 +33,7 @@ public:
     // premultiplied pixels; null when none is kept. The ask is counted either way.
     zebImage *take(pixman_image_t *premultiplied, const zebTransform::Request &request);
     // Keeps the copy just made from the pixels for the request, when the request was asked for
-    // before in this frame and the bytes fit.
+    // before in this frame and the copy and its bytes fit.
     void keep(pixman_image_t *premultiplied, const zebTransform::Request &request, const zebTransform::Plan &plan,
               const zebPixelBuffer &made);
     // Drops every count and copy (a frame ends).
