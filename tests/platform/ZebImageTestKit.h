@@ -8,11 +8,21 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 namespace zebTestKit {
 
 inline uint32_t &at(zebImage *image, int x, int y) {
     return reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(image->pixels) + y * image->pitch)[x];
+}
+
+// The same size and the same straight ARGB pixels.
+inline void expectSamePixels(zebImage *made, zebImage *expected) {
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_EQ((std::pair{made->w, made->h}), (std::pair{expected->w, expected->h}));
+    for (int y = 0; y < made->h; ++y)
+        for (int x = 0; x < made->w; ++x) ASSERT_EQ(at(made, x, y), at(expected, x, y)) << x << "," << y;
 }
 
 // Straight pixel (x, y) of an ARGB image, brought up to date the way the

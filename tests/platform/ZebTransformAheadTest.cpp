@@ -28,14 +28,6 @@ zebImage *patterned(int w, int h) {
     return image;
 }
 
-void expectSamePixels(zebImage *made, zebImage *expected) {
-    ASSERT_NE(made, nullptr);
-    ASSERT_NE(expected, nullptr);
-    ASSERT_EQ((std::pair{made->w, made->h}), (std::pair{expected->w, expected->h}));
-    for (int y = 0; y < made->h; ++y)
-        for (int x = 0; x < made->w; ++x) ASSERT_EQ(at(made, x, y), at(expected, x, y)) << x << "," << y;
-}
-
 // The same pattern in an image of another layout: 32 bits with red and blue swapped, or 24 bits
 // without alpha.
 zebImage *patternedAs(int w, int h, int32_t depth, uint32_t rmask, uint32_t bmask, uint32_t amask) {

@@ -3,6 +3,7 @@
 #include "zebImageData.h"
 #include "zebRenderer.h"
 #include "zebSystem.h"
+#include "zebTransformCache.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -144,6 +145,8 @@ void zebDisplay::present() {
 
 void zebDisplay::flip() {
     present();
+    // Copies kept for the images of this frame go with it.
+    zebTransformCache::instance().clear();
     ++frames_;
     frameLog_.write(frames_, zebSystem::instance().timers().now());
     runScript();

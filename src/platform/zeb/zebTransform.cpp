@@ -5,6 +5,7 @@
 #include "zebPremultiply.h"
 #include "zebRenderer.h"
 #include "zebTransformAhead.h"
+#include "zebTransformCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,9 +104,17 @@ zebImage *zebTransform::make(zebImage *image, const Request &request) {
     const bool sourceHadForm = source->derived();
     pixman_image_t *pixels = source->source();
     if (!pixels) return nullptr;
-    zebPixelBuffer made = compose(pixels, plan, request.smooth);
+    zebTransformCache &cache = zebTransformCache::instance();
+    zebImage *copy = cache.take(pixels, request);
+    if (!copy) {
+        zebPixelBuffer made = compose(pixels, plan, request.smooth);
+        if (made.size()) {
+            cache.keep(pixels, request, plan, made);
+            copy = zebImageAdopt(plan.w, plan.h, std::move(made));
+        }
+    }
     if (!sourceHadForm) source->releaseForm();
-    return made.size() ? zebImageAdopt(plan.w, plan.h, std::move(made)) : nullptr;
+    return copy;
 }
 
 extern "C" {

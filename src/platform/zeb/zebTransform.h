@@ -43,7 +43,8 @@ public:
     // `smooth`, else from the nearest pixel. Null for an unknown image, a scale
     // that is not a positive finite number, an angle that is not finite or a
     // copy too large to make. A copy made ahead for exactly this request of the
-    // unchanged image (zebTransformAhead) is handed over instead.
+    // unchanged image (zebTransformAhead) is handed over instead, and one kept in
+    // this frame for a source of the same pixels (zebTransformCache) is copied.
     static zebImage *make(zebImage *image, const Request &request);
     // The plan of the request's copy of a w x h source; false when it makes none.
     static bool plan(int32_t w, int32_t h, const Request &request, Plan &plan);
