@@ -245,16 +245,19 @@ private:
 
 // The fade draws its dialog's panel into the layer once, before the first frame that shows the
 // layer: in the frame that opens it, or, when the delay holds the fade, in the first frame the
-// delay holds after that one (the opening frame draws the screen).
+// delay holds after that one (the opening frame draws the screen), or when the dialog is hidden at
+// once before that, as the fade goes on showing it.
 TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
     struct Row {
         const char *what;
         float delay;
+        bool hiddenAtOnce;  // in the second frame, before it ticks
         int drawnInFrame;
     };
     const Row rows[] = {
-        {"no delay", 0.0f, 1},
-        {"held by the delay", 0.2f, 2},
+        {"no delay", 0.0f, false, 1},
+        {"held by the delay", 0.2f, false, 2},
+        {"hidden at once while held", 0.2f, true, 2},
     };
     for (const Row &row : rows) {
         RecordingPlatform platform;
@@ -282,6 +285,7 @@ TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
         for (int frame = 1; frame <= 20 && (frame == 1 || app.inputBlocked()); ++frame) {
             const size_t before = platform.quadsOf(texture.image()).size();
             if (frame == 1) app.showDialog(&dialog, qelDialogFadeKind::kPlain, 0.25f);
+            if (frame == 2 && row.hiddenAtOnce) app.hideDialog(&dialog, 0.0f);
             const size_t layerBefore = platform.quadsOf(app.dialogFade().layerA()->image()).size();
             platform.ticks += 33;
             app.tick();

@@ -374,6 +374,8 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
     m_dialogTransition = 3;
     if (seconds == 0.0f) {
         m_dialogTransition = 0;
+        // A fade still held goes on showing the dialog: its layer is drawn before the dialog goes.
+        m_dialogFade.drawHeld();
         m_dialogFade.restoreNode();
     }
 }

@@ -65,7 +65,7 @@ void qelFadeDialogEvent::hold(xuiNode *node) {
 bool qelFadeDialogEvent::takeOpening() { return std::exchange(m_opening, false); }
 
 void qelFadeDialogEvent::drawHeld() {
-    // A node put back since was never drawn and needs no drawing.
+    // Drawn once; a fade ended since put its node back and shows it no more.
     if (!std::exchange(m_held, false) || !this->node()) return;
     xuiNode *node = this->node();
     const xuiRect screen(0, 0, kLayerWidth, kLayerHeight);

@@ -2,9 +2,9 @@
 // main thread when its element is read, as a single load would read it; its bytes are unpacked
 // and decoded on worker threads while the document goes on being read, the largest files first;
 // finish() decodes on the main thread what waits beyond the workers free to take it, then makes
-// the images on the main thread in the order the textures were read and hands them over. A texture has its image
-// once finish() returns, and gets exactly the image (or the failure) a single load would have
-// given it.
+// the images on the main thread in the order the textures were read and hands them over. A
+// texture has its image once finish() returns, and gets exactly the image (or the failure) a
+// single load would have given it.
 //
 // While a load is open on the main thread it is the current one: xuiTexture::load queues its
 // file there instead of loading it at once. A load opened inside another (a document read while
