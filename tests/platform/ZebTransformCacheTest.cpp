@@ -7,6 +7,7 @@
 #include "zebTransform.h"
 #include "zebTransformCache.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace zebTestKit;
@@ -50,6 +51,7 @@ TEST(ZebTransformCache, ImagesOverOnePictureAskingForOneCopyEachGetTheFreshCopy)
         cache().clear();
         for (zebImage *item : items) copies.push_back(zebTransform::make(item, request));
         EXPECT_GT(cache().keptBytes(), 0u) << "asked for twice, the copy is kept";
+        EXPECT_EQ(cache().served(), items.size() - 2) << "and serves every ask after";
         for (zebImage *copy : copies) {
             expectSamePixels(copy, expected);
             EXPECT_EQ(copy->refcount, 0);
@@ -95,27 +97,40 @@ TEST(ZebTransformCache, AKeptCopyServesOnlyASourceOfTheSizeAndPixelsItWasMadeFro
     const struct {
         const char *what;
         zebImage *(*third)(std::vector<uint32_t> &pixels, zebImage *asked);
+        bool served;
     } cases[] = {
-        {"the same pixels", [](std::vector<uint32_t> &pixels, zebImage *) { return view(pixels, kW, kH); }},
+        {"the same pixels", [](std::vector<uint32_t> &pixels, zebImage *) { return view(pixels, kW, kH); }, true},
+        {"the same pixels at a wider pitch",
+         [](std::vector<uint32_t> &pixels, zebImage *) {
+             constexpr int kPitch = kW + 3;
+             static std::vector<uint32_t> wide;
+             wide.assign(size_t(kPitch) * kH, 0x5a3c7e11);  // the columns past the picture's are noise
+             for (int y = 0; y < kH; ++y) std::copy_n(pixels.begin() + y * kW, kW, wide.begin() + y * kPitch);
+             return zebSDLCreateTextureFrom(wide.data(), kW, kH, 32, kPitch * 4, 0xff0000, 0xff00, 0xff, 0xff000000);
+         },
+         true},
         {"red and blue swapped",
-         [](std::vector<uint32_t> &pixels, zebImage *) { return view(pixels, kW, kH, 0xff, 0xff0000); }},
-        {"fewer rows", [](std::vector<uint32_t> &pixels, zebImage *) { return view(pixels, kW, kH - 3); }},
-        {"a wider pitch",
+         [](std::vector<uint32_t> &pixels, zebImage *) { return view(pixels, kW, kH, 0xff, 0xff0000); }, false},
+        {"fewer rows", [](std::vector<uint32_t> &pixels, zebImage *) { return view(pixels, kW, kH - 3); }, false},
+        {"fewer columns at the picture's pitch",
          [](std::vector<uint32_t> &pixels, zebImage *) {
              return zebSDLCreateTextureFrom(pixels.data(), kW / 2, kH, 32, kW * 4, 0xff0000, 0xff00, 0xff, 0xff000000);
-         }},
+         },
+         false},
         {"a pixel of the picture written",
          [](std::vector<uint32_t> &pixels, zebImage *) {
              pixels[5 * kW + 6] ^= 0x00100000;
              return view(pixels, kW, kH);
-         }},
+         },
+         false},
         {"written through an image that asked",
          [](std::vector<uint32_t> &pixels, zebImage *asked) {
              zebSDLLockTexture(asked);
              at(asked, 3, 4) ^= 0x30000000;
              zebSDLUnlockTexture(asked);
              return view(pixels, kW, kH);
-         }},
+         },
+         false},
         {"drawn into",
          [](std::vector<uint32_t> &pixels, zebImage *) {
              zebImage *third = view(pixels, kW, kH);
@@ -123,7 +138,8 @@ TEST(ZebTransformCache, AKeptCopyServesOnlyASourceOfTheSizeAndPixelsItWasMadeFro
              drawFill(2, 2, 9, 9, 0x80402010);
              zebSDLSetRenderTarget(nullptr);
              return third;
-         }},
+         },
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +149,7 @@ TEST(ZebTransformCache, AKeptCopyServesOnlyASourceOfTheSizeAndPixelsItWasMadeFro
         zebImage *copies[] = {zebTransform::make(first, request), zebTransform::make(second, request)};
         zebImage *third = c.third(pixels, first);
         zebImage *made = zebTransform::make(third, request);
+        EXPECT_EQ(cache().served(), c.served ? 1u : 0u);
         zebImage *expected = fresh(third, request);
         expectSamePixels(made, expected);
         release({first, second, third, copies[0], copies[1], made, expected});

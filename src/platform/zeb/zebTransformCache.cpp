@@ -41,6 +41,7 @@ zebImage *zebTransformCache::take(pixman_image_t *premultiplied, const zebTransf
             return nullptr;
         }
         std::memcpy(copy.data(), kept.made.data(), kept.made.size());
+        ++served_;
         return zebImageAdopt(kept.plan.w, kept.plan.h, std::move(copy));
     }
     if (Asked *entry = asked(key)) {
@@ -80,4 +81,5 @@ void zebTransformCache::clear() {
     asked_.clear();
     kept_.clear();
     bytes_ = 0;
+    served_ = 0;
 }

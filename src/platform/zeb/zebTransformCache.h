@@ -30,7 +30,7 @@ public:
     static zebTransformCache &instance();
 
     // A new image (reference count 0) with the copy kept for the request of a source with these
-    // premultiplied pixels; null when none is kept. The ask is counted either way.
+    // premultiplied pixels; null when none is kept, and the ask is counted then.
     zebImage *take(pixman_image_t *premultiplied, const zebTransform::Request &request);
     // Keeps the copy just made from the pixels for the request, when the request was asked for
     // before in this frame and the copy and its bytes fit.
@@ -40,6 +40,8 @@ public:
     void clear();
     // The bytes the kept copies and their snapshots take.
     size_t keptBytes() const { return bytes_; }
+    // The copies handed out from kept ones since the frame began.
+    size_t served() const { return served_; }
 
 private:
     // A request of a source of one size.
@@ -67,6 +69,7 @@ private:
     std::vector<Asked> asked_;
     std::vector<Kept> kept_;
     size_t bytes_ = 0;
+    size_t served_ = 0;
 };
 
 #endif
