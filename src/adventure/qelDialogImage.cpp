@@ -44,11 +44,16 @@ std::vector<qelDialogImage::Tile> qelDialogImage::tiles(int32_t start, int32_t e
     return out;
 }
 
-void qelDialogImage::drawMiddle(xuiDrawContext &context, const xuiRect &r) {
-    const zebImage *source = m_pieces[kMiddle]->image();
+void qelDialogImage::prepare() {
+    if (!m_pieces[kMiddle]) return;
+    const xuiRect r = rect();
     // The scaled copy serves every frame until the panel's size or the middle piece changes: a
     // fading dialog draws each frame, and scaling the middle is most of its cost.
-    if (source != m_scaledFrom || r.w != m_scaledWidth || r.h != m_scaledHeight) scaleMiddle(r);
+    if (m_pieces[kMiddle]->image() != m_scaledFrom || r.w != m_scaledWidth || r.h != m_scaledHeight) scaleMiddle(r);
+}
+
+void qelDialogImage::drawMiddle(xuiDrawContext &context, const xuiRect &r) {
+    prepare();
     if (m_scaledMiddle)
         context.drawTexture(textureRect(m_scaledMiddle.get()), m_scaledMiddle.get(), r.x + kMiddleX, r.y + kMiddleY);
 }

@@ -37,6 +37,10 @@ public:
     // The source rectangle of a whole-texture draw.
     static xuiRect textureRect(const xuiTexture *texture);
 
+    // Makes the middle's scaled copy for the panel's present size, unless it has it: what the
+    // first drawing at that size would make, made ahead of it.
+    void prepare();
+
     void setPiece(int piece, xuiTexture *texture);
     xuiTexture *piece(int piece) const;
     const xuiTexture *scaledMiddle() const { return m_scaledMiddle.get(); }

@@ -1,7 +1,9 @@
 #include "qelLeaveDialog.h"
 
+#include "qelDialogImage.h"
 #include "qelPanelSwitch.h"
 #include "xuiFrame.h"
+#include "xuiNodeSearchTraversal.h"
 #include "xuiSFX.h"
 
 namespace {
@@ -48,6 +50,12 @@ void qelLeaveDialog::open() {
     m_timing = true;
     opened();
     setFlag(kNodeFlagUpdate, true);
+}
+
+void qelLeaveDialog::prepareToOpen() {
+    if (!m_overlay) return;
+    for (xuiNode *node : xuiNodeSearchTraversal::findAll(m_overlay, qelDialogImage::kKind))
+        if (auto *frame = xuiCast<qelDialogImage>(node)) frame->prepare();
 }
 
 xuiSFX *qelLeaveDialog::sound(int index) const { return index >= 0 && index < kSoundCount ? m_sounds[index] : nullptr; }

@@ -37,6 +37,8 @@ public:
     void closed();
     // Opens the dialog for its display time.
     void open() override;
+    // Has the dialog frames of the overlay make their scaled middles.
+    void prepareToOpen() override;
 
     xuiNode *overlay() const override { return m_overlay; }
     void setOverlay(xuiNode *node) { m_overlay = node; }

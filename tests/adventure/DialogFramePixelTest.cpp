@@ -1,11 +1,14 @@
 // The dialog frame drawn through the real platform library, pixels read back: each of the nine
-// pieces shows where it belongs, the middle scaled to fill the inside.
+// pieces shows where it belongs, the middle scaled to fill the inside, and a dialog made ready
+// to open has its frames' middles scaled before they are drawn.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "qelDialogImage.h"
+#include "qelLeaveDialog.h"
+#include "xuiContainer.h"
 #include "xuiDrawContext.h"
 #include "xuiTexture.h"
 #include "zeb.h"
@@ -113,6 +116,43 @@ TEST_F(DialogFramePixelTest, TheScaledMiddleFollowsThePanelsSizeAndItsPiece) {
     frame.setPiece(qelDialogImage::kMiddle, painted({10, 10, 0x3366cc}));
     draw(200, 150);
     EXPECT_EQ(pixelAt(target.image(), 100, 75) & 0xffffffu, 0x3366ccu) << "the new middle piece";
+}
+
+// A dialog made ready to open has every frame of its panel, however deep, scale its middle for
+// its size; their drawings then use those copies. A frame without pieces makes none.
+TEST_F(DialogFramePixelTest, ADialogMadeReadyToOpenHasItsFramesScaleTheirMiddlesAhead) {
+    qelDialogImage inner, bare;
+    for (int i = 0; i < qelDialogImage::kPieceCount; ++i) inner.setPiece(i, frame.piece(i));
+    frame.setRect(0, 0, 300, 200, false);
+    inner.setRect(0, 0, 200, 150, false);
+    bare.setRect(0, 0, 200, 150, false);
+    // The panel holds the fixture's frame and a box of the other two; they are not owned.
+    struct Panel : xuiContainer {
+        xuiContainer box;
+        ~Panel() override {
+            box.removeAllChildren();
+            removeAllChildren();
+        }
+    } panel;
+    panel.addChild(&frame);
+    panel.addChild(&panel.box);
+    panel.box.addChild(&inner);
+    panel.box.addChild(&bare);
+    qelLeaveDialog dialog;
+    dialog.setOverlay(&panel);
+    dialog.prepareToOpen();
+    const xuiTexture *outer = frame.scaledMiddle(), *nested = inner.scaledMiddle();
+    ASSERT_TRUE(outer);
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(outer->width(), 235);
+    EXPECT_EQ(outer->height(), 131);
+    EXPECT_EQ(nested->width(), 135);
+    EXPECT_EQ(nested->height(), 81);
+    EXPECT_FALSE(bare.scaledMiddle());
+
+    draw(300, 200);
+    EXPECT_EQ(frame.scaledMiddle(), outer) << "the drawing uses the copy made ahead";
+    EXPECT_EQ(pixelAt(target.image(), 150, 100) & 0xffffffu, kPieces[qelDialogImage::kMiddle].rgb);
 }
 
 }  // namespace

@@ -32,4 +32,7 @@ public:
     virtual State state() const = 0;
     // Opens the dialog with its own opening animation, for its display time.
     virtual void open() = 0;
+    // Makes ahead what the dialog's first drawing would make (its frames' scaled middles), so
+    // that opening it in the middle of play costs no more than drawing it.
+    virtual void prepareToOpen() = 0;
 };

@@ -48,6 +48,8 @@ constexpr int kTimeWarningSound = 5;  // "specialsfx4"
 constexpr float kFinishFadeTime = 0.05f;
 // The next bonus level's line, with its end.
 constexpr size_t kBonusLevelLineLimit = 80;
+// The perfect-search and rank-up messages, which open in place over the play.
+constexpr int32_t kResultDialogs[] = {D::kPerfectSearchBonusDlg, D::kRankUpDlg};
 // The match-three help balloon's arrow, text and button fade in over this.
 constexpr float kHelpFadeSeconds = 0.3f;
 
@@ -272,10 +274,15 @@ void qelShell::showMenuDialog(bool open) {
 }
 
 void qelShell::closeOpenResultDialogs() {
-    for (int32_t slot : {D::kPerfectSearchBonusDlg, D::kRankUpDlg}) {
+    for (int32_t slot : kResultDialogs) {
         const qelDialogInterface *result = m_dialogs.panel(slot);
         if (result && result->state() == qelDialogInterface::kOpen) hideDialog(m_dialogs[slot], 0.0f);
     }
+}
+
+void qelShell::prepareResultDialogs() {
+    for (int32_t slot : kResultDialogs)
+        if (qelDialogInterface *result = m_dialogs.panel(slot)) result->prepareToOpen();
 }
 
 void qelShell::showHelpForMode() {

@@ -237,6 +237,7 @@ void qelShell::enterMode(int32_t mode, int32_t previous) {
             break;
         case kModeEyeSpy:
             m_foldedFinds = 0;
+            prepareResultDialogs();
             prepareEyeSpyScene();
             break;
         case kModeMissionSummary:

@@ -394,6 +394,9 @@ public:
     void restoreVolumes();
     // The perfect-search and rank-up messages closed at once when open.
     void closeOpenResultDialogs();
+    // The perfect-search and rank-up messages open in place, in the frame of the find or score
+    // that opens them: what their first drawing makes is made on entering the scene instead.
+    void prepareResultDialogs();
     // The help page of the play mode, when it has one.
     void showHelpForMode();
     void showRestartUnlimitedDialog(bool bonusGame);
