@@ -12,9 +12,14 @@ qelDialogImage::~qelDialogImage() = default;
 
 bool qelDialogImage::isKindOf(int32_t kind) const { return answersKinds(kind, {kKindDialogImage, kKindControl}); }
 
-void qelDialogImage::render(xuiDrawContext &context) {
+bool qelDialogImage::complete() const {
     for (int i = 0; i < kPieceCount; ++i)
-        if (i != kOverlay && !m_pieces[i]) return;
+        if (i != kOverlay && !m_pieces[i]) return false;
+    return true;
+}
+
+void qelDialogImage::render(xuiDrawContext &context) {
+    if (!complete()) return;
     const xuiRect r = rect();
     drawMiddle(context, r);
     drawEdges(context, r);
@@ -45,7 +50,8 @@ std::vector<qelDialogImage::Tile> qelDialogImage::tiles(int32_t start, int32_t e
 }
 
 void qelDialogImage::prepare() {
-    if (!m_pieces[kMiddle]) return;
+    // A frame that misses a piece draws nothing, and needs no copy.
+    if (!complete()) return;
     const xuiRect r = rect();
     // The scaled copy serves every frame until the panel's size or the middle piece changes: a
     // fading dialog draws each frame, and scaling the middle is most of its cost.

@@ -54,6 +54,8 @@ public:
     static std::vector<Tile> tiles(int32_t start, int32_t end, int32_t size);
 
 private:
+    // Every piece but the overlay is set: without them the frame draws nothing.
+    bool complete() const;
     void drawMiddle(xuiDrawContext &context, const xuiRect &r);
     // Makes the middle's copy for a panel of the rectangle's size.
     void scaleMiddle(const xuiRect &r);

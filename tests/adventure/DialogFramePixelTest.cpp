@@ -121,11 +121,14 @@ TEST_F(DialogFramePixelTest, TheScaledMiddleFollowsThePanelsSizeAndItsPiece) {
 // A dialog made ready to open has every frame of its panel, however deep, scale its middle for
 // its size; their drawings then use those copies. A frame without pieces makes none.
 TEST_F(DialogFramePixelTest, ADialogMadeReadyToOpenHasItsFramesScaleTheirMiddlesAhead) {
-    qelDialogImage inner, bare;
+    // A bare frame has no pieces, a partial one only its middle: neither draws, nor needs a copy.
+    qelDialogImage inner, bare, partial;
     for (int i = 0; i < qelDialogImage::kPieceCount; ++i) inner.setPiece(i, frame.piece(i));
+    partial.setPiece(qelDialogImage::kMiddle, frame.piece(qelDialogImage::kMiddle));
     frame.setRect(0, 0, 300, 200, false);
     inner.setRect(0, 0, 200, 150, false);
     bare.setRect(0, 0, 200, 150, false);
+    partial.setRect(0, 0, 200, 150, false);
     // The panel holds the fixture's frame and a box of the other two; they are not owned.
     struct Panel : xuiContainer {
         xuiContainer box;
@@ -138,6 +141,7 @@ TEST_F(DialogFramePixelTest, ADialogMadeReadyToOpenHasItsFramesScaleTheirMiddles
     panel.addChild(&panel.box);
     panel.box.addChild(&inner);
     panel.box.addChild(&bare);
+    panel.box.addChild(&partial);
     qelLeaveDialog dialog;
     dialog.setOverlay(&panel);
     dialog.prepareToOpen();
@@ -149,6 +153,7 @@ TEST_F(DialogFramePixelTest, ADialogMadeReadyToOpenHasItsFramesScaleTheirMiddles
     EXPECT_EQ(nested->width(), 135);
     EXPECT_EQ(nested->height(), 81);
     EXPECT_FALSE(bare.scaledMiddle());
+    EXPECT_FALSE(partial.scaledMiddle());
 
     draw(300, 200);
     EXPECT_EQ(frame.scaledMiddle(), outer) << "the drawing uses the copy made ahead";
