@@ -15,6 +15,8 @@
 //   Mahjong        the eighth mission's tiles cleared pair by pair, and the win
 //   Map            the first mission's map, the pointer sweeping between its button and the others'
 //   MiniGameEntry  the sixth mission's jigsaw entered from the main menu to its help dialog
+//   MiniGameHelp   the same after the entry's own flip: the fade into the game, the help opening
+//   SceneZoom      the map's zoom into the chalet, up to the flip that enters the scene
 // and the counters, each the median of three runs:
 //   max_ms, p99_ms             main-thread CPU of a flip, the audio catch-up taken out
 //   wall_max_ms                the real time of the slowest flip: the main thread's CPU and its
@@ -382,6 +384,28 @@ ScreenRun miniGameEntry() {
     return run;
 }
 
+// The adventure button's click enters the game two flips later; the frames after that one are play.
+constexpr int kEntryFlips = 3;
+
+ScreenRun miniGameHelp() {
+    ScreenRun run = miniGameEntry();
+    run.from = RouteScript::kMenuFrame + kEntryFlips;
+    return run;
+}
+
+// A scene button's click on the map zooms into the scene, which is entered at the zoom's end.
+constexpr int kSceneZoomFlips = 16;
+
+ScreenRun sceneZoom() {
+    ScreenRun run;
+    run.player = [](const TempDir &home) { PlayerSave().writeTo(home); };
+    run.route.toMap().click(sceneButton("chalet"));
+    run.from = run.route.frame() + 1;
+    run.to = run.from + kSceneZoomFlips;
+    run.route.after(kSceneZoomFlips + 30).quit();
+    return run;
+}
+
 void registerScreens() {
     const std::pair<const char *, ScreenRun (*)()> screens[] = {
         {"Start", start},
@@ -393,6 +417,8 @@ void registerScreens() {
         {"Mahjong", mahjong},
         {"Map", map},
         {"MiniGameEntry", miniGameEntry},
+        {"MiniGameHelp", miniGameHelp},
+        {"SceneZoom", sceneZoom},
     };
     // Each screen's route is built once, at its first repetition.
     for (const auto &[name, screen] : screens)
