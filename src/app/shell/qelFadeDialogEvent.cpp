@@ -4,14 +4,7 @@
 #include <utility>
 
 #include "xuiContainer.h"
-
-namespace {
-
-// How far a drawing's bounds reach past the rectangle it is drawn in: the rasteriser's rounding
-// as xuiDrawContext::blendedBounds counts it.
-constexpr int32_t kReachBefore = 1, kReachAfter = 2;
-
-}  // namespace
+#include "xuiDrawContext.h"
 
 qelFadeDialogEvent::qelFadeDialogEvent(float from, float to, float milliseconds, qelFadeCallback callback) {
     begin(from, to, milliseconds, 0, callback);
@@ -72,8 +65,9 @@ void qelFadeDialogEvent::drawHeld() {
     xuiRect area = screen;
     if (xuiControl *control = xuiContainer::asChild(node)) {
         const xuiRect r = control->getRect(true);
-        area = xuiRect::fromEdges(int64_t(r.x) - kReachBefore, int64_t(r.y) - kReachBefore, r.right() + kReachAfter,
-                                  r.bottom() + kReachAfter);
+        // The panel with the rounding its drawings' bounds reach past it.
+        constexpr int32_t before = xuiDrawContext::kBlendReachBefore, after = xuiDrawContext::kBlendReachAfter;
+        area = xuiRect::fromEdges(int64_t(r.x) - before, int64_t(r.y) - before, r.right() + after, r.bottom() + after);
         area.intersect(screen);
     }
     // A drawing that reaches past the panel is drawn again into a layer over the whole screen.

@@ -160,7 +160,8 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
 
 void xuiDrawContext::noteBlended(float x0, float y0, float w, float h) {
     const auto edge = [](float v) { return int64_t(std::clamp(v, -1e9f, 1e9f)); };
-    xuiRect drawn = xuiRect::fromEdges(edge(x0) - 1, edge(y0) - 1, edge(x0 + w) + 2, edge(y0 + h) + 2);
+    xuiRect drawn = xuiRect::fromEdges(edge(x0) - kBlendReachBefore, edge(y0) - kBlendReachBefore,
+                                       edge(x0 + w) + kBlendReachAfter, edge(y0 + h) + kBlendReachAfter);
     m_reached.unite(drawn);
     drawn.intersect(xuiRect(0, 0, m_target ? m_target->width() : 0, m_target ? m_target->height() : 0));
     m_blended.unite(drawn);

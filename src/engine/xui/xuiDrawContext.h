@@ -23,6 +23,8 @@ public:
     static constexpr int32_t kAnchorBaseline = 1;
     static constexpr int32_t kAnchorMiddle = 2;
     static constexpr int32_t kAnchorTop = 3;
+    // How far blendedBounds reaches past a blend's rectangle: the rasteriser's rounding.
+    static constexpr int32_t kBlendReachBefore = 1, kBlendReachAfter = 2;
 
     explicit xuiDrawContext(xuiTexture *target);
     // A target that holds the part of a larger picture from `corner` on: drawing is given in the
@@ -86,8 +88,8 @@ private:
     void measureGlyph(std::u16string_view text, size_t i, char16_t previous, int32_t &width, int32_t &height) const;
     int32_t alignedX(int32_t x0, int32_t width) const;
     void applyTextAlpha();
-    // Adds a blend's rectangle at (x0, y0) in target pixels to blendedBounds, a pixel wider on
-    // every side for the rasteriser's rounding, cut to the target (and uncut to reachedBounds).
+    // Adds a blend's rectangle at (x0, y0) in target pixels to blendedBounds, wider for the
+    // rasteriser's rounding (kBlendReach*), cut to the target (and uncut to reachedBounds).
     void noteBlended(float x0, float y0, float w, float h);
     // Places and draws one glyph after `previous`; answers the pen position after it.
     int32_t drawGlyph(char16_t previous, char16_t c, int32_t x, int32_t y);
