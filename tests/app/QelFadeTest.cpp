@@ -148,6 +148,37 @@ TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse
     }
 }
 
+// Only the cross-fade shows its layer: it draws its node there as it starts, while a fade
+// through black, which draws the node itself in each of its frames, leaves the layer alone.
+TEST(QelFade, OnlyACrossFadeDrawsItsNodeIntoTheLayerAsItStarts) {
+    struct Row {
+        const char *what;
+        bool crossFade;
+        size_t drawings;
+    };
+    const Row rows[] = {
+        {"through black", false, 0},
+        {"cross-fade", true, 1},
+    };
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        qelShell app;
+        app.screenFade().createLayers();
+        xuiTexture texture;
+        texture.create(40, 30);
+        xuiImage picture;
+        picture.setTexture(&texture);
+        picture.setRect(10, 20, 40, 30, false);
+        xuiDocument holder;
+        holder.addChild(&picture);
+        app.startScreenFade(0.0f, 1.0f, 250.0f, &picture, qelFadeEvent::kFadeIn, row.crossFade);
+        EXPECT_EQ(platform.quadsOf(texture.image()).size(), row.drawings) << row.what;
+        app.screenFade().restoreNode();
+        holder.removeChild(&picture);
+    }
+}
+
 // A control that fills its rectangle and as much again to its right and below: it draws past it.
 class Spill : public xuiControl {
 public:

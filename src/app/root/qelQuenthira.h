@@ -67,6 +67,9 @@ public:
     void eyeSpySetFound(qelEyeSpySet *set) override;
     void objectPlaced() override;
     void allObjectsPicked() override;
+    // The final level's dialog, the back-to-the-map one of the other story levels, or the
+    // unlimited mode's.
+    int32_t allObjectsPickedDialog() const override;
     // The first special item of the player, or one while the collection is complete (which
     // unlocks the unlimited modes once): its dialog, in a story scene.
     void showSpecialItemDialog() override;

@@ -101,12 +101,13 @@ void qelQuenthira::allObjectsPicked() {
     m_delayTimer.start(kAllPickedDelay);
     closeOpenResultDialogs();
     setGameActive(false);
-    int32_t slot = D::kAllObjectsPickedBackToMapDlg;
-    if (player->unlimited)
-        slot = D::kAllObjectsPickedUnlimitedDlg;
-    else if (m_currentLevel && m_currentLevel->isFinalLevel)
-        slot = D::kAllObjectsPickedDlg;
-    showDialog(m_dialogs[slot], qelDialogFadeKind::kDimFadingHalf, kAllPickedFade);
+    showDialog(m_dialogs[allObjectsPickedDialog()], qelDialogFadeKind::kDimFadingHalf, kAllPickedFade);
+}
+
+int32_t qelQuenthira::allObjectsPickedDialog() const {
+    if (m_profile && m_profile->unlimited) return D::kAllObjectsPickedUnlimitedDlg;
+    if (m_currentLevel && m_currentLevel->isFinalLevel) return D::kAllObjectsPickedDlg;
+    return D::kAllObjectsPickedBackToMapDlg;
 }
 
 void qelQuenthira::showSpecialItemDialog() {

@@ -100,8 +100,11 @@ void qelShell::allObjectsPicked() {
     if (!shown) return;
     closeOpenResultDialogs();
     setGameActive(false);
-    showDialog(m_dialogs[m_profile->unlimited ? D::kAllObjectsPickedUnlimitedDlg : D::kAllObjectsPickedDlg],
-               qelDialogFadeKind::kDimFadingHalf, kAllPickedFade);
+    showDialog(m_dialogs[allObjectsPickedDialog()], qelDialogFadeKind::kDimFadingHalf, kAllPickedFade);
+}
+
+int32_t qelShell::allObjectsPickedDialog() const {
+    return m_profile && m_profile->unlimited ? D::kAllObjectsPickedUnlimitedDlg : D::kAllObjectsPickedDlg;
 }
 
 void qelShell::showHowToPlayGame() {

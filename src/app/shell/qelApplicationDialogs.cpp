@@ -283,6 +283,7 @@ void qelShell::closeOpenResultDialogs() {
 void qelShell::prepareResultDialogs() {
     for (int32_t slot : kResultDialogs)
         if (qelDialogInterface *result = m_dialogs.panel(slot)) result->prepareToOpen();
+    if (qelDialogInterface *allPicked = m_dialogs.panel(allObjectsPickedDialog())) allPicked->prepareToOpen();
 }
 
 void qelShell::showHelpForMode() {

@@ -256,7 +256,11 @@ void qelShell::startScreenFade(float from, float to, float milliseconds, xuiNode
                                bool captureMode, qelFadeCallback callback) {
     finishRunningFade();
     m_screenFade.begin(from, to, milliseconds, direction, callback);
-    m_screenFade.capture(node, kOpaqueBlack);
+    // Only the cross-fade shows the layer; a fade through black draws the node itself each frame.
+    if (captureMode)
+        m_screenFade.capture(node, kOpaqueBlack);
+    else
+        m_screenFade.take(node);
     m_screenFade.setScreenShowsLayer(false);
     setRenderHook(captureMode ? &qelShell::renderScreenCrossFade : &qelShell::renderScreenFadeThroughBlack,
                   &m_screenFade);

@@ -42,6 +42,9 @@ public:
     // Takes the node out of its parent into the private document and draws it alone into layer
     // A, a layer over the whole screen, cleared first to `background` (ARGB).
     void capture(xuiNode *node, uint32_t background);
+    // Takes the node out of its parent into the private document, for a fade that draws the
+    // document itself every frame: layer A keeps what it held.
+    void take(xuiNode *node);
     // Puts the node back where it was, with its flags.
     void restoreNode();
 
@@ -62,8 +65,6 @@ public:
     xuiPoint layerOrigin() const { return m_layerOrigin; }
 
 protected:
-    // Takes the node out of its parent into the private document.
-    void take(xuiNode *node);
     // Draws the private document into a layer A over the area of the screen, made anew when its
     // size differs. False when the drawing reached past the layer into the rest of the screen.
     bool draw(const xuiRect &area, uint32_t background);

@@ -395,8 +395,11 @@ public:
     // The perfect-search and rank-up messages closed at once when open.
     void closeOpenResultDialogs();
     // The perfect-search and rank-up messages open in place, in the frame of the find or score
-    // that opens them: what their first drawing makes is made on entering the scene instead.
+    // that opens them, and the all-found dialog is drawn in a frame of play held for it: what
+    // their first drawing makes is made on entering the scene instead.
     void prepareResultDialogs();
+    // The slot of the dialog allObjectsPicked opens for the player.
+    virtual int32_t allObjectsPickedDialog() const;
     // The help page of the play mode, when it has one.
     void showHelpForMode();
     void showRestartUnlimitedDialog(bool bonusGame);

@@ -18,9 +18,10 @@ namespace {
 // clearing it, not of a new mapping and a fault on each of its pages, and the thread that frees
 // it does not unmap it. Shared by every thread.
 struct FreedMappings {
-    // Room for the pixels of a few turned copies of a piece.
+    // Room for the pixels of a few turned copies of a piece: the final jigsaw's pieces turn with
+    // four copies each (piece, highlight, shadow and the source's form).
     static constexpr size_t largest = zebPixelBuffer::keptUpTo;
-    static constexpr size_t limit = size_t(1536) << 10;
+    static constexpr size_t limit = size_t(3) << 20;
     static_assert(largest <= limit, "a kept mapping must fit under the limit");
     std::mutex lock;
     std::vector<std::pair<uint8_t *, size_t>> held;
