@@ -397,6 +397,10 @@ public:
     // The perfect-search and rank-up messages open in place, in the frame of the find or score
     // that opens them: what their first drawing makes is made on entering the scene instead.
     void prepareResultDialogs();
+    // The rank-up message opens in place over every game too: its first drawing is made ahead on
+    // entering one.
+    void prepareRankUpDialog();
+    void prepareDialog(int32_t slot);
     // The help page of the play mode, when it has one.
     void showHelpForMode();
     void showRestartUnlimitedDialog(bool bonusGame);
