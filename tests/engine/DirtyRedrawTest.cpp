@@ -197,6 +197,13 @@ struct Scene {
         const auto *p = static_cast<const uint32_t *>(image->pixels);
         return {p, p + size_t(image->w) * size_t(image->h)};
     }
+    // A pixel put on the screen that the document does not know of.
+    void invertScreenPixel(int x, int y) {
+        zebImage *screen = target.image();
+        zebLockTexture(screen);
+        static_cast<uint32_t *>(screen->pixels)[y * screen->pitch / 4 + x] ^= 0x00ffffffu;
+        zebUnlockTexture(screen);
+    }
     std::vector<uint32_t> screenPixels() {
         zebLockTexture(target.image());
         std::vector<uint32_t> out = pixels(target.image());
@@ -305,10 +312,7 @@ TEST_F(DirtyRedrawTest, AShadeIsLaidOverOnlyAScreenThatShowsTheDocument) {
         zebImage *previous = zebSetRenderTarget(scene.target.image());
         scene.document.invalidateAll();
         scene.frame(false);
-        zebImage *screen = scene.target.image();
-        zebLockTexture(screen);
-        static_cast<uint32_t *>(screen->pixels)[5 * screen->pitch / 4 + 5] ^= 0x00ffffffu;
-        zebUnlockTexture(screen);
+        scene.invertScreenPixel(5, 5);
         scene.showsDocument = shows;
         scene.shade->setFlag(xuiNode::kNodeFlagRender, true);
         whole.shade->setFlag(xuiNode::kNodeFlagRender, true);
@@ -340,10 +344,7 @@ TEST_F(DirtyRedrawTest, APanelAppearingWithTheShadeIsDrawnOverTheLaidScreen) {
         zebImage *previous = zebSetRenderTarget(scene.target.image());
         scene.document.invalidateAll();
         scene.frame(false);
-        zebImage *screen = scene.target.image();
-        zebLockTexture(screen);
-        static_cast<uint32_t *>(screen->pixels)[kY * screen->pitch / 4 + kX] ^= 0x00ffffffu;
-        zebUnlockTexture(screen);
+        scene.invertScreenPixel(kX, kY);
         for (Scene *s : {&scene, &whole}) {
             s->shade->setFlag(xuiNode::kNodeFlagRender, true);
             s->above->children().front()->setFlag(xuiNode::kNodeFlagRender, true);
