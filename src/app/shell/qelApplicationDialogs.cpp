@@ -281,9 +281,14 @@ void qelShell::closeOpenResultDialogs() {
 }
 
 void qelShell::prepareResultDialogs() {
-    for (int32_t slot : kResultDialogs)
-        if (qelDialogInterface *result = m_dialogs.panel(slot)) result->prepareToOpen();
-    if (qelDialogInterface *allPicked = m_dialogs.panel(allObjectsPickedDialog())) allPicked->prepareToOpen();
+    for (int32_t slot : kResultDialogs) prepareDialog(slot);
+    prepareDialog(allObjectsPickedDialog());
+}
+
+void qelShell::prepareRankUpDialog() { prepareDialog(D::kRankUpDlg); }
+
+void qelShell::prepareDialog(int32_t slot) {
+    if (qelDialogInterface *dialog = m_dialogs.panel(slot)) dialog->prepareToOpen();
 }
 
 void qelShell::showHelpForMode() {

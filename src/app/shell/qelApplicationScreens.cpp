@@ -244,6 +244,7 @@ void qelShell::enterMode(int32_t mode, int32_t previous) {
             enterMissionSummaryMode();
             break;
         default:
+            prepareRankUpDialog();
             if (const qelMiniGameDescriptor *game = qelMiniGameOf(mode); game && game->finalStage)
                 startFinalStage(mode, previous);
             else

@@ -400,6 +400,10 @@ public:
     void prepareResultDialogs();
     // The slot of the dialog allObjectsPicked opens for the player.
     virtual int32_t allObjectsPickedDialog() const;
+    // The rank-up message opens in place over every game too: its first drawing is made ahead on
+    // entering one.
+    void prepareRankUpDialog();
+    void prepareDialog(int32_t slot);
     // The help page of the play mode, when it has one.
     void showHelpForMode();
     void showRestartUnlimitedDialog(bool bonusGame);
