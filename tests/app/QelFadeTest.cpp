@@ -107,10 +107,30 @@ TEST(QelFade, TheNodeGoesBackWhereItWas) {
     }
 }
 
-// The cross-fade's layer is drawn opaque, so once a frame has drawn it the screen shows it until
+// What a screen fade fades: a screen holding a picture, in a document of its own.
+struct FadedPicture {
+    FadedPicture() {
+        texture.create(40, 30);
+        screen.setRect(0, 0, 1024, 768, false);
+        auto *picture = new xuiImage;
+        picture->setTexture(&texture);
+        picture->setRect(0, 0, 40, 30, false);
+        screen.addChild(picture);
+        holder.addChild(&screen);
+    }
+    ~FadedPicture() { holder.removeChild(&screen); }
+    // How many times the picture has been drawn so far.
+    size_t drawn(const RecordingPlatform &platform) const { return platform.quadsOf(texture.image()).size(); }
+
+    xuiTexture texture;
+    xuiContainer screen;
+    xuiDocument holder;
+};
+
+// The cross-fade's node is shown opaque, so once a frame has drawn it the screen shows it until
 // something else draws there: a frame held by the delay (the document draws) or a screen texture
 // taken again. Only then does a frame draw it again.
-TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse) {
+TEST(QelFade, ACrossFadeDrawsItsNodeAgainOnlyAfterTheScreenMayShowSomethingElse) {
     struct Row {
         const char *what;
         std::function<void(qelShell &)> afterSecondFrame;
@@ -124,27 +144,58 @@ TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse
     for (const Row &row : rows) {
         RecordingPlatform platform;
         platform.texturesHaveImages = true;
+        platform.screen.w = qelFadeEvent::kLayerWidth;
+        platform.screen.h = qelFadeEvent::kLayerHeight;
         qelShell app;
-        xuiImage picture;
-        xuiDocument holder;
-        holder.addChild(&picture);
         app.screenFade().createLayers();
         app.takeScreenTexture();
-        app.startScreenFade(0.0f, 1.0f, 250.0f, &picture, qelFadeEvent::kFadeIn, true);
-        const zebImage *layer = app.screenFade().layerA()->image();
-        ASSERT_NE(layer, nullptr) << row.what;
-        // The frames that draw the layer onto the screen.
+        FadedPicture faded;
+        app.startScreenFade(0.0f, 1.0f, 250.0f, &faded.screen, qelFadeEvent::kFadeIn, true);
+        // The frames that draw the node onto the screen.
         int drawingFrames = 0;
         for (int frame = 1; frame <= 12 && app.inputBlocked(); ++frame) {
-            const size_t before = platform.quadsOf(layer).size();
+            const size_t before = faded.drawn(platform);
             platform.ticks += 33;
             app.tick();
-            drawingFrames += platform.quadsOf(layer).size() > before;
+            drawingFrames += faded.drawn(platform) > before;
             if (frame == 2) row.afterSecondFrame(app);
         }
         EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
         EXPECT_EQ(drawingFrames, row.drawingFrames) << row.what;
-        holder.removeChild(&picture);
+    }
+}
+
+// Either screen fade draws its node only in the frames that show it, straight onto the screen:
+// nothing when the fade starts, and never through its layer.
+TEST(QelFade, AScreenFadeDrawsItsNodeOnlyInTheFramesThatShowIt) {
+    struct Row {
+        const char *what;
+        bool crossFade;
+        bool everyFrame;  // else once
+    };
+    const Row rows[] = {
+        {"a cross-fade, shown once and kept", true, false},
+        {"a fade through black, under its fill", false, true},
+    };
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        platform.screen.w = qelFadeEvent::kLayerWidth;
+        platform.screen.h = qelFadeEvent::kLayerHeight;
+        qelShell app;
+        app.screenFade().createLayers();
+        app.takeScreenTexture();
+        FadedPicture faded;
+        app.startScreenFade(0.0f, 1.0f, 250.0f, &faded.screen, qelFadeEvent::kFadeIn, row.crossFade);
+        EXPECT_EQ(faded.drawn(platform), 0u) << row.what << ": at the start";
+        size_t frames = 0;
+        for (; frames < 12 && app.inputBlocked(); ++frames) {
+            platform.ticks += 33;
+            app.tick();
+        }
+        EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        EXPECT_EQ(faded.drawn(platform), row.everyFrame ? frames : 1u) << row.what;
+        EXPECT_TRUE(platform.quadsOf(app.screenFade().layerA()->image()).empty()) << row.what;
     }
 }
 

@@ -152,8 +152,8 @@ bool qelShell::start() {
     qelNextSaveNumber(m_options.defaultFolder(), m_nextSaveNumber);
     loadSplashScreens();
     m_screenFade.createLayers();
-    // The screen fade draws only its layer A; the dialog fade's picture of the screen under the
-    // dialog is drawn into the same image.
+    // The screen fade draws its node straight onto the screen; its layer A is the image of the
+    // dialog fade's picture of the screen under the dialog.
     m_dialogFade.createLayers(&m_screenFade);
     setScreen(nextSplashScreen(), true);
     return true;
@@ -167,5 +167,5 @@ void qelShell::setFolders(std::u16string executableFolder, std::u16string dataFo
 void qelShell::takeScreenTexture() {
     m_screenTexture = std::make_unique<xuiTexture>(zebGetRenderTarget());
     m_screenShowsDocument = false;
-    m_screenFade.setScreenShowsLayer(false);
+    m_screenFade.setScreenShowsNode(false);
 }
