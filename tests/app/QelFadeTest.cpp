@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -107,24 +108,41 @@ TEST(QelFade, TheNodeGoesBackWhereItWas) {
     }
 }
 
-// What a screen fade fades: a screen holding a picture, in a document of its own.
-struct FadedPicture {
-    FadedPicture() {
+// A screen fade of a screen holding a picture, started under the recording platform, whose
+// screen has the layers' size.
+struct ScreenFadeRun {
+    explicit ScreenFadeRun(bool crossFade) {
+        platform.texturesHaveImages = true;
+        platform.screen.w = qelFadeEvent::kLayerWidth;
+        platform.screen.h = qelFadeEvent::kLayerHeight;
         texture.create(40, 30);
-        screen.setRect(0, 0, 1024, 768, false);
+        screen.setRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight, false);
         auto *picture = new xuiImage;
         picture->setTexture(&texture);
         picture->setRect(0, 0, 40, 30, false);
         screen.addChild(picture);
         holder.addChild(&screen);
+        app = std::make_unique<qelShell>();
+        app->screenFade().createLayers();
+        app->takeScreenTexture();
+        app->startScreenFade(0.0f, 1.0f, 250.0f, &screen, qelFadeEvent::kFadeIn, crossFade);
     }
-    ~FadedPicture() { holder.removeChild(&screen); }
+    ~ScreenFadeRun() {
+        app.reset();
+        holder.removeChild(&screen);
+    }
+    void frame() {
+        platform.ticks += 33;
+        app->tick();
+    }
     // How many times the picture has been drawn so far.
-    size_t drawn(const RecordingPlatform &platform) const { return platform.quadsOf(texture.image()).size(); }
+    size_t drawn() const { return platform.quadsOf(texture.image()).size(); }
 
+    RecordingPlatform platform;
     xuiTexture texture;
     xuiContainer screen;
     xuiDocument holder;
+    std::unique_ptr<qelShell> app;
 };
 
 // The cross-fade's node is shown opaque, so once a frame has drawn it the screen shows it until
@@ -142,25 +160,16 @@ TEST(QelFade, ACrossFadeDrawsItsNodeAgainOnlyAfterTheScreenMayShowSomethingElse)
         {"the screen texture taken again", [](qelShell &app) { app.takeScreenTexture(); }, 2},
     };
     for (const Row &row : rows) {
-        RecordingPlatform platform;
-        platform.texturesHaveImages = true;
-        platform.screen.w = qelFadeEvent::kLayerWidth;
-        platform.screen.h = qelFadeEvent::kLayerHeight;
-        qelShell app;
-        app.screenFade().createLayers();
-        app.takeScreenTexture();
-        FadedPicture faded;
-        app.startScreenFade(0.0f, 1.0f, 250.0f, &faded.screen, qelFadeEvent::kFadeIn, true);
+        ScreenFadeRun run(true);
         // The frames that draw the node onto the screen.
         int drawingFrames = 0;
-        for (int frame = 1; frame <= 12 && app.inputBlocked(); ++frame) {
-            const size_t before = faded.drawn(platform);
-            platform.ticks += 33;
-            app.tick();
-            drawingFrames += faded.drawn(platform) > before;
-            if (frame == 2) row.afterSecondFrame(app);
+        for (int frame = 1; frame <= 12 && run.app->inputBlocked(); ++frame) {
+            const size_t before = run.drawn();
+            run.frame();
+            drawingFrames += run.drawn() > before;
+            if (frame == 2) row.afterSecondFrame(*run.app);
         }
-        EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        EXPECT_FALSE(run.app->inputBlocked()) << row.what << ": the fade ended";
         EXPECT_EQ(drawingFrames, row.drawingFrames) << row.what;
     }
 }
@@ -178,24 +187,13 @@ TEST(QelFade, AScreenFadeDrawsItsNodeOnlyInTheFramesThatShowIt) {
         {"a fade through black, under its fill", false, true},
     };
     for (const Row &row : rows) {
-        RecordingPlatform platform;
-        platform.texturesHaveImages = true;
-        platform.screen.w = qelFadeEvent::kLayerWidth;
-        platform.screen.h = qelFadeEvent::kLayerHeight;
-        qelShell app;
-        app.screenFade().createLayers();
-        app.takeScreenTexture();
-        FadedPicture faded;
-        app.startScreenFade(0.0f, 1.0f, 250.0f, &faded.screen, qelFadeEvent::kFadeIn, row.crossFade);
-        EXPECT_EQ(faded.drawn(platform), 0u) << row.what << ": at the start";
+        ScreenFadeRun run(row.crossFade);
+        EXPECT_EQ(run.drawn(), 0u) << row.what << ": at the start";
         size_t frames = 0;
-        for (; frames < 12 && app.inputBlocked(); ++frames) {
-            platform.ticks += 33;
-            app.tick();
-        }
-        EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
-        EXPECT_EQ(faded.drawn(platform), row.everyFrame ? frames : 1u) << row.what;
-        EXPECT_TRUE(platform.quadsOf(app.screenFade().layerA()->image()).empty()) << row.what;
+        for (; frames < 12 && run.app->inputBlocked(); ++frames) run.frame();
+        EXPECT_FALSE(run.app->inputBlocked()) << row.what << ": the fade ended";
+        EXPECT_EQ(run.drawn(), row.everyFrame ? frames : 1u) << row.what;
+        EXPECT_TRUE(run.platform.quadsOf(run.app->screenFade().layerA()->image()).empty()) << row.what;
     }
 }
 

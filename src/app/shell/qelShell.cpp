@@ -13,6 +13,7 @@
 #include "xmlStringParser.h"
 #include "xuiDeleteLater.h"
 #include "xuiDialog.h"
+#include "xuiDrawContext.h"
 #include "zeb.h"
 
 qelShell::qelShell() = default;
@@ -153,7 +154,10 @@ bool qelShell::start() {
     loadSplashScreens();
     m_screenFade.createLayers();
     // The screen fade draws its node straight onto the screen; its layer A is the image of the
-    // dialog fade's picture of the screen under the dialog.
+    // dialog fade's picture of the screen under the dialog. Its pages are written now, at the
+    // start, rather than in the frame that opens the first dialog.
+    xuiDrawContext(m_screenFade.layerA())
+        .clearRect(xuiRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight), 0xFF000000u);
     m_dialogFade.createLayers(&m_screenFade);
     setScreen(nextSplashScreen(), true);
     return true;
