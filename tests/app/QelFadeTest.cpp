@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -107,10 +108,47 @@ TEST(QelFade, TheNodeGoesBackWhereItWas) {
     }
 }
 
-// The cross-fade's layer is drawn opaque, so once a frame has drawn it the screen shows it until
+// A screen fade of a screen holding a picture, started under the recording platform, whose
+// screen has the layers' size.
+struct ScreenFadeRun {
+    explicit ScreenFadeRun(bool crossFade) {
+        platform.texturesHaveImages = true;
+        platform.screen.w = qelFadeEvent::kLayerWidth;
+        platform.screen.h = qelFadeEvent::kLayerHeight;
+        texture.create(40, 30);
+        screen.setRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight, false);
+        auto *picture = new xuiImage;
+        picture->setTexture(&texture);
+        picture->setRect(0, 0, 40, 30, false);
+        screen.addChild(picture);
+        holder.addChild(&screen);
+        app = std::make_unique<qelShell>();
+        app->screenFade().createLayers();
+        app->takeScreenTexture();
+        app->startScreenFade(0.0f, 1.0f, 250.0f, &screen, qelFadeEvent::kFadeIn, crossFade);
+    }
+    ~ScreenFadeRun() {
+        app.reset();
+        holder.removeChild(&screen);
+    }
+    void frame() {
+        platform.ticks += 33;
+        app->tick();
+    }
+    // How many times the picture has been drawn so far.
+    size_t drawn() const { return platform.quadsOf(texture.image()).size(); }
+
+    RecordingPlatform platform;
+    xuiTexture texture;
+    xuiContainer screen;
+    xuiDocument holder;
+    std::unique_ptr<qelShell> app;
+};
+
+// The cross-fade's node is shown opaque, so once a frame has drawn it the screen shows it until
 // something else draws there: a frame held by the delay (the document draws) or a screen texture
 // taken again. Only then does a frame draw it again.
-TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse) {
+TEST(QelFade, ACrossFadeDrawsItsNodeAgainOnlyAfterTheScreenMayShowSomethingElse) {
     struct Row {
         const char *what;
         std::function<void(qelShell &)> afterSecondFrame;
@@ -122,60 +160,40 @@ TEST(QelFade, ACrossFadeDrawsItsLayerAgainOnlyAfterTheScreenMayShowSomethingElse
         {"the screen texture taken again", [](qelShell &app) { app.takeScreenTexture(); }, 2},
     };
     for (const Row &row : rows) {
-        RecordingPlatform platform;
-        platform.texturesHaveImages = true;
-        qelShell app;
-        xuiImage picture;
-        xuiDocument holder;
-        holder.addChild(&picture);
-        app.screenFade().createLayers();
-        app.takeScreenTexture();
-        app.startScreenFade(0.0f, 1.0f, 250.0f, &picture, qelFadeEvent::kFadeIn, true);
-        const zebImage *layer = app.screenFade().layerA()->image();
-        ASSERT_NE(layer, nullptr) << row.what;
-        // The frames that draw the layer onto the screen.
+        ScreenFadeRun run(true);
+        // The frames that draw the node onto the screen.
         int drawingFrames = 0;
-        for (int frame = 1; frame <= 12 && app.inputBlocked(); ++frame) {
-            const size_t before = platform.quadsOf(layer).size();
-            platform.ticks += 33;
-            app.tick();
-            drawingFrames += platform.quadsOf(layer).size() > before;
-            if (frame == 2) row.afterSecondFrame(app);
+        for (int frame = 1; frame <= 12 && run.app->inputBlocked(); ++frame) {
+            const size_t before = run.drawn();
+            run.frame();
+            drawingFrames += run.drawn() > before;
+            if (frame == 2) row.afterSecondFrame(*run.app);
         }
-        EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        EXPECT_FALSE(run.app->inputBlocked()) << row.what << ": the fade ended";
         EXPECT_EQ(drawingFrames, row.drawingFrames) << row.what;
-        holder.removeChild(&picture);
     }
 }
 
-// Only the cross-fade shows its layer: it draws its node there as it starts, while a fade
-// through black, which draws the node itself in each of its frames, leaves the layer alone.
-TEST(QelFade, OnlyACrossFadeDrawsItsNodeIntoTheLayerAsItStarts) {
+// Either screen fade draws its node only in the frames that show it, straight onto the screen:
+// nothing when the fade starts, and never through its layer.
+TEST(QelFade, AScreenFadeDrawsItsNodeOnlyInTheFramesThatShowIt) {
     struct Row {
         const char *what;
         bool crossFade;
-        size_t drawings;
+        bool everyFrame;  // else once
     };
     const Row rows[] = {
-        {"through black", false, 0},
-        {"cross-fade", true, 1},
+        {"a cross-fade, shown once and kept", true, false},
+        {"a fade through black, under its fill", false, true},
     };
     for (const Row &row : rows) {
-        RecordingPlatform platform;
-        platform.texturesHaveImages = true;
-        qelShell app;
-        app.screenFade().createLayers();
-        xuiTexture texture;
-        texture.create(40, 30);
-        xuiImage picture;
-        picture.setTexture(&texture);
-        picture.setRect(10, 20, 40, 30, false);
-        xuiDocument holder;
-        holder.addChild(&picture);
-        app.startScreenFade(0.0f, 1.0f, 250.0f, &picture, qelFadeEvent::kFadeIn, row.crossFade);
-        EXPECT_EQ(platform.quadsOf(texture.image()).size(), row.drawings) << row.what;
-        app.screenFade().restoreNode();
-        holder.removeChild(&picture);
+        ScreenFadeRun run(row.crossFade);
+        EXPECT_EQ(run.drawn(), 0u) << row.what << ": at the start";
+        size_t frames = 0;
+        for (; frames < 12 && run.app->inputBlocked(); ++frames) run.frame();
+        EXPECT_FALSE(run.app->inputBlocked()) << row.what << ": the fade ended";
+        EXPECT_EQ(run.drawn(), row.everyFrame ? frames : 1u) << row.what;
+        EXPECT_TRUE(run.platform.quadsOf(run.app->screenFade().layerA()->image()).empty()) << row.what;
     }
 }
 

@@ -102,8 +102,8 @@ void qelShell::tick() {
             // show something else.
             m_rootDocument.takeRefreshed(m_screenShowsDocument);
             m_rootDocument.takeLaidOver(m_screenShowsDocument);
-            // A frame the document draws may draw over the cross-fade's layer.
-            m_screenFade.setScreenShowsLayer(false);
+            // A frame the document draws may draw over the cross-fade's node.
+            m_screenFade.setScreenShowsNode(false);
         }
         // A frame that the document draws leaves the screen showing it when the screen already
         // did before or the whole of it is drawn; a hook's own frame draws something else.
@@ -137,7 +137,7 @@ void qelShell::drawVersion(xuiDrawContext &context) {
     context.drawString(m_fileVersion, x, y + h);
     context.popClip();
     m_screenShowsDocument = false;
-    m_screenFade.setScreenShowsLayer(false);
+    m_screenFade.setScreenShowsNode(false);
 }
 
 void qelShell::handleInput(const xuiEvent &event) {

@@ -257,12 +257,7 @@ void qelShell::startScreenFade(float from, float to, float milliseconds, xuiNode
                                bool captureMode, qelFadeCallback callback) {
     finishRunningFade();
     m_screenFade.begin(from, to, milliseconds, direction, callback);
-    // Only the cross-fade shows the layer; a fade through black draws the node itself each frame.
-    if (captureMode)
-        m_screenFade.capture(node, kOpaqueBlack);
-    else
-        m_screenFade.take(node);
-    m_screenFade.setScreenShowsLayer(false);
+    m_screenFade.hold(node);
     setRenderHook(captureMode ? &qelShell::renderScreenCrossFade : &qelShell::renderScreenFadeThroughBlack,
                   &m_screenFade);
     m_inputBlocked = true;
@@ -319,15 +314,15 @@ void qelShell::finishScreenFade() {
 bool qelShell::renderScreenCrossFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {
     if (app->holdForDelay(dt)) return true;
     auto *fade = static_cast<qelFadeScreenEvent *>(data);
-    const float value = fade->advance(dt);
-    context.setClipRect(kScreenRect);
-    // The layer is drawn opaque whatever the value, so a screen that already shows it needs
-    // nothing drawn and nothing presented.
-    if (xuiTexture *layer = fade->layerA(); layer && !fade->screenShowsLayer()) {
-        layer->setAlpha(alphaByte(value), 0);
-        context.drawTexture(kScreenRect, layer, 0, 0);
-        fade->setScreenShowsLayer(true);
+    fade->advance(dt);
+    // The node is shown whole and opaque over black whatever the value, so a screen that
+    // already shows it needs nothing drawn and nothing presented.
+    if (!fade->screenShowsNode()) {
+        context.clearRect(kScreenRect, kOpaqueBlack);
+        fade->drawNode(context);
+        fade->setScreenShowsNode(true);
     }
+    context.setClipRect(kScreenRect);
     if (fade->finished()) app->finishScreenFade();
     return false;
 }
@@ -336,11 +331,7 @@ bool qelShell::renderScreenFadeThroughBlack(xuiDrawContext &context, qelShell *a
     if (app->holdForDelay(dt)) return true;
     auto *fade = static_cast<qelFadeScreenEvent *>(data);
     const float value = fade->advance(dt);
-    xuiDocument &document = fade->document();
-    document.invalidateAll();
-    xuiInvalidateTraversal().apply(&document);
-    xuiRenderingTraversal(context).apply(&document);
-    document.clearDirty();
+    fade->drawNode(context);
     context.setClipRect(kScreenRect);
     context.setColor(0, 0, 0);
     context.setColorAlpha(alphaByte(1.0f - value));

@@ -1,6 +1,6 @@
 // What the screen fade and the dialog fade share: the value from one end to the other over a
-// duration, and the faded node, which waits in a private document while the fade runs (drawn
-// once into layer A) and goes back into its parent at its old place and with its old flags.
+// duration, and the faded node, which waits in a private document while the fade runs and goes
+// back into its parent at its old place and with its old flags.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -26,8 +26,9 @@ public:
     // Gives back both layers' images.
     void release() override;
     // 1024 x 768 images for both layers, each with image alpha 255. Given another fade, layer B
-    // is that fade's layer A: the fades run one at a time, each draws the layers it uses whole
-    // when it starts, and the one picture stays in memory, in use by both.
+    // is that fade's layer A: the fades run one at a time, the dialog fade draws the layers it
+    // uses whole when it starts (the screen fade draws its node onto the screen and no layer),
+    // and the one picture stays in memory.
     void createLayers(const qelFadeEvent *sharing = nullptr);
 
     // Starts over from `from` to `to` in the given time; the direction is kFadeIn or kFadeOut.
@@ -42,9 +43,6 @@ public:
     // Takes the node out of its parent into the private document and draws it alone into layer
     // A, a layer over the whole screen, cleared first to `background` (ARGB).
     void capture(xuiNode *node, uint32_t background);
-    // Takes the node out of its parent into the private document, for a fade that draws the
-    // document itself every frame: layer A keeps what it held.
-    void take(xuiNode *node);
     // Puts the node back where it was, with its flags.
     void restoreNode();
 
@@ -65,6 +63,8 @@ public:
     xuiPoint layerOrigin() const { return m_layerOrigin; }
 
 protected:
+    // Takes the node out of its parent into the private document.
+    void take(xuiNode *node);
     // Draws the private document into a layer A over the area of the screen, made anew when its
     // size differs. False when the drawing reached past the layer into the rest of the screen.
     bool draw(const xuiRect &area, uint32_t background);

@@ -13,6 +13,7 @@
 #include "xmlStringParser.h"
 #include "xuiDeleteLater.h"
 #include "xuiDialog.h"
+#include "xuiDrawContext.h"
 #include "zeb.h"
 
 qelShell::qelShell() = default;
@@ -152,8 +153,11 @@ bool qelShell::start() {
     qelNextSaveNumber(m_options.defaultFolder(), m_nextSaveNumber);
     loadSplashScreens();
     m_screenFade.createLayers();
-    // The screen fade draws only its layer A; the dialog fade's picture of the screen under the
-    // dialog is drawn into the same image.
+    // The screen fade draws its node straight onto the screen; its layer A is the image of the
+    // dialog fade's picture of the screen under the dialog. Its pages are written now, at the
+    // start, rather than in the frame that opens the first dialog.
+    xuiDrawContext(m_screenFade.layerA())
+        .clearRect(xuiRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight), 0xFF000000u);
     m_dialogFade.createLayers(&m_screenFade);
     setScreen(nextSplashScreen(), true);
     return true;
@@ -167,5 +171,5 @@ void qelShell::setFolders(std::u16string executableFolder, std::u16string dataFo
 void qelShell::takeScreenTexture() {
     m_screenTexture = std::make_unique<xuiTexture>(zebGetRenderTarget());
     m_screenShowsDocument = false;
-    m_screenFade.setScreenShowsLayer(false);
+    m_screenFade.setScreenShowsNode(false);
 }
