@@ -164,7 +164,7 @@ struct Scene {
         badge->setColor(250, 250, 0);
         badge->setAlpha(160);
         badge->setRect(480, 360, 90, 60, true);
-        above = new xuiContainer;
+        auto *above = new xuiContainer;
         above->addChild(badge);
         document.addChild(above);
     }
@@ -197,13 +197,6 @@ struct Scene {
         const auto *p = static_cast<const uint32_t *>(image->pixels);
         return {p, p + size_t(image->w) * size_t(image->h)};
     }
-    // A pixel put on the screen that the document does not know of.
-    void invertScreenPixel(int x, int y) {
-        zebImage *screen = target.image();
-        zebLockTexture(screen);
-        static_cast<uint32_t *>(screen->pixels)[y * screen->pitch / 4 + x] ^= 0x00ffffffu;
-        zebUnlockTexture(screen);
-    }
     std::vector<uint32_t> screenPixels() {
         zebLockTexture(target.image());
         std::vector<uint32_t> out = pixels(target.image());
@@ -221,7 +214,6 @@ struct Scene {
     xuiButton *button = nullptr;
     xuiFrame *shade = nullptr;
     xuiFrame *secondShade = nullptr;
-    xuiContainer *above = nullptr;
     std::vector<xuiImage *> images;
     // Whether the dirty frames take the areas laid over as over a screen showing the document.
     bool showsDocument = false;
@@ -312,49 +304,16 @@ TEST_F(DirtyRedrawTest, AShadeIsLaidOverOnlyAScreenThatShowsTheDocument) {
         zebImage *previous = zebSetRenderTarget(scene.target.image());
         scene.document.invalidateAll();
         scene.frame(false);
-        scene.invertScreenPixel(5, 5);
+        zebImage *screen = scene.target.image();
+        zebLockTexture(screen);
+        static_cast<uint32_t *>(screen->pixels)[5 * screen->pitch / 4 + 5] ^= 0x00ffffffu;
+        zebUnlockTexture(screen);
         scene.showsDocument = shows;
         scene.shade->setFlag(xuiNode::kNodeFlagRender, true);
         whole.shade->setFlag(xuiNode::kNodeFlagRender, true);
         scene.frame(false);
         whole.frame(true);
         EXPECT_EQ(scene.screenPixels()[kPixel] != whole.screenPixels()[kPixel], shows);
-        zebSetRenderTarget(previous);
-    }
-}
-// A translucent panel that appears with the shade, as a dialog does: after the shade it was
-// not on the screen, and the screen beneath it is laid over as well (a pixel the document does
-// not know of stays beneath it); before the shade, the frame is the whole redraw's. Either way
-// the rest of the frame equals the whole redraw.
-TEST_F(DirtyRedrawTest, APanelAppearingWithTheShadeIsDrawnOverTheLaidScreen) {
-    constexpr int kX = 500, kY = 380;
-    constexpr size_t kPixel = size_t(kY) * 1024 + kX;
-    for (const bool afterShade : {true, false}) {
-        Scene scene, whole;
-        for (Scene *s : {&scene, &whole}) {
-            s->addShade();
-            s->above->children().front()->setFlag(xuiNode::kNodeFlagRender, false);
-            // The shade moved to the end of the document is drawn after the panel.
-            if (!afterShade) {
-                s->document.removeChild(s->shade);
-                s->document.addChild(s->shade);
-            }
-        }
-        scene.showsDocument = true;
-        zebImage *previous = zebSetRenderTarget(scene.target.image());
-        scene.document.invalidateAll();
-        scene.frame(false);
-        scene.invertScreenPixel(kX, kY);
-        for (Scene *s : {&scene, &whole}) {
-            s->shade->setFlag(xuiNode::kNodeFlagRender, true);
-            s->above->children().front()->setFlag(xuiNode::kNodeFlagRender, true);
-        }
-        scene.frame(false);
-        whole.frame(true);
-        std::vector<uint32_t> a = scene.screenPixels(), b = whole.screenPixels();
-        EXPECT_EQ(a[kPixel] != b[kPixel], afterShade) << "after the shade " << afterShade;
-        a[kPixel] = b[kPixel];
-        EXPECT_EQ(a, b) << "after the shade " << afterShade;
         zebSetRenderTarget(previous);
     }
 }

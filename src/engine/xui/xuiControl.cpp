@@ -23,7 +23,7 @@ void xuiControl::flagsChanged(int32_t flags) {
     const int32_t drawn = flags & kDrawingFlags;
     if (drawn != m_drawnFlags) {
         m_drawnFlags = drawn;
-        if (drawn != kDrawingFlags || (!layOverScreen() && !followsLayOver())) invalidate();
+        if (drawn != kDrawingFlags || !layOverScreen()) invalidate();
     } else if (xuiDocument *document = findDocument()) {
         document->refresh(rectToAbsolute(m_rect));
     }
@@ -42,42 +42,6 @@ bool xuiControl::layOverScreen() {
 }
 
 bool xuiControl::laysOver(const xuiDocument &document) const { return document.laysOver(m_laidOver); }
-
-namespace {
-
-// Whether a drawn control among the children before `node` lays the screen over in the drawing
-// to come.
-template <class Child>
-bool layOverBefore(const std::vector<Child *> &children, const xuiNode *node, const xuiDocument &document) {
-    for (const Child *child : children) {
-        if (child == node) return false;
-        const auto *control = xuiCast<xuiControl>(child);
-        if (control && control->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender) &&
-            document.laidOverBy(control->layOverMark()))
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-// A control appearing after one that lays the screen over (a dialog's panel after its shade)
-// was not on the screen before: from the shade on the whole screen is drawn, the control with
-// it, and nothing beneath needs drawing again. Only the siblings before it and before each of
-// its ancestors are looked at.
-bool xuiControl::followsLayOver() {
-    const xuiDocument *document = findDocument();
-    if (!document || !document->isLaidOver()) return false;
-    for (const xuiNode *node = this; node->parent(); node = node->parent()) {
-        const xuiNode *parent = node->parent();
-        if (const auto *container = xuiCast<xuiContainer>(parent)) {
-            if (layOverBefore(container->children(), node, *document)) return true;
-        } else if (const auto *group = xuiCast<xuiGroup>(parent)) {
-            if (layOverBefore(group->children(), node, *document)) return true;
-        }
-    }
-    return false;
-}
 
 xuiPoint xuiControl::containerOffset() const {
     int64_t dx = 0, dy = 0;

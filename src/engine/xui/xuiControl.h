@@ -21,13 +21,10 @@ public:
     // Invalidates the control's own rect when the traverse or render bit changed; any other
     // change only refreshes it (xuiDocument::refresh). A control that appears over the whole
     // screen lays its rect over instead (xuiDocument::layOver), with the rects of the drawn
-    // controls after it invalidated where they meet it; a control appearing after such a one in
-    // the same drawing is drawn with the whole screen from there on, and invalidates nothing.
+    // controls after it invalidated where they meet it.
     void flagsChanged(int32_t flags) override;
     // Whether the control lays its rect over in the document's drawing under way.
     bool laysOver(const xuiDocument &document) const;
-    // The mark of the drawing in which the control last laid the screen over.
-    uint64_t layOverMark() const { return m_laidOver; }
 
     // absolute = false: the rect itself; true: moved by the positions of every container ancestor.
     virtual xuiRect getRect(bool absolute);
@@ -92,8 +89,6 @@ private:
     xuiPoint containerOffset() const;
     // Lays the rect over when it covers the whole screen; false when it does not.
     bool layOverScreen();
-    // Whether a control drawn before this one lays the screen over in the drawing to come.
-    bool followsLayOver();
 
     xuiRect m_rect;
     xuiRect m_absolute;

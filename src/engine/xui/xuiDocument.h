@@ -47,9 +47,6 @@ public:
     // rendering traversal takes it as not shown, so that a drawing not prepared for it draws
     // the whole screen.
     void takeLaidOver(bool screenShowsDocument);
-    // Whether the screen is laid over for the drawing to come, and by the control with this mark.
-    bool isLaidOver() const { return m_laidOver; }
-    bool laidOverBy(uint64_t mark) const { return m_laidOver && mark == m_drawing; }
     // Whether the control with this mark lays its area over in the drawing under way.
     bool laysOver(uint64_t mark) const { return m_laying && mark == m_drawing; }
 
