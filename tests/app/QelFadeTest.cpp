@@ -243,21 +243,30 @@ private:
     xuiContainer *m_panel = nullptr;
 };
 
+// A render hook that opens the dialog in its data in the hook's own frame, as a fade's end does.
+bool openDialogInHook(xuiDrawContext &, qelShell *app, void *data, float) {
+    app->showDialog(static_cast<xuiDialog *>(data), qelDialogFadeKind::kPlain, 0.25f);
+    return false;
+}
+
 // The fade draws its dialog's panel into the layer once, before the first frame that shows the
 // layer: in the frame that opens it, or, when the delay holds the fade, in the first frame the
 // delay holds after that one (the opening frame draws the screen), or when the dialog is hidden at
-// once before that, as the fade goes on showing it.
+// once before that, as the fade goes on showing it; opened by a hook in its own frame (which shows
+// what the hook drew), in the fade's first frame.
 TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
     struct Row {
         const char *what;
         float delay;
         bool hiddenAtOnce;  // in the second frame, before it ticks
+        bool openedInHook;
         int drawnInFrame;
     };
     const Row rows[] = {
-        {"no delay", 0.0f, false, 1},
-        {"held by the delay", 0.2f, false, 2},
-        {"hidden at once while held", 0.2f, true, 2},
+        {"no delay", 0.0f, false, false, 1},
+        {"held by the delay", 0.2f, false, false, 2},
+        {"hidden at once while held", 0.2f, true, false, 2},
+        {"opened in a hook's frame", 0.0f, false, true, 2},
     };
     for (const Row &row : rows) {
         RecordingPlatform platform;
@@ -284,7 +293,8 @@ TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
         int shown = 0;
         for (int frame = 1; frame <= 20 && (frame == 1 || app.inputBlocked()); ++frame) {
             const size_t before = platform.quadsOf(texture.image()).size();
-            if (frame == 1) app.showDialog(&dialog, qelDialogFadeKind::kPlain, 0.25f);
+            if (frame == 1 && row.openedInHook) app.setRenderHook(&openDialogInHook, &dialog);
+            if (frame == 1 && !row.openedInHook) app.showDialog(&dialog, qelDialogFadeKind::kPlain, 0.25f);
             if (frame == 2 && row.hiddenAtOnce) app.hideDialog(&dialog, 0.0f);
             const size_t layerBefore = platform.quadsOf(app.dialogFade().layerA()->image()).size();
             platform.ticks += 33;

@@ -383,8 +383,10 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
 
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     // The delay holds the fade, and the dialog with it: its layer is drawn in a frame the delay
-    // holds after this one, which draws the screen.
-    if (m_delayTimer.over())
+    // holds after this one, which draws the screen. In a hook's own frame, which shows what the
+    // hook drew, the layer is drawn in the fade's first frame, the first to show it: this frame
+    // draws the whole document into the picture.
+    if (m_delayTimer.over() && !m_hookDrawing)
         m_dialogFade.capture(dialog->frontNode());
     else
         m_dialogFade.hold(dialog->frontNode());
