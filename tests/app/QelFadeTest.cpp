@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -292,21 +293,30 @@ private:
     xuiContainer *m_panel = nullptr;
 };
 
+// A render hook that opens the dialog in its data in the hook's own frame, as a fade's end does.
+bool openDialogInHook(xuiDrawContext &, qelShell *app, void *data, float) {
+    app->showDialog(static_cast<xuiDialog *>(data), qelDialogFadeKind::kPlain, 0.25f);
+    return false;
+}
+
 // The fade draws its dialog's panel into the layer once, before the first frame that shows the
 // layer: in the frame that opens it, or, when the delay holds the fade, in the first frame the
 // delay holds after that one (the opening frame draws the screen), or when the dialog is hidden at
-// once before that, as the fade goes on showing it.
+// once before that, as the fade goes on showing it; opened by a hook in its own frame (which shows
+// what the hook drew), in the fade's first frame.
 TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
     struct Row {
         const char *what;
         float delay;
         bool hiddenAtOnce;  // in the second frame, before it ticks
+        bool openedInHook;
         int drawnInFrame;
     };
     const Row rows[] = {
-        {"no delay", 0.0f, false, 1},
-        {"held by the delay", 0.2f, false, 2},
-        {"hidden at once while held", 0.2f, true, 2},
+        {"no delay", 0.0f, false, false, 1},
+        {"held by the delay", 0.2f, false, false, 2},
+        {"hidden at once while held", 0.2f, true, false, 2},
+        {"opened in a hook's frame", 0.0f, false, true, 2},
     };
     for (const Row &row : rows) {
         RecordingPlatform platform;
@@ -333,7 +343,8 @@ TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
         int shown = 0;
         for (int frame = 1; frame <= 20 && (frame == 1 || app.inputBlocked()); ++frame) {
             const size_t before = platform.quadsOf(texture.image()).size();
-            if (frame == 1) app.showDialog(&dialog, qelDialogFadeKind::kPlain, 0.25f);
+            if (frame == 1 && row.openedInHook) app.setRenderHook(&openDialogInHook, &dialog);
+            if (frame == 1 && !row.openedInHook) app.showDialog(&dialog, qelDialogFadeKind::kPlain, 0.25f);
             if (frame == 2 && row.hiddenAtOnce) app.hideDialog(&dialog, 0.0f);
             const size_t layerBefore = platform.quadsOf(app.dialogFade().layerA()->image()).size();
             platform.ticks += 33;
@@ -346,6 +357,114 @@ TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
         EXPECT_GE(shown, row.drawnInFrame) << row.what;
         app.rootDocument().removeChild(panel);
         delete panel;
+    }
+}
+
+// The frame after a dialog's fade draws again, over the screen the fade's last frame left, what
+// the document changed under the fade's picture (a control moved) and the dialog's area, when the
+// picture stayed on the screen throughout and a plain fade left nothing else over it; otherwise the
+// whole screen.
+TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
+    enum class Open { kInPlay, kInHook, kClose };
+    struct Row {
+        const char *what;
+        Open open;
+        qelDialogFadeKind kind;
+        float delay;
+        bool whole;
+    };
+    const Row rows[] = {
+        {"opened in play", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false},
+        {"opened in a hook's frame", Open::kInHook, qelDialogFadeKind::kPlain, 0.0f, false},
+        {"closed in play", Open::kClose, qelDialogFadeKind::kPlain, 0.0f, false},
+        {"held by the delay", Open::kInPlay, qelDialogFadeKind::kPlain, 0.1f, true},
+        {"opened in a hook's frame, held by the delay", Open::kInHook, qelDialogFadeKind::kPlain, 0.1f, true},
+        {"dimming the screen", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.0f, true},
+    };
+    const xuiRect screen(0, 0, 1024, 768), panelRect(300, 200, 40, 30), moverFrom(600, 500, 20, 20),
+        moverTo(640, 520, 20, 20);
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        platform.screen.w = screen.w;
+        platform.screen.h = screen.h;
+        xuiTexture backTexture, panelTexture;
+        // The document, which deletes its controls with the shell, holds them.
+        qelShell app;
+        app.screenFade().createLayers();
+        app.dialogFade().createLayers(&app.screenFade());
+        app.takeScreenTexture();
+        backTexture.create(screen.w, screen.h);
+        panelTexture.create(panelRect.w, panelRect.h);
+        auto *back = new xuiImage;
+        back->setTexture(&backTexture);
+        back->setRect(screen.x, screen.y, screen.w, screen.h, false);
+        auto *mover = new xuiFrame;
+        mover->setColor(200, 120, 40);
+        mover->setAlpha(255);
+        mover->setRect(moverFrom.x, moverFrom.y, moverFrom.w, moverFrom.h, false);
+        auto *panel = new xuiContainer;
+        panel->setRect(panelRect.x, panelRect.y, panelRect.w, panelRect.h, false);
+        auto *picture = new xuiImage;
+        picture->setTexture(&panelTexture);
+        picture->setRect(0, 0, panelRect.w, panelRect.h, false);
+        panel->addChild(picture);
+        PictureDialog dialog;
+        dialog.setPanel(panel);
+        for (xuiNode *node :
+             {static_cast<xuiNode *>(back), static_cast<xuiNode *>(mover), static_cast<xuiNode *>(panel)}) {
+            node->setFlags(xuiNode::kNodeFlagsAll);
+            app.rootDocument().addChild(node);
+        }
+        // The dialog to close is shown with a fade of the kind first; the screen then shows the
+        // document before the fade.
+        if (row.open == Open::kClose) app.showDialog(&dialog, row.kind, 0.25f);
+        app.rootDocument().invalidateAll();
+        for (int frame = 0; frame < 2 || (frame < 30 && app.inputBlocked()); ++frame) {
+            platform.ticks += 33;
+            app.tick();
+        }
+        if (row.delay > 0.0f) app.setDelayTimer(row.delay);
+        if (row.open == Open::kInHook) app.setRenderHook(&openDialogInHook, &dialog);
+        if (row.open == Open::kInPlay) app.showDialog(&dialog, row.kind, 0.25f);
+        if (row.open == Open::kClose) app.hideDialog(&dialog, 0.25f);
+        for (int frame = 1; frame <= 30 && (frame == 1 || app.inputBlocked()); ++frame) {
+            // The control moves under the fade's picture.
+            if (frame == 3) {
+                mover->invalidate();
+                mover->setRect(moverTo.x, moverTo.y, moverTo.w, moverTo.h, false);
+                mover->invalidate();
+            }
+            platform.ticks += 33;
+            app.tick();
+        }
+        ASSERT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        const size_t before = platform.quadsOf(backTexture.image()).size();
+        platform.ticks += 33;
+        app.tick();
+        const std::vector<RecordedQuad> quads = platform.quadsOf(backTexture.image());
+        std::vector<xuiRect> clips;
+        for (size_t i = before; i < quads.size(); ++i)
+            clips.emplace_back(quads[i].clipX, quads[i].clipY, quads[i].clipW, quads[i].clipH);
+        ASSERT_FALSE(clips.empty()) << row.what;
+        if (row.whole) {
+            EXPECT_EQ(clips, std::vector<xuiRect>{screen}) << row.what;
+            continue;
+        }
+        // The background is drawn again where the control was and is and where the dialog is and
+        // drew, and nowhere else.
+        const xuiRect dialogRect = panel->getRect(true);
+        const xuiRect moverArea(moverFrom.x, moverFrom.y, int32_t(moverTo.right() - moverFrom.x),
+                                int32_t(moverTo.bottom() - moverFrom.y));
+        for (const xuiRect &clip : clips)
+            EXPECT_TRUE(clip.isInside(dialogRect) || clip.isInside(app.dialogFade().captured()) ||
+                        clip.isInside(moverArea))
+                << row.what << ": drawn at " << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+        for (const xuiRect &changed : {dialogRect, moverFrom, moverTo})
+            EXPECT_TRUE(
+                std::any_of(clips.begin(), clips.end(),
+                            [&](const xuiRect &clip) { return !xuiRect::intersection(clip, changed).isEmpty(); }))
+                << row.what << ": not drawn at " << changed.x << "," << changed.y;
     }
 }
 

@@ -106,8 +106,12 @@ void qelShell::tick() {
             m_screenFade.setScreenShowsNode(false);
         }
         // A frame that the document draws leaves the screen showing it when the screen already
-        // did before or the whole of it is drawn; a hook's own frame draws something else.
-        m_screenShowsDocument = normal && (m_screenShowsDocument || m_rootDocument.isWhollyDirty());
+        // did before or the whole of it is drawn; a hook's own frame draws something else, but
+        // for the last frame of a fade, whose end tells what the screen shows.
+        if (normal)
+            m_screenShowsDocument = m_screenShowsDocument || m_rootDocument.isWhollyDirty();
+        else if (m_renderHook)
+            m_screenShowsDocument = false;
         if (normal && m_rootDocument.isDirty()) {
             xuiRenderingTraversal(context).apply(&m_rootDocument);
             m_rootDocument.clearDirty();
@@ -124,7 +128,7 @@ void qelShell::tick() {
 }
 
 void qelShell::drawVersion(xuiDrawContext &context) {
-    if (!m_showVersion || !m_debugFont) return;
+    if (!drawsVersion()) return;
     context.setFont(m_debugFont);
     const int32_t w = context.textWidth(m_fileVersion);
     const int32_t h = m_debugFont->height();

@@ -379,8 +379,10 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
 
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     // The delay holds the fade, and the dialog with it: its layer is drawn in a frame the delay
-    // holds after this one, which draws the screen.
-    if (m_delayTimer.over())
+    // holds after this one, which draws the screen. In a hook's own frame, which shows what the
+    // hook drew, the layer is drawn in the fade's first frame, the first to show it: this frame
+    // draws the whole document into the picture.
+    if (m_delayTimer.over() && !m_hookDrawing)
         m_dialogFade.capture(dialog->frontNode());
     else
         m_dialogFade.hold(dialog->frontNode());
@@ -410,10 +412,13 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
         picture->setAlpha(255, 0);
         xuiDrawContext context(picture);
         xuiRenderingTraversal(context).apply(&m_rootDocument);
-        // The screen shows something else: the document's next frame there draws it whole.
-        m_rootDocument.invalidateAll();
+        // The picture holds the whole document; the screen shows something else, which the
+        // fade's frames draw the picture over, and a frame the delay holds the document whole.
+        m_rootDocument.clearDirty();
     }
     m_dialogFade.setScreenShowsPicture(fromScreen);
+    m_dialogFade.setScreenElsewhere(picture && !fromScreen);
+    m_dialogFade.setPictureKept(picture != nullptr);
     setRenderHook(&qelShell::renderDialogFade, &m_dialogFade);
     m_inputBlocked = true;
 }
@@ -427,6 +432,10 @@ bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *da
     const bool opening = fade->takeOpening();
     if (app->holdForDelay(dt)) {
         if (!opening) fade->drawHeld();
+        // The document draws this frame on the screen, which the fade then covers with the
+        // picture: the changes it draws no longer wait in its dirty region.
+        fade->setPictureKept(false);
+        if (fade->takeScreenElsewhere()) app->m_rootDocument.invalidateAll();
         return true;
     }
     fade->drawHeld();
@@ -453,8 +462,14 @@ bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *da
 }
 
 void qelShell::finishDialogFade() {
+    xuiNode *dialog = m_dialogFade.node();
     m_dialogFade.restoreNode();
     const qelDialogFadeKind kind = m_dialogFade.kind();
+    // The fade's last frame, drawn in this hook, shows the kept picture with the dialog's layer at
+    // its end over it, and a plain fade no fill: the rest of the screen shows the document as it
+    // was drawn into the picture.
+    const bool screenShowsPicture = m_hookDrawing && m_dialogFade.finished() && m_dialogFade.pictureKept() &&
+                                    m_dialogFade.layerA() && kind == qelDialogFadeKind::kPlain && !drawsVersion();
     if (xuiFrame *backdrop = m_dialogFade.backdrop()) {
         const int32_t alpha = qelFadeDialogEvent::backdropEndAlpha(kind, m_dialogFade.to());
         if (alpha >= 0) {
@@ -467,7 +482,14 @@ void qelShell::finishDialogFade() {
     m_inputBlocked = false;
     m_renderHook = nullptr;
     m_renderData = nullptr;
-    m_rootDocument.invalidateAll();
+    if (screenShowsPicture) {
+        // The dialog's drawing in the document may differ from its layer's over the picture.
+        m_rootDocument.invalidate(m_dialogFade.captured());
+        invalidateControl(dialog);
+    } else {
+        m_rootDocument.invalidateAll();
+    }
+    m_screenShowsDocument = screenShowsPicture;
     m_dialogTransition = m_dialogFade.direction() == qelFadeEvent::kFadeIn ? 2 : 0;
     if (const qelFadeCallback callback = m_dialogFade.callback()) (this->*callback)();
 }

@@ -2,6 +2,7 @@
 // A, with the dialog's underlay frame as a backdrop dimmed by the fade's kind.
 #pragma once
 #include <cstdint>
+#include <utility>
 
 #include "qelDialogFadeKind.h"
 #include "qelFadeEvent.h"
@@ -41,11 +42,22 @@ public:
     // when the fade began, so that the fade's frame need not draw the picture again.
     bool screenShowsPicture() const { return m_screenShowsPicture; }
     void setScreenShowsPicture(bool shown) { m_screenShowsPicture = shown; }
+    // Whether no frame has drawn the document on the screen since the picture was taken: the
+    // document's changes since are all in its dirty region, so that at the fade's end the screen
+    // differs from the document only there and where the dialog is.
+    bool pictureKept() const { return m_pictureKept; }
+    void setPictureKept(bool kept) { m_pictureKept = kept; }
+    // Whether the screen shows neither the document nor the picture (what a hook drew): the
+    // document's first frame there, while the delay holds the fade, draws it whole.
+    bool takeScreenElsewhere() { return std::exchange(m_screenElsewhere, false); }
+    void setScreenElsewhere(bool elsewhere) { m_screenElsewhere = elsewhere; }
 
 private:
     qelDialogFadeKind m_kind = qelDialogFadeKind::kDimFadingHalf;
     xuiFrame *m_backdrop = nullptr;
     bool m_screenShowsPicture = false;
+    bool m_pictureKept = false;
+    bool m_screenElsewhere = false;
     bool m_held = false;
     bool m_opening = false;
 };

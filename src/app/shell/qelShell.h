@@ -681,6 +681,9 @@ protected:
     void finishRunningFade();
     // Ends the screen fade: the node back, input free, the screen told, then the callback.
     void finishScreenFade();
+    // Ends the dialog fade: the node and the backdrop back, input free, the callback. A fade that
+    // ran to its end in this hook's frame over the picture it kept leaves the screen showing the
+    // document but for its changes since and the dialog's area, which the next frame draws.
     void finishDialogFade();
     // Ends the fade when its value has reached its end.
     bool holdForDelay(float dt);
@@ -713,6 +716,8 @@ protected:
     // What the running level holds for the fold of a save, from the nodes that exist.
     qelRunningLevel runningLevel() const;
     void drawVersion(xuiDrawContext &context);
+    // Whether every frame draws the version over the screen.
+    bool drawsVersion() const { return m_showVersion && m_debugFont; }
     void setMinimizeShown(bool shown);
     // Keeps the splash document's pictures the product shows: "distributor", "publisher", the
     // "title" container with "titleback" and "titleoverlay"; the two logos centred.
