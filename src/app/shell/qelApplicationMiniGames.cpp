@@ -1,7 +1,6 @@
 // The mini-games' common start and the unload of the documents a play mode does not use: the
 // steps every game shares (the random seed, the music, the doors, the device panel, the pause
 // targets) driven by the game's row, around the game's own start.
-#include "qelDialogInterface.h"
 #include "qelKind.h"
 #include "qelMiniGameDescriptor.h"
 #include "qelMiniGameDoorsInterface.h"
@@ -69,8 +68,7 @@ void qelShell::startMiniGame(int32_t mode) {
     if (m_pda) arrangePdaForStart(mode, *row, game, start.firstTime);
     setPauseTargets(game);
     // The how-to-play opens as the entry's fade ends: its frame's copies are made in the entry.
-    if (start.firstTime && row->howToPlay >= 0)
-        if (qelDialogInterface *howToPlay = m_dialogs.panel(row->howToPlay)) howToPlay->prepareToOpen();
+    if (start.firstTime && row->howToPlay >= 0) prepareDialog(row->howToPlay);
 }
 
 void qelShell::playMiniGameMusic(const qelMiniGameStartRow &row) {
