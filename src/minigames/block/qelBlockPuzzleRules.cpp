@@ -35,8 +35,9 @@ std::u16string qelBlockPuzzleRules::problem(const Geometry &geometry, std::span<
             return u"a block that moves either way must be one cell long";
         const bool vertical = piece.direction == kVertical;
         const bool horizontal = piece.direction == kHorizontal;
-        const int32_t lastRow = piece.row + (vertical ? piece.length - 1 : 0);
-        const int32_t lastCol = piece.col + (horizontal ? piece.length - 1 : 0);
+        // Wide enough for a block of any length from any cell a level gives.
+        const int64_t lastRow = int64_t(piece.row) + (vertical ? piece.length - 1 : 0);
+        const int64_t lastCol = int64_t(piece.col) + (horizontal ? piece.length - 1 : 0);
         if (piece.row < 0 || piece.col < 0 || lastRow >= geometry.rows || lastCol >= geometry.cols)
             return u"a block lies outside the board";
         for (int32_t row = piece.row; row <= lastRow; ++row)

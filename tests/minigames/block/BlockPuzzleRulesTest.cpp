@@ -2,6 +2,7 @@
 // block settles, which cells a block holds, and which boards are refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ constexpr Rules::Geometry kBoard{6, 6, 64, 64, 100, 50};
 // A block resting on its cell.
 Piece at(int32_t id, int32_t direction, int32_t row, int32_t col, int32_t length, bool key = false) {
     return {id, direction, row, col, length, key, kBoard.xoff + col * 64, kBoard.yoff + row * 64};
+}
+
+Piece fromRow(Piece piece, int32_t row) {
+    piece.row = row;
+    return piece;
 }
 
 Piece movedBy(Piece piece, int32_t dx, int32_t dy) {
@@ -194,6 +200,12 @@ TEST(BlockPuzzleRulesTest, BoardsThatCannotBePlayedAreRefused) {
         {"a block past the bottom", B, kBoard, {at(0, H, 2, 0, 2, true), at(1, V, 4, 0, 3)}, true},
         {"a block at a negative column", B, kBoard, {at(0, H, 2, 0, 2, true), at(1, V, 0, -1, 1)}, true},
         {"a block without a length", B, kBoard, {at(0, H, 2, 0, 2, true), at(1, V, 0, 4, 0)}, true},
+        {"a block from the last row a number holds",
+         B,
+         kBoard,
+         {at(0, H, 2, 0, 2, true), fromRow(at(1, V, 0, 4, 2), INT32_MAX)},
+         true},
+        {"a block longer than a number reaches", B, kBoard, {at(0, H, 2, 0, 2, true), at(1, H, 0, 2, INT32_MAX)}, true},
         {"two blocks in one cell", B, kBoard, {at(0, H, 2, 0, 2, true), at(1, V, 1, 1, 2)}, true},
         {"a free block two cells long", Fi, kBoard, {at(0, H, 2, 0, 2, true), at(1, E, 0, 4, 2)}, true},
         {"no key block", Fi, kBoard, {at(1, V, 0, 4, 2)}, true},
