@@ -95,7 +95,7 @@ TEST(QelFade, TheNodeGoesBackWhereItWas) {
         const int32_t flags = middle->flags();
         qelFadeScreenEvent fade;
         fade.begin(0, 1, 250, qelFadeEvent::kFadeIn, nullptr);
-        fade.capture(middle, 0xFF000000u);
+        fade.hold(middle);
         EXPECT_EQ(middle->parent(), &fade.document());
         EXPECT_EQ(middle->flags(), xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender);
         fade.restoreNode();
@@ -210,6 +210,17 @@ public:
     }
 };
 
+// A dialog's node drawn into a layer over the whole screen, as one whose drawing reaches past
+// its panel is: what a fitted layer must hold.
+class WholeScreenCapture : public qelFadeDialogEvent {
+public:
+    WholeScreenCapture() : qelFadeDialogEvent(0, 1, 500, nullptr) {}
+    void captureWhole(xuiNode *node) {
+        take(node);
+        draw(xuiRect(0, 0, kLayerWidth, kLayerHeight), 0);
+    }
+};
+
 class QelFadeCapture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -266,10 +277,11 @@ TEST_F(QelFadeCapture, AFittedLayerHoldsWhatTheWholeScreenLayerHolds) {
             panel->addChild(spill);
         }
         root.addChild(panel);
-        qelFadeDialogEvent whole(0, 1, 500, nullptr), fitted(0, 1, 500, nullptr);
+        WholeScreenCapture whole;
+        qelFadeDialogEvent fitted(0, 1, 500, nullptr);
         whole.createLayers();
         fitted.createLayers();
-        whole.qelFadeEvent::capture(panel, 0);
+        whole.captureWhole(panel);
         const xuiRect drawn = whole.captured();
         const std::vector<uint32_t> expected = pixels(whole.layerA(), drawn);
         whole.restoreNode();

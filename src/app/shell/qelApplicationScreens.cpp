@@ -411,10 +411,10 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     } else if (picture) {
         picture->setAlpha(255, 0);
         xuiDrawContext context(picture);
+        // The picture holds the whole document, and the drawing leaves it clean; the screen shows
+        // something else, which the fade's frames draw the picture over, and a frame the delay
+        // holds the document whole.
         xuiRenderingTraversal(context).apply(&m_rootDocument);
-        // The picture holds the whole document; the screen shows something else, which the
-        // fade's frames draw the picture over, and a frame the delay holds the document whole.
-        m_rootDocument.clearDirty();
     }
     m_dialogFade.setScreenShowsPicture(fromScreen);
     m_dialogFade.setScreenElsewhere(picture && !fromScreen);

@@ -92,11 +92,6 @@ float qelFadeEvent::advance(float dt) {
 
 bool qelFadeEvent::finished() const { return std::fabs(currentValue(m_change.elapsed()) - to()) <= kEndTolerance; }
 
-void qelFadeEvent::capture(xuiNode *node, uint32_t background) {
-    take(node);
-    draw(kScreen, background);
-}
-
 void qelFadeEvent::take(xuiNode *node) {
     restoreNode();
     m_node = node;

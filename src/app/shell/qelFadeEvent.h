@@ -40,9 +40,6 @@ public:
     // True once the value is within 0.002 of its end.
     bool finished() const;
 
-    // Takes the node out of its parent into the private document and draws it alone into layer
-    // A, a layer over the whole screen, cleared first to `background` (ARGB).
-    void capture(xuiNode *node, uint32_t background);
     // Puts the node back where it was, with its flags.
     void restoreNode();
 
