@@ -12,6 +12,6 @@ void qelFadeScreenEvent::drawNode(xuiDrawContext &context) {
     xuiDocument &waiting = document();
     waiting.invalidateAll();
     xuiInvalidateTraversal().apply(&waiting);
+    // The drawing leaves the document clean.
     xuiRenderingTraversal(context).apply(&waiting);
-    waiting.clearDirty();
 }
