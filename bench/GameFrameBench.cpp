@@ -8,17 +8,25 @@
 //   Start          from the first flip to the main menu taking clicks
 //   Start4Cores    the same, the game allowed only four processors (three texture decoders
 //                  beside its main thread, which decodes beside them once it waits)
-//   HiddenObject   the chalet's things all found, and the all-objects-picked dialog opening
-//   MatchThree     the fifth mission's level, the swaps of a known win and their cascades
+//   HiddenObject   the chalet from its entry: its things all found, and the all-objects-picked
+//                  dialog opening
+//   MatchThree     the fifth mission's level from its entry: the swaps of a known win and their
+//                  cascades
 //   JigSaw         the sixth mission's pieces turned upright and dragged home a step a frame
-//   FinalJigSaw    the same for the final jigsaw's pieces, after the last mission
-//   Mahjong        the eighth mission's tiles cleared pair by pair, and the win
+//   FinalJigSaw    the final jigsaw from its entry, after the last mission: its help, then the same
+//                  for its pieces
+//   Mahjong        the eighth mission's level from its entry: its help, the tiles cleared pair by
+//                  pair, the win and the entry of the place's own game after it
 //   Map            the first mission's map, the pointer sweeping between its button and the others'
 //   MiniGameEntry  the sixth mission's jigsaw entered from the main menu to its help dialog
 //   MiniGameHelp   the same after the entry's own flip: the fade into the game, the help opening
+//                  and closing, and the doors opening up to the jigsaw's first drag
 //   SceneZoom      the map's zoom into the chalet, up to the flip that enters the scene
 // and the counters, each the median of three runs:
 //   max_ms, p99_ms             main-thread CPU of a flip, the audio catch-up taken out
+//   entry_ms                   the same for the slowest flip of the window that enters a scene or
+//                              a mini-game (an entry's budget is not a play frame's): kept out of
+//                              max_ms and p99_ms; 0 where the window enters nothing
 //   wall_max_ms                the real time of the slowest flip: the main thread's CPU and its
 //                              waits (for the texture decoders, for processors others hold)
 //   window_wall_ms             the real time of all the window's flips (the start: to the menu)
@@ -75,13 +83,19 @@ constexpr int kRuns = 3;
 constexpr int kAwayX = 1000, kAwayY = 20;
 // The frames a jigsaw piece is dragged home over.
 constexpr int kCarryFrames = 30;
+// The adventure button's click, at the menu's frame, enters the player's mini-game two flips later.
+constexpr int kMiniGameEntryFlip = RouteScript::kMenuFrame + 2;
+// A scene button's click on the map zooms into the scene, which is entered at the zoom's end.
+constexpr int kSceneZoomFlips = 16;
 
 // A screen's run: the player's save written into the home, the route, the flips [from, to)
-// that are the screen, and the number of processors the game may use (0: all of this process's).
+// that are the screen, those of them that enter a scene or a mini-game, and the number of
+// processors the game may use (0: all of this process's).
 struct ScreenRun {
     std::function<void(const TempDir &)> player;
     RouteScript route;
     int from = 0, to = 0;
+    std::vector<int> entries;
     int cores = 0;
 };
 
@@ -145,44 +159,53 @@ double floorMs() {
     return quantile(flips, 0.5);
 }
 
-// The flips of a window: each one's CPU time without the catch-up, the catch-up's, its real time,
-// and the peak resident size at the window's end.
+// The flips of a window: each play flip's CPU time without the catch-up, the catch-up's, its real
+// time; the slowest entry flip's CPU time without the catch-up; the real time of all the flips and
+// the peak resident size at the window's end.
 struct Window {
     std::vector<double> workMs, catchUpMs, wallMs;
+    double entryMs = 0, allWallMs = 0;
     double peakMb = 0;
 };
 
-Window window(const std::vector<FrameLogLine> &lines, int from, int to) {
+Window window(const std::vector<FrameLogLine> &lines, const ScreenRun &run) {
     Window flips;
     for (const FrameLogLine &line : lines) {
-        if (line.flip < uint64_t(from) || line.flip >= uint64_t(to)) continue;
+        if (line.flip < uint64_t(run.from) || line.flip >= uint64_t(run.to)) continue;
         const uint64_t catchUp = std::min(line.audioMicroseconds, line.cpuMicroseconds);
-        flips.workMs.push_back(milliseconds(line.cpuMicroseconds - catchUp));
+        const double workMs = milliseconds(line.cpuMicroseconds - catchUp);
+        flips.peakMb = std::max(flips.peakMb, double(line.peakKilobytes) / 1024.0);
+        flips.allWallMs += milliseconds(line.wallMicroseconds);
+        if (std::find(run.entries.begin(), run.entries.end(), int(line.flip)) != run.entries.end()) {
+            flips.entryMs = std::max(flips.entryMs, workMs);
+            continue;
+        }
+        flips.workMs.push_back(workMs);
         flips.catchUpMs.push_back(milliseconds(catchUp));
         flips.wallMs.push_back(milliseconds(line.wallMicroseconds));
-        flips.peakMb = std::max(flips.peakMb, double(line.peakKilobytes) / 1024.0);
     }
     return flips;
 }
 
 // One run's figures, in ms and MB.
 struct Figures {
-    double maxMs = 0, p99Ms = 0, catchUpMaxMs = 0, catchUpP99Ms = 0, wallMaxMs = 0, windowWallMs = 0, rssMb = 0,
-           floorMs = 0, firstRssMb = 0;
+    double maxMs = 0, p99Ms = 0, entryMs = 0, catchUpMaxMs = 0, catchUpP99Ms = 0, wallMaxMs = 0, windowWallMs = 0,
+           rssMb = 0, floorMs = 0, firstRssMb = 0;
 };
 
 std::optional<Figures> measureOnce(const ScreenRun &run) {
     Figures figures;
     figures.floorMs = floorMs();
     const std::vector<FrameLogLine> lines = play(run);
-    const Window flips = window(lines, run.from, run.to);
+    const Window flips = window(lines, run);
     if (flips.workMs.empty() || figures.floorMs <= 0) return std::nullopt;
     figures.maxMs = quantile(flips.workMs, 1);
     figures.p99Ms = quantile(flips.workMs, 0.99);
+    figures.entryMs = flips.entryMs;
     figures.catchUpMaxMs = quantile(flips.catchUpMs, 1);
     figures.catchUpP99Ms = quantile(flips.catchUpMs, 0.99);
     figures.wallMaxMs = quantile(flips.wallMs, 1);
-    for (double wall : flips.wallMs) figures.windowWallMs += wall;
+    figures.windowWallMs = flips.allWallMs;
     figures.rssMb = flips.peakMb;
     figures.firstRssMb = double(lines.front().residentKilobytes) / 1024.0;
     return figures;
@@ -214,6 +237,7 @@ void measure(benchmark::State &state, const ScreenRun &run) {
         state.SetIterationTime(maxMs / 1000.0);
         state.counters["max_ms"] = maxMs;
         state.counters["p99_ms"] = p99Ms;
+        state.counters["entry_ms"] = median(runs, &Figures::entryMs);
         state.counters["catchup_max_ms"] = catchUpMax;
         state.counters["catchup_p99_ms"] = median(runs, &Figures::catchUpP99Ms);
         state.counters["wall_max_ms"] = wallMax;
@@ -263,8 +287,9 @@ ScreenRun hiddenObject() {
     ScreenRun run;
     run.player = [](const TempDir &home) { PlayerSave().writeTo(home); };
     run.route.toMap().click(sceneButton("chalet"));
-    run.from = kScene + 40;
-    findEverything(run.route.at(run.from), sceneThings("chalet"));
+    run.from = run.route.frame() + 1 + kSceneZoomFlips;
+    run.entries = {run.from};
+    findEverything(run.route.at(kScene + 40), sceneThings("chalet"));
     run.route.after(200);
     run.to = run.route.frame();
     run.route.dialogOk().after(30).quit();
@@ -280,7 +305,8 @@ ScreenRun matchThree() {
     ScreenRun run;
     run.player = [](const TempDir &home) { PlayerSave().inMiniGame(kMission).firstTimeFlagsCleared().writeTo(home); };
     run.route.adventure().at(kDealt);
-    run.from = kDealt;
+    run.from = kMiniGameEntryFlip;
+    run.entries = {run.from};
     player.swapEach(run.route);
     run.to = run.route.frame();
     run.route.after(10).quit();
@@ -311,16 +337,23 @@ ScreenRun jigSaw() {
                                                             osToUtf16(level.at("location")), kSeed));
 }
 
-// The final jigsaw has no doors: play starts with its help closed.
+// The final jigsaw has no doors: play starts with its help closed. Its window begins at its entry.
 ScreenRun finalJigSaw() {
     mountArchive();
-    return placingPieces(
+    ScreenRun run = placingPieces(
         [](const TempDir &home) {
             PlayerSave().atFinalStage(PlayerSave::FinalStage::kJigsaw).firstTimeFlagsCleared().writeTo(home);
         },
         JigSawPieces::kFinalFrames, 1,
         JigSawPieces::dealt<qelFinalJigSawGame>(u"jigsaw.fjs", u"finaljswgamepuzzle", {}, kSeed));
+    run.from = kMiniGameEntryFlip;
+    run.entries = {run.from};
+    return run;
 }
+
+// The route's wait after the last pair outlasts its tiles' fade: the win enters the place's own
+// game this many flips before that wait ends.
+constexpr int kWonToPlaceGameEntry = 5;
 
 ScreenRun mahjong() {
     constexpr int kMission = 8;
@@ -329,8 +362,9 @@ ScreenRun mahjong() {
     ScreenRun run;
     run.player = [](const TempDir &home) { PlayerSave().inMiniGame(kMission).writeTo(home); };
     enterMiniGame(run.route, MahjongDeal::kHelpFrames, MahjongDeal::kFadeInFrames);
-    run.from = run.route.frame();
+    run.from = kMiniGameEntryFlip;
     deal.takePairs(run.route, deal.clearing());
+    run.entries = {run.from, run.route.frame() - kWonToPlaceGameEntry};
     run.route.after(150);
     run.to = run.route.frame();
     run.route.quit();
@@ -384,24 +418,26 @@ ScreenRun miniGameEntry() {
     return run;
 }
 
-// The adventure button's click enters the game two flips later; the frames after that one are play.
-constexpr int kEntryFlips = 3;
-
+// The frames after the entry's own are play: up to the jigsaw's first drag (the JigSaw screen's
+// route from there on).
 ScreenRun miniGameHelp() {
-    ScreenRun run = miniGameEntry();
-    run.from = RouteScript::kMenuFrame + kEntryFlips;
+    constexpr int kMission = 6;
+    ScreenRun run;
+    run.player = [](const TempDir &home) { PlayerSave().inMiniGame(kMission).writeTo(home); };
+    enterMiniGame(run.route, JigSawPieces::kHelpFrames, JigSawPieces::kDoorsFrames);
+    run.from = kMiniGameEntryFlip + 1;
+    run.to = run.route.frame();
+    run.route.after(10).quit();
     return run;
 }
-
-// A scene button's click on the map zooms into the scene, which is entered at the zoom's end.
-constexpr int kSceneZoomFlips = 16;
 
 ScreenRun sceneZoom() {
     ScreenRun run;
     run.player = [](const TempDir &home) { PlayerSave().writeTo(home); };
     run.route.toMap().click(sceneButton("chalet"));
     run.from = run.route.frame() + 1;
-    run.to = run.from + kSceneZoomFlips;
+    run.entries = {run.from + kSceneZoomFlips};
+    run.to = run.entries.front() + 1;
     run.route.after(kSceneZoomFlips + 30).quit();
     return run;
 }
