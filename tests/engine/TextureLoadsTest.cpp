@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -147,19 +148,25 @@ protected:
         std::filesystem::current_path(m_previousFolder);
     }
 
+    // What each case's file gives loaded alone, outside a document load.
+    std::vector<std::string> singleLoads() const {
+        std::vector<std::string> single;
+        for (const Case &c : m_cases) {
+            xuiTexture texture;
+            texture.load(c.name);
+            single.push_back(contentOf(texture.image()));
+            EXPECT_EQ(texture.image() != nullptr, c.decodes) << c.what;
+        }
+        return single;
+    }
+
     TempDir m_folder;
     std::filesystem::path m_previousFolder;
     std::vector<Case> m_cases;
 };
 
 TEST_F(TextureLoadsTest, DecodedOnWorkersEachTextureIsWhatASingleLoadGives) {
-    std::vector<std::string> single;
-    for (const Case &c : m_cases) {
-        xuiTexture texture;
-        texture.load(c.name);
-        single.push_back(contentOf(texture.image()));
-        EXPECT_EQ(texture.image() != nullptr, c.decodes) << c.what;
-    }
+    const std::vector<std::string> single = singleLoads();
     // Twice over in one load, so that several decodes of each file run at once.
     std::vector<std::unique_ptr<xuiTexture>> textures;
     {
@@ -175,6 +182,31 @@ TEST_F(TextureLoadsTest, DecodedOnWorkersEachTextureIsWhatASingleLoadGives) {
         const Case &c = m_cases[i % m_cases.size()];
         EXPECT_TRUE(contentOf(textures[i]->image()) == single[i % m_cases.size()]) << c.what;
     }
+}
+
+// Once its document has closed, a texture asked for has its image before the load finishes; one
+// read after the close has none until the next; one let go before it was asked for is not given.
+TEST_F(TextureLoadsTest, AfterTheCloseATextureAskedForHasItsImageAtOnce) {
+    const std::vector<std::string> single = singleLoads();
+    std::vector<std::unique_ptr<xuiTexture>> before, after;
+    xuiTextureLoads loads;
+    for (const Case &c : m_cases) {
+        before.push_back(std::make_unique<xuiTexture>());
+        before.back()->load(c.name);
+    }
+    loads.giveWhenAsked();
+    for (const Case &c : m_cases) {
+        after.push_back(std::make_unique<xuiTexture>());
+        after.back()->load(c.name);
+    }
+    before.front().reset();
+    // The last read first: every one before it is given on the way.
+    for (size_t i = before.size(); i-- > 1;) {
+        EXPECT_TRUE(contentOf(before[i]->image()) == single[i]) << m_cases[i].what;
+        EXPECT_EQ(after[i]->image(), nullptr) << "read after the close: " << m_cases[i].what;
+    }
+    loads.finish();
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_TRUE(contentOf(after[i]->image()) == single[i]) << m_cases[i].what;
 }
 
 // An image takes its size from its texture in the second pass: the texture has its image by then.
@@ -258,6 +290,44 @@ TEST(WorkerPool, TheCallerThatHelpsRunsWhatWaitsTheLargestFirst) {
     held.pool.helpAndWait();
     EXPECT_EQ(order, kLargestFirst);
     EXPECT_EQ(ranOn, std::vector<std::thread::id>(kLargestFirst.size(), caller));
+}
+
+// The pool's one thread held, a caller that finishes one waiting job runs that one itself and no
+// other; a job a thread has taken is waited for.
+TEST(WorkerPool, FinishingOneJobRunsItOnTheCallerOrWaitsForItsThread) {
+    HeldPool held;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> order;
+    std::vector<std::thread::id> ranOn;
+    std::vector<uint64_t> numbers;
+    for (const auto &[job, size] : kSizedJobs)
+        numbers.push_back(held.pool.run(
+            [&, job] {
+                order.push_back(job);
+                ranOn.push_back(std::this_thread::get_id());
+            },
+            size));
+    held.pool.finish(numbers[3]);
+    held.pool.finish(numbers[0]);
+    EXPECT_EQ(order, (std::vector<int>{4, 1}));
+    EXPECT_EQ(ranOn, std::vector<std::thread::id>(2, caller));
+    held.release();
+    held.pool.wait();
+    EXPECT_EQ(order, (std::vector<int>{4, 1, 2, 5, 6, 3}));
+
+    // One job on a free thread: finishing it waits for that thread to end it.
+    wynWorkerPool pool{1};
+    std::promise<void> taken;
+    std::atomic<bool> ended{false};
+    const uint64_t slow = pool.run([&] {
+        taken.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ended = true;
+    });
+    taken.get_future().wait();
+    pool.finish(slow);
+    EXPECT_TRUE(ended);
+    pool.finish(slow);  // already ended: returns at once
 }
 
 // The pool's one thread free, the caller that helps leaves it the largest job, handed first, and

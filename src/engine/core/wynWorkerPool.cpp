@@ -28,28 +28,42 @@ wynWorkerPool::~wynWorkerPool() {
     for (std::thread &thread : m_threads) thread.join();
 }
 
-void wynWorkerPool::run(std::function<void()> job, uint64_t size) {
+uint64_t wynWorkerPool::run(std::function<void()> job, uint64_t size) {
     if (m_threads.empty()) {
         job();
-        return;
+        return m_given++;
     }
+    uint64_t given;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        m_jobs.emplace(Place{size, m_given++}, std::move(job));
+        given = m_given++;
+        m_jobs.emplace(Place{size, given}, std::move(job));
         ++m_unfinished;
     }
     m_jobReady.notify_one();
+    return given;
+}
+
+void wynWorkerPool::finish(uint64_t job) {
+    std::unique_lock<std::mutex> hold(m_lock);
+    const auto waiting =
+        std::find_if(m_jobs.begin(), m_jobs.end(), [job](const auto &entry) { return entry.first.given == job; });
+    if (waiting != m_jobs.end()) {
+        runWaiting(hold, size_t(std::distance(m_jobs.begin(), waiting)));
+        return;
+    }
+    m_jobDone.wait(hold, [this, job] { return m_taken.count(job) == 0; });
 }
 
 void wynWorkerPool::wait() {
     std::unique_lock<std::mutex> hold(m_lock);
-    m_allDone.wait(hold, [this] { return m_unfinished == 0; });
+    m_jobDone.wait(hold, [this] { return m_unfinished == 0; });
 }
 
 void wynWorkerPool::helpAndWait() {
     std::unique_lock<std::mutex> hold(m_lock);
     while (m_jobs.size() > freeThreads()) runWaiting(hold, freeThreads());
-    m_allDone.wait(hold, [this] { return m_unfinished == 0; });
+    m_jobDone.wait(hold, [this] { return m_unfinished == 0; });
 }
 
 void wynWorkerPool::work() {
@@ -64,9 +78,15 @@ void wynWorkerPool::work() {
 }
 
 void wynWorkerPool::runWaiting(std::unique_lock<std::mutex> &hold, size_t place) noexcept {
-    std::function<void()> job = std::move(m_jobs.extract(std::next(m_jobs.begin(), ptrdiff_t(place))).mapped());
+    auto taken = m_jobs.extract(std::next(m_jobs.begin(), ptrdiff_t(place)));
+    const uint64_t given = taken.key().given;
+    std::function<void()> job = std::move(taken.mapped());
+    m_taken.insert(given);
     hold.unlock();
     job();
     hold.lock();
-    if (--m_unfinished == 0) m_allDone.notify_all();
+    m_taken.erase(given);
+    --m_unfinished;
+    // Each job's end, for a caller waiting on that job or on all of them.
+    m_jobDone.notify_all();
 }

@@ -1,8 +1,8 @@
 // A few threads that run jobs the main thread hands them, for work that touches nothing but its
 // own data (decoding bytes already read). Jobs start several at once, the largest waiting job
 // first (jobs of one size in the order given), so that the longest ones are not left to run
-// alone at the end; the main thread reads what a job wrote only after wait() or helpAndWait(),
-// which order every job's writes before it. The threads start with the pool and are joined when
+// alone at the end; the main thread reads what a job wrote only after wait(), helpAndWait() or
+// that job's finish(), which order its writes before it. The threads start with the pool and are joined when
 // it goes.
 #pragma once
 #include <condition_variable>
@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -31,8 +32,11 @@ public:
 
     // Queues a job of the given size (a measure of its work, such as the bytes it decodes); runs
     // it at once on the calling thread when the system gave the pool no thread. A job must not
-    // throw (one that does ends the program).
-    void run(std::function<void()> job, uint64_t size = 0);
+    // throw (one that does ends the program). Returns the job's number, for finish().
+    uint64_t run(std::function<void()> job, uint64_t size = 0);
+    // Returns once the job numbered `job` has finished: runs it on the calling thread if no
+    // thread has taken it yet, or waits for the thread that has.
+    void finish(uint64_t job);
     // Returns once every job handed so far has finished.
     void wait();
     // Runs waiting jobs on the calling thread too, in the order the threads take them, while more
@@ -60,8 +64,9 @@ private:
 
     std::mutex m_lock;
     std::condition_variable m_jobReady;
-    std::condition_variable m_allDone;
+    std::condition_variable m_jobDone;
     std::map<Place, std::function<void()>> m_jobs;
+    std::set<uint64_t> m_taken;  // the numbers of the jobs running now
     uint64_t m_given = 0;
     size_t m_unfinished = 0;
     size_t m_running = 0;  // the jobs the threads run now

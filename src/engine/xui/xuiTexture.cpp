@@ -10,7 +10,10 @@ xuiTexture::xuiTexture(zebImage *image) : xuiResource(kKindTexture), m_image(ima
     if (m_image) ++m_image->refcount;
 }
 
-xuiTexture::~xuiTexture() { release(); }
+xuiTexture::~xuiTexture() {
+    awaitImage();
+    release();
+}
 
 void xuiTexture::release() {
     if (!m_image) return;
@@ -20,6 +23,7 @@ void xuiTexture::release() {
 }
 
 void xuiTexture::load(const std::u16string &path) {
+    awaitImage();
     release();
     if (xuiTextureLoads *loads = xuiTextureLoads::current())
         loads->queue(*this, path);
@@ -32,8 +36,11 @@ void xuiTexture::adopt(zebImage *image) {
     m_image = image;
 }
 
+void xuiTexture::takeLoadedImage() const { m_loads->giveUpTo(m_loadPlace); }
+
 void xuiTexture::create(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) return;
+    awaitImage();
     if (m_image && m_image->w == width && m_image->h == height) return;
     zebImage *image = zebCreateTexture(width, height);
     if (!image) return;
@@ -44,7 +51,7 @@ void xuiTexture::create(int32_t width, int32_t height) {
 }
 
 uint8_t xuiTexture::getPixel(int32_t x, int32_t y) const {
-    if (!m_image || !m_image->pixels || x < 0 || y < 0 || x >= m_image->w || y >= m_image->h) return 0;
+    if (!image() || !m_image->pixels || x < 0 || y < 0 || x >= m_image->w || y >= m_image->h) return 0;
     // Switching to the image and back brings its pixels up to date with what was drawn into it.
     zebSetRenderTarget(zebSetRenderTarget(m_image));
     const zebPixelFormat &f = m_image->format;
@@ -81,7 +88,7 @@ uint8_t xuiTexture::getPixel(int32_t x, int32_t y) const {
 }
 
 void xuiTexture::setAlpha(int32_t value, int32_t mode) {
-    if (!m_image) return;
+    if (!image()) return;
     if (mode == kAlphaValue)
         m_image->alpha = static_cast<uint8_t>(std::clamp(value, 0, 255));
     else if (mode == kAlphaOpaque)

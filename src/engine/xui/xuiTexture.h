@@ -1,10 +1,13 @@
 // One platform image with a reference count shared with the platform library: the last holder
 // frees it. Reads a pixel's alpha for per-pixel hit tests and sets the image's overall alpha.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include "xuiResource.h"
 #include "zebPlatform.h"
+
+class xuiTextureLoads;
 
 class xuiTexture : public xuiResource {
 public:
@@ -15,16 +18,19 @@ public:
     // Drops this holder's reference; the platform frees the image when none is left.
     ~xuiTexture() override;
 
-    zebImage *image() const { return m_image; }
-    int32_t width() const { return m_image ? m_image->w : 0; }
-    int32_t height() const { return m_image ? m_image->h : 0; }
+    zebImage *image() const {
+        awaitImage();
+        return m_image;
+    }
+    int32_t width() const { return image() ? m_image->w : 0; }
+    int32_t height() const { return image() ? m_image->h : 0; }
     // The image's overall alpha byte, 255 without an image.
-    uint8_t alpha() const { return m_image ? m_image->alpha : 255; }
+    uint8_t alpha() const { return image() ? m_image->alpha : 255; }
 
     // Loads the image from a file through the platform (and so through the virtual file system);
     // the loaded image is kept without adding a reference. A failed load leaves no image. While a
     // document load is open (xuiTextureLoads) the file is read now and the image comes when
-    // that load finishes.
+    // that load gives it (see xuiTextureLoads).
     void load(const std::u16string &path);
     // Makes an ARGB image of the given size (keeps an image of exactly that size).
     void create(int32_t width, int32_t height);
@@ -41,6 +47,14 @@ private:
     // Keeps a loaded image (or none) in place of the current one, without adding a reference.
     void adopt(zebImage *image);
     void release();
+    // A texture whose file a document load has read takes its image from that load before
+    // anything looks at it, once the load gives it.
+    void awaitImage() const {
+        if (m_loads) takeLoadedImage();
+    }
+    void takeLoadedImage() const;
 
     zebImage *m_image = nullptr;
+    xuiTextureLoads *m_loads = nullptr;  // the load that read its file, until it gives the image
+    size_t m_loadPlace = 0;              // the file's place among that load's
 };

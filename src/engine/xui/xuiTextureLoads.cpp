@@ -20,6 +20,8 @@ xuiTextureLoads *xuiTextureLoads::current() { return theCurrentLoads; }
 void xuiTextureLoads::queue(xuiTexture &texture, const std::u16string &path) {
     auto pending = std::make_unique<Pending>();
     pending->texture = &texture;
+    texture.m_loads = this;
+    texture.m_loadPlace = m_pending.size();
     try {
         pending->file = zebvfsFileBytes::read(path);
         pending->read = true;
@@ -32,7 +34,7 @@ void xuiTextureLoads::queue(xuiTexture &texture, const std::u16string &path) {
     if (!m_workers) m_workers = std::make_unique<wynWorkerPool>();
     // The largest files start first: a big picture read late would otherwise decode alone after
     // the rest, and the document would wait for it.
-    m_workers->run([job] { decode(*job); }, job->file.unpackedSize());
+    job->job = m_workers->run([job] { decode(*job); }, job->file.unpackedSize());
 }
 
 void xuiTextureLoads::decode(Pending &pending) {
@@ -45,9 +47,27 @@ void xuiTextureLoads::decode(Pending &pending) {
     pending.file = {};
 }
 
+void xuiTextureLoads::giveWhenAsked() { m_asked = m_pending.size(); }
+
+void xuiTextureLoads::giveUpTo(size_t place) {
+    for (; m_given <= place && m_given < m_asked; ++m_given) {
+        const Pending &next = *m_pending[m_given];
+        if (next.read) m_workers->finish(next.job);
+        give(m_given);
+    }
+}
+
+void xuiTextureLoads::give(size_t place) {
+    const Pending &done = *m_pending[place];
+    done.texture->adopt(zebMakeTexture(done.decoded));
+    // A texture read again after this file waits for that later one.
+    if (done.texture->m_loads == this && done.texture->m_loadPlace == place) done.texture->m_loads = nullptr;
+}
+
 void xuiTextureLoads::finish() {
     if (m_workers) m_workers->helpAndWait();
-    std::vector<std::unique_ptr<Pending>> pending;
-    pending.swap(m_pending);
-    for (const std::unique_ptr<Pending> &done : pending) done->texture->adopt(zebMakeTexture(done->decoded));
+    for (; m_given < m_pending.size(); ++m_given) give(m_given);
+    m_pending.clear();
+    m_given = 0;
+    m_asked = 0;
 }

@@ -192,9 +192,12 @@ void xuiXMLParser::endElement(const std::u16string &) {
     m_stack.pop_back();
     if (closed->isKindOf(kKindDocument)) {
         m_root = closed;
-        // The second pass reads the textures' images.
-        if (xuiTextureLoads *textures = xuiTextureLoads::current()) textures->finish();
+        // The second pass reads the textures' images: each is given when first asked for, while
+        // the files read after it may still decode.
+        xuiTextureLoads *textures = xuiTextureLoads::current();
+        if (textures) textures->giveWhenAsked();
         phase1(closed);
+        if (textures) textures->finish();
     }
 }
 
