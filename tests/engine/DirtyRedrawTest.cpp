@@ -41,6 +41,12 @@ xuiTexture *gradientTexture(int shade) {
     return texture;
 }
 
+// A frame whose rectangle can change without anything invalidated, as a container's does when
+// its children are laid out.
+struct StoringFrame : xuiFrame {
+    using xuiControl::storeRect;
+};
+
 // One scene; two of them take the same random steps, one drawn from its dirty region, the
 // other redrawn whole without it.
 struct Scene {
@@ -164,12 +170,12 @@ struct Scene {
         badge->setColor(250, 250, 0);
         badge->setAlpha(160);
         badge->setRect(480, 360, 90, 60, true);
-        auto *above = new xuiContainer;
+        above = new xuiContainer;
         above->addChild(badge);
         document.addChild(above);
     }
-    xuiFrame *addHiddenShade(int32_t alpha) {
-        auto *frame = new xuiFrame;
+    StoringFrame *addHiddenShade(int32_t alpha) {
+        auto *frame = new StoringFrame;
         frame->setAlpha(alpha);
         frame->setRect(0, 0, 1024, 768, true);
         frame->setFlag(xuiNode::kNodeFlagRender, false);
@@ -197,6 +203,13 @@ struct Scene {
         const auto *p = static_cast<const uint32_t *>(image->pixels);
         return {p, p + size_t(image->w) * size_t(image->h)};
     }
+    // A pixel put on the screen that the document does not know of.
+    void invertScreenPixel(int x, int y) {
+        zebImage *screen = target.image();
+        zebLockTexture(screen);
+        static_cast<uint32_t *>(screen->pixels)[y * screen->pitch / 4 + x] ^= 0x00ffffffu;
+        zebUnlockTexture(screen);
+    }
     std::vector<uint32_t> screenPixels() {
         zebLockTexture(target.image());
         std::vector<uint32_t> out = pixels(target.image());
@@ -212,8 +225,9 @@ struct Scene {
     xuiContainer *outer = nullptr;
     xuiContainer *inner = nullptr;
     xuiButton *button = nullptr;
-    xuiFrame *shade = nullptr;
-    xuiFrame *secondShade = nullptr;
+    StoringFrame *shade = nullptr;
+    StoringFrame *secondShade = nullptr;
+    xuiContainer *above = nullptr;
     std::vector<xuiImage *> images;
     // Whether the dirty frames take the areas laid over as over a screen showing the document.
     bool showsDocument = false;
@@ -304,16 +318,74 @@ TEST_F(DirtyRedrawTest, AShadeIsLaidOverOnlyAScreenThatShowsTheDocument) {
         zebImage *previous = zebSetRenderTarget(scene.target.image());
         scene.document.invalidateAll();
         scene.frame(false);
-        zebImage *screen = scene.target.image();
-        zebLockTexture(screen);
-        static_cast<uint32_t *>(screen->pixels)[5 * screen->pitch / 4 + 5] ^= 0x00ffffffu;
-        zebUnlockTexture(screen);
+        scene.invertScreenPixel(5, 5);
         scene.showsDocument = shows;
         scene.shade->setFlag(xuiNode::kNodeFlagRender, true);
         whole.shade->setFlag(xuiNode::kNodeFlagRender, true);
         scene.frame(false);
         whole.frame(true);
         EXPECT_EQ(scene.screenPixels()[kPixel] != whole.screenPixels()[kPixel], shows);
+        zebSetRenderTarget(previous);
+    }
+}
+
+// A translucent panel that appears after the shade in the same frame, as a dialog's does: it was
+// not on the screen, so beneath it the screen is laid over as well (a pixel the document does not
+// know of stays beneath it). Children moved or removed between its appearing and the drawing can
+// leave it before the shade or without one; it is then drawn as any control that appears. Either
+// way the rest of the frame equals the whole redraw.
+TEST_F(DirtyRedrawTest, APanelAppearingAfterTheShadeIsDrawnOverTheLaidScreen) {
+    constexpr int kX = 500, kY = 380;
+    constexpr size_t kPixel = size_t(kY) * 1024 + kX;
+    struct Case {
+        const char *name;
+        void (*beforeDrawing)(Scene &);
+        bool laidBeneath;
+    };
+    const Case cases[] = {
+        {"nothing moves", [](Scene &) {}, true},
+        {"the shade moves to the end",
+         [](Scene &s) {
+             s.document.removeChild(s.shade);
+             s.document.addChild(s.shade);
+         },
+         false},
+        {"the panel moves before the shade",
+         [](Scene &s) {
+             s.document.removeChild(s.above);
+             s.document.insertChild(s.above, s.document.indexOf(s.shade));
+         },
+         false},
+        {"the shade is taken out",
+         [](Scene &s) {
+             s.document.removeChild(s.shade);
+             delete s.shade;
+         },
+         false},
+        {"the shade shrinks", [](Scene &s) { s.shade->storeRect(0, 0, 1024, 300); }, false},
+    };
+    for (const Case &c : cases) {
+        Scene scene, whole;
+        for (Scene *s : {&scene, &whole}) {
+            s->addShade();
+            s->above->children().front()->setFlag(xuiNode::kNodeFlagRender, false);
+        }
+        scene.showsDocument = true;
+        zebImage *previous = zebSetRenderTarget(scene.target.image());
+        scene.document.invalidateAll();
+        scene.frame(false);
+        scene.invertScreenPixel(kX, kY);
+        for (Scene *s : {&scene, &whole}) {
+            s->shade->setFlag(xuiNode::kNodeFlagRender, true);
+            s->above->children().front()->setFlag(xuiNode::kNodeFlagRender, true);
+            c.beforeDrawing(*s);
+        }
+        scene.frame(false);
+        whole.frame(true);
+        std::vector<uint32_t> a = scene.screenPixels(), b = whole.screenPixels();
+        EXPECT_EQ(a[kPixel] != b[kPixel], c.laidBeneath) << c.name;
+        a[kPixel] = b[kPixel];
+        EXPECT_EQ(a, b) << c.name;
         zebSetRenderTarget(previous);
     }
 }

@@ -23,7 +23,7 @@ void xuiControl::flagsChanged(int32_t flags) {
     const int32_t drawn = flags & kDrawingFlags;
     if (drawn != m_drawnFlags) {
         m_drawnFlags = drawn;
-        if (drawn != kDrawingFlags || !layOverScreen()) invalidate();
+        if (drawn != kDrawingFlags || (!layOverScreen() && !followLayOver())) invalidate();
     } else if (xuiDocument *document = findDocument()) {
         document->refresh(rectToAbsolute(m_rect));
     }
@@ -42,6 +42,19 @@ bool xuiControl::layOverScreen() {
 }
 
 bool xuiControl::laysOver(const xuiDocument &document) const { return document.laysOver(m_laidOver); }
+
+// A control appearing after one that laid the screen over (a dialog's panel after its shade) was
+// not on the screen: drawn after that one, it is drawn with the whole screen from there on, and
+// nothing beneath it needs drawing again. Whether it is still drawn after it is known only when
+// the frame is drawn (xuiLaidOverOrderTraversal).
+bool xuiControl::followLayOver() {
+    xuiDocument *document = findDocument();
+    if (!document || !document->isLaidOver()) return false;
+    m_followed = document->follow();
+    return true;
+}
+
+bool xuiControl::followsLayOver(const xuiDocument &document) const { return document.isFollowedBy(m_followed); }
 
 xuiPoint xuiControl::containerOffset() const {
     int64_t dx = 0, dy = 0;

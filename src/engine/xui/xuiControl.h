@@ -21,10 +21,14 @@ public:
     // Invalidates the control's own rect when the traverse or render bit changed; any other
     // change only refreshes it (xuiDocument::refresh). A control that appears over the whole
     // screen lays its rect over instead (xuiDocument::layOver), with the rects of the drawn
-    // controls after it invalidated where they meet it.
+    // controls after it invalidated where they meet it; a control that appears once the screen is
+    // laid over for the drawing to come follows the laying control instead (xuiDocument::follow).
     void flagsChanged(int32_t flags) override;
     // Whether the control lays its rect over in the document's drawing under way.
     bool laysOver(const xuiDocument &document) const;
+    // Whether the control appeared after the screen was laid over for the document's drawing
+    // under way, and marked nothing.
+    bool followsLayOver(const xuiDocument &document) const;
 
     // absolute = false: the rect itself; true: moved by the positions of every container ancestor.
     virtual xuiRect getRect(bool absolute);
@@ -89,6 +93,9 @@ private:
     xuiPoint containerOffset() const;
     // Lays the rect over when it covers the whole screen; false when it does not.
     bool layOverScreen();
+    // Follows the control that laid the screen over when one did for the drawing to come; false
+    // when none did.
+    bool followLayOver();
 
     xuiRect m_rect;
     xuiRect m_absolute;
@@ -100,6 +107,9 @@ private:
     int32_t m_drawnFlags = kDrawingFlags;
     // The document's mark from the last time the control laid its rect over (not copied).
     uint64_t m_laidOver = 0;
+    // The document's mark from the last time the control followed one that laid the screen over
+    // (not copied).
+    uint64_t m_followed = 0;
     // The container whose extent of its children counts the stored rect (not copied).
     xuiContainer *m_countedBy = nullptr;
 };

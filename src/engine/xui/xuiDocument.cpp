@@ -90,5 +90,6 @@ void xuiDocument::clearDirty() {
     m_whole = false;
     m_laidOver = false;
     m_laying = false;
+    m_followed = false;
     m_drawing = nextDrawing();
 }

@@ -49,6 +49,19 @@ public:
     void takeLaidOver(bool screenShowsDocument);
     // Whether the control with this mark lays its area over in the drawing under way.
     bool laysOver(uint64_t mark) const { return m_laying && mark == m_drawing; }
+    // Whether the screen was laid over for the drawing to come.
+    bool isLaidOver() const { return m_laidOver; }
+    // A control appearing once the screen is laid over for the drawing to come marks nothing
+    // (xuiControl::flagsChanged); answers the mark the control keeps.
+    uint64_t follow() {
+        m_followed = true;
+        return m_drawing;
+    }
+    // Whether the control with this mark appeared after the screen was laid over for the drawing
+    // under way.
+    bool isFollowedBy(uint64_t mark) const { return mark == m_drawing; }
+    // Whether the drawing under way lays the screen over and a control appeared after that.
+    bool laysFollowed() const { return m_laying && m_followed; }
 
 private:
     // rect lies inside the screen.
@@ -62,10 +75,12 @@ private:
     // Refreshed areas in the order they came, not yet taken.
     std::vector<xuiRect> m_refreshed;
     // Whether the screen was laid over since the last drawing, the mark of the drawing to come
-    // (unique among every document's drawings) and whether it was taken as laid over.
+    // (unique among every document's drawings), whether it was taken as laid over and whether a
+    // control appeared after it was laid over.
     bool m_laidOver = false;
     uint64_t m_drawing = nextDrawing();
     bool m_laying = false;
+    bool m_followed = false;
 
     static uint64_t nextDrawing();
 };

@@ -3,6 +3,7 @@
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
+#include "xuiLaidOverOrderTraversal.h"
 #include "xuiUseBudget.h"
 
 void xuiRenderingTraversal::apply(xuiNode *root) {
@@ -63,6 +64,7 @@ bool xuiRenderingTraversal::visitDocument(xuiDocument *document) {
     if (!m_document) {
         m_document = document;
         document->takeLaidOver(false);
+        if (document->laysFollowed()) xuiLaidOverOrderTraversal(*document).apply(document);
     }
     return visitGroup(document);
 }
