@@ -151,9 +151,9 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
     const float sw = static_cast<float>(source.w), sh = static_cast<float>(source.h);
     const zebGeometry g = zebQuad(x0, y0, x0 + sw, y0 + sh, texture->alpha(), sx, sy, sx + sw, sy + sh);
     noteBlended(x0, y0, sw, sh);
-    const xuiPoint corner{xuiSaturate(int64_t(m_origin.x) + dx - source.x),
-                          xuiSaturate(int64_t(m_origin.y) + dy - source.y)};
-    m_drawings.push_back({textureArea(source, *texture, dx, dy), image, corner, texture->alpha()});
+    const xuiRect place(xuiSaturate(int64_t(m_origin.x) + dx - source.x),
+                        xuiSaturate(int64_t(m_origin.y) + dy - source.y), image->w, image->h);
+    m_drawings.push_back({textureArea(source, *texture, dx, dy), image, place, texture->alpha()});
     zebEnable(zebOptTexture);
     zebBindTexture(image);
     {

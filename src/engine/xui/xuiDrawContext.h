@@ -73,11 +73,12 @@ public:
     // The same rectangle before it is cut to the target: how far the drawing reached.
     const xuiRect &reachedBounds() const { return m_reached; }
     // One drawing call into the target: the target pixels it may have written, and for a
-    // texture, its image, where the image's first pixel lay on the target and its alpha byte.
+    // texture, its image, the image's place on the target (its size where its first pixel lay)
+    // and its alpha byte.
     struct Drawing {
         xuiRect area;
         zebImage *image = nullptr;
-        xuiPoint corner;
+        xuiRect place;
         uint8_t alpha = 0;
     };
     // The target pixels a drawTexture call with these arguments writes: the source's part of

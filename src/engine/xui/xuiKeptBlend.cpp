@@ -16,7 +16,7 @@ bool xuiKeptBlend::draw(xuiDrawContext &context, const xuiRect &source, const xu
     if (!under || !under->image || under->alpha != 255 || !area.isInside(under->area)) return false;
     const xuiPoint origin = context.origin();
     Key key{under->image,
-            under->corner,
+            {under->place.x, under->place.y},
             texture.image(),
             {xuiSaturate(int64_t(origin.x) + dx - source.x), xuiSaturate(int64_t(origin.y) + dy - source.y)},
             texture.alpha(),
@@ -25,7 +25,7 @@ bool xuiKeptBlend::draw(xuiDrawContext &context, const xuiRect &source, const xu
     key.area = xuiRect::intersection(source, xuiRect(0, 0, texture.width(), texture.height()));
     key.area.x = xuiSaturate(int64_t(key.area.x) + key.overCorner.x);
     key.area.y = xuiSaturate(int64_t(key.area.y) + key.overCorner.y);
-    key.area.intersect(xuiRect(key.underCorner.x, key.underCorner.y, under->image->w, under->image->h));
+    key.area.intersect(under->place);
     if (!area.isInside(key.area)) return false;
     if (!(key == m_key)) {
         drop();
