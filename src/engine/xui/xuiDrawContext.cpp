@@ -113,6 +113,7 @@ void xuiDrawContext::clearRect(const xuiRect &rect, uint32_t value) {
     const zebGeometry g = zebQuad(x0, y0, x0 + static_cast<float>(rect.w), y0 + static_cast<float>(rect.h), value, 0, 0,
                                   static_cast<float>(m_target ? m_target->width() : 0),
                                   static_cast<float>(m_target ? m_target->height() : 0));
+    m_drawings.push_back({xuiRect::intersection(toTarget(rect), targetBounds()), nullptr, {}, 0});
     const CurrentTarget current(imageOf(m_target));
     zebEnable(zebOptClear);
     zebDrawGeometry(&g);
@@ -130,6 +131,7 @@ void xuiDrawContext::fillRect(const xuiRect &rect) {
     const zebGeometry g = zebQuad(x0, y0, x0 + static_cast<float>(int64_t(rect.w) - 1),
                                   y0 + static_cast<float>(int64_t(rect.h) - 1), colour, 0, 0, targetW, targetH);
     noteBlended(x0, y0, static_cast<float>(rect.w), static_cast<float>(rect.h));
+    m_drawings.push_back({clippedToTarget(rect), nullptr, {}, 0});
     {
         const CurrentTarget current(imageOf(m_target));
         zebDisable(zebOptBlend);
@@ -149,6 +151,9 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
     const float sw = static_cast<float>(source.w), sh = static_cast<float>(source.h);
     const zebGeometry g = zebQuad(x0, y0, x0 + sw, y0 + sh, texture->alpha(), sx, sy, sx + sw, sy + sh);
     noteBlended(x0, y0, sw, sh);
+    const xuiRect place(xuiSaturate(int64_t(m_origin.x) + dx - source.x),
+                        xuiSaturate(int64_t(m_origin.y) + dy - source.y), image->w, image->h);
+    m_drawings.push_back({textureArea(source, *texture, dx, dy), image, place, texture->alpha()});
     zebEnable(zebOptTexture);
     zebBindTexture(image);
     {
@@ -156,6 +161,37 @@ void xuiDrawContext::drawTexture(const xuiRect &source, const xuiTexture *textur
         zebDrawGeometry(&g);
     }
     zebBindTexture(nullptr);
+}
+
+xuiRect xuiDrawContext::targetBounds() const {
+    return {0, 0, m_target ? m_target->width() : 0, m_target ? m_target->height() : 0};
+}
+
+xuiRect xuiDrawContext::toTarget(const xuiRect &rect) const {
+    return {xuiSaturate(int64_t(m_origin.x) + rect.x), xuiSaturate(int64_t(m_origin.y) + rect.y), rect.w, rect.h};
+}
+
+xuiRect xuiDrawContext::clippedToTarget(const xuiRect &rect) const {
+    if (m_clipEmpty) return {};
+    xuiRect area = toTarget(rect);
+    area.intersect(toTarget(m_clip));
+    area.intersect(targetBounds());
+    return area;
+}
+
+xuiRect xuiDrawContext::textureArea(const xuiRect &source, const xuiTexture &texture, int32_t dx, int32_t dy) const {
+    // The source rectangle cut to the texture, where it lands.
+    xuiRect part = xuiRect::intersection(source, xuiRect(0, 0, texture.width(), texture.height()));
+    part.x = xuiSaturate(int64_t(part.x) - source.x + dx);
+    part.y = xuiSaturate(int64_t(part.y) - source.y + dy);
+    return clippedToTarget(part);
+}
+
+const xuiDrawContext::Drawing *xuiDrawContext::lastDrawingOver(const xuiRect &area) const {
+    if (area.isEmpty()) return nullptr;
+    for (auto drawing = m_drawings.rbegin(); drawing != m_drawings.rend(); ++drawing)
+        if (!drawing->area.isEmpty() && drawing->area.intersects(area)) return &*drawing;
+    return nullptr;
 }
 
 void xuiDrawContext::noteBlended(float x0, float y0, float w, float h) {

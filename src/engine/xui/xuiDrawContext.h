@@ -11,6 +11,7 @@
 
 class xuiFont;
 class xuiTexture;
+struct zebImage;
 
 class xuiDrawContext {
 public:
@@ -71,6 +72,21 @@ public:
     const xuiRect &blendedBounds() const { return m_blended; }
     // The same rectangle before it is cut to the target: how far the drawing reached.
     const xuiRect &reachedBounds() const { return m_reached; }
+    // One drawing call into the target: the target pixels it may have written, and for a
+    // texture, its image, the image's place on the target (its size where its first pixel lay)
+    // and its alpha byte.
+    struct Drawing {
+        xuiRect area;
+        zebImage *image = nullptr;
+        xuiRect place;
+        uint8_t alpha = 0;
+    };
+    // The target pixels a drawTexture call with these arguments writes: the source's part of
+    // the texture at its place, inside the clip and the target.
+    xuiRect textureArea(const xuiRect &source, const xuiTexture &texture, int32_t dx, int32_t dy) const;
+    // The last drawing through this context that may have written pixels of `area` (target
+    // pixels); null when none did.
+    const Drawing *lastDrawingOver(const xuiRect &area) const;
 
     int32_t textWidth(std::u16string_view text) const;
     int32_t stringWidth(std::u16string_view text) const { return textWidth(text); }
@@ -91,6 +107,11 @@ private:
     // Adds a blend's rectangle at (x0, y0) in target pixels to blendedBounds, wider for the
     // rasteriser's rounding (kBlendReach*), cut to the target (and uncut to reachedBounds).
     void noteBlended(float x0, float y0, float w, float h);
+    xuiRect targetBounds() const;
+    // A rectangle given from the origin, in target pixels.
+    xuiRect toTarget(const xuiRect &rect) const;
+    // The part of the rectangle (given from the origin) that drawing inside the clip reaches.
+    xuiRect clippedToTarget(const xuiRect &rect) const;
     // Places and draws one glyph after `previous`; answers the pen position after it.
     int32_t drawGlyph(char16_t previous, char16_t c, int32_t x, int32_t y);
 
@@ -107,5 +128,6 @@ private:
     int32_t m_red = 0, m_green = 0, m_blue = 0, m_alpha = 255;
     xuiRect m_blended;
     xuiRect m_reached;
+    std::vector<Drawing> m_drawings;
     xuiTexture *m_target;
 };

@@ -5,6 +5,7 @@
 
 #include "Exception.h"
 #include "xuiDrawContext.h"
+#include "xuiKeptBlend.h"
 #include "xuiRandom.h"
 #include "xuiTexture.h"
 #include "zeb.h"
@@ -41,6 +42,7 @@ xuiImage::xuiImage(const xuiImage &other)
       m_direction(other.m_direction),
       m_playType(other.m_playType) {
     if (other.m_transformed) setRotation(m_angle);
+    keepBlendOver(other.m_keptBlend != nullptr);
 }
 
 xuiImage::~xuiImage() = default;
@@ -104,6 +106,13 @@ void xuiImage::applyAlphaByte() {
     const int32_t byte = std::clamp(static_cast<int32_t>(m_alpha * 255.0f), 0, 255);
     if (m_texture) m_texture->setAlpha(byte, xuiTexture::kAlphaValue);
     if (m_transformed) m_transformed->setAlpha(byte, xuiTexture::kAlphaValue);
+}
+
+void xuiImage::keepBlendOver(bool keep) {
+    if (!keep)
+        m_keptBlend.reset();
+    else if (!m_keptBlend)
+        m_keptBlend = std::make_unique<xuiKeptBlend>();
 }
 
 void xuiImage::fadeTo(float target, float duration, float delay) { m_fade.start(target, duration, delay); }
@@ -245,5 +254,12 @@ void xuiImage::render(xuiDrawContext &context) {
     }
     // The texture may be shared with other images: draw with this image's own alpha.
     applyAlphaByte();
+    if (m_keptBlend && drawn == m_texture) {
+        // A fade changes the alpha every frame: a blend kept for one frame would not pay.
+        if (fading())
+            m_keptBlend->drop();
+        else if (m_keptBlend->draw(context, source, *drawn, at.x, at.y))
+            return;
+    }
     context.drawTexture(source, drawn, at.x, at.y);
 }

@@ -8,6 +8,7 @@
 #include "xuiStopwatch.h"
 #include "xuiTimedChange.h"
 
+class xuiKeptBlend;
 class xuiTexture;
 
 class xuiImage : public xuiControl {
@@ -58,6 +59,10 @@ public:
     void fadeTo(float target, float duration, float delay);
     // Whether a timed fade is under way (its delay included).
     bool fading() const { return m_fade.running(); }
+    // A translucent image drawn over an opaque one may keep its blend over it, drawn as a copy
+    // while neither changes and no fade is under way (xuiKeptBlend); off drops the blend.
+    void keepBlendOver(bool keep);
+    const xuiKeptBlend *keptBlend() const { return m_keptBlend.get(); }
 
     void setScale(float scaleX, float scaleY) {
         m_scaleX = scaleX;
@@ -93,6 +98,7 @@ private:
     xuiRect frameArea() const;
 
     std::unique_ptr<xuiTexture> m_transformed;
+    std::unique_ptr<xuiKeptBlend> m_keptBlend;
     xuiTexture *m_texture = nullptr;
     float m_alpha = 1.0f;
     xuiTimedChange<float> m_fade{1.0f};

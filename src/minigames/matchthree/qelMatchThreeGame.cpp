@@ -35,6 +35,7 @@ void qelMatchThreeGame::setLevelBoard(xuiNode *board) {
 }
 
 void qelMatchThreeGame::levelUnloading() {
+    if (xuiImage *shade = overlay()) shade->keepBlendOver(false);
     if (m_board) m_board->reset();
     m_board = nullptr;
     forgetTiles();
@@ -54,6 +55,8 @@ void qelMatchThreeGame::start(const std::u16string &levelName, bool tutorial) {
     m_secondHelpPending = false;
     if (!m_board) return;
     m_board->setGame(this);
+    // The overlay lies still over the still picture while the cells change under the items.
+    if (xuiImage *shade = overlay()) shade->keepBlendOver(true);
     setUpBoard(*m_board);
     m_board->prepare();
     m_board->setSound(qelMatchThreeGameBoard::kMatchSound, m_sounds[kMatchSound]);
@@ -110,6 +113,10 @@ qelMatchThreeGameTile *qelMatchThreeGame::neighbourUnder(int32_t x, int32_t y) c
         if (tile && tile->hitTest(x, y)) return tile;
     }
     return nullptr;
+}
+
+xuiImage *qelMatchThreeGame::overlay() const {
+    return m_board ? xuiCast<xuiImage>(qelFindNode(u"match3overlay", kKindImage, m_board)) : nullptr;
 }
 
 void qelMatchThreeGame::hideMarker() {
@@ -272,8 +279,7 @@ void qelMatchThreeGame::complete() {
         for (xuiImage *marker : m_markers) qelPanelSwitch::hide(marker);
         m_board->startEndSequence();
         m_state = kCompleting;
-        if (auto *overlay = xuiCast<xuiImage>(qelFindNode(u"match3overlay", kKindImage, m_board)))
-            overlay->fadeTo(0.0f, kRevealSeconds, 0.0f);
+        if (xuiImage *shade = overlay()) shade->fadeTo(0.0f, kRevealSeconds, 0.0f);
     }
     if (xuiImage *shown = m_picture.picture()) {
         shown->setFlag(kNodeFlagUpdate | kNodeFlagRender, true);

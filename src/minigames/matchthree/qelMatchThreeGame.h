@@ -98,6 +98,8 @@ private:
     qelMatchThreeGameTile *neighbourUnder(int32_t x, int32_t y) const;
     void swapSelected(bool back);
     void hideMarker();
+    // The translucent overlay over the picture, null without a board or one.
+    xuiImage *overlay() const;
     void checkMoves();
     void enablePlayButtons();
     void closeFirstHelp();
