@@ -4,6 +4,7 @@
 
 #include "xuiContainer.h"
 #include "xuiDeleteLater.h"
+#include "xuiDocument.h"
 #include "xuiDrawContext.h"
 #include "xuiFont.h"
 #include "xuiGroup.h"
@@ -81,7 +82,29 @@ void qelFloatingPoints::setLinesHidden(bool hide, bool which) {
         for (int i = 0; i < m_lineCount; ++i) m_lines[i].setFlag(bit, true);
         setFlag(bit, true);
     }
-    invalidate();
+    invalidate(drawnArea());
+}
+
+void qelFloatingPoints::flagsChanged(int32_t flags) {
+    const int32_t drawn = flags & (kNodeFlagTraverse | kNodeFlagRender);
+    if (drawn != m_drawnFlags) {
+        m_drawnFlags = drawn;
+        invalidate(drawnArea());
+    } else if (xuiDocument *document = findDocument()) {
+        document->refresh(rectToAbsolute(rect()));
+    }
+}
+
+xuiRect qelFloatingPoints::drawnArea() const {
+    xuiRect area;
+    if (!m_running) return area;
+    xuiDrawContext measuring(nullptr);
+    const xuiPoint shift = m_laidOut ? xuiPoint(0, 0) : placementShift(measuring);
+    for (int i = 0; i < m_lineCount; ++i) {
+        const xuiRect &r = m_lines[i].rect();
+        area.unite(xuiRect(r.x + shift.x, r.y + shift.y, r.w, r.h));
+    }
+    return area;
 }
 
 void qelFloatingPoints::update(float dt) {

@@ -52,6 +52,12 @@ public:
     // which true: the update bit, false: the render bit, of the node and its lines. Hiding clears
     // it on all lines; showing sets it on the lines in use, and only on a running copy.
     void setLinesHidden(bool hide, bool which) override;
+    // A change of the traverse or render bit redraws only what the pop-up draws (drawnArea),
+    // not the whole screen it stands over; any other change refreshes its rect.
+    void flagsChanged(int32_t flags) override;
+    // What a running copy draws: its lines in use, each cut to its rectangle, where its drawing
+    // places them. The template draws nothing.
+    xuiRect drawnArea() const;
 
     const xuiLabel &line(int index) const { return m_lines[index]; }
     int32_t lineCount() const { return m_lineCount; }
@@ -78,5 +84,7 @@ private:
     bool m_running = false;
     int32_t m_lineCount = 1;
     bool m_laidOut = false;
+    // The traverse and render bits as the last flag change left them.
+    int32_t m_drawnFlags = kNodeFlagTraverse | kNodeFlagRender;
     std::array<xuiLabel, kLineCount> m_lines;
 };

@@ -246,6 +246,40 @@ TEST_F(FloatingPointsTest, HiddenPopupsAgeUnseenAndLaterOnesStillRun) {
     EXPECT_EQ(document.childCount(), 1);
 }
 
+// A copy stands over the whole screen but draws only its lines: hiding or showing the pop-ups
+// (a dialog opening or closing over the scene) redraws where the lines are, not the screen.
+TEST_F(FloatingPointsTest, HidingOrShowingThePopupsRedrawsOnlyTheirLines) {
+    struct Case {
+        const char *what;
+        int32_t x;
+        bool drawnFirst, hide, which;
+        xuiRect redrawn;
+    };
+    // A 100-pixel text on a 200-pixel line, at y 100.
+    const Case cases[] = {
+        {"drawing hidden", 100, true, true, false, {100, 100, 200, 20}},
+        {"stepping stopped", 100, true, true, true, {100, 100, 200, 20}},
+        {"drawing shown again", 100, true, false, false, {100, 100, 200, 20}},
+        {"hidden before its first frame, where that frame places it", 1000, false, true, false, {924, 100, 200, 20}},
+    };
+    for (const Case &c : cases) {
+        qelFloatingPoints *copy = startOne(u"WWWWW", c.x, 100);
+        if (c.drawnFirst) copy->render(target.context);
+        if (!c.hide) copy->setLinesHidden(true, c.which);
+        document.clearDirty();
+        copy->setLinesHidden(c.hide, c.which);
+        EXPECT_FALSE(document.isWhollyDirty()) << c.what;
+        const xuiRect redrawn = xuiRect::intersection(c.redrawn, xuiRectList::kScreenBounds);
+        EXPECT_EQ(document.clipRegion(xuiRectList::kScreenBounds).rects(), std::vector<xuiRect>{redrawn}) << c.what;
+        xuiDeleteLater(copy);
+        xuiDeleteDeferred();
+    }
+    // The template draws nothing: hiding it redraws nothing.
+    document.clearDirty();
+    points->setLinesHidden(true, false);
+    EXPECT_FALSE(document.isDirty());
+}
+
 TEST_F(FloatingPointsTest, ATemplateWithoutAContainerOrGroupStartsNothing) {
     qelFloatingPoints loose;
     loose.setLineText(0, u"+ 100");
