@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "xuiContainer.h"
@@ -158,6 +159,32 @@ TEST_F(KeptBlendTest, FramesWithAKeptBlendEqualWholeRedrawsWithout) {
         const xuiKeptBlend *kept = keeping.overlay->keptBlend();
         EXPECT_EQ(kept && kept->blend(), change.kept) << change.what;
     }
+}
+
+// Drawn twice in one pass with nothing between, the second drawing lies over the blend's own
+// copy: it blends again over that copy, as a plain second blend would.
+TEST_F(KeptBlendTest, ASecondDrawingOverItsOwnCopyBlendsAgain) {
+    std::vector<uint32_t> drawn[2];
+    for (bool keeps : {true, false}) {
+        xuiTexture target;
+        target.create(320, 240);
+        std::unique_ptr<xuiTexture> picture(
+            paintedTexture(300, 200, [](int x, int y) { return 0xff000000u | uint32_t(x * 5) << 8 | uint32_t(y); }));
+        std::unique_ptr<xuiTexture> overlay(
+            paintedTexture(100, 80, [](int x, int y) { return uint32_t(x + y + 40) % 256 << 24 | 0x803020u; }));
+        xuiKeptBlend blend;
+        xuiDrawContext context(&target);
+        context.setClipRect({0, 0, 320, 240});
+        context.drawTexture({0, 0, 300, 200}, picture.get(), 0, 0);
+        for (int pass = 0; pass < 2; ++pass)
+            if (!keeps || !blend.draw(context, {0, 0, 100, 80}, *overlay, 20, 30))
+                context.drawTexture({0, 0, 100, 80}, overlay.get(), 20, 30);
+        zebLockTexture(target.image());
+        const auto *p = static_cast<const uint32_t *>(target.image()->pixels);
+        drawn[keeps ? 0 : 1].assign(p, p + 320 * 240);
+        zebUnlockTexture(target.image());
+    }
+    EXPECT_TRUE(drawn[0] == drawn[1]);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ bool xuiKeptBlend::draw(xuiDrawContext &context, const xuiRect &source, const xu
     if (area.isEmpty() || texture.alpha() == 0) return false;
     const xuiDrawContext::Drawing *under = context.lastDrawingOver(area);
     if (!under || !under->image || under->alpha != 255 || !area.isInside(under->area)) return false;
+    // Its own copy beneath it (drawn twice in one pass) is no picture to blend over.
+    if (m_blend && under->image == m_blend->image()) return false;
     const xuiPoint origin = context.origin();
     Key key{under->image,
             {under->place.x, under->place.y},
@@ -54,11 +56,14 @@ bool xuiKeptBlend::make(const Key &key, zebImage *under, const xuiTexture &over)
     auto underHeld = std::make_unique<xuiTexture>(under);
     xuiDrawContext into(blend.get());
     into.setClipRect(xuiRect(0, 0, key.area.w, key.area.h));
-    // Drawn at full strength, as the target holds it.
+    // Drawn at full strength, as the target holds it; the image's own alpha byte is its other
+    // holders' and is given back.
+    const uint8_t underAlpha = underHeld->alpha();
     underHeld->setAlpha(255, xuiTexture::kAlphaOpaque);
     into.drawTexture(xuiRect(xuiSaturate(int64_t(key.area.x) - key.underCorner.x),
                              xuiSaturate(int64_t(key.area.y) - key.underCorner.y), key.area.w, key.area.h),
                      underHeld.get(), 0, 0);
+    underHeld->setAlpha(underAlpha, xuiTexture::kAlphaValue);
     // Over translucent pixels the target's result would depend on what lay beneath them.
     if (!opaque(blend->image())) return false;
     into.drawTexture(xuiRect(xuiSaturate(int64_t(key.area.x) - key.overCorner.x),

@@ -3,8 +3,10 @@
 // at full strength with nothing drawn there since, the image is drawn as a copy of the kept blend
 // instead of being blended again. The blend is made of the two images' pixels the first time
 // they meet, made again when either image, its place or the alpha byte changes, and dropped when
-// the under image is not opaque there or the owner stops keeping it. The images drawn before it
-// in the pass still live when it is drawn (the pass draws no image that it then frees).
+// the under image is not opaque there or the owner stops keeping it. The key names the images,
+// not their pixels: an image beneath whose pixels change in place (a render target drawn into, a
+// texture locked and written) must not be kept under. The images drawn before it in the pass
+// still live when it is drawn (the pass draws no image that it then frees).
 #pragma once
 #include <cstdint>
 #include <memory>
