@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -311,6 +313,47 @@ bool openDialogInHook(xuiDrawContext &, qelShell *app, void *data, float) {
     return false;
 }
 
+// A shell on the recording platform with its fade layers and screen, its document a picture over
+// the whole screen, the given controls and a dialog's panel (one picture) over them; the
+// document, which deletes its controls with the shell, holds them.
+struct DialogScene {
+    static constexpr xuiRect kScreen{0, 0, 1024, 768};
+
+    DialogScene(const xuiRect &panelRect, std::initializer_list<xuiNode *> between) {
+        platform.texturesHaveImages = true;
+        platform.screen.w = kScreen.w;
+        platform.screen.h = kScreen.h;
+        app.screenFade().createLayers();
+        app.dialogFade().createLayers(&app.screenFade());
+        app.takeScreenTexture();
+        backTexture.create(kScreen.w, kScreen.h);
+        panelTexture.create(panelRect.w, panelRect.h);
+        auto *back = new xuiImage;
+        back->setTexture(&backTexture);
+        back->setRect(kScreen.x, kScreen.y, kScreen.w, kScreen.h, false);
+        panel = new xuiContainer;
+        panel->setRect(panelRect.x, panelRect.y, panelRect.w, panelRect.h, false);
+        auto *picture = new xuiImage;
+        picture->setTexture(&panelTexture);
+        picture->setRect(0, 0, panelRect.w, panelRect.h, false);
+        panel->addChild(picture);
+        dialog.setPanel(panel);
+        std::vector<xuiNode *> nodes{back};
+        nodes.insert(nodes.end(), between.begin(), between.end());
+        nodes.push_back(panel);
+        for (xuiNode *node : nodes) {
+            node->setFlags(xuiNode::kNodeFlagsAll);
+            app.rootDocument().addChild(node);
+        }
+    }
+
+    RecordingPlatform platform;
+    xuiTexture backTexture, panelTexture;
+    qelShell app;
+    xuiContainer *panel = nullptr;
+    PictureDialog dialog;
+};
+
 // The fade draws its dialog's panel into the layer once, before the first frame that shows the
 // layer: in the frame that opens it, or, when the delay holds the fade, in the first frame the
 // delay holds after that one (the opening frame draws the screen), or when the dialog is hidden at
@@ -393,41 +436,19 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         {"opened in a hook's frame, held by the delay", Open::kInHook, qelDialogFadeKind::kPlain, 0.1f, true},
         {"dimming the screen", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.0f, true},
     };
-    const xuiRect screen(0, 0, 1024, 768), panelRect(300, 200, 40, 30), moverFrom(600, 500, 20, 20),
-        moverTo(640, 520, 20, 20);
+    const xuiRect screen = DialogScene::kScreen, panelRect(300, 200, 40, 30), moverFrom(600, 500, 20, 20),
+                  moverTo(640, 520, 20, 20);
     for (const Row &row : rows) {
-        RecordingPlatform platform;
-        platform.texturesHaveImages = true;
-        platform.screen.w = screen.w;
-        platform.screen.h = screen.h;
-        xuiTexture backTexture, panelTexture;
-        // The document, which deletes its controls with the shell, holds them.
-        qelShell app;
-        app.screenFade().createLayers();
-        app.dialogFade().createLayers(&app.screenFade());
-        app.takeScreenTexture();
-        backTexture.create(screen.w, screen.h);
-        panelTexture.create(panelRect.w, panelRect.h);
-        auto *back = new xuiImage;
-        back->setTexture(&backTexture);
-        back->setRect(screen.x, screen.y, screen.w, screen.h, false);
         auto *mover = new xuiFrame;
         mover->setColor(200, 120, 40);
         mover->setAlpha(255);
         mover->setRect(moverFrom.x, moverFrom.y, moverFrom.w, moverFrom.h, false);
-        auto *panel = new xuiContainer;
-        panel->setRect(panelRect.x, panelRect.y, panelRect.w, panelRect.h, false);
-        auto *picture = new xuiImage;
-        picture->setTexture(&panelTexture);
-        picture->setRect(0, 0, panelRect.w, panelRect.h, false);
-        panel->addChild(picture);
-        PictureDialog dialog;
-        dialog.setPanel(panel);
-        for (xuiNode *node :
-             {static_cast<xuiNode *>(back), static_cast<xuiNode *>(mover), static_cast<xuiNode *>(panel)}) {
-            node->setFlags(xuiNode::kNodeFlagsAll);
-            app.rootDocument().addChild(node);
-        }
+        DialogScene scene(panelRect, {mover});
+        RecordingPlatform &platform = scene.platform;
+        xuiTexture &backTexture = scene.backTexture;
+        qelShell &app = scene.app;
+        xuiContainer *panel = scene.panel;
+        PictureDialog &dialog = scene.dialog;
         // The dialog to close is shown with a fade of the kind first; the screen then shows the
         // document before the fade.
         if (row.open == Open::kClose) app.showDialog(&dialog, row.kind, 0.25f);
@@ -477,6 +498,62 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
                 std::any_of(clips.begin(), clips.end(),
                             [&](const xuiRect &clip) { return !xuiRect::intersection(clip, changed).isEmpty(); }))
                 << row.what << ": not drawn at " << changed.x << "," << changed.y;
+    }
+}
+
+// A fade's frame draws its picture again only under the dialog where the screen still shows the
+// picture around it (the fade's previous frame drew no fill over it), and whole otherwise.
+TEST(QelFade, AFadeFrameDrawsThePictureAgainOnlyUnderTheDialog) {
+    struct Row {
+        const char *what;
+        bool inHook;
+        qelDialogFadeKind kind;
+        bool whole;
+    };
+    const Row rows[] = {
+        {"plain, opened in play", false, qelDialogFadeKind::kPlain, false},
+        {"plain, opened in a hook's frame", true, qelDialogFadeKind::kPlain, false},
+        {"dimming the screen", false, qelDialogFadeKind::kDimFadingHalf, true},
+    };
+    for (const Row &row : rows) {
+        DialogScene scene({300, 200, 40, 30}, {});
+        RecordingPlatform &platform = scene.platform;
+        qelShell &app = scene.app;
+        PictureDialog &dialog = scene.dialog;
+        app.rootDocument().invalidateAll();
+        for (int frame = 0; frame < 2; ++frame) {
+            platform.ticks += 33;
+            app.tick();
+        }
+        if (row.inHook)
+            app.setRenderHook(&openDialogInHook, &dialog);
+        else
+            app.showDialog(&dialog, row.kind, 0.25f);
+        const zebImage *pictureLayer = app.dialogFade().layerB()->image();
+        int later = 0;
+        for (int frame = 1; frame <= 30 && (frame == 1 || app.inputBlocked()); ++frame) {
+            const size_t before = platform.quadsOf(pictureLayer).size();
+            platform.ticks += 33;
+            app.tick();
+            const std::vector<RecordedQuad> quads = platform.quadsOf(pictureLayer);
+            // Opened in play, the fade's first frame finds the picture on the screen, taken from
+            // it, and draws none of it; opened in a hook's frame, the fade's frames begin with the
+            // next one, which draws it over what the hook left.
+            if (frame == 1 && !row.inHook) EXPECT_EQ(quads.size(), before) << row.what << ": the first frame";
+            if (frame <= (row.inHook ? 2 : 1)) continue;
+            ASSERT_EQ(quads.size(), before + 1) << row.what << ": frame " << frame;
+            const RecordedQuad &quad = quads.back();
+            const xuiRect drawn(int32_t(quad.x()), int32_t(quad.y()), int32_t(quad.w()), int32_t(quad.h()));
+            if (row.whole)
+                EXPECT_EQ(drawn, DialogScene::kScreen) << row.what << ": frame " << frame;
+            else
+                EXPECT_TRUE(drawn.isInside(app.dialogFade().captured()) && !drawn.isEmpty())
+                    << row.what << ": frame " << frame << " drew " << drawn.x << "," << drawn.y << " " << drawn.w << "x"
+                    << drawn.h;
+            ++later;
+        }
+        EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        EXPECT_GT(later, 2) << row.what;
     }
 }
 

@@ -425,8 +425,9 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
 
 bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {
     auto *fade = static_cast<qelFadeDialogEvent *>(data);
-    // Only in the frame that took it is the picture still on the screen: a fade held back leaves
-    // the screen to the document, which draws its later changes there.
+    // The picture is still on the screen in the frame that took it, and around the dialog after a
+    // fade's frame: a fade held back leaves the screen to the document, which draws its later
+    // changes there.
     const bool pictureShown = fade->screenShowsPicture();
     fade->setScreenShowsPicture(false);
     const bool opening = fade->takeOpening();
@@ -441,22 +442,30 @@ bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *da
     fade->drawHeld();
     const float value = fade->advance(dt);
     context.setClipRect(kScreenRect);
-    if (fade->layerB() && !pictureShown) context.drawTexture(kScreenRect, fade->layerB(), 0, 0);
     const xuiFrame *backdrop = fade->backdrop();
-    context.setColor(backdrop ? backdrop->red() : 0, backdrop ? backdrop->green() : 0, backdrop ? backdrop->blue() : 0);
     const int32_t fill = qelFadeDialogEvent::backdropFill(fade->kind(), value, backdrop ? backdrop->alpha() : 0);
+    const xuiRect &dialog = fade->captured();
+    // The frame that took the picture shows it whole; after a fade's frame that left it on the
+    // screen around the dialog, it is needed again only where the dialog's layer was drawn.
+    if (fade->layerB() && !pictureShown)
+        context.drawTexture(kScreenRect, fade->layerB(), 0, 0);
+    else if (fade->layerB() && !opening)
+        context.drawTexture(dialog, fade->layerB(), dialog.x, dialog.y);
+    context.setColor(backdrop ? backdrop->red() : 0, backdrop ? backdrop->green() : 0, backdrop ? backdrop->blue() : 0);
     if (fill > 0) {
         context.setColorAlpha(fill);
         context.fillRect(kScreenRect);
     }
     if (xuiTexture *layer = fade->layerA()) {
         // Outside the dialog the layer is transparent black, which changes nothing it is drawn on.
-        const xuiRect &dialog = fade->captured();
         const xuiPoint origin = fade->layerOrigin();
         layer->setAlpha(alphaByte(value), 0);
         context.drawTexture(xuiRect(dialog.x - origin.x, dialog.y - origin.y, dialog.w, dialog.h), layer, dialog.x,
                             dialog.y);
     }
+    // The next frame finds the picture on the screen but under the dialog, unless this one filled
+    // over it, or the version text is drawn over it after the hook.
+    fade->setScreenShowsPicture(fade->layerB() && fill == 0 && !app->drawsVersion());
     if (fade->finished()) app->finishDialogFade();
     return false;
 }

@@ -38,8 +38,9 @@ public:
     void setKind(qelDialogFadeKind kind) { m_kind = kind; }
     xuiFrame *backdrop() const { return m_backdrop; }
     void setBackdrop(xuiFrame *backdrop) { m_backdrop = backdrop; }
-    // Whether the screen still shows exactly layer B, the picture of the document taken from it
-    // when the fade began, so that the fade's frame need not draw the picture again.
+    // Whether the screen still shows layer B, the picture of the document, but perhaps under the
+    // dialog's layer: as the fade began, or after a fade's frame that drew no fill over it, so that
+    // the next frame draws the picture again only under the dialog.
     bool screenShowsPicture() const { return m_screenShowsPicture; }
     void setScreenShowsPicture(bool shown) { m_screenShowsPicture = shown; }
     // Whether no frame has drawn the document on the screen since the picture was taken: the
