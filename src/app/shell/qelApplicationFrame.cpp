@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "qelCursorChoiceInterface.h"
+#include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelFrameTime.h"
@@ -112,10 +113,13 @@ void qelShell::tick() {
             m_screenShowsDocument = m_screenShowsDocument || m_rootDocument.isWhollyDirty();
         else if (m_renderHook)
             m_screenShowsDocument = false;
+        int64_t drawn = 0;
         if (normal && m_rootDocument.isDirty()) {
+            drawn = m_beneath.follow(m_rootDocument);
             xuiRenderingTraversal(context).apply(&m_rootDocument);
             m_rootDocument.clearDirty();
         }
+        if (normal) drawBeneath(drawn);
         drawVersion(context);
     }
     zebFlip(m_display);
@@ -125,6 +129,17 @@ void qelShell::tick() {
         m_pendingDeactivation = false;
         pauseGame();
     }
+}
+
+void qelShell::drawBeneath(int64_t drawn) {
+    const auto *dialog = dynamic_cast<const qelDialogInterface *>(m_beneath.dialog());
+    if (!dialog) return;
+    // A dialog closed by itself has its shade hidden and needs the picture no more.
+    if (dialog->state() != qelDialogInterface::kOpen) {
+        m_beneath.drop();
+        return;
+    }
+    if (!m_renderHook && drawn <= qelBeneathPicture::kSmallPixels) m_beneath.drawBand(m_rootDocument);
 }
 
 void qelShell::drawVersion(xuiDrawContext &context) {
