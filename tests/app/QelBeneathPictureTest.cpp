@@ -92,14 +92,14 @@ struct Scene {
         return frame;
     }
     // One frame of the shell: the document's changes followed into the picture and drawn on the
-    // screen, then a band of the picture when the frame was quiet.
+    // screen, then a band of the picture after enough quiet frames.
     void frame() {
         xuiInvalidateTraversal().apply(&document);
         document.takeLaidOver(true);
         const int64_t drawn = kept.follow(document);
         if (document.isDirty()) xuiRenderingTraversal(context).apply(&document);
         document.clearDirty();
-        if (drawn <= qelBeneathPicture::kSmallPixels) kept.drawBand(document);
+        kept.afterFrame(document, drawn);
     }
     // The dialog's shade and panel hidden, what the document shows then, drawn whole.
     std::vector<uint32_t> wholeWithoutDialog() {
@@ -157,22 +157,27 @@ TEST_F(QelBeneathPictureTest, TheKeptPictureEqualsTheDocumentRedrawnWholeWithout
         image->setPosition(image->rect().x + 7, image->rect().y + 150);
     };
     const Row rows[] = {
-        {"nothing changes", 10, none, none, true},
-        {"pictures move under the shade between bands", 10,
+        {"nothing changes", 12, none, none, true},
+        {"pictures move under the shade between bands", 14,
          [&](Scene &s, int frame) {
              if (frame % 2) moveFirst(s, frame);
          },
          none, true},
-        {"the tall picture fades across the bands", 10,
+        {"the tall picture fades across the bands", 14,
          [](Scene &s, int frame) {
-             if (frame == 2 || frame == 6) s.tallImage->setAlpha(0.3f + 0.1f * float(frame));
+             if (frame == 7 || frame == 9) s.tallImage->setAlpha(0.1f * float(frame - 4));
          },
          none, true},
-        {"a picture moves in the closing update", 8, none, moveFirst, true},
-        {"a picture hides in the closing update", 8, none,
+        {"a picture moves in the closing update", 11, none, moveFirst, true},
+        {"a picture hides in the closing update", 11, none,
          [](Scene &s, int) { s.images[3]->setFlag(xuiNode::kNodeFlagRender, false); }, true},
-        {"closed before its bands are drawn", 1, none, none, false},
-        {"a control over the whole screen appears under the shade", 10,
+        {"closed before its bands are drawn", 6, none, none, false},
+        {"a large change every few frames holds the bands back", 20,
+         [](Scene &s, int frame) {
+             if (frame % 4 == 0) s.veil->setFlag(xuiNode::kNodeFlagRender, !s.veil->hasFlags(xuiNode::kNodeFlagRender));
+         },
+         none, false},
+        {"a control over the whole screen appears under the shade", 20,
          [](Scene &s, int frame) {
              if (frame == 5) s.veil->setFlag(xuiNode::kNodeFlagRender, true);
          },

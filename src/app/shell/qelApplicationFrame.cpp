@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 
 #include "qelCursorChoiceInterface.h"
 #include "qelDialogInterface.h"
@@ -139,7 +140,8 @@ void qelShell::drawBeneath(int64_t drawn) {
         m_beneath.drop();
         return;
     }
-    if (!m_renderHook && drawn <= qelBeneathPicture::kSmallPixels) m_beneath.drawBand(m_rootDocument);
+    // A fade running draws with the picture.
+    m_beneath.afterFrame(m_rootDocument, m_renderHook ? std::numeric_limits<int64_t>::max() : drawn);
 }
 
 void qelShell::drawVersion(xuiDrawContext &context) {

@@ -25,6 +25,7 @@ void qelBeneathPicture::keep(const xuiNode *dialog, const xuiNode *shade, const 
     m_panel = panel;
     m_pointer = pointer;
     m_picture = picture;
+    m_quiet = 0;
     m_missing.clear();
     m_missing.add(xuiRectList::kScreenBounds);
 }
@@ -55,8 +56,12 @@ int64_t qelBeneathPicture::follow(const xuiDocument &document) {
     return pixels;
 }
 
+void qelBeneathPicture::afterFrame(xuiDocument &document, int64_t drawn) {
+    m_quiet = drawn <= kSmallPixels ? m_quiet + 1 : 0;
+    if (m_dialog && m_quiet >= kQuietFrames && area(m_missing) > kSmallPixels) drawBand(document);
+}
+
 void qelBeneathPicture::drawBand(xuiDocument &document) {
-    if (!m_dialog || area(m_missing) <= kSmallPixels) return;
     const xuiRect first = m_missing[0];
     const int32_t rows = std::min(first.h, kBandRows);
     draw(document, xuiRect(first.x, first.y, first.w, rows), false);

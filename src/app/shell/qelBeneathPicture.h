@@ -23,6 +23,9 @@ public:
     // A frame that drew at most this many pixels is quiet; a picture missing no more than this is
     // left to its closing, as what goes on changing is drawn only once there.
     static constexpr int64_t kSmallPixels = 1024 * 768 / 16;
+    // The quiet frames in a row before the bands begin: an animation under the shade (the doors
+    // of a mini-game behind its how-to-play) runs its steps to their end undisturbed.
+    static constexpr int32_t kQuietFrames = 6;
     // Pieces still to draw beyond this many become the one rectangle around them.
     static constexpr size_t kMostPieces = 8;
 
@@ -38,9 +41,10 @@ public:
     // The document's dirty area, or the whole screen when it is laid over, is to be drawn again;
     // answers how many pixels that is (0 while nothing is kept).
     int64_t follow(const xuiDocument &document);
-    // Draws the next band of what is missing, if more than kSmallPixels are; the document holds
-    // no dirty area.
-    void drawBand(xuiDocument &document);
+    // After a frame in which the document drew `drawn` pixels: once kQuietFrames frames in a row
+    // drew no more than kSmallPixels, draws the next band of what is missing, if more than
+    // kSmallPixels are; the document holds no dirty area.
+    void afterFrame(xuiDocument &document, int64_t drawn);
     // Once the dialog's shade and panel are hidden: draws what is missing and the given area
     // into the picture, and the pointer over it, when that is at most `limit` pixels, leaving the
     // document clean, as drawn; false, and nothing drawn, otherwise.
@@ -48,6 +52,7 @@ public:
 
 private:
     void add(const xuiRect &rect);
+    void drawBand(xuiDocument &document);
     void draw(xuiDocument &document, const xuiRect &area, bool withPointer);
 
     const xuiNode *m_dialog = nullptr;
@@ -56,4 +61,5 @@ private:
     xuiControl *m_pointer = nullptr;
     xuiTexture *m_picture = nullptr;
     xuiRectList m_missing;
+    int32_t m_quiet = 0;
 };

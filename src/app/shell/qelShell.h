@@ -695,7 +695,7 @@ protected:
     // An opened dialog without an underlay whose shade covers the whole screen has the picture
     // of what its closing shows kept in the fade's picture (qelBeneathPicture); any other drops it.
     void keepBeneath(xuiDialog *dialog);
-    // A quiet frame, one that drew few pixels (`drawn`), draws a band of that picture.
+    // After a frame that drew `drawn` pixels of the document: quiet frames draw that picture.
     void drawBeneath(int64_t drawn);
     // The area the document has to draw again for this frame so far (the whole screen when it
     // is laid over), its controls' own changes gathered into it.
