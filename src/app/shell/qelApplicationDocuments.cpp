@@ -222,6 +222,7 @@ void qelShell::unloadMainDocument() {
         m_screenFade.restoreNode();
         m_dialogFade.restoreNode();
         m_dialogFade.setBackdrop(nullptr);
+        m_beneath.drop();
         if (m_renderHook) {
             setRenderHook(nullptr, nullptr);
             m_inputBlocked = false;

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 
 #include "qelCursorChoiceInterface.h"
+#include "qelDialogInterface.h"
 #include "qelEditBoxInterface.h"
 #include "qelEyeSpyAreaInterface.h"
 #include "qelFrameTime.h"
@@ -112,10 +114,13 @@ void qelShell::tick() {
             m_screenShowsDocument = m_screenShowsDocument || m_rootDocument.isWhollyDirty();
         else if (m_renderHook)
             m_screenShowsDocument = false;
+        int64_t drawn = 0;
         if (normal && m_rootDocument.isDirty()) {
+            drawn = m_beneath.follow(m_rootDocument);
             xuiRenderingTraversal(context).apply(&m_rootDocument);
             m_rootDocument.clearDirty();
         }
+        if (normal) drawBeneath(drawn);
         drawVersion(context);
     }
     zebFlip(m_display);
@@ -125,6 +130,18 @@ void qelShell::tick() {
         m_pendingDeactivation = false;
         pauseGame();
     }
+}
+
+void qelShell::drawBeneath(int64_t drawn) {
+    const auto *dialog = dynamic_cast<const qelDialogInterface *>(m_beneath.dialog());
+    if (!dialog) return;
+    // A dialog closed by itself has its shade hidden and needs the picture no more.
+    if (dialog->state() != qelDialogInterface::kOpen) {
+        m_beneath.drop();
+        return;
+    }
+    // A fade running draws with the picture.
+    m_beneath.afterFrame(m_rootDocument, m_renderHook ? std::numeric_limits<int64_t>::max() : drawn);
 }
 
 void qelShell::drawVersion(xuiDrawContext &context) {

@@ -1,6 +1,7 @@
 // Screens, play modes and their transitions.
 #include <algorithm>
 
+#include "qelDialogInterface.h"
 #include "qelHintInterface.h"
 #include "qelLevel.h"
 #include "qelMainMenuInterface.h"
@@ -14,6 +15,7 @@
 #include "qelShell.h"
 #include "qelSpotDiffGameInterface.h"
 #include "xuiContainer.h"
+#include "xuiCursor.h"
 #include "xuiDialog.h"
 #include "xuiDrawContext.h"
 #include "xuiFrame.h"
@@ -35,6 +37,9 @@ constexpr int32_t kTitleSound = 0;
 // The scene's device panel bar rises this long after the scene has faded in.
 constexpr float kPanelDelay = 0.1f;
 const xuiRect kScreenRect(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
+// A closing draws the kept picture's missing pieces when they are at most half the screen, and
+// the whole document otherwise.
+constexpr int64_t kMostBeneathPixels = int64_t(qelFadeEvent::kLayerWidth) * qelFadeEvent::kLayerHeight / 2;
 // The map's music themes: either region's track at random, or the region of the story's level.
 constexpr int32_t kEitherRegionTheme = 2;
 constexpr int32_t kMoroccoMapTheme = 7;
@@ -357,17 +362,40 @@ void qelShell::showDialog(xuiDialog *dialog, qelDialogFadeKind kind, float secon
         }
         startDialogFade(dialog, seconds, callback);
     }
+    keepBeneath(dialog);
     m_dialogTransition = 1;
+}
+
+void qelShell::keepBeneath(xuiDialog *dialog) {
+    m_beneath.drop();
+    const auto *shaded = dynamic_cast<const qelDialogInterface *>(dialog);
+    xuiFrame *shade = shaded ? shaded->frame() : nullptr;
+    xuiTexture *picture = m_dialogFade.layerB();
+    if (!shade || !picture || dialog->backNode() || !dialog->frontNode()) return;
+    if (xuiRect::intersection(shade->getRect(true), kScreenRect) != kScreenRect) return;
+    m_beneath.keep(dialog, shade, dialog->frontNode(), m_cursor, picture);
+}
+
+xuiRect qelShell::pendingArea() {
+    xuiInvalidateTraversal().apply(&m_rootDocument);
+    if (m_rootDocument.isLaidOver()) return kScreenRect;
+    xuiRect area;
+    for (const xuiRect &r : m_rootDocument.coverRegion(kScreenRect)) area.unite(r);
+    return area;
 }
 
 void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback) {
     if (!dialog) return;
+    // The kept picture lacks, besides its missing pieces, what this update changed so far; a fade
+    // still running, which ends first, leaves it without use.
+    m_changedBeforeClosing = m_beneath.dialog() == dialog && !m_renderHook ? pendingArea() : kScreenRect;
     dialog->deactivate();
     if (dialog->frontNode() && seconds > 0.0f) {
         finishRunningFade();
         m_dialogFade.begin(1.0f, 0.0f, seconds * 1000.0f, qelFadeEvent::kFadeOut, callback);
         startDialogFade(dialog, seconds, callback);
     }
+    m_beneath.drop();
     m_dialogTransition = 3;
     if (seconds == 0.0f) {
         m_dialogTransition = 0;
@@ -387,9 +415,29 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     else
         m_dialogFade.hold(dialog->frontNode());
     xuiTexture *picture = m_dialogFade.layerB();
+    // The closing of the dialog whose picture was kept: the picture, brought up to the document
+    // as it stands, is what the fade's frames draw, and the screen shows neither.
+    bool restored = false;
+    if (m_beneath.dialog() == dialog && m_dialogFade.direction() == qelFadeEvent::kFadeOut) {
+        xuiInvalidateTraversal().apply(&m_rootDocument);
+        restored = m_beneath.complete(m_rootDocument, m_changedBeforeClosing, kMostBeneathPixels);
+    }
+    m_beneath.drop();
     // In a hook's own frame (a fade that ends and opens the dialog) the screen holds what the
     // hook drew, which this frame shows: the picture is then drawn from the document itself.
-    const bool fromScreen = picture && m_screenTexture && !m_hookDrawing;
+    const bool fromScreen = !restored && picture && m_screenTexture && !m_hookDrawing;
+    if (restored)
+        m_screenShowsDocument = false;
+    else
+        drawDialogPicture(picture, fromScreen);
+    m_dialogFade.setScreenShowsPicture(fromScreen);
+    m_dialogFade.setScreenElsewhere(picture && !fromScreen);
+    m_dialogFade.setPictureKept(picture != nullptr);
+    setRenderHook(&qelShell::renderDialogFade, &m_dialogFade);
+    m_inputBlocked = true;
+}
+
+void qelShell::drawDialogPicture(xuiTexture *picture, bool fromScreen) {
     // When the screen still shows the document as it last drew it, only the document's changes
     // since need drawing there; otherwise the whole of it.
     // A control that appeared over the whole screen there (the dialog's dim) is drawn over it.
@@ -416,11 +464,6 @@ void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
         // holds the document whole.
         xuiRenderingTraversal(context).apply(&m_rootDocument);
     }
-    m_dialogFade.setScreenShowsPicture(fromScreen);
-    m_dialogFade.setScreenElsewhere(picture && !fromScreen);
-    m_dialogFade.setPictureKept(picture != nullptr);
-    setRenderHook(&qelShell::renderDialogFade, &m_dialogFade);
-    m_inputBlocked = true;
 }
 
 bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "qelApplication.h"
+#include "qelBeneathPicture.h"
 #include "qelDelayEvent.h"
 #include "qelDialogRegistry.h"
 #include "qelEvent.h"
@@ -688,6 +689,17 @@ protected:
     // Ends the fade when its value has reached its end.
     bool holdForDelay(float dt);
     void startDialogFade(xuiDialog *dialog, float seconds, qelFadeCallback callback);
+    // The dialog fade's picture of the document as it stands, drawn onto the screen and copied
+    // (`fromScreen`) or drawn into the picture itself.
+    void drawDialogPicture(xuiTexture *picture, bool fromScreen);
+    // An opened dialog without an underlay whose shade covers the whole screen has the picture
+    // of what its closing shows kept in the fade's picture (qelBeneathPicture); any other drops it.
+    void keepBeneath(xuiDialog *dialog);
+    // After a frame that drew `drawn` pixels of the document: quiet frames draw that picture.
+    void drawBeneath(int64_t drawn);
+    // The area the document has to draw again for this frame so far (the whole screen when it
+    // is laid over), its controls' own changes gathered into it.
+    xuiRect pendingArea();
     void bindMainDocument();
     // The device panel: its relaxed look, its score keeper as the application's, the penalty
     // pop-ups' places.
@@ -875,6 +887,9 @@ protected:
     qelFadeDialogEvent m_dialogFade{0.0f, 1.0f, 500.0f, nullptr};
     qelFadeScreenEvent m_screenFade;
     qelDelayEvent m_delay;
+    qelBeneathPicture m_beneath;
+    // What changed before the kept dialog began to close, in the update that closes it.
+    xuiRect m_changedBeforeClosing;
     // The tick count of the last frame (0 before the first).
     uint32_t m_lastTicks = 0;
     bool m_ticksStarted = false;

@@ -1,0 +1,100 @@
+#include "qelBeneathPicture.h"
+
+#include <algorithm>
+
+#include "xuiControl.h"
+#include "xuiDocument.h"
+#include "xuiDrawContext.h"
+#include "xuiLeavingOutTraversal.h"
+#include "xuiTexture.h"
+
+namespace {
+
+int64_t area(const xuiRectList &list) {
+    int64_t pixels = 0;
+    for (const xuiRect &r : list) pixels += int64_t(r.w) * r.h;
+    return pixels;
+}
+
+}  // namespace
+
+void qelBeneathPicture::keep(const xuiNode *dialog, const xuiNode *shade, const xuiNode *panel, xuiControl *pointer,
+                             xuiTexture *picture) {
+    m_dialog = dialog;
+    m_shade = shade;
+    m_panel = panel;
+    m_pointer = pointer;
+    m_picture = picture;
+    m_quiet = 0;
+    m_missing.clear();
+    m_missing.add(xuiRectList::kScreenBounds);
+}
+
+void qelBeneathPicture::drop() { *this = qelBeneathPicture(); }
+
+void qelBeneathPicture::add(const xuiRect &rect) {
+    m_missing.add(rect);
+    if (m_missing.size() <= kMostPieces) return;
+    xuiRect around;
+    for (const xuiRect &r : m_missing) around.unite(r);
+    m_missing.clear();
+    m_missing.add(around);
+}
+
+int64_t qelBeneathPicture::follow(const xuiDocument &document) {
+    if (!m_dialog) return 0;
+    const xuiRect &screen = xuiRectList::kScreenBounds;
+    if (document.isLaidOver()) {
+        add(screen);
+        return int64_t(screen.w) * screen.h;
+    }
+    int64_t pixels = 0;
+    for (const xuiRect &r : document.coverRegion(screen)) {
+        add(r);
+        pixels += int64_t(r.w) * r.h;
+    }
+    return pixels;
+}
+
+void qelBeneathPicture::afterFrame(xuiDocument &document, int64_t drawn) {
+    m_quiet = drawn <= kSmallPixels ? m_quiet + 1 : 0;
+    if (m_dialog && m_quiet >= kQuietFrames && area(m_missing) > kSmallPixels) drawBand(document);
+}
+
+void qelBeneathPicture::drawBand(xuiDocument &document) {
+    const xuiRect first = m_missing[0];
+    const int32_t rows = std::min(first.h, kBandRows);
+    draw(document, xuiRect(first.x, first.y, first.w, rows), false);
+    xuiRectList rest;
+    rest.append(xuiRect(first.x, first.y + rows, first.w, first.h - rows));
+    for (size_t i = 1; i < m_missing.size(); ++i) rest.append(m_missing[i]);
+    m_missing.clear();
+    for (const xuiRect &r : rest) m_missing.add(r);
+}
+
+bool qelBeneathPicture::complete(xuiDocument &document, const xuiRect &changed, int64_t limit) {
+    if (!m_dialog) return false;
+    xuiRectList pieces = m_missing;
+    pieces.add(xuiRect::intersection(changed, xuiRectList::kScreenBounds));
+    const xuiRect pointer = m_pointer && m_pointer->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender)
+                                ? xuiRect::intersection(m_pointer->getRect(true), xuiRectList::kScreenBounds)
+                                : xuiRect();
+    if (area(pieces) + int64_t(pointer.w) * pointer.h > limit) return false;
+    document.clearDirty();
+    for (const xuiRect &r : pieces) draw(document, r, false);
+    if (!pointer.isEmpty()) draw(document, pointer, true);
+    m_missing.clear();
+    return true;
+}
+
+void qelBeneathPicture::draw(xuiDocument &document, const xuiRect &area, bool withPointer) {
+    if (area.isEmpty()) return;
+    // The only dirty area, the target clipped to it: each control is drawn there once, as in a
+    // redraw of the whole screen.
+    document.invalidate(area);
+    m_picture->setAlpha(255, 0);
+    xuiDrawContext context(m_picture);
+    context.setClipRect(area);
+    const xuiNode *pointer = withPointer ? nullptr : m_pointer;
+    xuiLeavingOutTraversal(context, {m_shade, m_panel, pointer}).apply(&document);
+}

@@ -1,0 +1,65 @@
+// What the screen will show once a dialog laid over the whole screen by its shade closes: the
+// document without the dialog's shade and panel. It is kept, while the dialog is open, in the
+// dialog fade's picture, which no fade uses between the dialog's opening and its closing, so it
+// takes no memory of its own. Quiet frames draw it a band at a time, and every area the
+// document draws again while the dialog is open is drawn again into it; the closing fade then
+// takes it instead of drawing the whole document again. Each area is drawn alone and clipped to
+// itself, as the one rectangle of a whole redraw, so the picture holds the pixels a whole
+// redraw gives. The pointer, which draws past any clip, is drawn last, over its own rectangle.
+#pragma once
+#include <cstdint>
+
+#include "xuiRectList.h"
+
+class xuiControl;
+class xuiDocument;
+class xuiNode;
+class xuiTexture;
+
+class qelBeneathPicture {
+public:
+    // The rows a quiet frame draws at most.
+    static constexpr int32_t kBandRows = 192;
+    // A frame that drew at most this many pixels is quiet; a picture missing no more than this is
+    // left to its closing, as what goes on changing is drawn only once there.
+    static constexpr int64_t kSmallPixels = 1024 * 768 / 16;
+    // The quiet frames in a row before the bands begin: an animation under the shade (the doors
+    // of a mini-game behind its how-to-play) runs its steps to their end undisturbed.
+    static constexpr int32_t kQuietFrames = 6;
+    // Pieces still to draw beyond this many become the one rectangle around them.
+    static constexpr size_t kMostPieces = 8;
+
+    // Keeps the picture for the dialog whose shade and panel are given, nothing of it drawn yet;
+    // the pointer may be null.
+    void keep(const xuiNode *dialog, const xuiNode *shade, const xuiNode *panel, xuiControl *pointer,
+              xuiTexture *picture);
+    // Keeps nothing more.
+    void drop();
+    const xuiNode *dialog() const { return m_dialog; }
+    // What the picture does not show yet.
+    const xuiRectList &missing() const { return m_missing; }
+    // The document's dirty area, or the whole screen when it is laid over, is to be drawn again;
+    // answers how many pixels that is (0 while nothing is kept).
+    int64_t follow(const xuiDocument &document);
+    // After a frame in which the document drew `drawn` pixels: once kQuietFrames frames in a row
+    // drew no more than kSmallPixels, draws the next band of what is missing, if more than
+    // kSmallPixels are; the document holds no dirty area.
+    void afterFrame(xuiDocument &document, int64_t drawn);
+    // Once the dialog's shade and panel are hidden: draws what is missing and the given area
+    // into the picture, and the pointer over it, when that is at most `limit` pixels, leaving the
+    // document clean, as drawn; false, and nothing drawn, otherwise.
+    bool complete(xuiDocument &document, const xuiRect &changed, int64_t limit);
+
+private:
+    void add(const xuiRect &rect);
+    void drawBand(xuiDocument &document);
+    void draw(xuiDocument &document, const xuiRect &area, bool withPointer);
+
+    const xuiNode *m_dialog = nullptr;
+    const xuiNode *m_shade = nullptr;
+    const xuiNode *m_panel = nullptr;
+    xuiControl *m_pointer = nullptr;
+    xuiTexture *m_picture = nullptr;
+    xuiRectList m_missing;
+    int32_t m_quiet = 0;
+};
