@@ -7,6 +7,7 @@
 // takes, random swaps keep the rules of deals, swaps, cascades and refills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -262,14 +263,15 @@ TEST_F(DemoMatchThreeTest, ANewPowerUpInABlastsPathIsClearedWithTheRest) {
         ASSERT_EQ(target->animation(), qelMatchThreeGameTile::kWaitingForBlast) << "in the blast's path";
         ASSERT_NE(target->powerUp(), qelMatchThreeRules::kNoPowerUp) << "a new power-up";
         ASSERT_TRUE(item(0, c.column)->isBomb()) << "made a bomb while it waits";
-        const qelMatchThreeGameItem *waiting = item(0, c.column);
+        // Known by an id of its own, not by its address: an item made after it is deleted may be
+        // given the same memory.
+        constexpr const char16_t *kWaiting = u"waiting for the blast";
+        item(0, c.column)->setId(kWaiting);
 
-        bool gone = false;
-        for (int n = 0; n < 600 && !screen.settled(); ++n) {
-            screen.step();
-            gone = gone || board->cellAt(c.column, 0)->item() != waiting;
-        }
-        EXPECT_TRUE(gone) << "the waiting cell's item is cleared";
+        for (int n = 0; n < 600 && !screen.settled(); ++n) screen.step();
+        EXPECT_TRUE(std::none_of(board->items().begin(), board->items().end(), [&](const qelFallingItem *left) {
+            return left->id() == kWaiting;
+        })) << "the waiting cell's item is cleared";
         EXPECT_TRUE(screen.settled()) << "board state " << int32_t(board->state());
         EXPECT_TRUE(board->allItemsSettled());
         EXPECT_EQ(int32_t(board->items().size()), board->grid().cellCount()) << "an item in every cell";
