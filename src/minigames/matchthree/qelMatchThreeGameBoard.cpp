@@ -240,12 +240,12 @@ void qelMatchThreeGameBoard::sweep(qelMatchThreeGameTile &bomb, const char16_t *
                                    xuiPoint at) {
     auto *blueprint = xuiCast<xuiImage>(qelFindNode(templateId, kKindImage, this));
     if (!blueprint) return;
-    xuiImage *copy = spawnBlast(*blueprint);
     const xuiRect &cell = bomb.rect();
-    const int32_t fw = copy->frameWidth(), fh = copy->frameHeight();
+    const int32_t fw = blueprint->frameWidth(), fh = blueprint->frameHeight();
     // Up and left sweeps end at the given corner; down and right ones begin there.
-    if (dRow != 0) copy->setPosition(cell.x - (fw - cell.w) / 2, dRow < 0 ? at.y - fh : at.y);
-    if (dCol != 0) copy->setPosition(dCol < 0 ? at.x - fw : at.x, cell.y - (fh - cell.h) / 2);
+    const xuiPoint corner = dRow != 0 ? xuiPoint{cell.x - (fw - cell.w) / 2, dRow < 0 ? at.y - fh : at.y}
+                                      : xuiPoint{dCol < 0 ? at.x - fw : at.x, cell.y - (fh - cell.h) / 2};
+    xuiImage *copy = spawnBlast(*blueprint, corner);
     int32_t frame = copy->frameCount() - (dRow != 0 ? rows() : cols());
     for (Cell c{bomb.row() + dRow, bomb.col() + dCol}; c.row >= 0 && c.row < rows() && c.col >= 0 && c.col < cols();
          c = {c.row + dRow, c.col + dCol}, ++frame) {
@@ -258,10 +258,16 @@ void qelMatchThreeGameBoard::sweep(qelMatchThreeGameTile &bomb, const char16_t *
     }
 }
 
-xuiImage *qelMatchThreeGameBoard::spawnBlast(xuiImage &blueprint) {
+xuiImage *qelMatchThreeGameBoard::spawnBlast(xuiImage &blueprint, xuiPoint corner) {
     blueprint.setPlayType(xuiImage::kPlaySingleShot);
     auto *copy = new xuiImage(blueprint);
+    // The copy starts with the blueprint's parent: it belongs nowhere until it is added.
+    copy->setParent(nullptr);
     copy->setFlag(kNodeFlagUpdate | kNodeFlagRender, true);
+    // The copy draws one frame of its sheet at a time: placed and cut to one frame before it
+    // joins the board, its arrival, steps and removal redraw only where its frames go, not the
+    // whole sheet's area there and where the blueprint stands.
+    copy->setRect(corner.x, corner.y, blueprint.frameWidth(), blueprint.frameHeight(), true);
     if (auto *parent = xuiCast<xuiContainer>(blueprint.parent())) parent->addChild(copy);
     copy->invalidate();
     m_blasts.push_back(copy);

@@ -98,7 +98,7 @@ private:
     void applyGravity();
     void detonate(qelMatchThreeGameTile &bomb);
     void sweep(qelMatchThreeGameTile &bomb, const char16_t *templateId, int32_t dRow, int32_t dCol, xuiPoint at);
-    xuiImage *spawnBlast(xuiImage &blueprint);
+    xuiImage *spawnBlast(xuiImage &blueprint, xuiPoint corner);
     void clearTables();
     void score();
     void play(Sound sound) const;

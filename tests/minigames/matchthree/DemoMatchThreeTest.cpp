@@ -279,6 +279,85 @@ TEST_F(DemoMatchThreeTest, ANewPowerUpInABlastsPathIsClearedWithTheRest) {
     }
 }
 
+// A bomb's blasts are drawn one frame of their sheet at a time, at the sweep's place: their arrival
+// and their removal redraw only the board's cells and where their frames go, not their sheets'
+// whole areas (a column of frames over the screen's height), nor where the blueprint stands.
+TEST_F(DemoMatchThreeTest, ABombsBlastsRedrawOnlyTheCellsAndWhereTheirFramesGo) {
+    struct Case {
+        const char *name;
+        int32_t kind;
+        size_t blasts;
+    };
+    for (const Case &c :
+         {Case{"vertical", qelMatchThreeRules::kVertical, 2}, Case{"horizontal", qelMatchThreeRules::kHorizontal, 2},
+          Case{"both ways", qelMatchThreeRules::kBothWays, 4}}) {
+        SCOPED_TRACE(c.name);
+        LevelScreen screen;
+        ASSERT_TRUE(screen.open(u"levels/matchthree2.mtg"));
+        qelMatchThreeGameBoard *board = screen.board;
+        xuiRandomSeed(3);
+        screen.game->start(u"chalet", false);
+        int32_t refillRuns = 0;
+        ASSERT_TRUE(screen.settle(refillRuns));
+        // A run of three on row 2 whose middle is the bomb; no other run.
+        for (int32_t row = 0; row < board->rows(); ++row)
+            for (int32_t col = 0; col < board->cols(); ++col)
+                board->cellAt(col, row)->item()->setTypeNumber((row + 2 * col) % 4 + 1);
+        for (int32_t col = 3; col <= 5; ++col) board->cellAt(col, 2)->item()->setTypeNumber(5);
+        auto *bomb = static_cast<qelMatchThreeGameTile *>(board->cellAt(4, 2));
+        bomb->setPowerUp(board->normalTexture(), c.kind);
+        static_cast<qelMatchThreeGameItem *>(bomb->item())->makeBomb();
+
+        std::vector<const xuiImage *> blueprints;
+        for (const char16_t *id : {u"bombanim_up", u"bombanim_down", u"bombanim_left", u"bombanim_right"})
+            blueprints.push_back(xuiCast<xuiImage>(qelFindNode(id, kKindImage, board)));
+        auto *sheets = xuiCast<xuiContainer>(blueprints[0]->parent());
+        ASSERT_NE(sheets, nullptr);
+        const auto redrawnOutside = [&](const xuiRectList &allowed) {
+            int64_t outside = 0;
+            for (const xuiRect &r : screen.main->coverRegion(xuiRectList::kScreenBounds)) {
+                outside += int64_t(r.w) * r.h;
+                for (const xuiRect &a : allowed) {
+                    const xuiRect in = xuiRect::intersection(r, a);
+                    outside -= int64_t(in.w) * in.h;
+                }
+            }
+            return outside;
+        };
+        xuiRectList allowed;
+        for (qelFallingTile *cell : board->cells())
+            if (cell) allowed.add(cell->getRect(true));
+
+        screen.main->clearDirty();
+        board->resolveMatches();
+        ASSERT_EQ(board->blastCount(), c.blasts);
+        std::vector<xuiImage *> blasts;
+        for (xuiControl *child : sheets->children())
+            if (auto *image = xuiCast<xuiImage>(child);
+                image && std::find(blueprints.begin(), blueprints.end(), image) == blueprints.end() &&
+                std::any_of(blueprints.begin(), blueprints.end(),
+                            [&](const xuiImage *b) { return b->texture() == image->texture(); }))
+                blasts.push_back(image);
+        ASSERT_EQ(blasts.size(), c.blasts);
+        for (xuiImage *blast : blasts) {
+            const xuiRect at = blast->getRect(true);
+            const xuiRect frame{at.x, at.y, blast->frameWidth(), blast->frameHeight()};
+            EXPECT_EQ(xuiRect::intersection(frame, at), frame) << "its frames drawn whole";
+            allowed.add(frame);
+        }
+        EXPECT_EQ(redrawnOutside(allowed), 0) << "arriving";
+
+        const auto stopped = [](const xuiImage *blast) { return blast->playType() == xuiImage::kPlayStop; };
+        for (int n = 0; n < 200 && !std::all_of(blasts.begin(), blasts.end(), stopped); ++n)
+            for (xuiImage *blast : blasts) blast->update(0.05f);
+        screen.main->clearDirty();
+        ASSERT_TRUE(board->removeFinishedBlasts());
+        EXPECT_EQ(board->blastCount(), 0u);
+        EXPECT_EQ(redrawnOutside(allowed), 0) << "removed";
+        screen.game->levelUnloading();
+    }
+}
+
 // The items drawn by height: an item lifted onto the one above it comes after it, and only where
 // the two overlap is redrawn; the items whose order turns without touching are left as drawn.
 TEST_F(DemoMatchThreeTest, SortingTheItemsRedrawsOnlyWhereOverlappingItemsTurnTheirOrder) {
