@@ -7,7 +7,18 @@ bool qelMiniGameDoors::isKindOf(int32_t kind) const {
     return answersKinds(kind, {kKindMiniGameDoors, kKindContainer, kKindControl});
 }
 
+bool qelMiniGameDoors::drawsNothing() const {
+    return m_animation && childCount() == 1 && childAt(0) == m_animation && m_animation->drawsNothing();
+}
+
+// Each step of the opening redraws only the leaves' columns, and beneath the leaves shown only
+// what lies over them: the frames are read once, when the doors are first closed or opened.
+void qelMiniGameDoors::coverFrames() {
+    if (m_animation) m_animation->coverFrames();
+}
+
 void qelMiniGameDoors::reset() {
+    coverFrames();
     if (m_animation) {
         m_animation->setFrame(0);
         m_animation->invalidate();
@@ -20,6 +31,7 @@ void qelMiniGameDoors::reset() {
 }
 
 void qelMiniGameDoors::open(float seconds) {
+    coverFrames();
     if (m_animation) {
         m_animation->setPlayType(xuiImage::kPlaySingleShot);
         m_animation->setFlag(xuiNode::kNodeFlagsUpdateRender, true);
@@ -39,11 +51,13 @@ void qelMiniGameDoors::update(float dt) {
         if (m_sound && m_sound->sample()) m_sound->play();
     }
     if (m_animation && m_animation->playType() != xuiImage::kPlayStop) return;
+    // The last frame may show nothing: then hiding the doors changes nothing drawn.
+    const bool unseen = drawsNothing();
     if (m_animation) {
         m_animation->setFlag(xuiNode::kNodeFlagsUpdateRender, false);
-        m_animation->invalidate();
+        if (!unseen) m_animation->invalidate();
     }
-    invalidate();
+    if (!unseen) invalidate();
     setFlag(xuiNode::kNodeFlagsUpdateRender | kNodeFlagEvents, false);
     m_state = kOpen;
 }

@@ -29,6 +29,8 @@ public:
     void reset() override;
     void open(float seconds) override;
     bool isOpen() const override { return m_state == kOpen; }
+    // Open, the doors' last frame shows nothing: hiding them then changes nothing drawn.
+    bool drawsNothing() const override;
 
     void setSound(xuiSFX *sound) { m_sound = sound; }
     void setAnimation(xuiImage *animation) { m_animation = animation; }
@@ -36,6 +38,8 @@ public:
     float duration() const { return m_duration; }
 
 private:
+    void coverFrames();
+
     xuiSFX *m_sound = nullptr;        // not owned
     xuiImage *m_animation = nullptr;  // not owned
     xuiStopwatch m_phaseClock;

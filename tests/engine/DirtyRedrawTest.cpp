@@ -41,6 +41,43 @@ xuiTexture *gradientTexture(int shade) {
     return texture;
 }
 
+// Doors of kLeaves frames, kDoorW x kDoorH each, side by side: two leaves that part frame by
+// frame, opaque inside an edge of translucent pixels, their colours different in every frame;
+// the last frame is empty.
+constexpr int kLeaves = 4, kDoorW = 160, kDoorH = 120;
+constexpr int kLeafWidths[kLeaves] = {80, 56, 28, 0};
+
+xuiTexture *leavesTexture() {
+    auto *texture = new xuiTexture;
+    texture->create(kLeaves * kDoorW, kDoorH);
+    zebImage *image = texture->image();
+    zebLockTexture(image);
+    auto *pixels = static_cast<uint32_t *>(image->pixels);
+    for (int frame = 0; frame < kLeaves; ++frame)
+        for (int y = 0; y < kDoorH; ++y)
+            for (int x = 0; x < kDoorW; ++x) {
+                const int w = kLeafWidths[frame];
+                const bool left = x < w, right = x >= kDoorW - w;
+                const bool edge =
+                    y == 0 || y == kDoorH - 1 || x == 0 || x == w - 1 || x == kDoorW - w || x == kDoorW - 1;
+                const uint32_t alpha = !left && !right ? 0 : edge ? 160 : 255;
+                pixels[y * image->pitch / 4 + frame * kDoorW + x] =
+                    alpha << 24 | uint32_t(frame * 60 + x) % 256 << 16 | uint32_t(y * 2) << 8 | 0x40u;
+            }
+    zebUnlockTexture(image);
+    return texture;
+}
+
+// A frame that adds up the area it is drawn in.
+struct CountingFrame : xuiFrame {
+    void render(xuiDrawContext &context) override {
+        drawn += int64_t(xuiRect::intersection(context.clipRect(), rect()).w) *
+                 xuiRect::intersection(context.clipRect(), rect()).h;
+        xuiFrame::render(context);
+    }
+    int64_t drawn = 0;
+};
+
 // A frame whose rectangle can change without anything invalidated, as a container's does when
 // its children are laid out.
 struct StoringFrame : xuiFrame {
@@ -147,6 +184,7 @@ struct Scene {
     }
     void frame(bool whole) {
         xuiUpdateTraversal(1.0f / 30).apply(&document);
+        if (afterUpdate) std::exchange(afterUpdate, nullptr)(*this);
         xuiInvalidateTraversal().apply(&document);
         if (!whole) {
             document.takeLaidOver(showsDocument);
@@ -160,6 +198,29 @@ struct Scene {
             if (auto *control = xuiCast<xuiControl>(node)) giveOwnRects(control);
         for (xuiNode *node : document.children())
             if (xuiCast<xuiControl>(node)) xuiRenderingTraversal(context).apply(node);
+    }
+    // The doors in a container over the middle of the screen, a translucent frame counting what
+    // is drawn of it beneath them, their frames read (xuiImage::coverFrames), closed.
+    void addDoors() {
+        auto *sheet = leavesTexture();
+        document.addChild(sheet);
+        beneath = new CountingFrame;
+        beneath->setColor(90, 200, 120);
+        beneath->setAlpha(150);
+        beneath->setRect(250, 150, 300, 250, true);
+        document.addChild(beneath);
+        doors = new xuiContainer;
+        for (int edge = 0; edge < 4; ++edge) doors->setFitFlag(edge, 0);
+        doors->setRect(300, 200, kDoorW, kDoorH, true);
+        leaves = new xuiImage;
+        leaves->setTexture(sheet);
+        leaves->setFrameSize(kDoorW, kDoorH);
+        leaves->setRect(0, 0, kDoorW, kDoorH, true);
+        leaves->setFrameTime(0.1f);
+        leaves->setPlayType(xuiImage::kPlaySingleShot);
+        leaves->coverFrames();
+        doors->addChild(leaves);
+        document.addChild(doors);
     }
     // Two translucent frames over the whole screen, hidden, and a small one in a container drawn
     // above them.
@@ -228,7 +289,12 @@ struct Scene {
     StoringFrame *shade = nullptr;
     StoringFrame *secondShade = nullptr;
     xuiContainer *above = nullptr;
+    CountingFrame *beneath = nullptr;
+    xuiContainer *doors = nullptr;
+    xuiImage *leaves = nullptr;
     std::vector<xuiImage *> images;
+    // A change made once, in the next frame between its update and its drawing.
+    void (*afterUpdate)(Scene &) = nullptr;
     // Whether the dirty frames take the areas laid over as over a screen showing the document.
     bool showsDocument = false;
 };
@@ -388,5 +454,94 @@ TEST_F(DirtyRedrawTest, APanelAppearingAfterTheShadeIsDrawnOverTheLaidScreen) {
         EXPECT_EQ(a, b) << c.name;
         zebSetRenderTarget(previous);
     }
+}
+// Doors whose frames were read open under a shade while the scene changes beneath them, are
+// faded, hidden or taken out between a step and its drawing: every frame equals the whole
+// redraw, though a step redraws only the leaves' columns and beneath the opaque leaves nothing.
+TEST_F(DirtyRedrawTest, OpeningDoorsEqualWholeRedraws) {
+    struct Case {
+        const char *name;
+        bool sceneMoves;
+        // At frame `at`, between its update (and step) and its drawing.
+        int at;
+        void (*change)(Scene &);
+    };
+    const Case cases[] = {
+        {"the doors open", false, -1, nullptr},
+        {"the scene changes beneath them", true, -1, nullptr},
+        {"they fade", false, 4, [](Scene &s) { s.leaves->setAlpha(0.6f); }},
+        {"their container hides", false, 6, [](Scene &s) { s.doors->setFlag(xuiNode::kNodeFlagRender, false); }},
+        {"they move", false, 6, [](Scene &s) { s.doors->setPosition(320, 180); }},
+        // Taken out without anything invalidated, the leaves left the area beneath them to a
+        // control the drawing never reaches: the drawing redraws it whole.
+        {"they are taken out in a step's frame", false, 4, [](Scene &s) { s.document.removeChild(s.doors); }},
+    };
+    for (const Case &c : cases) {
+        Scene dirty, whole;
+        for (Scene *s : {&dirty, &whole}) {
+            s->addDoors();
+            s->addShade();
+            s->shade->setFlag(xuiNode::kNodeFlagRender, true);
+        }
+        zebImage *previous = zebSetRenderTarget(dirty.target.image());
+        dirty.document.invalidateAll();
+        ASSERT_TRUE(drawnAlike(dirty, whole)) << c.name;
+        std::mt19937 stepsOfDirty(5), stepsOfWhole(5);
+        for (int frame = 0; frame < 14; ++frame) {
+            if (c.sceneMoves) {
+                dirty.step(stepsOfDirty);
+                whole.step(stepsOfWhole);
+            }
+            if (frame == c.at)
+                for (Scene *s : {&dirty, &whole}) s->afterUpdate = c.change;
+            EXPECT_TRUE(drawnAlike(dirty, whole)) << c.name << " frame " << frame;
+        }
+        for (Scene *s : {&dirty, &whole})
+            if (!s->doors->parent()) delete s->doors;
+        zebSetRenderTarget(previous);
+    }
+}
+
+// Each step redraws what lies beneath the doors only where the frame shown leaves uncovered
+// what the frame left covered, or covers it translucently, and nothing between the leaves; once
+// the empty last frame shows, hiding the leaves marks nothing.
+TEST_F(DirtyRedrawTest, AStepRedrawsBeneathTheDoorsOnlyWhatTheLeavesUncover) {
+    Scene scene;
+    scene.addDoors();
+    zebImage *previous = zebSetRenderTarget(scene.target.image());
+    scene.document.invalidateAll();
+    scene.frame(false);
+    // The middle column lies between the leaves from the second frame on.
+    constexpr int kMiddleX = 300 + kDoorW / 2, kMiddleY = 200 + kDoorH / 2;
+    const auto pixelAt = [&](int x, int y) { return scene.screenPixels()[size_t(y) * 1024 + size_t(x)]; };
+    std::vector<int64_t> beneathPerStep;
+    int shown = 0;
+    for (int frame = 0; frame < 14; ++frame) {
+        if (shown >= 1) scene.invertScreenPixel(kMiddleX, kMiddleY);
+        const uint32_t middle = pixelAt(kMiddleX, kMiddleY);
+        scene.beneath->drawn = 0;
+        scene.frame(false);
+        if (scene.leaves->frame() == shown) continue;
+        // Between leaves that part, a pixel the document does not know of stays.
+        if (shown >= 1) EXPECT_EQ(pixelAt(kMiddleX, kMiddleY), middle) << "frame " << scene.leaves->frame();
+        shown = scene.leaves->frame();
+        beneathPerStep.push_back(scene.beneath->drawn);
+    }
+    // The columns the frame left draws in, less the inside of the leaves shown (all but their
+    // one-pixel edge).
+    std::vector<int64_t> expected;
+    for (int f = 1; f < kLeaves; ++f) {
+        const int64_t left = kLeafWidths[f - 1], shownLeaf = std::max(kLeafWidths[f] - 2, 0);
+        expected.push_back(2 * left * kDoorH - 2 * shownLeaf * (kDoorH - 2));
+    }
+    EXPECT_EQ(beneathPerStep, expected);
+    EXPECT_FALSE(scene.document.isDirty());
+    scene.leaves->setFlag(xuiNode::kNodeFlagRender, false);
+    EXPECT_FALSE(scene.document.isDirty());
+    scene.leaves->setFrame(0);
+    scene.document.clearDirty();
+    scene.leaves->setFlag(xuiNode::kNodeFlagRender, true);
+    EXPECT_TRUE(scene.document.isDirty());
+    zebSetRenderTarget(previous);
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "xuiControl.h"
 
+#include <atomic>
 #include <utility>
 
 #include "xuiContainer.h"
@@ -8,6 +9,11 @@
 #include "xuiDrawnAfterTraversal.h"
 
 xuiControl::xuiControl(int32_t kind) : xuiNode(kind) {}
+
+uint64_t xuiControl::nextSerial() {
+    static std::atomic<uint64_t> serials{0};
+    return ++serials;
+}
 
 xuiControl::xuiControl(const xuiControl &other)
     : xuiNode(other),
@@ -23,6 +29,7 @@ void xuiControl::flagsChanged(int32_t flags) {
     const int32_t drawn = flags & kDrawingFlags;
     if (drawn != m_drawnFlags) {
         m_drawnFlags = drawn;
+        if (drawsNothing()) return;
         if (drawn != kDrawingFlags || (!layOverScreen() && !followLayOver())) invalidate();
     } else if (xuiDocument *document = findDocument()) {
         document->refresh(rectToAbsolute(m_rect));
@@ -140,6 +147,12 @@ void xuiControl::invalidate(const xuiRect &rect) {
     const xuiRect r = xuiRect::intersection(rect, m_rect);
     if (r.isEmpty()) return;
     if (xuiDocument *document = findDocument()) document->invalidate(rectToAbsolute(r));
+}
+
+void xuiControl::invalidateFrom(const xuiRect &rect) {
+    const xuiRect r = xuiRect::intersection(rect, m_rect);
+    if (r.isEmpty()) return;
+    if (xuiDocument *document = findDocument()) document->invalidateFrom(m_serial, rectToAbsolute(r));
 }
 
 xuiDocument *xuiControl::findDocument() {

@@ -18,7 +18,8 @@ public:
     xuiControl(const xuiControl &other);
     ~xuiControl() override = default;
 
-    // Invalidates the control's own rect when the traverse or render bit changed; any other
+    // Invalidates the control's own rect when the traverse or render bit changed and the control
+    // draws anything (drawsNothing); any other
     // change only refreshes it (xuiDocument::refresh). A control that appears over the whole
     // screen lays its rect over instead (xuiDocument::layOver), with the rects of the drawn
     // controls after it invalidated where they meet it; a control that appears once the screen is
@@ -49,6 +50,9 @@ public:
     // Whether getRect(false) does more than answer the stored rect (a container lays itself out
     // first, a use answers its target's): a fitting parent then asks it at every layout.
     virtual bool rectNeedsAsking() const { return false; }
+    // Whether the control, its children with it, puts no pixel on the screen as it stands:
+    // showing or hiding it then changes nothing drawn.
+    virtual bool drawsNothing() const { return false; }
 
     const xuiRect &rect() const { return m_rect; }
     xuiRect rectToAbsolute(const xuiRect &rect) const;
@@ -65,6 +69,11 @@ public:
     // rect (parent space) ∩ own rect goes to the document's dirty region, in screen space.
     void invalidate(const xuiRect &rect);
     void invalidate() { invalidate(m_rect); }
+    // rect (parent space) ∩ own rect is drawn again from this control on, in drawing order: the
+    // control covers it opaque there, so nothing drawn before it needs drawing there again.
+    void invalidateFrom(const xuiRect &rect);
+    // Tells this control apart from every other (also from a later one at the same address).
+    uint64_t serial() const { return m_serial; }
     xuiDocument *findDocument();
 
     void setClip(bool clip) { m_clip = clip; }
@@ -110,6 +119,8 @@ private:
     // The document's mark from the last time the control followed one that laid the screen over
     // (not copied).
     uint64_t m_followed = 0;
+    uint64_t m_serial = nextSerial();
+    static uint64_t nextSerial();
     // The container whose extent of its children counts the stored rect (not copied).
     xuiContainer *m_countedBy = nullptr;
 };

@@ -36,6 +36,26 @@ void xuiDocument::addRegion(const xuiRectList &list) {
     for (const xuiRect &r : list) record(xuiRect::intersection(r, xuiRectList::kScreenBounds));
 }
 
+void xuiDocument::invalidateFrom(uint64_t control, const xuiRect &rect) {
+    const xuiRect r = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
+    if (!r.isEmpty()) m_from.push_back({control, r, false});
+}
+
+void xuiDocument::takeFrom(uint64_t control) {
+    for (From &from : m_from)
+        if (from.control == control && !from.taken) {
+            from.taken = true;
+            record(from.rect);
+        }
+}
+
+std::vector<xuiRect> xuiDocument::untakenFrom() const {
+    std::vector<xuiRect> untaken;
+    for (const From &from : m_from)
+        if (!from.taken) untaken.push_back(from.rect);
+    return untaken;
+}
+
 void xuiDocument::refresh(const xuiRect &rect) {
     const xuiRect r = xuiRect::intersection(rect, xuiRectList::kScreenBounds);
     if (r.isEmpty()) return;
@@ -87,6 +107,7 @@ void xuiDocument::clearDirty() {
     m_region.clear();
     m_pending.clear();
     m_cover.clear();
+    m_from.clear();
     m_whole = false;
     m_laidOver = false;
     m_laying = false;

@@ -26,7 +26,16 @@ public:
     // controls that clip their drawing to each rectangle.
     xuiRectList coverRegion(const xuiRect &rect) const { return m_cover.coverIn(rect); }
     void clearDirty();
-    bool isDirty() const { return !m_cover.isEmpty() || m_laidOver; }
+    bool isDirty() const { return !m_cover.isEmpty() || m_laidOver || !m_from.empty(); }
+    // The area (inside the screen) is drawn again from the control with this serial on, in
+    // drawing order (xuiControl::invalidateFrom): it joins the region when the rendering
+    // traversal reaches that control (takeFrom).
+    void invalidateFrom(uint64_t control, const xuiRect &rect);
+    bool drawsFrom() const { return !m_from.empty(); }
+    void takeFrom(uint64_t control);
+    // The areas left to controls the drawing did not reach (hidden or gone): nothing drew them,
+    // so they are to be drawn whole.
+    std::vector<xuiRect> untakenFrom() const;
     // Whether the whole screen was invalidated at once since the region was last cleared.
     bool isWhollyDirty() const { return m_whole; }
     const xuiRectList &region() const;
@@ -72,6 +81,12 @@ private:
     mutable std::vector<xuiRect> m_pending;
     xuiDirtyCover m_cover;
     bool m_whole = false;
+    struct From {
+        uint64_t control;
+        xuiRect rect;
+        bool taken;
+    };
+    std::vector<From> m_from;
     // Refreshed areas in the order they came, not yet taken.
     std::vector<xuiRect> m_refreshed;
     // Whether the screen was laid over since the last drawing, the mark of the drawing to come

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "Exception.h"
 #include "xuiDrawContext.h"
+#include "xuiFrameCover.h"
 #include "xuiKeptBlend.h"
 #include "xuiRandom.h"
 #include "xuiTexture.h"
@@ -18,6 +20,27 @@ constexpr int kMaxStepsPerUpdate = 4096;
 float clampUnit(float a) {
     if (!(a >= 0.0f)) return 0.0f;  // NaN too
     return std::min(a, 1.0f);
+}
+
+// The parts of r outside every rectangle of cut, disjoint.
+std::vector<xuiRect> outside(const xuiRect &r, const std::vector<xuiRect> &cut) {
+    std::vector<xuiRect> parts{r}, next;
+    for (const xuiRect &c : cut) {
+        next.clear();
+        for (const xuiRect &p : parts) {
+            const xuiRect in = xuiRect::intersection(p, c);
+            if (in.isEmpty()) {
+                next.push_back(p);
+                continue;
+            }
+            if (in.y > p.y) next.push_back(xuiRect::fromEdges(p.x, p.y, p.right(), in.y));
+            if (in.bottom() < p.bottom()) next.push_back(xuiRect::fromEdges(p.x, in.bottom(), p.right(), p.bottom()));
+            if (in.x > p.x) next.push_back(xuiRect::fromEdges(p.x, in.y, in.x, in.bottom()));
+            if (in.right() < p.right()) next.push_back(xuiRect::fromEdges(in.right(), in.y, p.right(), in.bottom()));
+        }
+        parts.swap(next);
+    }
+    return parts;
 }
 }  // namespace
 
@@ -58,6 +81,7 @@ void xuiImage::applyParentAlpha(float alpha) {
 
 void xuiImage::setTexture(xuiTexture *texture) {
     m_texture = texture;
+    m_frameCover.reset();
     updateFrameCount();
     // A transformed copy of the previous texture must not stay in use.
     if (m_transformed || isTransformed()) setRotation(m_angle);
@@ -67,6 +91,7 @@ void xuiImage::setTexture(xuiTexture *texture) {
 void xuiImage::setFrameSize(int32_t w, int32_t h) {
     m_frameWidth = w;
     m_frameHeight = h;
+    m_frameCover.reset();
     updateFrameCount();
     invalidate();
 }
@@ -74,6 +99,7 @@ void xuiImage::setFrameSize(int32_t w, int32_t h) {
 void xuiImage::setFrameOrigin(int32_t x, int32_t y) {
     m_frameOriginX = x;
     m_frameOriginY = y;
+    m_frameCover.reset();
     invalidate();
 }
 
@@ -113,6 +139,18 @@ void xuiImage::keepBlendOver(bool keep) {
         m_keptBlend.reset();
     else if (!m_keptBlend)
         m_keptBlend = std::make_unique<xuiKeptBlend>();
+}
+
+void xuiImage::coverFrames() {
+    if (m_frameCover || !m_texture || !m_texture->image() || m_frameWidth < 1 || m_frameHeight < 1) return;
+    if (m_texture->width() / m_frameWidth < 1) return;
+    std::vector<xuiRect> frames;
+    for (int32_t n = 0; n < m_frameCount; ++n) frames.push_back(frameSource(n));
+    m_frameCover = xuiFrameCover::read(*m_texture, frames);
+}
+
+bool xuiImage::drawsNothing() const {
+    return m_frameCover && !drawsTransformed() && m_frameCover->has(m_frame) && m_frameCover->frame(m_frame).empty();
 }
 
 void xuiImage::fadeTo(float target, float duration, float delay) { m_fade.start(target, duration, delay); }
@@ -195,6 +233,7 @@ bool xuiImage::finishCycle() {
 
 void xuiImage::step() {
     if (m_frameCount < 2 || m_playType == kPlayStop) return;
+    const int32_t left = m_frame;
     m_frame += m_direction == 0 ? 1 : -1;
     if (m_playType == kPlayRepeat && (m_frame >= m_frameCount || m_frame < 0)) {
         animationCycleEnded();
@@ -219,12 +258,43 @@ void xuiImage::step() {
     // Only the frame-sized area changes: an image laid out over its whole sheet draws one frame.
     if (drawsTransformed())
         invalidate();
+    else if (m_frameCover && m_frameCover->has(left) && m_frameCover->has(m_frame))
+        redrawStep(left);
     else
         invalidate(frameArea());
 }
 
+// Where neither frame holds any alpha the step changes nothing; where the frame shown covers
+// opaque at full alpha, what lies beneath it is hidden whatever it draws.
+void xuiImage::redrawStep(int32_t left) {
+    if (left == m_frame) return;
+    const xuiRect at = frameArea();
+    const auto place = [&](const xuiRect &r) {
+        return xuiRect::fromEdges(int64_t(at.x) + r.x, int64_t(at.y) + r.y, int64_t(at.x) + r.right(),
+                                  int64_t(at.y) + r.bottom());
+    };
+    std::vector<xuiRect> opaque;
+    if (m_alpha >= 1.0f)
+        for (const xuiFrameCover::Run &run : m_frameCover->frame(m_frame))
+            if (!run.opaque.isEmpty()) opaque.push_back(place(run.opaque));
+    xuiRectList changed;
+    for (const int32_t frame : {left, m_frame})
+        for (const xuiFrameCover::Run &run : m_frameCover->frame(frame)) changed.add(place(run.drawn));
+    for (const xuiRect &r : changed)
+        for (const xuiRect &part : outside(r, opaque)) invalidate(part);
+    for (const xuiRect &r : opaque) invalidateFrom(r);
+}
+
 bool xuiImage::drawsTransformed() const {
     return (m_angle != 0.0f && m_angle != 360.0f) || m_scaleX != 1.0f || m_scaleY != 1.0f;
+}
+
+xuiRect xuiImage::frameSource(int32_t frame) const {
+    const int32_t columns = m_texture->width() / m_frameWidth;
+    const int64_t row = frame / columns, column = frame % columns;
+    const xuiRect at = frameArea();
+    return {xuiSaturate(column * m_frameWidth + m_frameOriginX), xuiSaturate(m_frameOriginY + row * m_frameHeight),
+            at.w, at.h};
 }
 
 xuiRect xuiImage::frameArea() const {
@@ -236,21 +306,16 @@ xuiRect xuiImage::frameArea() const {
 void xuiImage::render(xuiDrawContext &context) {
     // A texture whose image failed to load draws nothing.
     if (!m_texture || !m_texture->image() || m_frameWidth < 1 || m_frameHeight < 1) return;
-    const int32_t columns = m_texture->width() / m_frameWidth;
-    if (columns < 1) throw Exception(u"xuiImage", 526, u"bad texture width");
-    const int64_t row = m_frame / columns, column = m_frame % columns;
-    const int32_t sx = xuiSaturate(column * m_frameWidth + m_frameOriginX);
-    const int32_t sy = xuiSaturate(m_frameOriginY + row * m_frameHeight);
+    if (m_texture->width() / m_frameWidth < 1) throw Exception(u"xuiImage", 526, u"bad texture width");
     const xuiRect at = frameArea();
     const xuiTexture *drawn;
-    xuiRect source;
+    xuiRect source = frameSource(m_frame);
     if (drawsTransformed()) {
         if (!m_transformed) return;
         drawn = m_transformed.get();
-        source = {sx, sy, m_transformed->width(), m_transformed->height()};
+        source = {source.x, source.y, m_transformed->width(), m_transformed->height()};
     } else {
         drawn = m_texture;
-        source = {sx, sy, at.w, at.h};
     }
     // The texture may be shared with other images: draw with this image's own alpha.
     applyAlphaByte();

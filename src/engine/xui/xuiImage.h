@@ -8,6 +8,7 @@
 #include "xuiStopwatch.h"
 #include "xuiTimedChange.h"
 
+class xuiFrameCover;
 class xuiKeptBlend;
 class xuiTexture;
 
@@ -63,6 +64,13 @@ public:
     // while neither changes and no fade is under way (xuiKeptBlend); off drops the blend.
     void keepBlendOver(bool keep);
     const xuiKeptBlend *keptBlend() const { return m_keptBlend.get(); }
+    // Reads once, for the texture and the frames' layout as they stand, what each frame draws
+    // (xuiFrameCover): a later step then redraws only where the frame it leaves or the frame it
+    // shows draws, and where the frame shown covers opaque at full alpha, only from this image on.
+    // A change of texture or layout drops what was read.
+    void coverFrames();
+    // With the frames read, whether the frame shown draws nothing.
+    bool drawsNothing() const override;
 
     void setScale(float scaleX, float scaleY) {
         m_scaleX = scaleX;
@@ -96,9 +104,15 @@ private:
     // Where render puts an untransformed frame: the frame's size at the frame origin, in the
     // parent's coordinates.
     xuiRect frameArea() const;
+    // Where an untransformed frame's pixels lie in the texture; the texture is at least one
+    // frame wide.
+    xuiRect frameSource(int32_t frame) const;
+    // Redraws what a step from the frame left to the one shown changes, as coverFrames says.
+    void redrawStep(int32_t left);
 
     std::unique_ptr<xuiTexture> m_transformed;
     std::unique_ptr<xuiKeptBlend> m_keptBlend;
+    std::unique_ptr<xuiFrameCover> m_frameCover;  // not copied
     xuiTexture *m_texture = nullptr;
     float m_alpha = 1.0f;
     xuiTimedChange<float> m_fade{1.0f};

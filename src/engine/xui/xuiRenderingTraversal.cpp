@@ -11,6 +11,14 @@ void xuiRenderingTraversal::apply(xuiNode *root) {
     m_document = nullptr;
     if (!root) return;
     visit(root);
+    if (!m_document) return;
+    const std::vector<xuiRect> untaken = m_document->untakenFrom();
+    m_document->clearDirty();
+    if (untaken.empty()) return;
+    // What was left to a control not drawn is drawn whole, beneath it too.
+    for (const xuiRect &r : untaken) m_document->invalidate(r);
+    m_document = nullptr;
+    visit(root);
     if (m_document) m_document->clearDirty();
 }
 
@@ -29,6 +37,7 @@ xuiRectList xuiRenderingTraversal::dirtyAreaOf(xuiControl *control) const {
 bool xuiRenderingTraversal::visitControl(xuiControl *control) {
     if (m_document) {
         // From here on the area is drawn: this control and those after it.
+        if (m_document->drawsFrom()) m_document->takeFrom(control->serial());
         if (control->laysOver(*m_document)) m_document->invalidate(control->getRect(true));
         xuiRectList region = dirtyAreaOf(control);
         if (!region.isEmpty()) control->addDirtyCover(control->listToLocal(std::move(region)));

@@ -1,7 +1,8 @@
 // Redraws the dirty region of the first document met: each control once per dirty rectangle
 // that touches it, containers before their children and their overlay after them; the region
-// is emptied afterwards. A control that lays its area over (xuiDocument::layOver) adds it to
-// the region when it is reached, for itself and what comes after it.
+// is emptied afterwards. A control that lays its area over (xuiDocument::layOver) or covers
+// an area opaque (xuiDocument::invalidateFrom) adds it to the region when it is reached, for
+// itself and what comes after it; such an area whose control is not reached is drawn whole.
 #pragma once
 #include "xuiRectList.h"
 #include "xuiTraversal.h"

@@ -87,6 +87,24 @@ uint8_t xuiTexture::getPixel(int32_t x, int32_t y) const {
     return static_cast<uint8_t>(std::min(v, top) * 255 / top);
 }
 
+bool xuiTexture::readAlpha(const xuiRect &rect, std::vector<uint8_t> &out) const {
+    if (!image() || !m_image->pixels || rect.isEmpty() || !rect.isInside({0, 0, m_image->w, m_image->h})) return false;
+    const zebPixelFormat &f = m_image->format;
+    if (f.bitsPerPixel != 32 || f.aloss != 0 || f.ashift >= 32 || (f.amask >> f.ashift) != 0xff) return false;
+    zebSetRenderTarget(zebSetRenderTarget(m_image));
+    out.resize(size_t(rect.w) * size_t(rect.h));
+    uint8_t *to = out.data();
+    const int shift = f.ashift;
+    for (int64_t y = rect.y; y < rect.bottom(); ++y) {
+        const auto *row =
+            reinterpret_cast<const uint32_t *>(static_cast<const uint8_t *>(m_image->pixels) + y * m_image->pitch) +
+            rect.x;
+        for (int32_t x = 0; x < rect.w; ++x) to[x] = static_cast<uint8_t>(row[x] >> shift);
+        to += rect.w;
+    }
+    return true;
+}
+
 void xuiTexture::setAlpha(int32_t value, int32_t mode) {
     if (!image()) return;
     if (mode == kAlphaValue)

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+#include "xuiRect.h"
 #include "xuiResource.h"
 #include "zebPlatform.h"
 
@@ -36,6 +38,9 @@ public:
     void create(int32_t width, int32_t height);
     // Alpha 0..255 of the pixel at (x, y); 0 also stands for outside or no image.
     uint8_t getPixel(int32_t x, int32_t y) const;
+    // The alpha bytes of the rectangle, row by row, into out; false (out untouched) when the
+    // rectangle leaves the image or its pixels are not 32 bits with 8 bits of alpha.
+    bool readAlpha(const xuiRect &rect, std::vector<uint8_t> &out) const;
     // Modes of setAlpha: the value clamped to 0..255, or fully opaque whatever the value.
     static constexpr int32_t kAlphaOpaque = 0;
     static constexpr int32_t kAlphaValue = 1;
