@@ -195,6 +195,58 @@ TEST(UpdateTraversal, InheritedFlags) {
     }
 }
 
+// The controls a traversal's walk reaches, whether or not it acts on them.
+template <class Traversal>
+class Walked : public Traversal {
+public:
+    using Traversal::Traversal;
+    std::vector<const xuiControl *> reached;
+
+protected:
+    bool visitControl(xuiControl *control) override {
+        reached.push_back(control);
+        return Traversal::visitControl(control);
+    }
+};
+
+// A subtree whose update flag is off has nothing for the update traversal, one whose render flag
+// is off nothing for the invalidate traversal: neither walks into it, while the other flag does
+// not stop it.
+TEST(InheritingTraversal, ASubtreeSilencedForTheTraversalIsNotWalked) {
+    enum class Walk { kUpdate, kInvalidate };
+    struct Row {
+        const char *what;
+        Walk walk;
+        int32_t clearOnA;
+        bool reachesA;
+    };
+    const Row rows[] = {
+        {"update, all on", Walk::kUpdate, 0, true},
+        {"update, update off", Walk::kUpdate, xuiNode::kNodeFlagUpdate, false},
+        {"update, render off", Walk::kUpdate, xuiNode::kNodeFlagRender, true},
+        {"invalidate, all on", Walk::kInvalidate, 0, true},
+        {"invalidate, render off", Walk::kInvalidate, xuiNode::kNodeFlagRender, false},
+        {"invalidate, update off", Walk::kInvalidate, xuiNode::kNodeFlagUpdate, true},
+    };
+    for (const Row &row : rows) {
+        Fixture f;
+        if (row.clearOnA) f.a->setFlag(row.clearOnA, false);
+        std::vector<const xuiControl *> reached;
+        if (row.walk == Walk::kUpdate) {
+            Walked<xuiUpdateTraversal> walk(0.033f);
+            walk.apply(&f.document);
+            reached = walk.reached;
+        } else {
+            Walked<xuiInvalidateTraversal> walk;
+            walk.apply(&f.document);
+            reached = walk.reached;
+        }
+        const std::vector<const xuiControl *> expected =
+            row.reachesA ? std::vector<const xuiControl *>{f.a, f.b1, f.b2, f.c} : std::vector<const xuiControl *>{f.c};
+        EXPECT_EQ(reached, expected) << row.what;
+    }
+}
+
 TEST(UpdateTraversal, ToleratesChildrenRemovedAndAddedWhileWalking) {
     Fixture f;
     // b1 unloads its sibling b2 and, through deferred deletion, the document child c; and adds a

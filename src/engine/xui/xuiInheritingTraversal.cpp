@@ -17,7 +17,7 @@ bool xuiInheritingTraversal::visit(xuiNode *node) {
     if (!(node->flags() & xuiNode::kNodeFlagUpdate)) m_update = false;
     if (!(node->flags() & xuiNode::kNodeFlagRender)) m_render = false;
     bool goOn = true;
-    if (node->flags() & xuiNode::kNodeFlagTraverse) goOn = dispatch(node);
+    if ((node->flags() & xuiNode::kNodeFlagTraverse) && !(m_document && silenced())) goOn = dispatch(node);
     m_update = savedUpdate;
     m_render = savedRender;
     return goOn;

@@ -6,4 +6,5 @@
 class xuiInvalidateTraversal : public xuiInheritingTraversal {
 protected:
     bool visitControl(xuiControl *control) override;
+    bool silenced() const override { return !m_render; }
 };

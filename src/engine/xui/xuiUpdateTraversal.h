@@ -9,6 +9,7 @@ public:
 
 protected:
     bool visitControl(xuiControl *control) override;
+    bool silenced() const override { return !m_update; }
 
 private:
     float m_dt;
