@@ -16,6 +16,7 @@
 #include "xuiInvalidateTraversal.h"
 #include "xuiRenderingTraversal.h"
 #include "xuiTexture.h"
+#include "xuiUpdateTraversal.h"
 #include "zeb.h"
 
 namespace {
@@ -68,6 +69,16 @@ struct Scene {
         // Drawn without a clip of its own: drawn past a band, it would blend twice.
         tallImage->setClip(false);
         document.addChild(tallImage);
+        // Two opaque frames whose step redraws beneath them only from the image on.
+        fillFrames(doorSheet);
+        door = new xuiImage;
+        door->setTexture(&doorSheet);
+        door->setFrameSize(100, 100);
+        door->setRect(150, 120, 100, 100, true);
+        door->setFrameTime(0.1f);
+        door->setPlayType(xuiImage::kPlaySingleShot);
+        door->coverFrames();
+        document.addChild(door);
         veil = addFrame(60);
         veil->setFlag(xuiNode::kNodeFlagRender, false);
         shade = addFrame(128);
@@ -82,6 +93,17 @@ struct Scene {
         document.invalidateAll();
         frame();
     }
+    static void fillFrames(xuiTexture &texture) {
+        texture.create(200, 100);
+        zebImage *image = texture.image();
+        zebLockTexture(image);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                static_cast<uint32_t *>(image->pixels)[y * image->pitch / 4 + x] = x < 100 ? 0xff2080c0u : 0xffc08020u;
+        zebUnlockTexture(image);
+    }
+    // The door's next frame, as the update traversal shows it.
+    void stepDoor() { xuiUpdateTraversal(0.1f).apply(&document); }
     // A translucent frame over the whole screen.
     xuiFrame *addFrame(int alpha) {
         auto *frame = new xuiFrame;
@@ -116,14 +138,16 @@ struct Scene {
         if (document.isLaidOver()) return kScreen;
         xuiRect area;
         for (const xuiRect &r : document.coverRegion(kScreen)) area.unite(r);
+        for (const xuiRect &r : document.untakenFrom()) area.unite(r);
         return area;
     }
 
-    xuiTexture screen, picture, small, tall;
+    xuiTexture screen, picture, small, tall, doorSheet;
     xuiDrawContext context;
     xuiDocument document;
     std::vector<xuiImage *> images;
     xuiImage *tallImage = nullptr;
+    xuiImage *door = nullptr;
     xuiFrame *veil = nullptr;
     xuiFrame *shade = nullptr;
     xuiContainer *panel = nullptr;
@@ -182,6 +206,12 @@ TEST_F(QelBeneathPictureTest, TheKeptPictureEqualsTheDocumentRedrawnWholeWithout
              if (frame == 5) s.veil->setFlag(xuiNode::kNodeFlagRender, true);
          },
          none, true},
+        {"a door steps under the shade after the bands", 14,
+         [](Scene &s, int frame) {
+             if (frame == 12) s.stepDoor();
+         },
+         none, true},
+        {"a door steps in the closing update", 12, none, [](Scene &s, int) { s.stepDoor(); }, true},
     };
     for (const Row &row : rows) {
         Scene scene;

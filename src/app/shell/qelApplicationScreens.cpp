@@ -381,6 +381,7 @@ xuiRect qelShell::pendingArea() {
     if (m_rootDocument.isLaidOver()) return kScreenRect;
     xuiRect area;
     for (const xuiRect &r : m_rootDocument.coverRegion(kScreenRect)) area.unite(r);
+    for (const xuiRect &r : m_rootDocument.untakenFrom()) area.unite(r);
     return area;
 }
 

@@ -49,7 +49,10 @@ int64_t qelBeneathPicture::follow(const xuiDocument &document) {
         return int64_t(screen.w) * screen.h;
     }
     int64_t pixels = 0;
-    for (const xuiRect &r : document.coverRegion(screen)) {
+    // The areas drawn only from a control on (an opening door's opaque leaves) are drawn too.
+    xuiRectList drawn = document.coverRegion(screen);
+    for (const xuiRect &r : document.untakenFrom()) drawn.append(r);
+    for (const xuiRect &r : drawn) {
         add(r);
         pixels += int64_t(r.w) * r.h;
     }

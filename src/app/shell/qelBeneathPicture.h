@@ -38,8 +38,9 @@ public:
     const xuiNode *dialog() const { return m_dialog; }
     // What the picture does not show yet.
     const xuiRectList &missing() const { return m_missing; }
-    // The document's dirty area, or the whole screen when it is laid over, is to be drawn again;
-    // answers how many pixels that is (0 while nothing is kept).
+    // The document's dirty area, with the areas it draws only from a control on, or the whole
+    // screen when it is laid over, is to be drawn again; answers how many pixels that is (0 while
+    // nothing is kept).
     int64_t follow(const xuiDocument &document);
     // After a frame in which the document drew `drawn` pixels: once kQuietFrames frames in a row
     // drew no more than kSmallPixels, draws the next band of what is missing, if more than
