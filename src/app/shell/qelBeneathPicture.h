@@ -36,8 +36,6 @@ public:
     // Keeps nothing more.
     void drop();
     const xuiNode *dialog() const { return m_dialog; }
-    // What the picture does not show yet.
-    const xuiRectList &missing() const { return m_missing; }
     // The document's dirty area, with the areas it draws only from a control on, or the whole
     // screen when it is laid over, is to be drawn again; answers how many pixels that is (0 while
     // nothing is kept).
