@@ -135,10 +135,8 @@ struct Scene {
     }
     xuiRect pending() {
         xuiInvalidateTraversal().apply(&document);
-        if (document.isLaidOver()) return kScreen;
         xuiRect area;
-        for (const xuiRect &r : document.coverRegion(kScreen)) area.unite(r);
-        for (const xuiRect &r : document.untakenFrom()) area.unite(r);
+        for (const xuiRect &r : qelBeneathPicture::drawnNext(document)) area.unite(r);
         return area;
     }
 

@@ -378,10 +378,8 @@ void qelShell::keepBeneath(xuiDialog *dialog) {
 
 xuiRect qelShell::pendingArea() {
     xuiInvalidateTraversal().apply(&m_rootDocument);
-    if (m_rootDocument.isLaidOver()) return kScreenRect;
     xuiRect area;
-    for (const xuiRect &r : m_rootDocument.coverRegion(kScreenRect)) area.unite(r);
-    for (const xuiRect &r : m_rootDocument.untakenFrom()) area.unite(r);
+    for (const xuiRect &r : qelBeneathPicture::drawnNext(m_rootDocument)) area.unite(r);
     return area;
 }
 

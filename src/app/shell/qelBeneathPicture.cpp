@@ -41,18 +41,23 @@ void qelBeneathPicture::add(const xuiRect &rect) {
     m_missing.add(around);
 }
 
+xuiRectList qelBeneathPicture::drawnNext(const xuiDocument &document) {
+    const xuiRect &screen = xuiRectList::kScreenBounds;
+    xuiRectList drawn;
+    if (document.isLaidOver()) {
+        drawn.append(screen);
+        return drawn;
+    }
+    drawn = document.coverRegion(screen);
+    // The areas drawn only from a control on (an opening door's opaque leaves) are drawn too.
+    for (const xuiRect &r : document.untakenFrom()) drawn.append(r);
+    return drawn;
+}
+
 int64_t qelBeneathPicture::follow(const xuiDocument &document) {
     if (!m_dialog) return 0;
-    const xuiRect &screen = xuiRectList::kScreenBounds;
-    if (document.isLaidOver()) {
-        add(screen);
-        return int64_t(screen.w) * screen.h;
-    }
     int64_t pixels = 0;
-    // The areas drawn only from a control on (an opening door's opaque leaves) are drawn too.
-    xuiRectList drawn = document.coverRegion(screen);
-    for (const xuiRect &r : document.untakenFrom()) drawn.append(r);
-    for (const xuiRect &r : drawn) {
+    for (const xuiRect &r : drawnNext(document)) {
         add(r);
         pixels += int64_t(r.w) * r.h;
     }

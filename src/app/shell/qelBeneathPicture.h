@@ -36,9 +36,11 @@ public:
     // Keeps nothing more.
     void drop();
     const xuiNode *dialog() const { return m_dialog; }
-    // The document's dirty area, with the areas it draws only from a control on, or the whole
-    // screen when it is laid over, is to be drawn again; answers how many pixels that is (0 while
-    // nothing is kept).
+    // What the document's next drawing draws: the whole screen when it is laid over, else its
+    // dirty area with the areas it draws only from a control on.
+    static xuiRectList drawnNext(const xuiDocument &document);
+    // What the document's next drawing draws is to be drawn again; answers how many pixels that
+    // is (0 while nothing is kept).
     int64_t follow(const xuiDocument &document);
     // After a frame in which the document drew `drawn` pixels: once kQuietFrames frames in a row
     // drew no more than kSmallPixels, draws the next band of what is missing, if more than
