@@ -297,6 +297,68 @@ TEST_F(QelFadeCapture, AFittedLayerHoldsWhatTheWholeScreenLayerHolds) {
     }
 }
 
+// A layer made ahead for a panel is the one its capture in a later frame draws into, with the
+// pixels a fresh layer takes: fitted as the capture fits it, in the private document, where no
+// container above the panel moves it; while a fade holds another node, its layer stays.
+TEST_F(QelFadeCapture, ALayerMadeAheadIsTheOneTheCaptureDrawsInto) {
+    struct Row {
+        const char *what;
+        xuiRect panel;
+        int32_t parentX, parentY;  // the container the panel lies in
+        bool anotherHeld;
+        int32_t layerW, layerH;
+    };
+    const Row rows[] = {
+        {"inside the screen", {100, 50, 200, 120}, 0, 0, false, 203, 123},
+        {"against the screen's corner, in a container moved up", {824, 648, 200, 120}, -100, -100, false, 201, 121},
+        {"while another fade holds its node", {100, 50, 200, 120}, 0, 0, true, 1024, 768},
+    };
+    for (const Row &row : rows) {
+        xuiGroup root;
+        auto *parent = new xuiContainer;
+        for (int side = 0; side < 4; ++side) parent->setFitFlag(side, 0);
+        parent->setRect(row.parentX, row.parentY, 1024, 768, false);
+        auto *panel = new xuiContainer;
+        for (int side = 0; side < 4; ++side) panel->setFitFlag(side, 0);
+        panel->setRect(row.panel.x, row.panel.y, row.panel.w, row.panel.h, false);
+        auto *frame = new xuiFrame;
+        frame->setRect(10, 10, 150, 80, false);
+        frame->setColor(200, 120, 40);
+        frame->setAlpha(160);
+        panel->addChild(frame);
+        parent->addChild(panel);
+        auto *other = new xuiFrame;
+        other->setRect(0, 0, 40, 30, false);
+        root.addChild(parent);
+        root.addChild(other);
+        qelFadeDialogEvent ahead(0, 1, 500, nullptr), fresh(0, 1, 500, nullptr);
+        ahead.createLayers();
+        fresh.createLayers();
+        if (row.anotherHeld) ahead.hold(other);
+        const zebImage *before = ahead.layerA()->image();
+        ahead.prepareLayer(panel);
+        EXPECT_EQ(ahead.layerA()->width(), row.layerW) << row.what;
+        EXPECT_EQ(ahead.layerA()->height(), row.layerH) << row.what;
+        if (row.anotherHeld) {
+            EXPECT_EQ(ahead.layerA()->image(), before) << row.what;
+            ahead.restoreNode();
+            continue;
+        }
+        const zebImage *made = ahead.layerA()->image();
+        fresh.capture(panel);
+        const xuiRect drawn = fresh.captured();
+        const xuiPoint at = fresh.layerOrigin();
+        const std::vector<uint32_t> expected =
+            pixels(fresh.layerA(), {drawn.x - at.x, drawn.y - at.y, drawn.w, drawn.h});
+        fresh.restoreNode();
+        ahead.capture(panel);
+        EXPECT_EQ(ahead.layerA()->image(), made) << row.what;
+        EXPECT_EQ(ahead.captured(), drawn) << row.what;
+        EXPECT_EQ(pixels(ahead.layerA(), {drawn.x - at.x, drawn.y - at.y, drawn.w, drawn.h}), expected) << row.what;
+        ahead.restoreNode();
+    }
+}
+
 // A dialog whose panel is one picture.
 class PictureDialog : public xuiDialog {
 public:

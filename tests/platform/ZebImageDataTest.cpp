@@ -6,6 +6,9 @@
 #include "zebImageData.h"
 #include "zebPremultiply.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -544,6 +547,65 @@ TEST_F(ZebDerivedForms, AFreshLayerDrawnIntoIsZeroAgainOnceCleared) {
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x) EXPECT_EQ(at(layer, x, y), 0u) << c.name << " at " << x << "," << y;
         release({layer});
+    }
+}
+
+// A layer readied ahead of the frame that first draws into it holds a form already, every page of
+// it written, and draws as a fresh layer does; an image with pixels of its own (or one whose zero
+// bytes are not transparent black) is left as it was.
+TEST_F(ZebDerivedForms, AFreshLayerReadiedAheadHasItsFormWrittenAndDrawsAsAFreshOne) {
+    constexpr int kSide = 256;  // a form mapped from the system, page by page
+    const struct {
+        const char *name;
+        std::function<zebImage *()> make;
+        bool readied;
+    } cases[] = {
+        {"a fresh layer", [] { return zebImageCreate(kSide, kSide); }, true},
+        {"a layer with pixels", [] { return filled(kSide, kSide, 0x80102030); }, false},
+        {"a layer drawn into",
+         [] {
+             zebImage *layer = zebImageCreate(kSide, kSide);
+             zebSDLSetRenderTarget(layer);
+             drawFill(0, 0, 3, 3, 0x40302010);
+             zebSDLSetRenderTarget(nullptr);
+             return layer;
+         },
+         false},
+        {"zero bytes that are opaque black",
+         [] { return zebSDLCreateTexture(kSide, kSide, 32, 0xff0000, 0xff00, 0xff, 0); }, false},
+    };
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    // Cleared and drawn into as a dialog's capture is.
+    auto capture = [](zebImage *layer) {
+        zebSDLSetRenderTarget(layer);
+        zebSDLClearColor(0);
+        zebSDLClear();
+        drawFill(8, 8, 200, 120, 0x80ff4020);
+        zebSDLSetRenderTarget(nullptr);
+    };
+    for (const auto &c : cases) {
+        // The image readied and the same made without.
+        zebImage *image = c.make(), *same = c.make();
+        ASSERT_NE(image, nullptr);
+        const bool hadForm = derived(image);
+        zebSDLPrepareRenderTarget(image);
+        EXPECT_EQ(derived(image), c.readied || hadForm) << c.name;
+        if (c.readied) {
+            EXPECT_TRUE(zebImageData::of(image)->blank()) << c.name << ": the first clear need not write it";
+            pixman_image_t *form = zebImageData::of(image)->source();
+            const size_t pages = (formBytes(image) + page - 1) / page;
+            std::vector<unsigned char> resident(pages);
+            ASSERT_EQ(mincore(pixman_image_get_data(form), formBytes(image), resident.data()), 0);
+            EXPECT_EQ(std::count(resident.begin(), resident.end(), 0), 0) << c.name << ": every page written";
+        }
+        // What it holds, and what a capture draws into it.
+        for (bool captured : {false, true}) {
+            if (captured) capture(image), capture(same);
+            read(image, 0, 0);
+            read(same, 0, 0);
+            expectSamePixels(image, same);
+        }
+        release({image, same});
     }
 }
 

@@ -35,4 +35,6 @@ struct qelFinalStageRow {
     bool drawnAtStart = false;
     // The device panel's items shown, then hidden.
     std::span<const int32_t> shown = {}, hidden = {};
+    // The how-to-play the screen's fade opens as it ends, made ready at the start; -1: none.
+    int32_t howToPlay = -1;
 };

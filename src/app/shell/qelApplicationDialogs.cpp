@@ -291,6 +291,11 @@ void qelShell::prepareDialog(int32_t slot) {
     if (qelDialogInterface *dialog = m_dialogs.panel(slot)) dialog->prepareToOpen();
 }
 
+void qelShell::prepareHowToPlay(int32_t slot) {
+    prepareDialog(slot);
+    if (xuiDialog *dialog = m_dialogs[slot]) m_dialogFade.prepareLayer(dialog->frontNode());
+}
+
 void qelShell::showHelpForMode() {
     const int32_t page = helpPageOfMode(m_playMode, m_profile && m_profile->unlimited);
     if (page >= 0) showDialog(m_dialogs[page], qelDialogFadeKind::kDimFadingHalf, 0.0f);

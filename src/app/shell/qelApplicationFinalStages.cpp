@@ -72,6 +72,7 @@ void qelShell::startFinalStage(int32_t mode, int32_t previous) {
     if (stage.drawnAtStart) game->setFlag(xuiNode::kNodeFlagRender, true);
     if (m_pda) arrangePanel(*this, *m_pda, mode, stage);
     setPauseTargets(game);
+    if (stage.howToPlay >= 0) prepareHowToPlay(stage.howToPlay);
 }
 
 void qelShell::enterMissionSummaryMode() {

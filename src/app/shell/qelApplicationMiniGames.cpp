@@ -67,8 +67,7 @@ void qelShell::startMiniGame(int32_t mode) {
     if (m_doors && row->doors == Row::Doors::kOpen) m_doors->open(kDoorsSeconds);
     if (m_pda) arrangePdaForStart(mode, *row, game, start.firstTime);
     setPauseTargets(game);
-    // The how-to-play opens as the entry's fade ends: its frame's copies are made in the entry.
-    if (start.firstTime && row->howToPlay >= 0) prepareDialog(row->howToPlay);
+    if (start.firstTime && row->howToPlay >= 0) prepareHowToPlay(row->howToPlay);
 }
 
 void qelShell::playMiniGameMusic(const qelMiniGameStartRow &row) {

@@ -6,6 +6,26 @@
 #include "xuiContainer.h"
 #include "xuiDrawContext.h"
 
+namespace {
+const xuiRect kScreen(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
+
+// The part of the screen a capture of the node draws it into: a control's panel, the whole
+// screen for another node.
+xuiRect captureArea(xuiNode *node) {
+    xuiControl *control = xuiContainer::asChild(node);
+    if (!control) return kScreen;
+    // The capture draws the panel alone in the private document, with no container above it:
+    // its own rectangle is where it lies on the screen.
+    const xuiRect r = control->getRect(false);
+    // The panel with the rounding its drawings' bounds reach past it.
+    constexpr int32_t before = xuiDrawContext::kBlendReachBefore, after = xuiDrawContext::kBlendReachAfter;
+    xuiRect area =
+        xuiRect::fromEdges(int64_t(r.x) - before, int64_t(r.y) - before, r.right() + after, r.bottom() + after);
+    area.intersect(kScreen);
+    return area;
+}
+}  // namespace
+
 qelFadeDialogEvent::qelFadeDialogEvent(float from, float to, float milliseconds, qelFadeCallback callback) {
     begin(from, to, milliseconds, 0, callback);
 }
@@ -60,18 +80,15 @@ bool qelFadeDialogEvent::takeOpening() { return std::exchange(m_opening, false);
 void qelFadeDialogEvent::drawHeld() {
     // Drawn once; a fade ended since put its node back and shows it no more.
     if (!std::exchange(m_held, false) || !this->node()) return;
-    xuiNode *node = this->node();
-    const xuiRect screen(0, 0, kLayerWidth, kLayerHeight);
-    xuiRect area = screen;
-    if (xuiControl *control = xuiContainer::asChild(node)) {
-        const xuiRect r = control->getRect(true);
-        // The panel with the rounding its drawings' bounds reach past it.
-        constexpr int32_t before = xuiDrawContext::kBlendReachBefore, after = xuiDrawContext::kBlendReachAfter;
-        area = xuiRect::fromEdges(int64_t(r.x) - before, int64_t(r.y) - before, r.right() + after, r.bottom() + after);
-        area.intersect(screen);
-    }
+    const xuiRect area = captureArea(this->node());
     // A drawing that reaches past the panel is drawn again into a layer over the whole screen.
-    if (area.isEmpty() || !draw(area, 0)) draw(screen, 0);
+    if (area.isEmpty() || !draw(area, 0)) draw(kScreen, 0);
+}
+
+void qelFadeDialogEvent::prepareLayer(xuiNode *node) {
+    if (!node || this->node()) return;
+    const xuiRect area = captureArea(node);
+    if (!area.isEmpty()) qelFadeEvent::prepareLayer(area);
 }
 
 void qelFadeDialogEvent::release() {

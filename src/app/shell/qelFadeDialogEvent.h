@@ -30,6 +30,10 @@ public:
     void drawHeld();
     // True from hold until the first frame of the fade takes it.
     bool takeOpening();
+    // Makes layer A for a capture of the node in a later frame (a dialog opened as a fade ends
+    // is drawn in the dialog fade's first frame), its memory written now; nothing while a node
+    // is held or fading, whose layer is in use.
+    void prepareLayer(xuiNode *node);
 
     // Empties the private document before the layers go.
     void release() override;

@@ -8,6 +8,7 @@
 #include "xuiInvalidateTraversal.h"
 #include "xuiKind.h"
 #include "xuiRenderingTraversal.h"
+#include "zeb.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ bool qelFadeEvent::draw(const xuiRect &area, uint32_t background) {
     xuiInvalidateTraversal().apply(&m_document);
     bool inside = true;
     if (m_layerA) {
-        if (m_layerA->width() != area.w || m_layerA->height() != area.h) m_layerA = newLayer(area.w, area.h);
+        fitLayer(area);
         m_layerOrigin = {area.x, area.y};
         // Drawn in screen coordinates and clipped to the screen, as into a layer over all of it.
         xuiDrawContext context(m_layerA.get(), m_layerOrigin, kScreen);
@@ -126,6 +127,16 @@ bool qelFadeEvent::draw(const xuiRect &area, uint32_t background) {
     }
     m_document.clearDirty();
     return inside;
+}
+
+bool qelFadeEvent::fitLayer(const xuiRect &area) {
+    if (m_layerA->width() == area.w && m_layerA->height() == area.h) return false;
+    m_layerA = newLayer(area.w, area.h);
+    return true;
+}
+
+void qelFadeEvent::prepareLayer(const xuiRect &area) {
+    if (m_layerA && fitLayer(area)) zebPrepareRenderTarget(m_layerA->image());
 }
 
 void qelFadeEvent::restoreNode() {

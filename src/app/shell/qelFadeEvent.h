@@ -65,8 +65,14 @@ protected:
     // Draws the private document into a layer A over the area of the screen, made anew when its
     // size differs. False when the drawing reached past the layer into the rest of the screen.
     bool draw(const xuiRect &area, uint32_t background);
+    // Makes layer A anew for the area when its size differs, with the memory its drawing takes
+    // written now, so that a later frame's drawing of that area into it does not fault it in.
+    void prepareLayer(const xuiRect &area);
 
 private:
+    // Makes layer A anew at the area's size when its size differs; true when it did.
+    bool fitLayer(const xuiRect &area);
+
     qelFadeCallback m_callback = nullptr;
     float m_from = 0.0f;
     xuiTimedChange<float> m_change;

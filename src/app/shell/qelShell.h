@@ -405,6 +405,9 @@ public:
     // entering one.
     void prepareRankUpDialog();
     void prepareDialog(int32_t slot);
+    // A how-to-play opens as the entry's fade ends and is drawn in its own fade's first frame:
+    // its frames' copies and the fade's layer for its panel are made in the entry instead.
+    void prepareHowToPlay(int32_t slot);
     // The help page of the play mode, when it has one.
     void showHelpForMode();
     void showRestartUnlimitedDialog(bool bonusGame);

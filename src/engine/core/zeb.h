@@ -1,4 +1,4 @@
-// The platform library binding: the table of its 62 entry points, bound by name when the library
+// The platform library binding: the table of its 63 entry points, bound by name when the library
 // is loaded, and the thin wrappers through which the engine and the game call it. Every wrapper
 // checks the table and its slot first and does nothing (answering 0 or null) while unbound.
 #pragma once
@@ -9,7 +9,7 @@
 
 #include "zebPlatform.h"
 
-// The 62 entry points in slot order; each slot is bound by the export of the same name.
+// The 63 entry points in slot order; each slot is bound by the export of the same name.
 // clang-format off
 #define ZEB_SLOTS(X) \
     X(SDLInitialize) \
@@ -73,7 +73,8 @@
     X(zebSDLRemoveTimer) \
     X(zebSDLDecodeTexture) \
     X(zebSDLMakeTexture) \
-    X(zebSDLPrepareTransformTexture)
+    X(zebSDLPrepareTransformTexture) \
+    X(zebSDLPrepareRenderTarget)
 // clang-format on
 
 struct zebFunctionTable {
@@ -256,6 +257,8 @@ inline zebImage *zebTransformTexture(zebImage *image, double degrees, double sca
 inline void zebPrepareTransformTexture(zebImage *image, double degrees, double scaleX, double scaleY) {
     zebCall<&zebFunctionTable::zebSDLPrepareTransformTexture>(image, degrees, scaleX, scaleY, 1);
 }
+// Has a new image's drawing memory written now, for a frame that will draw into it.
+inline void zebPrepareRenderTarget(zebImage *image) { zebCall<&zebFunctionTable::zebSDLPrepareRenderTarget>(image); }
 
 // ---- time -----------------------------------------------------------------------------------------
 

@@ -66,7 +66,8 @@ struct qelJigSawDescriptor {
                                            .steps = F::kClockRuns | F::kClockReset | F::kPanelModeSet |
                                                     F::kButtonsKept | F::kSkipKeptShown,
                                            .shown = kFinalShown,
-                                           .hidden = kFinalHidden},
+                                           .hidden = kFinalHidden,
+                                           .howToPlay = qelDialogRegistry::kHowToPlayFinalJigSawDlg},
             .activation = {.hint = qelPanelActivation::kHintOff, .clock = true},
             .entry = {.unloads = qelModeUnloads::kAllButOwnAndJigSaw},
             .helpPage = kFinalHelpDlg.slot,

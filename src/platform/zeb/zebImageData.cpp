@@ -220,6 +220,15 @@ pixman_image_t *zebImageData::target(bool keepsOpaque, bool overwritesAll) {
     return pixman_;
 }
 
+void zebImageData::prepareTarget() {
+    if (form_ != Form::none || !nonzero_.empty() || ownedPixels_.size() == 0 || !layout_.isArgb32()) return;
+    // Zero bytes of 32-bit ARGB are transparent black, which a fresh form holds: it stays blank,
+    // so that the first clear need not write it again.
+    touch();
+    if (!makeForm(Form::own, true, bounds(), false)) return;
+    std::memset(premultiplied_.data(), 0, premultiplied_.size());
+}
+
 void zebImageData::touch() { lastUse_ = ++derivedForms().uses; }
 
 // Straight ARGB can serve as its own premultiplied form when pixman can address its rows.

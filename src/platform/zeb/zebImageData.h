@@ -88,6 +88,10 @@ public:
     zebBox straightNonzero() const { return nonzero_; }
     // Records that `box` of the straight pixels was written, with zero bytes alone or not.
     void straightWritten(const zebBox &box, bool zero);
+    // A 32-bit ARGB image of its own pixels, every byte zero and no form yet, gets the form a
+    // drawing into it would make, its pages written now: the frame that first draws into it (a layer made ahead
+    // of the frame that fills it) does not fault them in. Any other image is left as it is.
+    void prepareTarget();
 
     // Records that the compositor wrote `box` of the target form.
     // keepsOpaque: the written pixels are opaque when the pixels there were;

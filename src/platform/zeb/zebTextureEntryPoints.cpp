@@ -1,4 +1,4 @@
-// The exported calls that make, wrap, free, lock and unlock images.
+// The exported calls that make, wrap, free, lock and unlock images and ready one to be drawn into.
 #include "zebImageData.h"
 #include "zebPixelLayout.h"
 #include "zebRenderer.h"
@@ -34,6 +34,10 @@ ZEB_API int32_t zebSDLLockTexture(zebImage *image) {
 
 ZEB_API void zebSDLUnlockTexture(zebImage *image) {
     if (zebImageData *data = zebImageData::of(image)) data->straightChanged();
+}
+
+ZEB_API void zebSDLPrepareRenderTarget(zebImage *image) {
+    if (zebImageData *data = zebImageData::of(image)) data->prepareTarget();
 }
 
 }  // extern "C"

@@ -203,6 +203,7 @@ zebImage *zebSDLMakeTexture(zebDecodedTexture *decoded) {
 void zebSDLPrepareTransformTexture(zebImage *image, double degrees, double sx, double sy, int32_t smooth) {
     RECORD(image, degrees, sx, sy, smooth);
 }
+void zebSDLPrepareRenderTarget(zebImage *image) { RECORD(image); }
 #endif
 
 }  // extern "C"

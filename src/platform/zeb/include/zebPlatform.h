@@ -1,5 +1,5 @@
 /* The interface of the platform library libzeb.so: the records that cross it and
-   its 62 entry points, exported with C linkage. The engine binds them by name
+   its 63 entry points, exported with C linkage. The engine binds them by name
    (dlsym) and never includes anything of the library's own implementation. */
 #ifndef ZEB_PLATFORM_H
 #define ZEB_PLATFORM_H
@@ -184,7 +184,7 @@ enum { zebTimerPeriodic = 2 };
 /* zebDisplaySettings flags: a windowed display, the one value the game passes. */
 enum { zebDisplayWindowed = 2 };
 
-/* ---- the 62 entry points, in slot order ---------------------------------- */
+/* ---- the 63 entry points, in slot order ---------------------------------- */
 
 #ifdef ZEB_BUILDING_LIBRARY
 #define ZEB_API __attribute__((visibility("default")))
@@ -269,6 +269,10 @@ ZEB_API zebImage *zebSDLMakeTexture(zebDecodedTexture *decoded);                
    Each image keeps one such copy, the last asked for. */
 ZEB_API void zebSDLPrepareTransformTexture(zebImage *image, double degrees, double scaleX, double scaleY,
                                            int32_t smooth); /* 61 */
+/* Readies a new image to be drawn into: an image of zero bytes not drawn into
+   yet gets the memory its drawing will go into now, its pages written, rather
+   than in the frame that first draws into it. Any other image is left alone. */
+ZEB_API void zebSDLPrepareRenderTarget(zebImage *image); /* 62 */
 
 #ifdef __cplusplus
 }
