@@ -10,6 +10,8 @@
 #include "xuiGroup.h"
 #include "xuiImage.h"
 #include "xuiKind.h"
+#include "xuiRenderingTraversal.h"
+#include "xuiSplitDrawingTraversal.h"
 #include "zeb.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +361,62 @@ TEST_F(QelFadeCapture, ALayerMadeAheadIsTheOneTheCaptureDrawsInto) {
     }
 }
 
+// A screen fade's node drawn into its layer in parts over what the layer held (up to its first
+// control that draws, then the rest a band of rows at a time), and the document then drawn there
+// from past the node, give the pixels of the whole document drawn over what the layer held: where
+// the node is translucent that shows through, a child drawn without a clip of its own spans the
+// bands, and a translucent control after the node lies over them.
+TEST_F(QelFadeCapture, TheNodesBandsAndWhatFollowsGiveTheWholeDocument) {
+    const xuiRect screen(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
+    xuiDocument document;
+    auto *node = new xuiContainer;
+    node->setRect(screen.x, screen.y, screen.w, screen.h, false);
+    auto *veil = new xuiFrame;
+    veil->setRect(0, 0, screen.w, screen.h, false);
+    veil->setColor(30, 90, 150);
+    veil->setAlpha(120);
+    node->addChild(veil);
+    auto *across = new xuiFrame;
+    across->setRect(200, 100, 300, 500, false);
+    across->setColor(220, 160, 40);
+    across->setAlpha(150);
+    across->setClip(false);
+    node->addChild(across);
+    auto *after = new xuiFrame;
+    after->setRect(150, 150, 600, 400, false);
+    after->setColor(10, 200, 90);
+    after->setAlpha(90);
+    for (xuiNode *child : {static_cast<xuiNode *>(node), static_cast<xuiNode *>(after)}) {
+        child->setFlags(xuiNode::kNodeFlagsAll);
+        document.addChild(child);
+    }
+    const auto heldBefore = [&](xuiTexture *layer) {
+        xuiDrawContext into(layer);
+        into.clearRect(screen, 0xff604020u);
+        into.clearRect({0, 300, screen.w, 100}, 0xff2040c0u);
+    };
+    qelFadeScreenEvent fade;
+    fade.createLayers();
+    heldBefore(fade.layerA());
+    fade.hold(node, true);
+    // The node's backdrop, then four bands of rows.
+    for (int part = 0; part < 5; ++part) fade.drawNextPart();
+    ASSERT_EQ(fade.restoreKeptNode(), node);
+    {
+        xuiDrawContext into(fade.layerA());
+        xuiSplitDrawingTraversal(into, document, node, screen, xuiSplitDrawingTraversal::Part::kPast).apply(&document);
+    }
+    xuiTexture whole;
+    whole.create(screen.w, screen.h);
+    heldBefore(&whole);
+    {
+        xuiDrawContext into(&whole);
+        document.invalidateAll();
+        xuiRenderingTraversal(into).apply(&document);
+    }
+    EXPECT_EQ(pixels(fade.layerA(), screen), pixels(&whole, screen));
+}
+
 // A dialog whose panel is one picture.
 class PictureDialog : public xuiDialog {
 public:
@@ -616,6 +674,102 @@ TEST(QelFade, AFadeFrameDrawsThePictureAgainOnlyUnderTheDialog) {
         }
         EXPECT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
         EXPECT_GT(later, 2) << row.what;
+    }
+}
+
+// A shell whose screen fade ends by opening a dialog in its hook's frame, as a mini-game's entry
+// ends with its how-to-play, the fade told of it beforehand or not.
+class FadeIntoDialogShell : public qelShell {
+public:
+    void fadeInto(xuiNode *node, xuiDialog *dialog, bool told) {
+        m_endDialog = dialog;
+        m_dialogAtFadeEnd = told;
+        startScreenFade(0.0f, 1.0f, 250.0f, node, qelFadeEvent::kFadeIn, true,
+                        static_cast<qelFadeCallback>(&FadeIntoDialogShell::openEndDialog));
+    }
+
+private:
+    void openEndDialog() { showDialog(m_endDialog, qelDialogFadeKind::kPlain, 0.2f); }
+
+    xuiDialog *m_endDialog = nullptr;
+};
+
+// Told that a dialog opens as it ends, a cross-fade draws its node into the dialog fade's picture
+// in its frames that draw nothing else (its backdrop over the whole picture at once, then what
+// lies over it a band of rows at a time), and the frame that ends it draws none of the node
+// there. Untold, after a control that draws before the node, or with the node changed after its
+// parts were drawn (they start over and are not all drawn by the end), that frame draws the whole
+// document into the picture.
+TEST(QelFade, ACrossFadeIntoADialogDrawsItsNodeIntoThePictureBeforeItEnds) {
+    constexpr int32_t kBand = 192;
+    struct Row {
+        const char *what;
+        bool told, drawnBefore;
+        int changedInFrame;  // 0: never
+        size_t backdrops, bands, backdropsAtTheEnd;
+    };
+    const Row rows[] = {
+        {"told", true, false, 0, 1, 4, 0},
+        {"untold", false, false, 0, 0, 0, 1},
+        {"a control drawn before the node", true, true, 0, 1, 4, 1},
+        {"the node changed after its parts", true, false, 7, 2, 6, 1},
+    };
+    const xuiRect screen(0, 0, qelFadeEvent::kLayerWidth, qelFadeEvent::kLayerHeight);
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        platform.screen.w = screen.w;
+        platform.screen.h = screen.h;
+        xuiTexture backTexture, pieceTexture, panelTexture;
+        FadeIntoDialogShell app;
+        app.screenFade().createLayers();
+        app.dialogFade().createLayers(&app.screenFade());
+        app.takeScreenTexture();
+        backTexture.create(screen.w, screen.h);
+        pieceTexture.create(100, screen.h);
+        panelTexture.create(40, 30);
+        const auto picture = [](xuiTexture &texture, const xuiRect &r) {
+            auto *image = new xuiImage;
+            image->setTexture(&texture);
+            image->setRect(r.x, r.y, r.w, r.h, false);
+            return image;
+        };
+        auto *before = new xuiFrame;
+        before->setRect(0, 0, 100, 100, false);
+        before->setFlag(xuiNode::kNodeFlagRender, row.drawnBefore);
+        auto *game = new xuiContainer;
+        game->setRect(screen.x, screen.y, screen.w, screen.h, false);
+        xuiImage *back = picture(backTexture, screen);
+        game->addChild(back);
+        game->addChild(picture(pieceTexture, {400, 0, 100, screen.h}));
+        auto *panel = new xuiContainer;
+        panel->setRect(300, 200, 40, 30, false);
+        panel->addChild(picture(panelTexture, {0, 0, 40, 30}));
+        PictureDialog dialog;
+        dialog.setPanel(panel);
+        for (xuiNode *node :
+             {static_cast<xuiNode *>(before), static_cast<xuiNode *>(game), static_cast<xuiNode *>(panel)})
+            app.rootDocument().addChild(node);
+        app.fadeInto(game, &dialog, row.told);
+        size_t backdrops = 0, bands = 0, backdropsAtTheEnd = 0;
+        for (int frame = 1; frame <= 20 && app.renderHook() == &qelShell::renderScreenCrossFade; ++frame) {
+            if (frame == row.changedInFrame) back->invalidate();
+            const size_t backBefore = platform.quadsOf(backTexture.image()).size();
+            const size_t pieceBefore = platform.quadsOf(pieceTexture.image()).size();
+            platform.ticks += 33;
+            app.tick();
+            const bool ended = app.renderHook() == &qelShell::renderDialogFade;
+            const size_t backNow = platform.quadsOf(backTexture.image()).size() - backBefore;
+            const std::vector<RecordedQuad> pieces = platform.quadsOf(pieceTexture.image());
+            // The first frame draws the node onto the screen.
+            if (frame > 1 && !ended) backdrops += backNow;
+            if (ended) backdropsAtTheEnd = backNow;
+            for (size_t i = pieceBefore; frame > 1 && i < pieces.size(); ++i) bands += pieces[i].clipH == kBand;
+        }
+        ASSERT_EQ(app.renderHook(), &qelShell::renderDialogFade) << row.what << ": the dialog opened";
+        EXPECT_EQ(backdrops, row.backdrops) << row.what;
+        EXPECT_EQ(bands, row.bands) << row.what;
+        EXPECT_EQ(backdropsAtTheEnd, row.backdropsAtTheEnd) << row.what;
     }
 }
 

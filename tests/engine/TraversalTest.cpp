@@ -13,10 +13,12 @@
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
 #include "xuiEventTraversal.h"
+#include "xuiFirstDrawnTraversal.h"
 #include "xuiInvalidateTraversal.h"
 #include "xuiNodeSearchTraversal.h"
 #include "xuiPickingTraversal.h"
 #include "xuiRenderingTraversal.h"
+#include "xuiSplitDrawingTraversal.h"
 #include "xuiTexture.h"
 #include "xuiUpdateTraversal.h"
 #include "xuiUse.h"
@@ -108,6 +110,12 @@ struct Fixture {
         event.x = static_cast<uint16_t>(x);
         event.y = static_cast<uint16_t>(y);
         xuiEventTraversal(event).apply(&document);
+    }
+    // The control of that name: A, b1, b2 or c.
+    xuiControl *named(const std::string &name) const {
+        if (name == "A") return a;
+        if (name == "b1") return b1;
+        return name == "b2" ? b2 : c;
     }
     Log log;
     xuiDocument document;
@@ -343,6 +351,77 @@ TEST(RenderingTraversal, AControlWithoutClipDrawsUnderItsSurroundingsClip) {
     EXPECT_EQ(platform.quads[0].clipW, 20);
     EXPECT_EQ(platform.quads[1].clipX, 0);
     EXPECT_EQ(platform.quads[1].clipW, 1024);
+}
+
+// A drawing of the whole screen split at a node: up to it and then from past it, the two draw
+// between them what the whole drawing draws, in its order, each control once.
+TEST(SplitDrawing, UpToANodeAndFromPastItDrawTheWholeDrawing) {
+    RecordingPlatform platform;
+    TestImage targetImage(1024, 768);
+    xuiTexture target(targetImage.get());
+    const xuiRect screen(0, 0, 1024, 768);
+    const struct {
+        const char *name;
+        const char *node;
+        Log upTo;
+    } cases[] = {
+        {"the first of a container's children", "b1", {"render A", "render b1 110,110,50,50"}},
+        {"the container",
+         "A",
+         {"render A", "render b1 110,110,50,50", "render b2 130,130,50,50", "overlay A 100,100,300,300"}},
+        {"the last control",
+         "c",
+         {"render A", "render b1 110,110,50,50", "render b2 130,130,50,50", "overlay A 100,100,300,300",
+          "render c 500,500,20,20"}},
+    };
+    Log whole;
+    {
+        Fixture f;
+        f.document.invalidateAll();
+        xuiDrawContext context(&target);
+        xuiRenderingTraversal(context).apply(&f.document);
+        whole = f.log;
+    }
+    using Part = xuiSplitDrawingTraversal::Part;
+    for (const auto &c : cases) {
+        Fixture f;
+        xuiDrawContext context(&target);
+        xuiSplitDrawingTraversal(context, f.document, f.named(c.node), screen, Part::kUpTo).apply(&f.document);
+        EXPECT_EQ(f.log, c.upTo) << c.name;
+        EXPECT_FALSE(f.document.isDirty()) << c.name;
+        xuiSplitDrawingTraversal(context, f.document, f.named(c.node), screen, Part::kPast).apply(&f.document);
+        EXPECT_EQ(f.log, whole) << c.name;
+        EXPECT_FALSE(f.document.isDirty()) << c.name;
+    }
+}
+
+// The first thing drawn is the first drawn control that draws of its own (containers do not), or
+// the node looked for when the walk reaches it before that; nothing when neither comes.
+TEST(FirstDrawnTraversal, FindsTheFirstControlThatDrawsOrTheNodeBeforeIt) {
+    const struct {
+        const char *name;
+        const char *node;  // looked for, or none
+        const char *hidden;
+        const char *found;  // none: nothing
+    } cases[] = {
+        {"the first control, inside a container", nullptr, nullptr, "b1"},
+        {"after a hidden control", nullptr, "b1", "b2"},
+        {"after a hidden container", nullptr, "A", "c"},
+        {"the node, before anything draws", "b1", nullptr, "b1"},
+        {"the node, after a control that draws", "b2", nullptr, "b1"},
+        {"the node, after a hidden control", "b2", "b1", "b2"},
+        {"the node, hidden itself", "b1", "b1", "b2"},
+        {"the node, inside a hidden container", "b2", "A", "c"},
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        if (c.hidden) f.named(c.hidden)->setFlag(xuiNode::kNodeFlagRender, false);
+        xuiNode *found = xuiFirstDrawnTraversal(c.node ? f.named(c.node) : nullptr).find(&f.document);
+        EXPECT_EQ(found, c.found ? f.named(c.found) : nullptr) << c.name;
+    }
+    Fixture f;
+    for (const char *name : {"b1", "b2", "c"}) f.named(name)->setFlag(xuiNode::kNodeFlagRender, false);
+    EXPECT_EQ(xuiFirstDrawnTraversal().find(&f.document), nullptr) << "nothing draws";
 }
 
 TEST(InvalidateTraversal, MovesControlsOwnDirtyRectsToTheScreen) {

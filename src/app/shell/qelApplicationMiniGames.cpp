@@ -67,7 +67,12 @@ void qelShell::startMiniGame(int32_t mode) {
     if (m_doors && row->doors == Row::Doors::kOpen) m_doors->open(kDoorsSeconds);
     if (m_pda) arrangePdaForStart(mode, *row, game, start.firstTime);
     setPauseTargets(game);
-    if (start.firstTime && row->howToPlay >= 0) prepareHowToPlay(row->howToPlay);
+    // The how-to-play opens as the entry's fade ends: its frame's copies and its layer are made in
+    // the entry, and the fade draws the game into the dialog's picture meanwhile.
+    if (start.firstTime && row->howToPlay >= 0) {
+        prepareHowToPlay(row->howToPlay);
+        m_dialogAtFadeEnd = true;
+    }
 }
 
 void qelShell::playMiniGameMusic(const qelMiniGameStartRow &row) {

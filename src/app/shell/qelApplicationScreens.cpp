@@ -1,5 +1,6 @@
 // Screens, play modes and their transitions.
 #include <algorithm>
+#include <utility>
 
 #include "qelDialogInterface.h"
 #include "qelHintInterface.h"
@@ -18,12 +19,14 @@
 #include "xuiCursor.h"
 #include "xuiDialog.h"
 #include "xuiDrawContext.h"
+#include "xuiFirstDrawnTraversal.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
 #include "xuiInvalidateTraversal.h"
 #include "xuiKind.h"
 #include "xuiMusicPlayer.h"
 #include "xuiRenderingTraversal.h"
+#include "xuiSplitDrawingTraversal.h"
 #include "xuiUpdateTraversal.h"
 #include "xuiUse.h"
 
@@ -262,7 +265,7 @@ void qelShell::startScreenFade(float from, float to, float milliseconds, xuiNode
                                bool captureMode, qelFadeCallback callback) {
     finishRunningFade();
     m_screenFade.begin(from, to, milliseconds, direction, callback);
-    m_screenFade.hold(node);
+    m_screenFade.hold(node, std::exchange(m_dialogAtFadeEnd, false));
     setRenderHook(captureMode ? &qelShell::renderScreenCrossFade : &qelShell::renderScreenFadeThroughBlack,
                   &m_screenFade);
     m_inputBlocked = true;
@@ -305,7 +308,9 @@ void qelShell::finishRunningFade() {
 }
 
 void qelShell::finishScreenFade() {
-    m_screenFade.restoreNode();
+    // A dialog that the end opens in this hook's frame finds the node in its picture.
+    xuiNode *kept = m_screenFade.restoreKeptNode();
+    m_nodeInPicture = m_hookDrawing ? kept : nullptr;
     // The node goes back into the document undrawn: the screen no longer shows the document.
     m_screenShowsDocument = false;
     m_inputBlocked = false;
@@ -314,18 +319,25 @@ void qelShell::finishScreenFade() {
     const qelFadeCallback callback = m_screenFade.callback();
     screenFadeFinished(m_screenFade.direction() == qelFadeEvent::kFadeIn);
     if (callback) (this->*callback)();
+    m_nodeInPicture = nullptr;
 }
 
 bool qelShell::renderScreenCrossFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {
-    if (app->holdForDelay(dt)) return true;
     auto *fade = static_cast<qelFadeScreenEvent *>(data);
+    // The picture kept beneath a dialog draws into the layer the node's parts go to.
+    const bool layerFree = !app->m_beneath.dialog();
+    if (!layerFree) fade->restartParts();
+    if (app->holdForDelay(dt)) return true;
     fade->advance(dt);
     // The node is shown whole and opaque over black whatever the value, so a screen that
-    // already shows it needs nothing drawn and nothing presented.
+    // already shows it needs nothing drawn and nothing presented; such a frame draws the next
+    // part of the node into the layer instead.
     if (!fade->screenShowsNode()) {
         context.clearRect(kScreenRect, kOpaqueBlack);
         fade->drawNode(context);
         fade->setScreenShowsNode(true);
+    } else if (layerFree) {
+        fade->drawNextPart();
     }
     context.setClipRect(kScreenRect);
     if (fade->finished()) app->finishScreenFade();
@@ -461,8 +473,22 @@ void qelShell::drawDialogPicture(xuiTexture *picture, bool fromScreen) {
         // The picture holds the whole document, and the drawing leaves it clean; the screen shows
         // something else, which the fade's frames draw the picture over, and a frame the delay
         // holds the document whole.
-        xuiRenderingTraversal(context).apply(&m_rootDocument);
+        if (xuiNode *node = nodeDrawnIn(picture)) {
+            // The screen fade's node is there already, over what the picture held, and nothing
+            // before it draws: only what comes after it is drawn.
+            xuiSplitDrawingTraversal(context, m_rootDocument, node, kScreenRect, xuiSplitDrawingTraversal::Part::kPast)
+                .apply(&m_rootDocument);
+        } else {
+            xuiRenderingTraversal(context).apply(&m_rootDocument);
+        }
     }
+}
+
+xuiNode *qelShell::nodeDrawnIn(const xuiTexture *picture) {
+    xuiNode *node = std::exchange(m_nodeInPicture, nullptr);
+    const bool drawn =
+        node && picture == m_screenFade.layerA() && xuiFirstDrawnTraversal(node).find(&m_rootDocument) == node;
+    return drawn ? node : nullptr;
 }
 
 bool qelShell::renderDialogFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {

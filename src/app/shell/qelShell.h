@@ -695,6 +695,10 @@ protected:
     // The dialog fade's picture of the document as it stands, drawn onto the screen and copied
     // (`fromScreen`) or drawn into the picture itself.
     void drawDialogPicture(xuiTexture *picture, bool fromScreen);
+    // The node of the screen fade ending in this hook's frame when the picture holds it as a
+    // drawing of the whole document there would and nothing drawn before it draws; null
+    // otherwise, and after the first call.
+    xuiNode *nodeDrawnIn(const xuiTexture *picture);
     // An opened dialog without an underlay whose shade covers the whole screen has the picture
     // of what its closing shows kept in the fade's picture (qelBeneathPicture); any other drops it.
     void keepBeneath(xuiDialog *dialog);
@@ -891,6 +895,11 @@ protected:
     qelFadeScreenEvent m_screenFade;
     qelDelayEvent m_delay;
     qelBeneathPicture m_beneath;
+    // Whether the next screen fade's end opens a dialog over its node (a mini-game's how-to-play).
+    bool m_dialogAtFadeEnd = false;
+    // While the end of a screen fade in its hook's frame runs, its node when the fade drew it into
+    // the dialog fade's picture.
+    xuiNode *m_nodeInPicture = nullptr;
     // What changed before the kept dialog began to close, in the update that closes it.
     xuiRect m_changedBeforeClosing;
     // The tick count of the last frame (0 before the first).
