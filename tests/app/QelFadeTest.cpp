@@ -537,8 +537,10 @@ TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
 
 // The frame after a dialog's fade draws again, over the screen the fade's last frame left, what
 // the document changed under the fade's picture (a control moved) and the dialog's area, when the
-// picture stayed on the screen throughout and a plain fade left nothing else over it; otherwise the
-// whole screen.
+// picture stayed on the screen throughout and a plain fade left nothing else over it; when the
+// fade filled over the picture or the delay held it (the document drew on the screen meanwhile),
+// over the picture put back on the screen first; otherwise (the picture drawn from the document
+// in a hook's frame, which the held frames drew whole) the whole screen.
 TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
     enum class Open { kInPlay, kInHook, kClose };
     struct Row {
@@ -547,14 +549,17 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         qelDialogFadeKind kind;
         float delay;
         bool whole;
+        bool pictureBack;
     };
     const Row rows[] = {
-        {"opened in play", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false},
-        {"opened in a hook's frame", Open::kInHook, qelDialogFadeKind::kPlain, 0.0f, false},
-        {"closed in play", Open::kClose, qelDialogFadeKind::kPlain, 0.0f, false},
-        {"held by the delay", Open::kInPlay, qelDialogFadeKind::kPlain, 0.1f, true},
-        {"opened in a hook's frame, held by the delay", Open::kInHook, qelDialogFadeKind::kPlain, 0.1f, true},
-        {"dimming the screen", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.0f, true},
+        {"opened in play", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false, false},
+        {"opened in a hook's frame", Open::kInHook, qelDialogFadeKind::kPlain, 0.0f, false, false},
+        {"closed in play", Open::kClose, qelDialogFadeKind::kPlain, 0.0f, false, false},
+        {"held by the delay", Open::kInPlay, qelDialogFadeKind::kPlain, 0.1f, false, true},
+        {"opened in a hook's frame, held by the delay", Open::kInHook, qelDialogFadeKind::kPlain, 0.1f, true, false},
+        {"dimming the screen", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.0f, false, true},
+        {"dimming the screen, held by the delay", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.1f, false, true},
+        {"closed in play, dimming the screen", Open::kClose, qelDialogFadeKind::kDimFadingHalf, 0.0f, false, true},
     };
     const xuiRect screen = DialogScene::kScreen, panelRect(300, 200, 40, 30), moverFrom(600, 500, 20, 20),
                   moverTo(640, 520, 20, 20);
@@ -593,8 +598,17 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         }
         ASSERT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
         const size_t before = platform.quadsOf(backTexture.image()).size();
+        const zebImage *pictureLayer = app.dialogFade().layerB()->image();
+        const size_t picturesBefore = platform.quadsOf(pictureLayer).size();
         platform.ticks += 33;
         app.tick();
+        const std::vector<RecordedQuad> pictures = platform.quadsOf(pictureLayer);
+        ASSERT_EQ(pictures.size(), picturesBefore + (row.pictureBack ? 1 : 0)) << row.what;
+        if (row.pictureBack) {
+            const RecordedQuad &quad = pictures.back();
+            EXPECT_EQ(xuiRect(int32_t(quad.x()), int32_t(quad.y()), int32_t(quad.w()), int32_t(quad.h())), screen)
+                << row.what << ": the picture goes back whole";
+        }
         const std::vector<RecordedQuad> quads = platform.quadsOf(backTexture.image());
         std::vector<xuiRect> clips;
         for (size_t i = before; i < quads.size(); ++i)

@@ -8,15 +8,11 @@
 #include "xuiLeavingOutTraversal.h"
 #include "xuiTexture.h"
 
-namespace {
-
-int64_t area(const xuiRectList &list) {
+int64_t qelBeneathPicture::area(const xuiRectList &list) {
     int64_t pixels = 0;
     for (const xuiRect &r : list) pixels += int64_t(r.w) * r.h;
     return pixels;
 }
-
-}  // namespace
 
 void qelBeneathPicture::keep(const xuiNode *dialog, const xuiNode *shade, const xuiNode *panel, xuiControl *pointer,
                              xuiTexture *picture) {

@@ -689,6 +689,9 @@ protected:
     // ran to its end in this hook's frame over the picture it kept leaves the screen showing the
     // document but for its changes since and the dialog's area, which the next frame draws.
     void finishDialogFade();
+    // The picture a dimming fade ended over, put back on the screen at the next frame's start
+    // before anything draws there; with a hook running instead, the document is drawn whole.
+    void putPictureBack();
     // Ends the fade when its value has reached its end.
     bool holdForDelay(float dt);
     void startDialogFade(xuiDialog *dialog, float seconds, qelFadeCallback callback);
@@ -900,6 +903,8 @@ protected:
     // While the end of a screen fade in its hook's frame runs, its node when the fade drew it into
     // the dialog fade's picture.
     xuiNode *m_nodeInPicture = nullptr;
+    // Whether the next frame puts the dialog fade's picture back on the screen (putPictureBack).
+    bool m_pictureBack = false;
     // What changed before the kept dialog began to close, in the update that closes it.
     xuiRect m_changedBeforeClosing;
     // The tick count of the last frame (0 before the first).

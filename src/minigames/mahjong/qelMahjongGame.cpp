@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "osText.h"
 #include "qelApplication.h"
@@ -134,6 +135,8 @@ void qelMahjongGame::shuffle() {
     if (!m_board || qelMahjongRules::allCleared(ruleTiles())) return;
     deselect();
     rules().shuffle(ruleTiles(), random());
+    // The faces moved: every tile looks different.
+    for (qelMahjongGameTilePiece *tile : m_tiles) tile->invalidate();
     m_state = kPlay;
     updateFreeTiles();
     if (owner()) owner()->mahjongBoardCleared();
@@ -225,8 +228,14 @@ void qelMahjongGame::hover() {
 }
 
 void qelMahjongGame::updateFreeTiles() {
+    std::vector<bool> wasFree;
+    wasFree.reserve(m_tiles.size());
+    for (const qelMahjongGameTilePiece *tile : m_tiles) wasFree.push_back(tile->free);
     const qelMahjongRules::Update update = rules().updateFreeTiles(ruleTiles());
-    for (qelMahjongGameTilePiece *tile : m_tiles) tile->invalidate();
+    // A tile's looks follow its free flag (the shade over it): only the tiles it changed for
+    // are drawn again.
+    for (size_t i = 0; i < m_tiles.size(); ++i)
+        if (m_tiles[i]->free != wasFree[i]) m_tiles[i]->invalidate();
     m_pairCount = update.pairCount;
     if (update.outcome == qelMahjongRules::Outcome::kCleared) {
         m_state = kFinishing;

@@ -1,7 +1,8 @@
 // The mahjong game node over the real platform library on small hand-made boards: the refusal
 // of boards it cannot play, the placement of tiles, a tile's blink and fade-out, the clicks
-// that select and take pairs, the timing of a removal, the hint, the win and the skip told
-// once (also when shuffle or skip come after), and an unload that leaves nothing behind.
+// that select and take pairs, the timing of a removal, the tiles drawn again when a pair goes or
+// the faces are shuffled, the hint, the win and the skip told once (also when shuffle or skip
+// come after), and an unload that leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "qelMahjongGameTilePiece.h"
 #include "xuiDocument.h"
 #include "xuiEvent.h"
+#include "xuiInvalidateTraversal.h"
 #include "xuiUpdateTraversal.h"
 #include "zeb.h"
 
@@ -85,6 +87,15 @@ protected:
         return m_game->handleEvent(event);
     }
     bool clickTile(int i) { return click(tile(i)->rect().x + 20, tile(i)->rect().y + 20); }
+    // Whether the screen has to draw the tile again, its changes gathered.
+    bool redraws(int i) {
+        xuiInvalidateTraversal().apply(&m_screen);
+        return !m_screen.coverRegion(tile(i)->getRect(true)).isEmpty();
+    }
+    void drawn() {
+        xuiInvalidateTraversal().apply(&m_screen);
+        m_screen.clearDirty();
+    }
 
     std::unique_ptr<xuiTexture> m_face;
     xuiDocument m_screen;
@@ -239,6 +250,46 @@ TEST_F(MahjongGameTest, ARemovalCountsOnceBothFadesHaveEnded) {
     EXPECT_EQ(m_board->grid().cellAt(0, 0, 0), nullptr);
     frames(10);
     EXPECT_EQ(game.tiles().size(), 4u) << "each tile left the list once";
+}
+
+// A pair on the left (tiles 0 and 3), the first beside a tile (1) that it blocks with a third (2);
+// the third's match (4) apart from them all.
+const std::vector<TileSpec> kBlockingBoard = {
+    {0, 0, 0, u"Bamboo", u"1", 100, 100}, {0, 0, 2, u"Number", u"7", 150, 100}, {0, 0, 4, u"Circle", u"9", 200, 100},
+    {0, 4, 0, u"Bamboo", u"1", 100, 300}, {0, 8, 0, u"Circle", u"9", 400, 300},
+};
+
+TEST_F(MahjongGameTest, OnlyTilesWhoseLooksChangedAreDrawnAgain) {
+    struct Case {
+        const char *name;
+        bool shuffle;
+        std::vector<int> redrawn;
+    } cases[] = {
+        {"a pair taken redraws the tile it frees, not the others", false, {1}},
+        {"a shuffle redraws every tile, its faces moved", true, {1, 2, 4}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        qelMahjongGame &game = play(kBlockingBoard);
+        ASSERT_FALSE(tile(1)->free);
+        clickTile(0);
+        clickTile(3);
+        frames(4);
+        drawn();
+        frames(2);
+        ASSERT_EQ(game.tiles().size(), 3u) << c.name << ": the pair is gone";
+        EXPECT_TRUE(tile(1)->free) << c.name;
+        if (c.shuffle) {
+            drawn();
+            game.shuffle();
+        }
+        for (int i : {1, 2, 4}) {
+            const bool redrawn = std::find(c.redrawn.begin(), c.redrawn.end(), i) != c.redrawn.end();
+            EXPECT_EQ(redraws(i), redrawn) << c.name << ", tile " << i;
+        }
+        m_screen.removeChild(m_game);
+        delete m_game;
+    }
 }
 
 TEST_F(MahjongGameTest, HintBlinksAPairOnceAtATime) {
