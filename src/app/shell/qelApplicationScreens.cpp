@@ -376,18 +376,21 @@ void qelShell::keepBeneath(xuiDialog *dialog) {
     m_beneath.keep(dialog, shade, dialog->frontNode(), m_cursor, picture);
 }
 
-xuiRect qelShell::pendingArea() {
+xuiRectList qelShell::pendingAreas() {
     xuiInvalidateTraversal().apply(&m_rootDocument);
-    xuiRect area;
-    for (const xuiRect &r : qelBeneathPicture::drawnNext(m_rootDocument)) area.unite(r);
-    return area;
+    return qelBeneathPicture::drawnNext(m_rootDocument);
 }
 
 void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback) {
     if (!dialog) return;
-    // The kept picture lacks, besides its missing pieces, what this update changed so far; a fade
-    // still running, which ends first, leaves it without use.
-    m_changedBeforeClosing = m_beneath.dialog() == dialog && !m_renderHook ? pendingArea() : kScreenRect;
+    // The kept picture lacks, besides its missing pieces, what this update changed so far, each
+    // area apart (a few buttons far from one another); a fade still running, which ends first,
+    // leaves it without use.
+    m_changedBeforeClosing.clear();
+    if (m_beneath.dialog() == dialog && !m_renderHook)
+        m_changedBeforeClosing = pendingAreas();
+    else
+        m_changedBeforeClosing.add(kScreenRect);
     dialog->deactivate();
     if (dialog->frontNode() && seconds > 0.0f) {
         finishRunningFade();

@@ -32,13 +32,13 @@ void qelBeneathPicture::keep(const xuiNode *dialog, const xuiNode *shade, const 
 
 void qelBeneathPicture::drop() { *this = qelBeneathPicture(); }
 
-void qelBeneathPicture::add(const xuiRect &rect) {
-    m_missing.add(rect);
-    if (m_missing.size() <= kMostPieces) return;
+void qelBeneathPicture::addPiece(xuiRectList &pieces, const xuiRect &rect) {
+    pieces.add(rect);
+    if (pieces.size() <= kMostPieces) return;
     xuiRect around;
-    for (const xuiRect &r : m_missing) around.unite(r);
-    m_missing.clear();
-    m_missing.add(around);
+    for (const xuiRect &r : pieces) around.unite(r);
+    pieces.clear();
+    pieces.add(around);
 }
 
 xuiRectList qelBeneathPicture::drawnNext(const xuiDocument &document) {
@@ -58,7 +58,7 @@ int64_t qelBeneathPicture::follow(const xuiDocument &document) {
     if (!m_dialog) return 0;
     int64_t pixels = 0;
     for (const xuiRect &r : drawnNext(document)) {
-        add(r);
+        addPiece(m_missing, r);
         pixels += int64_t(r.w) * r.h;
     }
     return pixels;
@@ -80,10 +80,10 @@ void qelBeneathPicture::drawBand(xuiDocument &document) {
     for (const xuiRect &r : rest) m_missing.add(r);
 }
 
-bool qelBeneathPicture::complete(xuiDocument &document, const xuiRect &changed, int64_t limit) {
+bool qelBeneathPicture::complete(xuiDocument &document, const xuiRectList &changed, int64_t limit) {
     if (!m_dialog) return false;
     xuiRectList pieces = m_missing;
-    pieces.add(xuiRect::intersection(changed, xuiRectList::kScreenBounds));
+    for (const xuiRect &r : changed) addPiece(pieces, xuiRect::intersection(r, xuiRectList::kScreenBounds));
     const xuiRect pointer = m_pointer && m_pointer->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender)
                                 ? xuiRect::intersection(m_pointer->getRect(true), xuiRectList::kScreenBounds)
                                 : xuiRect();

@@ -46,13 +46,15 @@ public:
     // drew no more than kSmallPixels, draws the next band of what is missing, if more than
     // kSmallPixels are; the document holds no dirty area.
     void afterFrame(xuiDocument &document, int64_t drawn);
-    // Once the dialog's shade and panel are hidden: draws what is missing and the given area
+    // Once the dialog's shade and panel are hidden: draws what is missing and the given areas
     // into the picture, and the pointer over it, when that is at most `limit` pixels, leaving the
     // document clean, as drawn; false, and nothing drawn, otherwise.
-    bool complete(xuiDocument &document, const xuiRect &changed, int64_t limit);
+    bool complete(xuiDocument &document, const xuiRectList &changed, int64_t limit);
 
 private:
-    void add(const xuiRect &rect);
+    // Adds the rectangle to the pieces, which become the one rectangle around them past
+    // kMostPieces.
+    static void addPiece(xuiRectList &pieces, const xuiRect &rect);
     void drawBand(xuiDocument &document);
     void draw(xuiDocument &document, const xuiRect &area, bool withPointer);
 

@@ -697,9 +697,9 @@ protected:
     void keepBeneath(xuiDialog *dialog);
     // After a frame that drew `drawn` pixels of the document: quiet frames draw that picture.
     void drawBeneath(int64_t drawn);
-    // The area the document has to draw again for this frame so far (the whole screen when it
-    // is laid over), its controls' own changes gathered into it.
-    xuiRect pendingArea();
+    // The areas the document has to draw again for this frame so far (the whole screen when it
+    // is laid over), its controls' own changes gathered into them.
+    xuiRectList pendingAreas();
     void bindMainDocument();
     // The device panel: its relaxed look, its score keeper as the application's, the penalty
     // pop-ups' places.
@@ -889,7 +889,7 @@ protected:
     qelDelayEvent m_delay;
     qelBeneathPicture m_beneath;
     // What changed before the kept dialog began to close, in the update that closes it.
-    xuiRect m_changedBeforeClosing;
+    xuiRectList m_changedBeforeClosing;
     // The tick count of the last frame (0 before the first).
     uint32_t m_lastTicks = 0;
     bool m_ticksStarted = false;
