@@ -1,5 +1,6 @@
 // Screens, play modes and their transitions.
 #include <algorithm>
+#include <utility>
 
 #include "qelDialogInterface.h"
 #include "qelHintInterface.h"
@@ -18,6 +19,7 @@
 #include "xuiCursor.h"
 #include "xuiDialog.h"
 #include "xuiDrawContext.h"
+#include "xuiDrawnAfterTraversal.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
 #include "xuiInvalidateTraversal.h"
@@ -450,6 +452,7 @@ void qelShell::drawDialogPicture(xuiTexture *picture, bool fromScreen) {
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (fromScreen) {
         // The screen is brought up to the document as it stands, and the picture is a copy of it.
+        putPictureUnderDialog();
         xuiDrawContext screen(m_screenTexture.get());
         xuiRenderingTraversal(screen).apply(&m_rootDocument);
         m_screenShowsDocument = true;
@@ -538,14 +541,45 @@ void qelShell::finishDialogFade() {
     m_renderData = nullptr;
     if (screenShowsPicture) {
         // The dialog's drawing in the document may differ from its layer's over the picture.
-        m_rootDocument.invalidate(m_dialogFade.captured());
-        invalidateControl(dialog);
+        if (m_dialogFade.direction() != qelFadeEvent::kFadeIn || !keepPictureUnderDialog(dialog)) {
+            m_rootDocument.invalidate(m_dialogFade.captured());
+            invalidateControl(dialog);
+        }
     } else {
         m_rootDocument.invalidateAll();
     }
     m_screenShowsDocument = screenShowsPicture;
     m_dialogTransition = m_dialogFade.direction() == qelFadeEvent::kFadeIn ? 2 : 0;
     if (const qelFadeCallback callback = m_dialogFade.callback()) (this->*callback)();
+}
+
+bool qelShell::keepPictureUnderDialog(xuiNode *dialog) {
+    xuiControl *panel = xuiContainer::asChild(dialog);
+    if (!panel) return false;
+    xuiRect area = m_dialogFade.captured();
+    area.unite(panel->getRect(true));
+    area.intersect(kScreenRect);
+    // Under the dialog the picture holds what the document draws before it, but where it changed
+    // since (drawn whole, as any change) and where a control drawn after the dialog lies (drawn
+    // whole there too).
+    m_pictureUnderDialog = area;
+    m_rootDocument.invalidateFrom(panel->serial(), area);
+    xuiDrawnAfterTraversal(m_rootDocument, area).apply(dialog);
+    return true;
+}
+
+void qelShell::putPictureUnderDialog() {
+    const xuiRect area = std::exchange(m_pictureUnderDialog, xuiRect());
+    if (area.isEmpty()) return;
+    // A hook's frame comes first, which may draw anything there and the picture with it: the
+    // area is drawn whole.
+    if (m_renderHook || !m_dialogFade.layerB()) {
+        m_rootDocument.invalidate(area);
+        return;
+    }
+    xuiDrawContext screen(m_screenTexture.get());
+    screen.setClipRect(kScreenRect);
+    screen.drawTexture(area, m_dialogFade.layerB(), area.x, area.y);
 }
 
 void qelShell::panelDelayHook(qelShell *app, void *data, float dt) {

@@ -686,6 +686,15 @@ protected:
     // ran to its end in this hook's frame over the picture it kept leaves the screen showing the
     // document but for its changes since and the dialog's area, which the next frame draws.
     void finishDialogFade();
+    // At the end of a dialog's fade in that left its picture on the screen, but for the dialog's
+    // layer over it: the dialog's area is drawn again from the dialog on, over the picture, which
+    // the next drawing of the document on the screen puts back there (putPictureUnderDialog).
+    // False, and nothing done, for a dialog that is no control.
+    bool keepPictureUnderDialog(xuiNode *dialog);
+    // Before the document draws on the screen: the picture back under the dialog, as
+    // keepPictureUnderDialog asked; when a hook draws the frame first, the area drawn whole
+    // instead.
+    void putPictureUnderDialog();
     // Ends the fade when its value has reached its end.
     bool holdForDelay(float dt);
     void startDialogFade(xuiDialog *dialog, float seconds, qelFadeCallback callback);
@@ -875,6 +884,8 @@ protected:
     std::unique_ptr<xuiTexture> m_screenTexture;
     // Whether the screen shows the document as it last drew it, with nothing drawn over it.
     bool m_screenShowsDocument = false;
+    // Where the picture goes back on the screen before the document draws there next.
+    xuiRect m_pictureUnderDialog;
     // Whether a render hook is drawing this frame on the screen.
     bool m_hookDrawing = false;
     // 15. Frame hooks.
