@@ -1,6 +1,8 @@
 #include "qelBeneathPicture.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "xuiControl.h"
 #include "xuiDocument.h"
@@ -10,9 +12,11 @@
 
 namespace {
 
+int64_t area(const xuiRect &r) { return int64_t(r.w) * r.h; }
+
 int64_t area(const xuiRectList &list) {
     int64_t pixels = 0;
-    for (const xuiRect &r : list) pixels += int64_t(r.w) * r.h;
+    for (const xuiRect &r : list) pixels += area(r);
     return pixels;
 }
 
@@ -39,6 +43,26 @@ void qelBeneathPicture::addPiece(xuiRectList &pieces, const xuiRect &rect) {
     for (const xuiRect &r : pieces) around.unite(r);
     pieces.clear();
     pieces.add(around);
+}
+
+xuiRectList qelBeneathPicture::joinNear(const xuiRectList &pieces) {
+    std::vector<xuiRect> rects = pieces.rects();
+    // Until no two are near: a joined piece may have come near another.
+    for (bool joinedTwo = true; joinedTwo;) {
+        joinedTwo = false;
+        for (size_t i = 0; i < rects.size() && !joinedTwo; ++i)
+            for (size_t j = i + 1; j < rects.size() && !joinedTwo; ++j) {
+                xuiRect around = rects[i];
+                around.unite(rects[j]);
+                if (area(around) > area(rects[i]) + area(rects[j]) + kWalkPixels) continue;
+                rects[i] = around;
+                rects.erase(rects.begin() + std::ptrdiff_t(j));
+                joinedTwo = true;
+            }
+    }
+    xuiRectList joined;
+    for (const xuiRect &r : rects) joined.add(r);
+    return joined;
 }
 
 xuiRectList qelBeneathPicture::drawnNext(const xuiDocument &document) {
@@ -84,6 +108,7 @@ bool qelBeneathPicture::complete(xuiDocument &document, const xuiRectList &chang
     if (!m_dialog) return false;
     xuiRectList pieces = m_missing;
     for (const xuiRect &r : changed) addPiece(pieces, xuiRect::intersection(r, xuiRectList::kScreenBounds));
+    pieces = joinNear(pieces);
     const xuiRect pointer = m_pointer && m_pointer->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender)
                                 ? xuiRect::intersection(m_pointer->getRect(true), xuiRectList::kScreenBounds)
                                 : xuiRect();
