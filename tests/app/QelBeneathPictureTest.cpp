@@ -133,11 +133,9 @@ struct Scene {
         xuiRenderingTraversal(into).apply(&document);
         return pixelsOf(whole);
     }
-    xuiRect pending() {
+    xuiRectList pending() {
         xuiInvalidateTraversal().apply(&document);
-        xuiRect area;
-        for (const xuiRect &r : qelBeneathPicture::drawnNext(document)) area.unite(r);
-        return area;
+        return qelBeneathPicture::drawnNext(document);
     }
 
     xuiTexture screen, picture, small, tall, doorSheet;
@@ -193,6 +191,13 @@ TEST_F(QelBeneathPictureTest, TheKeptPictureEqualsTheDocumentRedrawnWholeWithout
         {"a picture moves in the closing update", 11, none, moveFirst, true},
         {"a picture hides in the closing update", 11, none,
          [](Scene &s, int) { s.images[3]->setFlag(xuiNode::kNodeFlagRender, false); }, true},
+        // Around both, the change would cover more than half the screen.
+        {"pictures at opposite corners move in the closing update", 12, none,
+         [](Scene &s, int) {
+             for (xuiImage *image : {s.images.front(), s.images.back()})
+                 image->setPosition(image->rect().x + 3, image->rect().y + 2);
+         },
+         true},
         {"closed before its bands are drawn", 6, none, none, false},
         {"a large change every few frames holds the bands back", 20,
          [](Scene &s, int frame) {
@@ -220,7 +225,7 @@ TEST_F(QelBeneathPictureTest, TheKeptPictureEqualsTheDocumentRedrawnWholeWithout
             scene.frame();
         }
         row.closing(scene, row.frames);
-        const xuiRect changed = scene.pending();
+        const xuiRectList changed = scene.pending();
         scene.shade->setFlag(xuiNode::kNodeFlagRender, false);
         scene.panel->setFlag(xuiNode::kNodeFlagRender, false);
         const std::vector<uint32_t> before = pixelsOf(scene.picture);

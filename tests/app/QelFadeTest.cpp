@@ -540,7 +540,9 @@ TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
 // picture stayed on the screen throughout and a plain fade left nothing else over it; when the
 // fade filled over the picture or the delay held it (the document drew on the screen meanwhile),
 // over the picture put back on the screen first; otherwise (the picture drawn from the document
-// in a hook's frame, which the held frames drew whole) the whole screen.
+// in a hook's frame, which the held frames drew whole) the whole screen. After a plain fade in,
+// the dialog's area gets the picture back and is drawn from the dialog on, but where a control
+// drawn after the dialog lies over it.
 TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
     enum class Open { kInPlay, kInHook, kClose };
     struct Row {
@@ -550,19 +552,26 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         float delay;
         bool whole;
         bool pictureBack;
+        bool pictureUnder;
+        bool controlAfter;
     };
     const Row rows[] = {
-        {"opened in play", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false, false},
-        {"opened in a hook's frame", Open::kInHook, qelDialogFadeKind::kPlain, 0.0f, false, false},
-        {"closed in play", Open::kClose, qelDialogFadeKind::kPlain, 0.0f, false, false},
-        {"held by the delay", Open::kInPlay, qelDialogFadeKind::kPlain, 0.1f, false, true},
-        {"opened in a hook's frame, held by the delay", Open::kInHook, qelDialogFadeKind::kPlain, 0.1f, true, false},
-        {"dimming the screen", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.0f, false, true},
-        {"dimming the screen, held by the delay", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.1f, false, true},
-        {"closed in play, dimming the screen", Open::kClose, qelDialogFadeKind::kDimFadingHalf, 0.0f, false, true},
+        {"opened in play", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false, false, true, false},
+        {"opened in a hook's frame", Open::kInHook, qelDialogFadeKind::kPlain, 0.0f, false, false, true, false},
+        {"opened in play under a control drawn after it", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false, false,
+         true, true},
+        {"closed in play", Open::kClose, qelDialogFadeKind::kPlain, 0.0f, false, false, false, false},
+        {"held by the delay", Open::kInPlay, qelDialogFadeKind::kPlain, 0.1f, false, true, false, false},
+        {"opened in a hook's frame, held by the delay", Open::kInHook, qelDialogFadeKind::kPlain, 0.1f, true, false,
+         false, false},
+        {"dimming the screen", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.0f, false, true, false, false},
+        {"dimming the screen, held by the delay", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.1f, false, true,
+         false, false},
+        {"closed in play, dimming the screen", Open::kClose, qelDialogFadeKind::kDimFadingHalf, 0.0f, false, true,
+         false, false},
     };
     const xuiRect screen = DialogScene::kScreen, panelRect(300, 200, 40, 30), moverFrom(600, 500, 20, 20),
-                  moverTo(640, 520, 20, 20);
+                  moverTo(640, 520, 20, 20), afterRect(20, 10, 30, 30);
     for (const Row &row : rows) {
         auto *mover = new xuiFrame;
         mover->setColor(200, 120, 40);
@@ -574,6 +583,13 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         qelShell &app = scene.app;
         xuiContainer *panel = scene.panel;
         PictureDialog &dialog = scene.dialog;
+        if (row.controlAfter) {
+            auto *after = new xuiFrame;
+            after->setColor(20, 200, 90);
+            after->setAlpha(160);
+            after->setRect(afterRect.x, afterRect.y, afterRect.w, afterRect.h, false);
+            app.rootDocument().addChild(after);
+        }
         // The dialog to close is shown with a fade of the kind first; the screen then shows the
         // document before the fade.
         if (row.open == Open::kClose) app.showDialog(&dialog, row.kind, 0.25f);
@@ -603,7 +619,7 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         platform.ticks += 33;
         app.tick();
         const std::vector<RecordedQuad> pictures = platform.quadsOf(pictureLayer);
-        ASSERT_EQ(pictures.size(), picturesBefore + (row.pictureBack ? 1 : 0)) << row.what;
+        ASSERT_EQ(pictures.size(), picturesBefore + (row.pictureBack || row.pictureUnder ? 1 : 0)) << row.what;
         if (row.pictureBack) {
             const RecordedQuad &quad = pictures.back();
             EXPECT_EQ(xuiRect(int32_t(quad.x()), int32_t(quad.y()), int32_t(quad.w()), int32_t(quad.h())), screen)
@@ -627,11 +643,22 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
             EXPECT_TRUE(clip.isInside(dialogRect) || clip.isInside(app.dialogFade().captured()) ||
                         clip.isInside(moverArea))
                 << row.what << ": drawn at " << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
-        for (const xuiRect &changed : {dialogRect, moverFrom, moverTo})
-            EXPECT_TRUE(
-                std::any_of(clips.begin(), clips.end(),
-                            [&](const xuiRect &clip) { return !xuiRect::intersection(clip, changed).isEmpty(); }))
-                << row.what << ": not drawn at " << changed.x << "," << changed.y;
+        const auto drawnAt = [&](const xuiRect &area) {
+            return std::any_of(clips.begin(), clips.end(),
+                               [&](const xuiRect &clip) { return !xuiRect::intersection(clip, area).isEmpty(); });
+        };
+        for (const xuiRect &changed : {moverFrom, moverTo})
+            EXPECT_TRUE(drawnAt(changed)) << row.what << ": not drawn at " << changed.x << "," << changed.y;
+        // Under the control drawn after the dialog, the background; elsewhere under the dialog,
+        // the picture put back.
+        const xuiRect overAfter = xuiRect::intersection(dialogRect, afterRect);
+        EXPECT_EQ(drawnAt(row.controlAfter ? overAfter : dialogRect), !row.pictureUnder || row.controlAfter)
+            << row.what << ": the background under the dialog";
+        const bool underDialog =
+            std::any_of(pictures.begin() + ptrdiff_t(picturesBefore), pictures.end(), [&](const RecordedQuad &q) {
+                return dialogRect.isInside(xuiRect(int32_t(q.x()), int32_t(q.y()), int32_t(q.w()), int32_t(q.h())));
+            });
+        EXPECT_EQ(underDialog, row.pictureUnder || row.pictureBack) << row.what << ": the picture under the dialog";
     }
 }
 

@@ -95,6 +95,7 @@ void qelShell::tick() {
     if (m_updateHook) m_updateHook(m_hookOwner, m_updateData, m_frameTime);
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (m_screenTexture) {
+        putPictureUnderDialog();
         xuiDrawContext context(m_screenTexture.get());
         m_hookDrawing = true;
         const bool normal = !m_renderHook || m_renderHook(context, m_hookOwner, m_renderData, m_frameTime);

@@ -19,6 +19,7 @@
 #include "xuiCursor.h"
 #include "xuiDialog.h"
 #include "xuiDrawContext.h"
+#include "xuiDrawnAfterTraversal.h"
 #include "xuiFirstDrawnTraversal.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
@@ -388,18 +389,21 @@ void qelShell::keepBeneath(xuiDialog *dialog) {
     m_beneath.keep(dialog, shade, dialog->frontNode(), m_cursor, picture);
 }
 
-xuiRect qelShell::pendingArea() {
+xuiRectList qelShell::pendingAreas() {
     xuiInvalidateTraversal().apply(&m_rootDocument);
-    xuiRect area;
-    for (const xuiRect &r : qelBeneathPicture::drawnNext(m_rootDocument)) area.unite(r);
-    return area;
+    return qelBeneathPicture::drawnNext(m_rootDocument);
 }
 
 void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback) {
     if (!dialog) return;
-    // The kept picture lacks, besides its missing pieces, what this update changed so far; a fade
-    // still running, which ends first, leaves it without use.
-    m_changedBeforeClosing = m_beneath.dialog() == dialog && !m_renderHook ? pendingArea() : kScreenRect;
+    // The kept picture lacks, besides its missing pieces, what this update changed so far, each
+    // area apart (a few buttons far from one another); a fade still running, which ends first,
+    // leaves it without use.
+    m_changedBeforeClosing.clear();
+    if (m_beneath.dialog() == dialog && !m_renderHook)
+        m_changedBeforeClosing = pendingAreas();
+    else
+        m_changedBeforeClosing.add(kScreenRect);
     dialog->deactivate();
     if (dialog->frontNode() && seconds > 0.0f) {
         finishRunningFade();
@@ -461,6 +465,7 @@ void qelShell::drawDialogPicture(xuiTexture *picture, bool fromScreen) {
     xuiInvalidateTraversal().apply(&m_rootDocument);
     if (fromScreen) {
         // The screen is brought up to the document as it stands, and the picture is a copy of it.
+        putPictureUnderDialog();
         xuiDrawContext screen(m_screenTexture.get());
         xuiRenderingTraversal(screen).apply(&m_rootDocument);
         m_screenShowsDocument = true;
@@ -567,8 +572,12 @@ void qelShell::finishDialogFade() {
     m_renderData = nullptr;
     if (screenShowsPicture || m_pictureBack) {
         // The dialog's drawing in the document may differ from its layer's over the picture.
-        m_rootDocument.invalidate(m_dialogFade.captured());
-        invalidateControl(dialog);
+        // The whole picture put back draws the dialog's area again whole; a plain fade in leaves
+        // the picture on the screen but for the dialog's area.
+        if (m_pictureBack || m_dialogFade.direction() != qelFadeEvent::kFadeIn || !keepPictureUnderDialog(dialog)) {
+            m_rootDocument.invalidate(m_dialogFade.captured());
+            invalidateControl(dialog);
+        }
         for (const xuiRect &r : m_dialogFade.drawnSince()) m_rootDocument.invalidate(r);
     } else {
         m_rootDocument.invalidateAll();
@@ -585,17 +594,48 @@ void qelShell::finishDialogFade() {
 
 void qelShell::putPictureBack() {
     if (!std::exchange(m_pictureBack, false)) return;
-    xuiTexture *picture = m_dialogFade.layerB();
-    if (m_renderHook || !m_screenTexture || !picture) {
+    if (m_renderHook || !m_screenTexture || !m_dialogFade.layerB()) {
         m_rootDocument.invalidateAll();
         return;
     }
+    putPictureOnScreen(kScreenRect);
+    m_screenShowsDocument = true;
+}
+
+bool qelShell::keepPictureUnderDialog(xuiNode *dialog) {
+    xuiControl *panel = xuiContainer::asChild(dialog);
+    if (!panel) return false;
+    xuiRect area = m_dialogFade.captured();
+    area.unite(panel->getRect(true));
+    area.intersect(kScreenRect);
+    // Under the dialog the picture holds what the document draws before it, but where it changed
+    // since (drawn whole, as any change) and where a control drawn after the dialog lies (drawn
+    // whole there too).
+    m_pictureUnderDialog = area;
+    m_rootDocument.invalidateFrom(panel->serial(), area);
+    xuiDrawnAfterTraversal(m_rootDocument, area).apply(dialog);
+    return true;
+}
+
+void qelShell::putPictureUnderDialog() {
+    const xuiRect area = std::exchange(m_pictureUnderDialog, xuiRect());
+    if (area.isEmpty()) return;
+    // A hook's frame comes first, which may draw anything there and the picture with it: the
+    // area is drawn whole.
+    if (m_renderHook || !m_dialogFade.layerB()) {
+        m_rootDocument.invalidate(area);
+        return;
+    }
+    putPictureOnScreen(area);
+}
+
+void qelShell::putPictureOnScreen(const xuiRect &area) {
+    xuiTexture *picture = m_dialogFade.layerB();
     // The layer is the screen fade's, which leaves its own alpha on it.
     picture->setAlpha(255, 0);
     xuiDrawContext screen(m_screenTexture.get());
     screen.setClipRect(kScreenRect);
-    screen.drawTexture(kScreenRect, picture, 0, 0);
-    m_screenShowsDocument = true;
+    screen.drawTexture(area, picture, area.x, area.y);
 }
 
 void qelShell::panelDelayHook(qelShell *app, void *data, float dt) {

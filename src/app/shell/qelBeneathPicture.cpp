@@ -1,6 +1,8 @@
 #include "qelBeneathPicture.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "xuiControl.h"
 #include "xuiDocument.h"
@@ -8,9 +10,15 @@
 #include "xuiLeavingOutTraversal.h"
 #include "xuiTexture.h"
 
+namespace {
+
+int64_t pixelsOf(const xuiRect &r) { return int64_t(r.w) * r.h; }
+
+}  // namespace
+
 int64_t qelBeneathPicture::area(const xuiRectList &list) {
     int64_t pixels = 0;
-    for (const xuiRect &r : list) pixels += int64_t(r.w) * r.h;
+    for (const xuiRect &r : list) pixels += pixelsOf(r);
     return pixels;
 }
 
@@ -28,13 +36,33 @@ void qelBeneathPicture::keep(const xuiNode *dialog, const xuiNode *shade, const 
 
 void qelBeneathPicture::drop() { *this = qelBeneathPicture(); }
 
-void qelBeneathPicture::add(const xuiRect &rect) {
-    m_missing.add(rect);
-    if (m_missing.size() <= kMostPieces) return;
+void qelBeneathPicture::addPiece(xuiRectList &pieces, const xuiRect &rect) {
+    pieces.add(rect);
+    if (pieces.size() <= kMostPieces) return;
     xuiRect around;
-    for (const xuiRect &r : m_missing) around.unite(r);
-    m_missing.clear();
-    m_missing.add(around);
+    for (const xuiRect &r : pieces) around.unite(r);
+    pieces.clear();
+    pieces.add(around);
+}
+
+xuiRectList qelBeneathPicture::joinNear(const xuiRectList &pieces) {
+    std::vector<xuiRect> rects = pieces.rects();
+    // Until no two are near: a joined piece may have come near another.
+    for (bool joinedTwo = true; joinedTwo;) {
+        joinedTwo = false;
+        for (size_t i = 0; i < rects.size() && !joinedTwo; ++i)
+            for (size_t j = i + 1; j < rects.size() && !joinedTwo; ++j) {
+                xuiRect around = rects[i];
+                around.unite(rects[j]);
+                if (pixelsOf(around) > pixelsOf(rects[i]) + pixelsOf(rects[j]) + kWalkPixels) continue;
+                rects[i] = around;
+                rects.erase(rects.begin() + std::ptrdiff_t(j));
+                joinedTwo = true;
+            }
+    }
+    xuiRectList joined;
+    for (const xuiRect &r : rects) joined.add(r);
+    return joined;
 }
 
 xuiRectList qelBeneathPicture::drawnNext(const xuiDocument &document) {
@@ -54,7 +82,7 @@ int64_t qelBeneathPicture::follow(const xuiDocument &document) {
     if (!m_dialog) return 0;
     int64_t pixels = 0;
     for (const xuiRect &r : drawnNext(document)) {
-        add(r);
+        addPiece(m_missing, r);
         pixels += int64_t(r.w) * r.h;
     }
     return pixels;
@@ -76,10 +104,11 @@ void qelBeneathPicture::drawBand(xuiDocument &document) {
     for (const xuiRect &r : rest) m_missing.add(r);
 }
 
-bool qelBeneathPicture::complete(xuiDocument &document, const xuiRect &changed, int64_t limit) {
+bool qelBeneathPicture::complete(xuiDocument &document, const xuiRectList &changed, int64_t limit) {
     if (!m_dialog) return false;
     xuiRectList pieces = m_missing;
-    pieces.add(xuiRect::intersection(changed, xuiRectList::kScreenBounds));
+    for (const xuiRect &r : changed) addPiece(pieces, xuiRect::intersection(r, xuiRectList::kScreenBounds));
+    pieces = joinNear(pieces);
     const xuiRect pointer = m_pointer && m_pointer->hasFlags(xuiNode::kNodeFlagTraverse | xuiNode::kNodeFlagRender)
                                 ? xuiRect::intersection(m_pointer->getRect(true), xuiRectList::kScreenBounds)
                                 : xuiRect();

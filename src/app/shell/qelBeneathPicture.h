@@ -28,6 +28,9 @@ public:
     static constexpr int32_t kQuietFrames = 6;
     // Pieces still to draw beyond this many become the one rectangle around them.
     static constexpr size_t kMostPieces = 8;
+    // Each piece is one walk of the document, which costs about as much as drawing this many
+    // pixels: the closing draws two pieces as the rectangle around them when that adds no more.
+    static constexpr int64_t kWalkPixels = 1024 * 768 / 32;
 
     // Keeps the picture for the dialog whose shade and panel are given, nothing of it drawn yet;
     // the pointer may be null.
@@ -48,13 +51,17 @@ public:
     // drew no more than kSmallPixels, draws the next band of what is missing, if more than
     // kSmallPixels are; the document holds no dirty area.
     void afterFrame(xuiDocument &document, int64_t drawn);
-    // Once the dialog's shade and panel are hidden: draws what is missing and the given area
+    // Once the dialog's shade and panel are hidden: draws what is missing and the given areas
     // into the picture, and the pointer over it, when that is at most `limit` pixels, leaving the
     // document clean, as drawn; false, and nothing drawn, otherwise.
-    bool complete(xuiDocument &document, const xuiRect &changed, int64_t limit);
+    bool complete(xuiDocument &document, const xuiRectList &changed, int64_t limit);
 
 private:
-    void add(const xuiRect &rect);
+    // Adds the rectangle to the pieces, which become the one rectangle around them past
+    // kMostPieces.
+    static void addPiece(xuiRectList &pieces, const xuiRect &rect);
+    // The pieces, those near one another (kWalkPixels) joined into the rectangle around them.
+    static xuiRectList joinNear(const xuiRectList &pieces);
     void drawBand(xuiDocument &document);
     void draw(xuiDocument &document, const xuiRect &area, bool withPointer);
 

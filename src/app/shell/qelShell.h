@@ -692,6 +692,17 @@ protected:
     // The picture a dimming fade ended over, put back on the screen at the next frame's start
     // before anything draws there; with a hook running instead, the document is drawn whole.
     void putPictureBack();
+    // At the end of a dialog's fade in that left its picture on the screen, but for the dialog's
+    // layer over it: the dialog's area is drawn again from the dialog on, over the picture, which
+    // the next drawing of the document on the screen puts back there (putPictureUnderDialog).
+    // False, and nothing done, for a dialog that is no control.
+    bool keepPictureUnderDialog(xuiNode *dialog);
+    // Before the document draws on the screen: the picture back under the dialog, as
+    // keepPictureUnderDialog asked; when a hook draws the frame first, the area drawn whole
+    // instead.
+    void putPictureUnderDialog();
+    // The dialog fade's picture drawn on the screen over the area.
+    void putPictureOnScreen(const xuiRect &area);
     // Ends the fade when its value has reached its end.
     bool holdForDelay(float dt);
     void startDialogFade(xuiDialog *dialog, float seconds, qelFadeCallback callback);
@@ -707,9 +718,9 @@ protected:
     void keepBeneath(xuiDialog *dialog);
     // After a frame that drew `drawn` pixels of the document: quiet frames draw that picture.
     void drawBeneath(int64_t drawn);
-    // The area the document has to draw again for this frame so far (the whole screen when it
-    // is laid over), its controls' own changes gathered into it.
-    xuiRect pendingArea();
+    // The areas the document has to draw again for this frame so far (the whole screen when it
+    // is laid over), its controls' own changes gathered into them.
+    xuiRectList pendingAreas();
     void bindMainDocument();
     // The device panel: its relaxed look, its score keeper as the application's, the penalty
     // pop-ups' places.
@@ -885,6 +896,8 @@ protected:
     std::unique_ptr<xuiTexture> m_screenTexture;
     // Whether the screen shows the document as it last drew it, with nothing drawn over it.
     bool m_screenShowsDocument = false;
+    // Where the picture goes back on the screen before the document draws there next.
+    xuiRect m_pictureUnderDialog;
     // Whether a render hook is drawing this frame on the screen.
     bool m_hookDrawing = false;
     // 15. Frame hooks.
@@ -906,7 +919,7 @@ protected:
     // Whether the next frame puts the dialog fade's picture back on the screen (putPictureBack).
     bool m_pictureBack = false;
     // What changed before the kept dialog began to close, in the update that closes it.
-    xuiRect m_changedBeforeClosing;
+    xuiRectList m_changedBeforeClosing;
     // The tick count of the last frame (0 before the first).
     uint32_t m_lastTicks = 0;
     bool m_ticksStarted = false;
