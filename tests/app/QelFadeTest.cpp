@@ -354,6 +354,93 @@ struct DialogScene {
     PictureDialog dialog;
 };
 
+// The frame after a cross-fade that left its node on the screen, with the whole document to draw
+// again, draws the node only where a control of the document drawn after it lies and where the
+// node changed under the fade (a control moved), whether that control is drawn over the node or
+// beneath it; after a fade through black, the whole screen.
+TEST(QelFade, TheFrameAfterACrossFadeDrawsOnlyWhatDiffersFromItsNode) {
+    struct Row {
+        const char *what;
+        bool crossFade;
+        bool panelBeneath;  // else over the node
+        bool whole;
+    };
+    const Row rows[] = {
+        {"a cross-fade, a control over its node", true, false, false},
+        {"a cross-fade, a control beneath its node", true, true, false},
+        {"a fade through black", false, false, true},
+    };
+    const xuiRect screenRect = DialogScene::kScreen, panelRect(800, 700, 100, 50), moverFrom(600, 500, 20, 20),
+                  moverTo(640, 520, 20, 20);
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        platform.screen.w = screenRect.w;
+        platform.screen.h = screenRect.h;
+        xuiTexture backTexture, panelTexture;
+        backTexture.create(screenRect.w, screenRect.h);
+        panelTexture.create(panelRect.w, panelRect.h);
+        qelShell app;
+        app.screenFade().createLayers();
+        app.takeScreenTexture();
+        auto *screen = new xuiContainer;
+        screen->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *back = new xuiImage;
+        back->setTexture(&backTexture);
+        back->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *mover = new xuiFrame;
+        mover->setColor(200, 120, 40);
+        mover->setAlpha(255);
+        mover->setRect(moverFrom.x, moverFrom.y, moverFrom.w, moverFrom.h, false);
+        screen->addChild(back);
+        screen->addChild(mover);
+        auto *panel = new xuiImage;
+        panel->setTexture(&panelTexture);
+        panel->setRect(panelRect.x, panelRect.y, panelRect.w, panelRect.h, false);
+        std::vector<xuiNode *> nodes{screen, panel};
+        if (row.panelBeneath) std::swap(nodes[0], nodes[1]);
+        for (xuiNode *node : nodes) {
+            node->setFlags(xuiNode::kNodeFlagsAll);
+            app.rootDocument().addChild(node);
+        }
+        app.rootDocument().invalidateAll();
+        app.startScreenFade(0.0f, 1.0f, 250.0f, screen, qelFadeEvent::kFadeIn, row.crossFade);
+        for (int frame = 1; frame <= 30 && app.inputBlocked(); ++frame) {
+            // The control moves under the fade.
+            if (frame == 4) {
+                mover->invalidate();
+                mover->setRect(moverTo.x, moverTo.y, moverTo.w, moverTo.h, false);
+                mover->invalidate();
+            }
+            platform.ticks += 33;
+            app.tick();
+        }
+        ASSERT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        const size_t before = platform.quadsOf(backTexture.image()).size();
+        platform.ticks += 33;
+        app.tick();
+        const std::vector<RecordedQuad> quads = platform.quadsOf(backTexture.image());
+        std::vector<xuiRect> clips;
+        for (size_t i = before; i < quads.size(); ++i)
+            clips.emplace_back(quads[i].clipX, quads[i].clipY, quads[i].clipW, quads[i].clipH);
+        ASSERT_FALSE(clips.empty()) << row.what;
+        if (row.whole) {
+            EXPECT_EQ(clips, std::vector<xuiRect>{screenRect}) << row.what;
+            continue;
+        }
+        const xuiRect moverArea(moverFrom.x, moverFrom.y, int32_t(moverTo.right() - moverFrom.x),
+                                int32_t(moverTo.bottom() - moverFrom.y));
+        for (const xuiRect &clip : clips)
+            EXPECT_TRUE(clip.isInside(panelRect) || clip.isInside(moverArea))
+                << row.what << ": drawn at " << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+        for (const xuiRect &changed : {panelRect, moverFrom, moverTo})
+            EXPECT_TRUE(
+                std::any_of(clips.begin(), clips.end(),
+                            [&](const xuiRect &clip) { return !xuiRect::intersection(clip, changed).isEmpty(); }))
+                << row.what << ": not drawn at " << changed.x << "," << changed.y;
+    }
+}
+
 // The fade draws its dialog's panel into the layer once, before the first frame that shows the
 // layer: in the frame that opens it, or, when the delay holds the fade, in the first frame the
 // delay holds after that one (the opening frame draws the screen), or when the dialog is hidden at

@@ -18,6 +18,7 @@
 #include "xuiCursor.h"
 #include "xuiDialog.h"
 #include "xuiDrawContext.h"
+#include "xuiDrawnBesideTraversal.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
 #include "xuiInvalidateTraversal.h"
@@ -305,15 +306,36 @@ void qelShell::finishRunningFade() {
 }
 
 void qelShell::finishScreenFade() {
+    xuiNode *node = m_screenFade.node();
+    // A cross-fade leaves its node on the screen as it drew it: where the whole document was to
+    // be drawn again, what differs from that screen is enough.
+    const bool nodeShown = node && m_screenFade.screenShowsNode() && m_rootDocument.isWhollyDirty();
+    const xuiRectList changed = nodeShown ? changedSinceShown() : xuiRectList();
     m_screenFade.restoreNode();
-    // The node goes back into the document undrawn: the screen no longer shows the document.
-    m_screenShowsDocument = false;
+    // The node goes back into the document undrawn: the screen no longer shows the document,
+    // unless it still shows the node as the cross-fade drew it.
+    m_screenShowsDocument = nodeShown;
+    if (nodeShown) drawBesideNode(node, changed);
     m_inputBlocked = false;
     m_renderHook = nullptr;
     m_renderData = nullptr;
     const qelFadeCallback callback = m_screenFade.callback();
     screenFadeFinished(m_screenFade.direction() == qelFadeEvent::kFadeIn);
     if (callback) (this->*callback)();
+}
+
+xuiRectList qelShell::changedSinceShown() {
+    xuiDocument &waiting = m_screenFade.document();
+    xuiInvalidateTraversal().apply(&waiting);
+    return qelBeneathPicture::drawnNext(waiting);
+}
+
+void qelShell::drawBesideNode(const xuiNode *node, const xuiRectList &changed) {
+    // The screen differs from the document only where the node changed since it was drawn and
+    // where the rest of the document draws, over the node or beneath it.
+    m_rootDocument.clearDirty();
+    m_rootDocument.addRegion(changed);
+    xuiDrawnBesideTraversal(m_rootDocument, kScreenRect, node).apply(&m_rootDocument);
 }
 
 bool qelShell::renderScreenCrossFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {

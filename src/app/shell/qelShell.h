@@ -680,8 +680,13 @@ protected:
     int32_t mapMusicTheme() const;
     // Ends a screen or dialog fade still running, as if its time had run out.
     void finishRunningFade();
-    // Ends the screen fade: the node back, input free, the screen told, then the callback.
+    // Ends the screen fade: the node back, input free, the screen told, then the callback. A
+    // cross-fade that left its node on the screen leaves the document to draw only what differs.
     void finishScreenFade();
+    // What the cross-fade's node changed since its frame drew it, as the document will draw it.
+    xuiRectList changedSinceShown();
+    // The document's dirty region made what it draws beside the node, and the node's changes.
+    void drawBesideNode(const xuiNode *node, const xuiRectList &changed);
     // Ends the dialog fade: the node and the backdrop back, input free, the callback. A fade that
     // ran to its end in this hook's frame over the picture it kept leaves the screen showing the
     // document but for its changes since and the dialog's area, which the next frame draws.
