@@ -2,6 +2,7 @@
 #include "qelFadeDialogEvent.h"
 #include "qelFadeScreenEvent.h"
 #include "qelFrameTime.h"
+#include "qelLeaveDialog.h"
 #include "qelShell.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
@@ -109,6 +110,32 @@ TEST(QelFade, TheNodeGoesBackWhereItWas) {
         }
         EXPECT_EQ(fade.node(), nullptr);
     }
+}
+
+// The frames of a fade up to its end (the first one whatever), the control moved under it in the
+// given frame, its old and its new place drawn again.
+void framesOfFade(RecordingPlatform &platform, qelShell &app, xuiControl *mover, const xuiRect &to, int moveFrame) {
+    for (int frame = 1; frame <= 30 && (frame == 1 || app.inputBlocked()); ++frame) {
+        if (frame == moveFrame) {
+            mover->invalidate();
+            mover->setRect(to.x, to.y, to.w, to.h, false);
+            mover->invalidate();
+        }
+        platform.ticks += 33;
+        app.tick();
+    }
+}
+
+// One more frame of the shell, and the clips of the texture's drawings in it.
+std::vector<xuiRect> nextFrameClips(RecordingPlatform &platform, qelShell &app, xuiTexture &texture) {
+    const size_t before = platform.quadsOf(texture.image()).size();
+    platform.ticks += 33;
+    app.tick();
+    const std::vector<RecordedQuad> quads = platform.quadsOf(texture.image());
+    std::vector<xuiRect> clips;
+    for (size_t i = before; i < quads.size(); ++i)
+        clips.emplace_back(quads[i].clipX, quads[i].clipY, quads[i].clipW, quads[i].clipH);
+    return clips;
 }
 
 // A screen fade of a screen holding a picture, started under the recording platform, whose
@@ -405,24 +432,9 @@ TEST(QelFade, TheFrameAfterACrossFadeDrawsOnlyWhatDiffersFromItsNode) {
         }
         app.rootDocument().invalidateAll();
         app.startScreenFade(0.0f, 1.0f, 250.0f, screen, qelFadeEvent::kFadeIn, row.crossFade);
-        for (int frame = 1; frame <= 30 && app.inputBlocked(); ++frame) {
-            // The control moves under the fade.
-            if (frame == 4) {
-                mover->invalidate();
-                mover->setRect(moverTo.x, moverTo.y, moverTo.w, moverTo.h, false);
-                mover->invalidate();
-            }
-            platform.ticks += 33;
-            app.tick();
-        }
+        framesOfFade(platform, app, mover, moverTo, 4);
         ASSERT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
-        const size_t before = platform.quadsOf(backTexture.image()).size();
-        platform.ticks += 33;
-        app.tick();
-        const std::vector<RecordedQuad> quads = platform.quadsOf(backTexture.image());
-        std::vector<xuiRect> clips;
-        for (size_t i = before; i < quads.size(); ++i)
-            clips.emplace_back(quads[i].clipX, quads[i].clipY, quads[i].clipW, quads[i].clipH);
+        const std::vector<xuiRect> clips = nextFrameClips(platform, app, backTexture);
         ASSERT_FALSE(clips.empty()) << row.what;
         if (row.whole) {
             EXPECT_EQ(clips, std::vector<xuiRect>{screenRect}) << row.what;
@@ -438,6 +450,74 @@ TEST(QelFade, TheFrameAfterACrossFadeDrawsOnlyWhatDiffersFromItsNode) {
                 std::any_of(clips.begin(), clips.end(),
                             [&](const xuiRect &clip) { return !xuiRect::intersection(clip, changed).isEmpty(); }))
                 << row.what << ": not drawn at " << changed.x << "," << changed.y;
+    }
+}
+
+// A shell that keeps the picture beneath a dialog as opening one in place over the play does.
+struct InPlaceShell : qelShell {
+    using qelShell::keepBeneath;
+};
+
+// A timed dialog opened in place, its shade over the whole screen, closes itself through the shell:
+// once quiet frames have drawn the kept picture whole, the closing frame puts the picture on the
+// screen and draws nothing of the document; closed before that, the picture lacking more than half
+// the screen, the whole document is drawn as before.
+TEST(QelFade, ADialogClosingInPlaceShowsThePictureKeptBeneathIt) {
+    struct Row {
+        const char *what;
+        float displaySeconds;
+        bool whole;
+    };
+    const Row rows[] = {
+        {"the picture drawn whole", 1.0f, false},
+        {"closed before its bands", 0.05f, true},
+    };
+    const xuiRect screenRect = DialogScene::kScreen;
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        platform.screen.w = screenRect.w;
+        platform.screen.h = screenRect.h;
+        xuiTexture backTexture;
+        backTexture.create(screenRect.w, screenRect.h);
+        InPlaceShell app;
+        app.screenFade().createLayers();
+        app.dialogFade().createLayers(&app.screenFade());
+        app.takeScreenTexture();
+        auto *back = new xuiImage;
+        back->setTexture(&backTexture);
+        back->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *shade = new xuiFrame;
+        shade->setColor(0, 0, 0);
+        shade->setAlpha(128);
+        shade->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *panel = new xuiFrame;
+        panel->setColor(240, 220, 180);
+        panel->setAlpha(255);
+        panel->setRect(300, 250, 400, 200, false);
+        auto *dialog = new qelLeaveDialog;
+        dialog->setFrame(shade);
+        dialog->setOverlay(panel);
+        dialog->setDisplayTime(row.displaySeconds);
+        dialog->setOwner(&app);
+        for (xuiNode *node : std::initializer_list<xuiNode *>{back, shade, panel, dialog}) {
+            node->setFlags(xuiNode::kNodeFlagsAll);
+            app.rootDocument().addChild(node);
+        }
+        shade->setFlag(xuiNode::kNodeFlagsAll, false);
+        panel->setFlag(xuiNode::kNodeFlagsAll, false);
+        app.rootDocument().invalidateAll();
+        platform.ticks += 33;
+        app.tick();
+        dialog->open();
+        app.keepBeneath(dialog);
+        std::vector<xuiRect> clips;
+        for (int frame = 1; frame <= 60 && dialog->state() == qelDialogInterface::kOpen; ++frame)
+            clips = nextFrameClips(platform, app, backTexture);
+        ASSERT_EQ(dialog->state(), qelDialogInterface::kClosed) << row.what;
+        EXPECT_EQ(clips, row.whole ? std::vector<xuiRect>{screenRect} : std::vector<xuiRect>{}) << row.what;
+        EXPECT_EQ(platform.quadsOf(app.dialogFade().layerB()->image()).empty(), row.whole)
+            << row.what << ": the picture put on the screen";
     }
 }
 
@@ -548,24 +628,9 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         if (row.open == Open::kInHook) app.setRenderHook(&openDialogInHook, &dialog);
         if (row.open == Open::kInPlay) app.showDialog(&dialog, row.kind, 0.25f);
         if (row.open == Open::kClose) app.hideDialog(&dialog, 0.25f);
-        for (int frame = 1; frame <= 30 && (frame == 1 || app.inputBlocked()); ++frame) {
-            // The control moves under the fade's picture.
-            if (frame == 3) {
-                mover->invalidate();
-                mover->setRect(moverTo.x, moverTo.y, moverTo.w, moverTo.h, false);
-                mover->invalidate();
-            }
-            platform.ticks += 33;
-            app.tick();
-        }
+        framesOfFade(platform, app, mover, moverTo, 3);
         ASSERT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
-        const size_t before = platform.quadsOf(backTexture.image()).size();
-        platform.ticks += 33;
-        app.tick();
-        const std::vector<RecordedQuad> quads = platform.quadsOf(backTexture.image());
-        std::vector<xuiRect> clips;
-        for (size_t i = before; i < quads.size(); ++i)
-            clips.emplace_back(quads[i].clipX, quads[i].clipY, quads[i].clipW, quads[i].clipH);
+        const std::vector<xuiRect> clips = nextFrameClips(platform, app, backTexture);
         ASSERT_FALSE(clips.empty()) << row.what;
         if (row.whole) {
             EXPECT_EQ(clips, std::vector<xuiRect>{screen}) << row.what;

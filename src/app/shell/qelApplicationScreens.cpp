@@ -426,6 +426,20 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
     }
 }
 
+bool qelShell::closeInPlace(xuiDialog *dialog) {
+    // With a fade drawing the frame the picture is of no use.
+    if (m_beneath.dialog() != dialog || m_renderHook || !m_screenTexture) return false;
+    xuiInvalidateTraversal().apply(&m_rootDocument);
+    const xuiRectList changed = qelBeneathPicture::drawnNext(m_rootDocument);
+    dialog->deactivate();
+    xuiInvalidateTraversal().apply(&m_rootDocument);
+    // The screen then shows the document but for what it is to draw.
+    if (m_beneath.putOn(m_rootDocument, changed, m_screenTexture.get(), kMostBeneathPixels))
+        m_screenShowsDocument = true;
+    m_beneath.drop();
+    return true;
+}
+
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
     // The delay holds the fade, and the dialog with it: its layer is drawn in a frame the delay
     // holds after this one, which draws the screen. In a hook's own frame, which shows what the

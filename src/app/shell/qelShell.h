@@ -305,6 +305,11 @@ public:
                     qelFadeCallback callback = nullptr) override;
     // Closes a dialog, with a fade when seconds is above 0.
     void hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback = nullptr) override;
+    // The dialog opened in place whose picture is kept, closed with the picture put on the screen
+    // and only what it lacks drawn by the document, when that is at most half the screen, instead
+    // of the whole document drawn again; false, nothing done, for any other or while a fade draws
+    // the frame.
+    bool closeInPlace(xuiDialog *dialog) override;
     int32_t currentScreen() const { return m_currentScreen; }
     int32_t previousScreen() const { return m_previousScreen; }
     int32_t requestedScreen() const { return m_requestedScreen; }
@@ -702,6 +707,8 @@ protected:
     void keepBeneath(xuiDialog *dialog);
     // After a frame that drew `drawn` pixels of the document: quiet frames draw that picture.
     void drawBeneath(int64_t drawn);
+    // Opens the dialog of the slot in place, over the play, keeping what its closing shows.
+    void openInPlace(int32_t slot);
     // The area the document has to draw again for this frame so far (the whole screen when it
     // is laid over), its controls' own changes gathered into it.
     xuiRect pendingArea();
