@@ -1,5 +1,6 @@
 #include "qelLeaveDialog.h"
 
+#include "qelApplication.h"
 #include "qelDialogImage.h"
 #include "qelPanelSwitch.h"
 #include "xuiFrame.h"
@@ -23,7 +24,7 @@ void qelLeaveDialog::update(float dt) {
     m_phaseClock.step(dt);
     if (m_phaseClock.elapsed() < m_displayTime) return;
     m_timing = false;
-    closed();
+    if (!owner() || !owner()->closeInPlace(this)) closed();
 }
 
 void qelLeaveDialog::opened() {

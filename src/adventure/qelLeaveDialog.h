@@ -5,13 +5,14 @@
 // its display time, for the short notices.
 #pragma once
 #include "qelDialogInterface.h"
+#include "qelOwned.h"
 #include "xuiDialog.h"
 #include "xuiStopwatch.h"
 
 class xuiFrame;
 class xuiSFX;
 
-class qelLeaveDialog : public xuiDialog, public qelDialogInterface {
+class qelLeaveDialog : public xuiDialog, public qelDialogInterface, public qelOwned {
 public:
     // Sound slots: 0 open, 1 close, 2 to 5 the four kept special sounds.
     static constexpr int kOpenSound = 0;
@@ -22,7 +23,8 @@ public:
 
     // 2, 6 and the dialog's kind; not a container (5).
     bool isKindOf(int32_t kind) const override;
-    // Counts a timed opening down and closes the dialog at its end; nothing else.
+    // Counts a timed opening down and closes the dialog at its end, through the application when
+    // it closes it (qelApplication::closeInPlace); nothing else.
     void update(float dt) override;
     void activate() override { opened(); }
     void deactivate() override { closed(); }

@@ -2,6 +2,7 @@
 #include "qelFadeDialogEvent.h"
 #include "qelFadeScreenEvent.h"
 #include "qelFrameTime.h"
+#include "qelLeaveDialog.h"
 #include "qelShell.h"
 #include "xuiContainer.h"
 #include "xuiDialog.h"
@@ -111,6 +112,32 @@ TEST(QelFade, TheNodeGoesBackWhereItWas) {
         }
         EXPECT_EQ(fade.node(), nullptr);
     }
+}
+
+// The frames of a fade up to its end (the first one whatever), the control moved under it in the
+// given frame, its old and its new place drawn again.
+void framesOfFade(RecordingPlatform &platform, qelShell &app, xuiControl *mover, const xuiRect &to, int moveFrame) {
+    for (int frame = 1; frame <= 30 && (frame == 1 || app.inputBlocked()); ++frame) {
+        if (frame == moveFrame) {
+            mover->invalidate();
+            mover->setRect(to.x, to.y, to.w, to.h, false);
+            mover->invalidate();
+        }
+        platform.ticks += 33;
+        app.tick();
+    }
+}
+
+// One more frame of the shell, and the clips of the texture's drawings in it.
+std::vector<xuiRect> nextFrameClips(RecordingPlatform &platform, qelShell &app, xuiTexture &texture) {
+    const size_t before = platform.quadsOf(texture.image()).size();
+    platform.ticks += 33;
+    app.tick();
+    const std::vector<RecordedQuad> quads = platform.quadsOf(texture.image());
+    std::vector<xuiRect> clips;
+    for (size_t i = before; i < quads.size(); ++i)
+        clips.emplace_back(quads[i].clipX, quads[i].clipY, quads[i].clipW, quads[i].clipH);
+    return clips;
 }
 
 // A screen fade of a screen holding a picture, started under the recording platform, whose
@@ -474,6 +501,146 @@ struct DialogScene {
     PictureDialog dialog;
 };
 
+// The frame after a cross-fade that left its node on the screen, with the whole document to draw
+// again, draws the node only where a control of the document drawn after it lies and where the
+// node changed under the fade (a control moved), whether that control is drawn over the node or
+// beneath it; after a fade through black, the whole screen.
+TEST(QelFade, TheFrameAfterACrossFadeDrawsOnlyWhatDiffersFromItsNode) {
+    struct Row {
+        const char *what;
+        bool crossFade;
+        bool panelBeneath;  // else over the node
+        bool whole;
+    };
+    const Row rows[] = {
+        {"a cross-fade, a control over its node", true, false, false},
+        {"a cross-fade, a control beneath its node", true, true, false},
+        {"a fade through black", false, false, true},
+    };
+    const xuiRect screenRect = DialogScene::kScreen, panelRect(800, 700, 100, 50), moverFrom(600, 500, 20, 20),
+                  moverTo(640, 520, 20, 20);
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        platform.screen.w = screenRect.w;
+        platform.screen.h = screenRect.h;
+        xuiTexture backTexture, panelTexture;
+        backTexture.create(screenRect.w, screenRect.h);
+        panelTexture.create(panelRect.w, panelRect.h);
+        qelShell app;
+        app.screenFade().createLayers();
+        app.takeScreenTexture();
+        auto *screen = new xuiContainer;
+        screen->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *back = new xuiImage;
+        back->setTexture(&backTexture);
+        back->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *mover = new xuiFrame;
+        mover->setColor(200, 120, 40);
+        mover->setAlpha(255);
+        mover->setRect(moverFrom.x, moverFrom.y, moverFrom.w, moverFrom.h, false);
+        screen->addChild(back);
+        screen->addChild(mover);
+        auto *panel = new xuiImage;
+        panel->setTexture(&panelTexture);
+        panel->setRect(panelRect.x, panelRect.y, panelRect.w, panelRect.h, false);
+        std::vector<xuiNode *> nodes{screen, panel};
+        if (row.panelBeneath) std::swap(nodes[0], nodes[1]);
+        for (xuiNode *node : nodes) {
+            node->setFlags(xuiNode::kNodeFlagsAll);
+            app.rootDocument().addChild(node);
+        }
+        app.rootDocument().invalidateAll();
+        app.startScreenFade(0.0f, 1.0f, 250.0f, screen, qelFadeEvent::kFadeIn, row.crossFade);
+        framesOfFade(platform, app, mover, moverTo, 4);
+        ASSERT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        const std::vector<xuiRect> clips = nextFrameClips(platform, app, backTexture);
+        ASSERT_FALSE(clips.empty()) << row.what;
+        if (row.whole) {
+            EXPECT_EQ(clips, std::vector<xuiRect>{screenRect}) << row.what;
+            continue;
+        }
+        const xuiRect moverArea(moverFrom.x, moverFrom.y, int32_t(moverTo.right() - moverFrom.x),
+                                int32_t(moverTo.bottom() - moverFrom.y));
+        for (const xuiRect &clip : clips)
+            EXPECT_TRUE(clip.isInside(panelRect) || clip.isInside(moverArea))
+                << row.what << ": drawn at " << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+        for (const xuiRect &changed : {panelRect, moverFrom, moverTo})
+            EXPECT_TRUE(
+                std::any_of(clips.begin(), clips.end(),
+                            [&](const xuiRect &clip) { return !xuiRect::intersection(clip, changed).isEmpty(); }))
+                << row.what << ": not drawn at " << changed.x << "," << changed.y;
+    }
+}
+
+// A shell that keeps the picture beneath a dialog as opening one in place over the play does.
+struct InPlaceShell : qelShell {
+    using qelShell::keepBeneath;
+};
+
+// A timed dialog opened in place, its shade over the whole screen, closes itself through the shell:
+// once quiet frames have drawn the kept picture whole, the closing frame puts the picture on the
+// screen and draws nothing of the document; closed before that, the picture lacking more than half
+// the screen, the whole document is drawn as before.
+TEST(QelFade, ADialogClosingInPlaceShowsThePictureKeptBeneathIt) {
+    struct Row {
+        const char *what;
+        float displaySeconds;
+        bool whole;
+    };
+    const Row rows[] = {
+        {"the picture drawn whole", 1.0f, false},
+        {"closed before its bands", 0.05f, true},
+    };
+    const xuiRect screenRect = DialogScene::kScreen;
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        platform.screen.w = screenRect.w;
+        platform.screen.h = screenRect.h;
+        xuiTexture backTexture;
+        backTexture.create(screenRect.w, screenRect.h);
+        InPlaceShell app;
+        app.screenFade().createLayers();
+        app.dialogFade().createLayers(&app.screenFade());
+        app.takeScreenTexture();
+        auto *back = new xuiImage;
+        back->setTexture(&backTexture);
+        back->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *shade = new xuiFrame;
+        shade->setColor(0, 0, 0);
+        shade->setAlpha(128);
+        shade->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *panel = new xuiFrame;
+        panel->setColor(240, 220, 180);
+        panel->setAlpha(255);
+        panel->setRect(300, 250, 400, 200, false);
+        auto *dialog = new qelLeaveDialog;
+        dialog->setFrame(shade);
+        dialog->setOverlay(panel);
+        dialog->setDisplayTime(row.displaySeconds);
+        dialog->setOwner(&app);
+        for (xuiNode *node : std::initializer_list<xuiNode *>{back, shade, panel, dialog}) {
+            node->setFlags(xuiNode::kNodeFlagsAll);
+            app.rootDocument().addChild(node);
+        }
+        shade->setFlag(xuiNode::kNodeFlagsAll, false);
+        panel->setFlag(xuiNode::kNodeFlagsAll, false);
+        app.rootDocument().invalidateAll();
+        platform.ticks += 33;
+        app.tick();
+        dialog->open();
+        app.keepBeneath(dialog);
+        std::vector<xuiRect> clips;
+        for (int frame = 1; frame <= 60 && dialog->state() == qelDialogInterface::kOpen; ++frame)
+            clips = nextFrameClips(platform, app, backTexture);
+        ASSERT_EQ(dialog->state(), qelDialogInterface::kClosed) << row.what;
+        EXPECT_EQ(clips, row.whole ? std::vector<xuiRect>{screenRect} : std::vector<xuiRect>{}) << row.what;
+        EXPECT_EQ(platform.quadsOf(app.dialogFade().layerB()->image()).empty(), row.whole)
+            << row.what << ": the picture put on the screen";
+    }
+}
+
 // The fade draws its dialog's panel into the layer once, before the first frame that shows the
 // layer: in the frame that opens it, or, when the delay holds the fade, in the first frame the
 // delay holds after that one (the opening frame draws the screen), or when the dialog is hidden at
@@ -602,22 +769,11 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         if (row.open == Open::kInHook) app.setRenderHook(&openDialogInHook, &dialog);
         if (row.open == Open::kInPlay) app.showDialog(&dialog, row.kind, 0.25f);
         if (row.open == Open::kClose) app.hideDialog(&dialog, 0.25f);
-        for (int frame = 1; frame <= 30 && (frame == 1 || app.inputBlocked()); ++frame) {
-            // The control moves under the fade's picture.
-            if (frame == 3) {
-                mover->invalidate();
-                mover->setRect(moverTo.x, moverTo.y, moverTo.w, moverTo.h, false);
-                mover->invalidate();
-            }
-            platform.ticks += 33;
-            app.tick();
-        }
+        framesOfFade(platform, app, mover, moverTo, 3);
         ASSERT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
-        const size_t before = platform.quadsOf(backTexture.image()).size();
         const zebImage *pictureLayer = app.dialogFade().layerB()->image();
         const size_t picturesBefore = platform.quadsOf(pictureLayer).size();
-        platform.ticks += 33;
-        app.tick();
+        const std::vector<xuiRect> clips = nextFrameClips(platform, app, backTexture);
         const std::vector<RecordedQuad> pictures = platform.quadsOf(pictureLayer);
         ASSERT_EQ(pictures.size(), picturesBefore + (row.pictureBack || row.pictureUnder ? 1 : 0)) << row.what;
         if (row.pictureBack) {
@@ -625,10 +781,6 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
             EXPECT_EQ(xuiRect(int32_t(quad.x()), int32_t(quad.y()), int32_t(quad.w()), int32_t(quad.h())), screen)
                 << row.what << ": the picture goes back whole";
         }
-        const std::vector<RecordedQuad> quads = platform.quadsOf(backTexture.image());
-        std::vector<xuiRect> clips;
-        for (size_t i = before; i < quads.size(); ++i)
-            clips.emplace_back(quads[i].clipX, quads[i].clipY, quads[i].clipW, quads[i].clipH);
         ASSERT_FALSE(clips.empty()) << row.what;
         if (row.whole) {
             EXPECT_EQ(clips, std::vector<xuiRect>{screen}) << row.what;

@@ -266,6 +266,9 @@ public:
     // fade when seconds is above 0.
     virtual void showDialog(xuiDialog *, qelDialogFadeKind, float, qelFadeCallback = nullptr) {}
     virtual void hideDialog(xuiDialog *, float, qelFadeCallback = nullptr) {}
+    // A dialog opened in place that closes by itself at the end of its time: true when the
+    // application closed it (deactivate), with the picture it kept of what the closing shows.
+    virtual bool closeInPlace(xuiDialog *) { return false; }
     // 0 none, 1 a dialog fades in, 2 the last fade-in has ended, 3 a dialog fades out.
     virtual int32_t dialogTransition() const { return 0; }
     // The dialog of a registry slot (qelDialogRegistry::Slot), and the same dialog as the

@@ -183,9 +183,9 @@ void qelShell::awardPerfectSearch() {
         unlockAchievement(kPerfectSearchAchievement);
     const qelDialogInterface *rankUp = m_dialogs.panel(D::kRankUpDlg);
     if (m_dialogTransition != 0 || (rankUp && rankUp->state() == qelDialogInterface::kOpen)) return;
-    if (qelDialogInterface *bonus = m_dialogs.panel(D::kPerfectSearchBonusDlg)) {
+    if (m_dialogs.panel(D::kPerfectSearchBonusDlg)) {
         setScorePopupsHidden(true, false);
-        bonus->open();
+        openInPlace(D::kPerfectSearchBonusDlg);
     }
     ++m_profile->missionPerfectCount;
 }
@@ -216,7 +216,12 @@ void qelShell::showRankUp() {
         const std::u16string title = m_map ? m_map->rankTitle(m_profile->rank) : std::u16string();
         line->setCaption(qelDataFormat(u"%s - %s", {qelFormatNumber(m_scoreKeeper->score()), title}, kRankLineLimit));
     }
-    panel->open();
+    openInPlace(D::kRankUpDlg);
+}
+
+void qelShell::openInPlace(int32_t slot) {
+    m_dialogs.panel(slot)->open();
+    keepBeneath(m_dialogs[slot]);
 }
 
 void qelShell::resetProgressForRestart() {

@@ -20,6 +20,7 @@
 #include "xuiDialog.h"
 #include "xuiDrawContext.h"
 #include "xuiDrawnAfterTraversal.h"
+#include "xuiDrawnBesideTraversal.h"
 #include "xuiFirstDrawnTraversal.h"
 #include "xuiFrame.h"
 #include "xuiImage.h"
@@ -309,11 +310,18 @@ void qelShell::finishRunningFade() {
 }
 
 void qelShell::finishScreenFade() {
+    xuiNode *node = m_screenFade.node();
+    // A cross-fade leaves its node on the screen as it drew it: where the whole document was to
+    // be drawn again, what differs from that screen is enough.
+    const bool nodeShown = node && m_screenFade.screenShowsNode() && m_rootDocument.isWhollyDirty();
+    const xuiRectList changed = nodeShown ? changedSinceShown() : xuiRectList();
     // A dialog that the end opens in this hook's frame finds the node in its picture.
     xuiNode *kept = m_screenFade.restoreKeptNode();
     m_nodeInPicture = m_hookDrawing ? kept : nullptr;
-    // The node goes back into the document undrawn: the screen no longer shows the document.
-    m_screenShowsDocument = false;
+    // The node goes back into the document undrawn: the screen no longer shows the document,
+    // unless it still shows the node as the cross-fade drew it.
+    m_screenShowsDocument = nodeShown;
+    if (nodeShown) drawBesideNode(node, changed);
     m_inputBlocked = false;
     m_renderHook = nullptr;
     m_renderData = nullptr;
@@ -321,6 +329,20 @@ void qelShell::finishScreenFade() {
     screenFadeFinished(m_screenFade.direction() == qelFadeEvent::kFadeIn);
     if (callback) (this->*callback)();
     m_nodeInPicture = nullptr;
+}
+
+xuiRectList qelShell::changedSinceShown() {
+    xuiDocument &waiting = m_screenFade.document();
+    xuiInvalidateTraversal().apply(&waiting);
+    return qelBeneathPicture::drawnNext(waiting);
+}
+
+void qelShell::drawBesideNode(const xuiNode *node, const xuiRectList &changed) {
+    // The screen differs from the document only where the node changed since it was drawn and
+    // where the rest of the document draws, over the node or beneath it.
+    m_rootDocument.clearDirty();
+    m_rootDocument.addRegion(changed);
+    xuiDrawnBesideTraversal(m_rootDocument, kScreenRect, node).apply(&m_rootDocument);
 }
 
 bool qelShell::renderScreenCrossFade(xuiDrawContext &context, qelShell *app, void *data, float dt) {
@@ -418,6 +440,20 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
         m_dialogFade.drawHeld();
         m_dialogFade.restoreNode();
     }
+}
+
+bool qelShell::closeInPlace(xuiDialog *dialog) {
+    // With a fade drawing the frame the picture is of no use.
+    if (m_beneath.dialog() != dialog || m_renderHook || !m_screenTexture) return false;
+    xuiInvalidateTraversal().apply(&m_rootDocument);
+    const xuiRectList changed = qelBeneathPicture::drawnNext(m_rootDocument);
+    dialog->deactivate();
+    xuiInvalidateTraversal().apply(&m_rootDocument);
+    // The screen then shows the document but for what it is to draw.
+    if (m_beneath.putOn(m_rootDocument, changed, m_screenTexture.get(), kMostBeneathPixels))
+        m_screenShowsDocument = true;
+    m_beneath.drop();
+    return true;
 }
 
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {

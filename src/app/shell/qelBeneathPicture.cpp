@@ -120,6 +120,20 @@ bool qelBeneathPicture::complete(xuiDocument &document, const xuiRectList &chang
     return true;
 }
 
+bool qelBeneathPicture::putOn(xuiDocument &document, const xuiRectList &changed, xuiTexture *screen, int64_t limit) {
+    if (area(m_missing) + area(changed) > limit) return false;
+    const xuiRect &all = xuiRectList::kScreenBounds;
+    m_picture->setAlpha(255, 0);
+    xuiDrawContext context(screen);
+    context.setClipRect(all);
+    context.drawTexture(all, m_picture, 0, 0);
+    document.clearDirty();
+    document.addRegion(m_missing);
+    document.addRegion(changed);
+    m_missing.clear();
+    return true;
+}
+
 void qelBeneathPicture::draw(xuiDocument &document, const xuiRect &area, bool withPointer) {
     if (area.isEmpty()) return;
     // The only dirty area, the target clipped to it: each control is drawn there once, as in a

@@ -56,6 +56,13 @@ public:
     // document clean, as drawn; false, and nothing drawn, otherwise.
     bool complete(xuiDocument &document, const xuiRectList &changed, int64_t limit);
 
+    // Once the dialog's shade and panel are hidden, closed in place without a fade: when what the
+    // picture lacks, its missing pieces and the given areas (what the document was to draw before
+    // the closing), is at most `limit` pixels, puts the picture on the screen and leaves the
+    // document to draw over it only that, the closing's own changes dropped; false, and nothing
+    // done, otherwise.
+    bool putOn(xuiDocument &document, const xuiRectList &changed, xuiTexture *screen, int64_t limit);
+
 private:
     // Adds the rectangle to the pieces, which become the one rectangle around them past
     // kMostPieces.

@@ -305,6 +305,11 @@ public:
                     qelFadeCallback callback = nullptr) override;
     // Closes a dialog, with a fade when seconds is above 0.
     void hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback callback = nullptr) override;
+    // The dialog opened in place whose picture is kept, closed with the picture put on the screen
+    // and only what it lacks drawn by the document, when that is at most half the screen, instead
+    // of the whole document drawn again; false, nothing done, for any other or while a fade draws
+    // the frame.
+    bool closeInPlace(xuiDialog *dialog) override;
     int32_t currentScreen() const { return m_currentScreen; }
     int32_t previousScreen() const { return m_previousScreen; }
     int32_t requestedScreen() const { return m_requestedScreen; }
@@ -683,8 +688,13 @@ protected:
     int32_t mapMusicTheme() const;
     // Ends a screen or dialog fade still running, as if its time had run out.
     void finishRunningFade();
-    // Ends the screen fade: the node back, input free, the screen told, then the callback.
+    // Ends the screen fade: the node back, input free, the screen told, then the callback. A
+    // cross-fade that left its node on the screen leaves the document to draw only what differs.
     void finishScreenFade();
+    // What the cross-fade's node changed since its frame drew it, as the document will draw it.
+    xuiRectList changedSinceShown();
+    // The document's dirty region made what it draws beside the node, and the node's changes.
+    void drawBesideNode(const xuiNode *node, const xuiRectList &changed);
     // Ends the dialog fade: the node and the backdrop back, input free, the callback. A fade that
     // ran to its end in this hook's frame over the picture it kept leaves the screen showing the
     // document but for its changes since and the dialog's area, which the next frame draws.
@@ -721,6 +731,8 @@ protected:
     // The areas the document has to draw again for this frame so far (the whole screen when it
     // is laid over), its controls' own changes gathered into them.
     xuiRectList pendingAreas();
+    // Opens the dialog of the slot in place, over the play, keeping what its closing shows.
+    void openInPlace(int32_t slot);
     void bindMainDocument();
     // The device panel: its relaxed look, its score keeper as the application's, the penalty
     // pop-ups' places.
