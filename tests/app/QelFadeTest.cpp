@@ -967,4 +967,64 @@ TEST(QelFrameTime, ClampedToATenthOfASecond) {
         EXPECT_FLOAT_EQ(qelFrameTime(row.previous, row.now), row.seconds) << row.previous << " -> " << row.now;
 }
 
+// A cross-fade told that a dialog opens as it ends draws its node into layer A in its quiet
+// frames; when its end opens none, the node's changes under the fade are drawn in the next frame,
+// as after a fade told nothing.
+class ToldCrossFadeShell : public qelShell {
+public:
+    void fadeIn(xuiNode *node, bool told) {
+        m_dialogAtFadeEnd = told;
+        startScreenFade(0.0f, 1.0f, 250.0f, node, qelFadeEvent::kFadeIn, true);
+    }
+};
+
+TEST(QelFade, TheNodesChangesUnderAToldCrossFadeAreDrawnAfterIt) {
+    struct Row {
+        const char *what;
+        bool told;
+        int moveFrame;
+    };
+    const Row rows[] = {
+        {"untold", false, 4},
+        {"told, moved while its parts are drawn", true, 4},
+        {"told, moved in its first part's frame", true, 2},
+    };
+    const xuiRect screenRect = DialogScene::kScreen, moverFrom(600, 500, 20, 20), moverTo(640, 520, 20, 20);
+    for (const Row &row : rows) {
+        RecordingPlatform platform;
+        platform.texturesHaveImages = true;
+        platform.screen.w = screenRect.w;
+        platform.screen.h = screenRect.h;
+        xuiTexture backTexture;
+        backTexture.create(screenRect.w, screenRect.h);
+        ToldCrossFadeShell app;
+        app.screenFade().createLayers();
+        app.dialogFade().createLayers(&app.screenFade());
+        app.takeScreenTexture();
+        auto *screen = new xuiContainer;
+        screen->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *back = new xuiImage;
+        back->setTexture(&backTexture);
+        back->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+        auto *mover = new xuiFrame;
+        mover->setColor(200, 120, 40);
+        mover->setAlpha(255);
+        mover->setRect(moverFrom.x, moverFrom.y, moverFrom.w, moverFrom.h, false);
+        screen->addChild(back);
+        screen->addChild(mover);
+        screen->setFlags(xuiNode::kNodeFlagsAll);
+        app.rootDocument().addChild(screen);
+        app.rootDocument().invalidateAll();
+        app.fadeIn(screen, row.told);
+        framesOfFade(platform, app, mover, moverTo, row.moveFrame);
+        ASSERT_FALSE(app.inputBlocked()) << row.what << ": the fade ended";
+        const std::vector<xuiRect> clips = nextFrameClips(platform, app, backTexture);
+        for (const xuiRect &changed : {moverFrom, moverTo})
+            EXPECT_TRUE(
+                std::any_of(clips.begin(), clips.end(),
+                            [&](const xuiRect &clip) { return !xuiRect::intersection(clip, changed).isEmpty(); }))
+                << row.what << ": not drawn at " << changed.x << "," << changed.y;
+    }
+}
+
 }  // namespace

@@ -312,8 +312,10 @@ void qelShell::finishRunningFade() {
 void qelShell::finishScreenFade() {
     xuiNode *node = m_screenFade.node();
     // A cross-fade leaves its node on the screen as it drew it: where the whole document was to
-    // be drawn again, what differs from that screen is enough.
-    const bool nodeShown = node && m_screenFade.screenShowsNode() && m_rootDocument.isWhollyDirty();
+    // be drawn again, what differs from that screen is enough. A node drawn into layer A meanwhile
+    // left its changes there, not in its document: the document is then drawn whole.
+    const bool nodeShown =
+        node && m_screenFade.screenShowsNode() && !m_screenFade.keepsInLayer() && m_rootDocument.isWhollyDirty();
     const xuiRectList changed = nodeShown ? changedSinceShown() : xuiRectList();
     // A dialog that the end opens in this hook's frame finds the node in its picture.
     xuiNode *kept = m_screenFade.restoreKeptNode();

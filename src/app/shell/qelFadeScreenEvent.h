@@ -27,6 +27,8 @@ public:
     void drawNextPart();
     // The parts start over: something else drew into layer A.
     void restartParts();
+    // Whether drawNextPart may draw the node into layer A, which takes the node's changes there.
+    bool keepsInLayer() const { return m_keepsInLayer; }
     // Puts the node back as restoreNode does; answers it when layer A holds it as a drawing of
     // the whole screen there gives (every part drawn, nothing changed since the first, the node
     // at the same place on the screen), else null.
