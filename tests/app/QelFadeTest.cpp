@@ -501,6 +501,23 @@ struct DialogScene {
     PictureDialog dialog;
 };
 
+// A screen's node: the texture over the whole screen and an opaque frame at `at` over it (`mover`).
+xuiContainer *screenWithMover(xuiTexture &backTexture, const xuiRect &at, xuiFrame *&mover) {
+    const xuiRect screenRect = DialogScene::kScreen;
+    auto *screen = new xuiContainer;
+    screen->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+    auto *back = new xuiImage;
+    back->setTexture(&backTexture);
+    back->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
+    mover = new xuiFrame;
+    mover->setColor(200, 120, 40);
+    mover->setAlpha(255);
+    mover->setRect(at.x, at.y, at.w, at.h, false);
+    screen->addChild(back);
+    screen->addChild(mover);
+    return screen;
+}
+
 // The frame after a cross-fade that left its node on the screen, with the whole document to draw
 // again, draws the node only where a control of the document drawn after it lies and where the
 // node changed under the fade (a control moved), whether that control is drawn over the node or
@@ -530,17 +547,8 @@ TEST(QelFade, TheFrameAfterACrossFadeDrawsOnlyWhatDiffersFromItsNode) {
         qelShell app;
         app.screenFade().createLayers();
         app.takeScreenTexture();
-        auto *screen = new xuiContainer;
-        screen->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
-        auto *back = new xuiImage;
-        back->setTexture(&backTexture);
-        back->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
-        auto *mover = new xuiFrame;
-        mover->setColor(200, 120, 40);
-        mover->setAlpha(255);
-        mover->setRect(moverFrom.x, moverFrom.y, moverFrom.w, moverFrom.h, false);
-        screen->addChild(back);
-        screen->addChild(mover);
+        xuiFrame *mover = nullptr;
+        xuiContainer *screen = screenWithMover(backTexture, moverFrom, mover);
         auto *panel = new xuiImage;
         panel->setTexture(&panelTexture);
         panel->setRect(panelRect.x, panelRect.y, panelRect.w, panelRect.h, false);
@@ -1001,17 +1009,8 @@ TEST(QelFade, TheNodesChangesUnderAToldCrossFadeAreDrawnAfterIt) {
         app.screenFade().createLayers();
         app.dialogFade().createLayers(&app.screenFade());
         app.takeScreenTexture();
-        auto *screen = new xuiContainer;
-        screen->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
-        auto *back = new xuiImage;
-        back->setTexture(&backTexture);
-        back->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
-        auto *mover = new xuiFrame;
-        mover->setColor(200, 120, 40);
-        mover->setAlpha(255);
-        mover->setRect(moverFrom.x, moverFrom.y, moverFrom.w, moverFrom.h, false);
-        screen->addChild(back);
-        screen->addChild(mover);
+        xuiFrame *mover = nullptr;
+        xuiContainer *screen = screenWithMover(backTexture, moverFrom, mover);
         screen->setFlags(xuiNode::kNodeFlagsAll);
         app.rootDocument().addChild(screen);
         app.rootDocument().invalidateAll();
