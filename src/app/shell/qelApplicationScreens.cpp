@@ -447,8 +447,7 @@ void qelShell::hideDialog(xuiDialog *dialog, float seconds, qelFadeCallback call
 bool qelShell::closeInPlace(xuiDialog *dialog) {
     // With a fade drawing the frame the picture is of no use.
     if (m_beneath.dialog() != dialog || m_renderHook || !m_screenTexture) return false;
-    xuiInvalidateTraversal().apply(&m_rootDocument);
-    const xuiRectList changed = qelBeneathPicture::drawnNext(m_rootDocument);
+    const xuiRectList changed = pendingAreas();
     dialog->deactivate();
     xuiInvalidateTraversal().apply(&m_rootDocument);
     // The screen then shows the document but for what it is to draw.
