@@ -10,6 +10,7 @@
 #include "xuiContainer.h"
 #include "xuiDrawContext.h"
 #include "xuiTexture.h"
+#include "xuiTruncate.h"
 #include "zeb.h"
 
 namespace {
@@ -132,15 +133,15 @@ void qelJigSawGamePiece::stepMove(float dt) {
             setScale(m_scale);
             break;
         case kFlyingHome:
-            xuiControl::setPosition(int32_t(lerp(float(m_start.x), float(m_home.x), t)),
-                                    int32_t(lerp(float(m_start.y), float(m_home.y), t)));
+            xuiControl::setPosition(xuiTruncate(lerp(float(m_start.x), float(m_home.x), t)),
+                                    xuiTruncate(lerp(float(m_start.y), float(m_home.y), t)));
             if (done) placeAtHome();
             applyRotation(turnFrameAngle(m_animClock));
             break;
         case kFlyingBack:
             if (done) m_state = kIdle;
-            setPosition(done ? m_return.x : int32_t(lerp(float(m_start.x), float(m_return.x), t)),
-                        done ? m_return.y : int32_t(lerp(float(m_start.y), float(m_return.y), t)));
+            setPosition(done ? m_return.x : xuiTruncate(lerp(float(m_start.x), float(m_return.x), t)),
+                        done ? m_return.y : xuiTruncate(lerp(float(m_start.y), float(m_return.y), t)));
             return;
         default:
             return;

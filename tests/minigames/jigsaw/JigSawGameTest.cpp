@@ -159,6 +159,26 @@ TEST_F(JigSawGameTest, TheSkipFliesLoosePiecesHomeAndTellsTheWinOnce) {
     }
 }
 
+// A level may put a home at the edge of the coordinate range: each step of the flight there is a
+// position between the start and the home (the sanitized build checks every conversion on the
+// way, the last step's included), and the piece lands on it.
+TEST_F(JigSawGameTest, AFlightToAHomeAtTheEdgeOfTheRangeStaysOnItsWay) {
+    ASSERT_TRUE(start());
+    frames(1);
+    qelJigSawGamePiece *flier = piece(0);
+    const xuiPoint from = {flier->rect().x, flier->rect().y};
+    const xuiPoint home = {INT32_MAX, INT32_MIN};
+    flier->setHome(home);
+    flier->flyHome(0.5f);
+    for (int frame = 0; frame < 20 && flier->state() == qelJigSawGamePiece::kFlyingHome; ++frame) {
+        frames(1);
+        EXPECT_GE(flier->rect().x, from.x) << "frame " << frame;
+        EXPECT_LE(flier->rect().y, from.y) << "frame " << frame;
+    }
+    EXPECT_EQ(flier->rect().x, home.x);
+    EXPECT_EQ(flier->rect().y, home.y);
+}
+
 TEST_F(JigSawGameTest, ALevelWhosePiecesCannotAllBePlacedIsRefused) {
     struct Case {
         const char *name;
