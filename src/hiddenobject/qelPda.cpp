@@ -96,7 +96,10 @@ void qelPda::setButtonEnabled(int32_t position, bool enabled) {
     xuiButton *button = this->button(position);
     if (!button) return;
     m_wasEnabled[position] = button->state() != xuiButton::kDisabled;
-    button->setState(enabled ? xuiButton::kNormal : xuiButton::kDisabled);
+    const xuiButton::State state = enabled ? xuiButton::kNormal : xuiButton::kDisabled;
+    // A button left in its state looks as it did: nothing to draw again.
+    if (button->state() == state) return;
+    button->setState(state);
     button->invalidate();
 }
 
@@ -143,9 +146,11 @@ void qelPda::setClockPaused(bool paused) {
         if (m_clock->hasFlags(kUpdateEvents)) m_clock->setFlag(kUpdateEvents, false);
         return;
     }
+    // A clock shown while paused looks the same running: only showing or hiding it draws again.
+    const bool wasShown = m_clock->hasFlags(kNodeFlagRender);
     m_clock->setFlag(kUpdateEvents, true);
     m_clock->setFlag(kNodeFlagRender, !m_relaxed);
-    m_clock->invalidate();
+    if (wasShown != !m_relaxed) m_clock->invalidate();
 }
 
 void qelPda::setItemShown(int32_t index, bool shown) {

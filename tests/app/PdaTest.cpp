@@ -4,6 +4,7 @@
 // moving aside for the labels beside it, and the special-item icons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "GameFactoryTest.h"
@@ -18,6 +19,7 @@
 #include "qelShell.h"
 #include "qelXMLExtension.h"
 #include "xuiButton.h"
+#include "xuiInvalidateTraversal.h"
 #include "xuiLabel.h"
 #include "xuiTexture.h"
 #include "xuiUse.h"
@@ -156,6 +158,45 @@ TEST_F(PdaTest, AButtonRemembersWhetherItWasEnabledBeforeEachChange) {
     EXPECT_FALSE(drawn(button(qelPdaInterface::kSkipButton)));
     pda->setButtonVisible(qelPdaInterface::kSkipButton, true);
     EXPECT_TRUE(button(qelPdaInterface::kSkipButton)->hasFlags(xuiNode::kNodeFlagsUpdateRenderEvents));
+}
+
+// Enabling the panel as a game resumes draws again only what looks otherwise: a button left in
+// its state and a clock shown while paused leave the document clean.
+TEST_F(PdaTest, OnlyAButtonOrClockThatLooksOtherwiseIsDrawnAgain) {
+    struct Case {
+        const char *name;
+        std::function<void()> before, change;
+        bool dirty;
+    };
+    const auto map = [this](bool enabled) {
+        return [this, enabled] { pda->setButtonEnabled(qelPdaInterface::kMapButton, enabled); };
+    };
+    const auto pauseClock = [this] {
+        pda->setRelaxedMode(false);
+        pda->setClockPaused(true);
+    };
+    const auto resumeClock = [this] { pda->setClockPaused(false); };
+    const Case cases[] = {
+        {"a disabled button disabled again", map(false), map(false), false},
+        {"a disabled button enabled", map(false), map(true), true},
+        {"a hovered button enabled", [this] { button(qelPdaInterface::kMapButton)->setState(xuiButton::kHover); },
+         map(true), true},
+        {"a shown clock resumed", pauseClock, resumeClock, false},
+        {"a clock hidden by other hands resumed",
+         [&] {
+             pauseClock();
+             clock->setFlag(xuiNode::kNodeFlagRender, false);
+         },
+         resumeClock, true},
+    };
+    for (const Case &c : cases) {
+        c.before();
+        xuiInvalidateTraversal().apply(document.get());
+        document->clearDirty();
+        c.change();
+        xuiInvalidateTraversal().apply(document.get());
+        EXPECT_EQ(document->isDirty(), c.dirty) << c.name;
+    }
 }
 
 TEST_F(PdaTest, ThePenaltyPopupsTakeTheHintShuffleAndSkipButtonsPlaces) {

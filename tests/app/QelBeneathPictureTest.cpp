@@ -244,4 +244,35 @@ TEST_F(QelBeneathPictureTest, TheKeptPictureEqualsTheDocumentRedrawnWholeWithout
     }
 }
 
+// A small change under the shade once the frames are quiet is in the picture by the end of its
+// frame: the closing finds the picture whole and draws only its own update's changes.
+TEST_F(QelBeneathPictureTest, ASmallChangeUnderTheShadeIsInThePictureBeforeTheClosing) {
+    struct Row {
+        const char *what;
+        std::function<void(Scene &)> change;
+    };
+    const Row rows[] = {
+        {"a picture moves", [](Scene &s) { s.images[4]->setPosition(s.images[4]->rect().x + 9, 300); }},
+        {"a picture hides", [](Scene &s) { s.images[10]->setFlag(xuiNode::kNodeFlagRender, false); }},
+        {"a door steps", [](Scene &s) { s.stepDoor(); }},
+        {"the tall picture fades", [](Scene &s) { s.tallImage->setAlpha(0.3f); }},
+    };
+    constexpr int kFrames = 14, kChangeAt = 12;
+    for (const Row &row : rows) {
+        Scene scene;
+        zebImage *previous = zebSetRenderTarget(scene.screen.image());
+        scene.kept.keep(&scene.document, scene.shade, scene.panel, nullptr, &scene.picture);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (frame == kChangeAt) row.change(scene);
+            scene.frame();
+        }
+        scene.shade->setFlag(xuiNode::kNodeFlagRender, false);
+        scene.panel->setFlag(xuiNode::kNodeFlagRender, false);
+        const std::vector<uint32_t> kept = pixelsOf(scene.picture), whole = scene.wholeWithoutDialog();
+        const size_t at = size_t(std::mismatch(kept.begin(), kept.end(), whole.begin()).first - kept.begin());
+        EXPECT_EQ(at, kept.size()) << row.what << ": pixel " << at % 1024 << "," << at / 1024;
+        zebSetRenderTarget(previous);
+    }
+}
+
 }  // namespace

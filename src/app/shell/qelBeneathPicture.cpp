@@ -90,7 +90,16 @@ int64_t qelBeneathPicture::follow(const xuiDocument &document) {
 
 void qelBeneathPicture::afterFrame(xuiDocument &document, int64_t drawn) {
     m_quiet = drawn <= kSmallPixels ? m_quiet + 1 : 0;
-    if (m_dialog && m_quiet >= kQuietFrames && area(m_missing) > kSmallPixels) drawBand(document);
+    if (!m_dialog || m_quiet < kQuietFrames) return;
+    if (area(m_missing) > kSmallPixels)
+        drawBand(document);
+    else
+        drawMissing(document);
+}
+
+void qelBeneathPicture::drawMissing(xuiDocument &document) {
+    for (const xuiRect &r : joinNear(m_missing)) draw(document, r, false);
+    m_missing.clear();
 }
 
 void qelBeneathPicture::drawBand(xuiDocument &document) {

@@ -2,8 +2,9 @@
 // document without the dialog's shade and panel. It is kept, while the dialog is open, in the
 // dialog fade's picture, which no fade uses between the dialog's opening and its closing, so it
 // takes no memory of its own. Quiet frames draw it a band at a time, and every area the
-// document draws again while the dialog is open is drawn again into it; the closing fade then
-// takes it instead of drawing the whole document again. Each area is drawn alone and clipped to
+// document draws again while the dialog is open is drawn again into it, in the next quiet
+// frame; the closing fade then takes it instead of drawing the whole document again, and draws
+// into it only what the closing update itself changed. Each area is drawn alone and clipped to
 // itself, as the one rectangle of a whole redraw, so the picture holds the pixels a whole
 // redraw gives. The pointer, which draws past any clip, is drawn last, over its own rectangle.
 #pragma once
@@ -20,8 +21,8 @@ class qelBeneathPicture {
 public:
     // The rows a quiet frame draws at most.
     static constexpr int32_t kBandRows = 192;
-    // A frame that drew at most this many pixels is quiet; a picture missing no more than this is
-    // left to its closing, as what goes on changing is drawn only once there.
+    // A frame that drew at most this many pixels is quiet; a quiet frame draws a picture missing
+    // no more than this whole, more than this a band at a time.
     static constexpr int64_t kSmallPixels = 1024 * 768 / 16;
     // The quiet frames in a row before the bands begin: an animation under the shade (the doors
     // of a mini-game behind its how-to-play) runs its steps to their end undisturbed.
@@ -46,8 +47,8 @@ public:
     // is (0 while nothing is kept).
     int64_t follow(const xuiDocument &document);
     // After a frame in which the document drew `drawn` pixels: once kQuietFrames frames in a row
-    // drew no more than kSmallPixels, draws the next band of what is missing, if more than
-    // kSmallPixels are; the document holds no dirty area.
+    // drew no more than kSmallPixels, draws the next band of what is missing if more than
+    // kSmallPixels are, else all of it; the document holds no dirty area.
     void afterFrame(xuiDocument &document, int64_t drawn);
     // Once the dialog's shade and panel are hidden: draws what is missing and the given areas
     // into the picture, and the pointer over it, when that is at most `limit` pixels, leaving the
@@ -68,6 +69,8 @@ private:
     // The pieces, those near one another (kWalkPixels) joined into the rectangle around them.
     static xuiRectList joinNear(const xuiRectList &pieces);
     void drawBand(xuiDocument &document);
+    // Draws every missing piece, those near one another as one.
+    void drawMissing(xuiDocument &document);
     void draw(xuiDocument &document, const xuiRect &area, bool withPointer);
 
     const xuiNode *m_dialog = nullptr;
