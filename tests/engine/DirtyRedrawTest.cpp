@@ -13,6 +13,7 @@
 #include "xuiContainer.h"
 #include "xuiDocument.h"
 #include "xuiDrawContext.h"
+#include "xuiDrawnBesideTraversal.h"
 #include "xuiEvent.h"
 #include "xuiEventTraversal.h"
 #include "xuiFrame.h"
@@ -543,5 +544,77 @@ TEST_F(DirtyRedrawTest, AStepRedrawsBeneathTheDoorsOnlyWhatTheLeavesUncover) {
     scene.leaves->setFlag(xuiNode::kNodeFlagRender, true);
     EXPECT_TRUE(scene.document.isDirty());
     zebSetRenderTarget(previous);
+}
+// A node shown alone over black, as a cross-fade leaves it, then everything drawn beside it
+// (xuiDrawnBesideTraversal) and drawn from the dirty region: the screen equals the document
+// redrawn whole, and beneath doors whose frames were read only what their frame shown leaves
+// uncovered or covers translucently is drawn of the node.
+TEST_F(DirtyRedrawTest, WhatIsDrawnBesideAShownNodeEqualsAWholeRedraw) {
+    struct Case {
+        const char *name;
+        bool framesRead;
+        int32_t frame;
+        float alpha;
+        int64_t beneathDrawn;
+    };
+    // The leaves of a frame, and their one-pixel edges alone.
+    const auto leaves = [](int frame) { return 2 * int64_t(kLeafWidths[frame]) * kDoorH; };
+    const auto edges = [&](int frame) { return leaves(frame) - 2 * int64_t(kLeafWidths[frame] - 2) * (kDoorH - 2); };
+    const Case cases[] = {
+        {"half-open doors, frames read", true, 1, 1.0f, edges(1)},
+        {"nearly open doors, frames read", true, 2, 1.0f, edges(2)},
+        {"half-open doors, frames not read", false, 1, 1.0f, int64_t(kDoorW) * kDoorH},
+        {"half-open doors, faded", true, 1, 0.6f, leaves(1)},
+        {"open doors", true, kLeaves - 1, 1.0f, 0},
+    };
+    for (const Case &c : cases) {
+        Scene scene;
+        zebImage *previous = zebSetRenderTarget(scene.target.image());
+        // The node: a backdrop and a translucent frame wider than the doors beneath them.
+        auto *node = new xuiContainer;
+        for (int edge = 0; edge < 4; ++edge) node->setFitFlag(edge, 0);
+        node->setRect(0, 0, 1024, 768, true);
+        auto *backdrop = new xuiFrame;
+        backdrop->setColor(20, 40, 60);
+        backdrop->setRect(0, 0, 1024, 768, true);
+        node->addChild(backdrop);
+        auto *beneath = new CountingFrame;
+        beneath->setColor(90, 200, 120);
+        beneath->setAlpha(150);
+        beneath->setRect(250, 150, 300, 250, true);
+        node->addChild(beneath);
+        scene.document.removeChild(scene.backdrop);
+        scene.document.removeChild(scene.outer);
+        delete scene.backdrop;
+        delete scene.outer;
+        scene.document.addChild(node);
+        scene.addDoors();
+        scene.document.removeChild(scene.beneath);
+        delete scene.beneath;
+        if (!c.framesRead) scene.leaves->setTexture(scene.leaves->texture());
+        scene.leaves->setPlayType(xuiImage::kPlayStop);
+        scene.leaves->setFrame(c.frame);
+        scene.leaves->setAlpha(c.alpha);
+        // The node alone over black.
+        scene.context.clearRect({0, 0, 1024, 768}, 0xff000000u);
+        scene.document.clearDirty();
+        Scene::giveOwnRects(node);
+        xuiRenderingTraversal(scene.context).apply(node);
+        scene.document.clearDirty();
+        beneath->drawn = 0;
+        xuiDrawnBesideTraversal(scene.document, {0, 0, 1024, 768}, node).apply(&scene.document);
+        xuiRenderingTraversal(scene.context).apply(&scene.document);
+        scene.document.clearDirty();
+        EXPECT_EQ(beneath->drawn, c.beneathDrawn) << c.name;
+        const std::vector<uint32_t> drawn = scene.screenPixels();
+        scene.context.clearRect({0, 0, 1024, 768}, 0xff000000u);
+        for (xuiNode *child : scene.document.children())
+            if (auto *control = xuiCast<xuiControl>(child)) {
+                Scene::giveOwnRects(control);
+                xuiRenderingTraversal(scene.context).apply(control);
+            }
+        EXPECT_TRUE(drawn == scene.screenPixels()) << c.name;
+        zebSetRenderTarget(previous);
+    }
 }
 }  // namespace

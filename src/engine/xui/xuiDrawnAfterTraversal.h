@@ -15,6 +15,7 @@ public:
 protected:
     bool visit(xuiNode *node) override;
     bool visitControl(xuiControl *control) override;
+    const xuiRect &area() const { return m_area; }
 
 private:
     void invalidateOver(xuiControl *control);

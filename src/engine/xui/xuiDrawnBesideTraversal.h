@@ -1,5 +1,7 @@
 // Invalidates, inside an area, every drawn control that draws itself except a given node and what
-// it holds: what the rendering traversal draws before and after that node.
+// it holds: what the rendering traversal draws before and after that node. An image whose frames
+// were read (xuiImage::coverFrames) and that lies inside the area marks only what its frame shown
+// draws.
 #pragma once
 #include "xuiDrawnAfterTraversal.h"
 
@@ -12,6 +14,7 @@ public:
 
 protected:
     bool visit(xuiNode *node) override { return node == m_left || xuiDrawnAfterTraversal::visit(node); }
+    bool visitControl(xuiControl *control) override;
 
 private:
     const xuiNode *m_left;

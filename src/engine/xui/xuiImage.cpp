@@ -264,10 +264,19 @@ void xuiImage::step() {
         invalidate(frameArea());
 }
 
-// Where neither frame holds any alpha the step changes nothing; where the frame shown covers
-// opaque at full alpha, what lies beneath it is hidden whatever it draws.
 void xuiImage::redrawStep(int32_t left) {
-    if (left == m_frame) return;
+    if (left != m_frame) redrawFrames({left, m_frame});
+}
+
+bool xuiImage::invalidateShownFrame() {
+    if (!m_frameCover || drawsTransformed() || !m_frameCover->has(m_frame)) return false;
+    redrawFrames({m_frame});
+    return true;
+}
+
+// Where no frame holds any alpha nothing changes; where the frame shown covers opaque at full
+// alpha, what lies beneath it is hidden whatever it draws.
+void xuiImage::redrawFrames(std::initializer_list<int32_t> frames) {
     const xuiRect at = frameArea();
     const auto place = [&](const xuiRect &r) {
         return xuiRect::fromEdges(int64_t(at.x) + r.x, int64_t(at.y) + r.y, int64_t(at.x) + r.right(),
@@ -278,7 +287,7 @@ void xuiImage::redrawStep(int32_t left) {
         for (const xuiFrameCover::Run &run : m_frameCover->frame(m_frame))
             if (!run.opaque.isEmpty()) opaque.push_back(place(run.opaque));
     xuiRectList changed;
-    for (const int32_t frame : {left, m_frame})
+    for (const int32_t frame : frames)
         for (const xuiFrameCover::Run &run : m_frameCover->frame(frame)) changed.add(place(run.drawn));
     for (const xuiRect &r : changed)
         for (const xuiRect &part : outside(r, opaque)) invalidate(part);

@@ -3,6 +3,7 @@
 // through a transformed copy that the platform makes.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include "xuiControl.h"
 #include "xuiStopwatch.h"
@@ -71,6 +72,9 @@ public:
     void coverFrames();
     // With the frames read, whether the frame shown draws nothing.
     bool drawsNothing() const override;
+    // With the frames read, invalidates only what the frame shown draws, and where it covers
+    // opaque at full alpha only from this image on; false, nothing invalidated, when not read.
+    bool invalidateShownFrame();
 
     void setScale(float scaleX, float scaleY) {
         m_scaleX = scaleX;
@@ -109,6 +113,9 @@ private:
     xuiRect frameSource(int32_t frame) const;
     // Redraws what a step from the frame left to the one shown changes, as coverFrames says.
     void redrawStep(int32_t left);
+    // Redraws where any of the frames draws, beneath the opaque part of the frame shown only from
+    // this image on.
+    void redrawFrames(std::initializer_list<int32_t> frames);
 
     std::unique_ptr<xuiTexture> m_transformed;
     std::unique_ptr<xuiKeptBlend> m_keptBlend;
