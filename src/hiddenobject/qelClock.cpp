@@ -15,11 +15,15 @@ bool qelClock::isKindOf(int32_t kind) const { return answersKinds(kind, {kKindCl
 
 void qelClock::update(float dt) {
     const float next = m_elapsed + dt;
-    if (wholeSecondPassed(m_elapsed, dt)) {
+    const bool ticked = wholeSecondPassed(m_elapsed, dt);
+    if (ticked) {
         invalidate();
         tickSecond(next);
     }
     m_elapsed = next;
+    // A dialog the tick opens may draw the document at once, the time before this second with it:
+    // the new time is drawn again.
+    if (ticked) invalidate();
 }
 
 void qelClock::render(xuiDrawContext &context) {

@@ -712,9 +712,12 @@ TEST(QelFade, ADialogHeldByTheDelayIsDrawnInAFrameItHolds) {
 
 // The frame after a dialog's fade draws again, over the screen the fade's last frame left, what
 // the document changed under the fade's picture (a control moved) and the dialog's area, when the
-// picture stayed on the screen throughout and a plain fade left nothing else over it; otherwise the
-// whole screen. After a fade in, the dialog's area gets the picture back and is drawn from the
-// dialog on, but where a control drawn after the dialog lies over it.
+// picture stayed on the screen throughout and a plain fade left nothing else over it; when the
+// fade filled over the picture or the delay held it (the document drew on the screen meanwhile),
+// over the picture put back on the screen first; otherwise (the picture drawn from the document
+// in a hook's frame, which the held frames drew whole) the whole screen. After a plain fade in,
+// the dialog's area gets the picture back and is drawn from the dialog on, but where a control
+// drawn after the dialog lies over it.
 TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
     enum class Open { kInPlay, kInHook, kClose };
     struct Row {
@@ -723,19 +726,24 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         qelDialogFadeKind kind;
         float delay;
         bool whole;
+        bool pictureBack;
         bool pictureUnder;
         bool controlAfter;
     };
     const Row rows[] = {
-        {"opened in play", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false, true, false},
-        {"opened in a hook's frame", Open::kInHook, qelDialogFadeKind::kPlain, 0.0f, false, true, false},
-        {"opened in play under a control drawn after it", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false, true,
-         true},
-        {"closed in play", Open::kClose, qelDialogFadeKind::kPlain, 0.0f, false, false, false},
-        {"held by the delay", Open::kInPlay, qelDialogFadeKind::kPlain, 0.1f, true, false, false},
+        {"opened in play", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false, false, true, false},
+        {"opened in a hook's frame", Open::kInHook, qelDialogFadeKind::kPlain, 0.0f, false, false, true, false},
+        {"opened in play under a control drawn after it", Open::kInPlay, qelDialogFadeKind::kPlain, 0.0f, false, false,
+         true, true},
+        {"closed in play", Open::kClose, qelDialogFadeKind::kPlain, 0.0f, false, false, false, false},
+        {"held by the delay", Open::kInPlay, qelDialogFadeKind::kPlain, 0.1f, false, true, false, false},
         {"opened in a hook's frame, held by the delay", Open::kInHook, qelDialogFadeKind::kPlain, 0.1f, true, false,
-         false},
-        {"dimming the screen", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.0f, true, false, false},
+         false, false},
+        {"dimming the screen", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.0f, false, true, false, false},
+        {"dimming the screen, held by the delay", Open::kInPlay, qelDialogFadeKind::kDimFadingHalf, 0.1f, false, true,
+         false, false},
+        {"closed in play, dimming the screen", Open::kClose, qelDialogFadeKind::kDimFadingHalf, 0.0f, false, true,
+         false, false},
     };
     const xuiRect screen = DialogScene::kScreen, panelRect(300, 200, 40, 30), moverFrom(600, 500, 20, 20),
                   moverTo(640, 520, 20, 20), afterRect(20, 10, 30, 30);
@@ -775,7 +783,12 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
         const size_t picturesBefore = platform.quadsOf(pictureLayer).size();
         const std::vector<xuiRect> clips = nextFrameClips(platform, app, backTexture);
         const std::vector<RecordedQuad> pictures = platform.quadsOf(pictureLayer);
-        ASSERT_EQ(pictures.size(), picturesBefore + (row.pictureUnder ? 1 : 0)) << row.what;
+        ASSERT_EQ(pictures.size(), picturesBefore + (row.pictureBack || row.pictureUnder ? 1 : 0)) << row.what;
+        if (row.pictureBack) {
+            const RecordedQuad &quad = pictures.back();
+            EXPECT_EQ(xuiRect(int32_t(quad.x()), int32_t(quad.y()), int32_t(quad.w()), int32_t(quad.h())), screen)
+                << row.what << ": the picture goes back whole";
+        }
         ASSERT_FALSE(clips.empty()) << row.what;
         if (row.whole) {
             EXPECT_EQ(clips, std::vector<xuiRect>{screen}) << row.what;
@@ -805,7 +818,7 @@ TEST(QelFade, TheFrameAfterADialogFadeDrawsWhatDiffersFromThePicture) {
             std::any_of(pictures.begin() + ptrdiff_t(picturesBefore), pictures.end(), [&](const RecordedQuad &q) {
                 return dialogRect.isInside(xuiRect(int32_t(q.x()), int32_t(q.y()), int32_t(q.w()), int32_t(q.h())));
             });
-        EXPECT_EQ(underDialog, row.pictureUnder) << row.what << ": the picture under the dialog";
+        EXPECT_EQ(underDialog, row.pictureUnder || row.pictureBack) << row.what << ": the picture under the dialog";
     }
 }
 

@@ -10,6 +10,9 @@
 #include "RecordingPlatform.h"
 #include "qelApplication.h"
 #include "qelClock.h"
+#include "xuiDocument.h"
+#include "xuiInvalidateTraversal.h"
+#include "xuiRenderingTraversal.h"
 
 namespace {
 
@@ -92,6 +95,44 @@ TEST(ClockTest, RelaxedPlayStillCountsAndShowsTheTrueTimeLeft) {
     xuiDrawContext context(nullptr);
     clock.render(context);
     EXPECT_EQ(clock.label().caption(), u"Time 00:09:30");
+}
+
+// An owner that draws the document as the level is lost, as the loss dialog's fade takes its
+// picture of the screen in the clock's own update.
+class DrawingOwner : public qelApplication {
+public:
+    explicit DrawingOwner(xuiDocument &document) : m_document(document) {}
+    void showGameLost() override {
+        xuiInvalidateTraversal().apply(&m_document);
+        xuiDrawContext context(nullptr);
+        xuiRenderingTraversal(context).apply(&m_document);
+        m_document.clearDirty();
+    }
+
+private:
+    xuiDocument &m_document;
+};
+
+// The second that ends the level shows a new time: the clock is to be drawn again after it, even
+// when the document was drawn during the tick with the time before it.
+TEST(ClockTest, TheLastSecondIsDrawnAgainAfterTheLossDrewTheDocument) {
+    RecordingPlatform platform;
+    xuiDocument document;
+    DrawingOwner owner(document);
+    auto *clock = new qelClock;
+    clock->setFlags(xuiNode::kNodeFlagsAll);
+    clock->setRect(10, 20, 200, 30, false);
+    clock->setOwner(&owner);
+    clock->setLimit(5.0f);
+    clock->setElapsed(4.5f);
+    document.addChild(clock);
+    xuiInvalidateTraversal().apply(&document);
+    document.clearDirty();
+    clock->update(0.6f);
+    xuiInvalidateTraversal().apply(&document);
+    const xuiRectList dirty = document.coverRegion(xuiRect(0, 0, 1024, 768));
+    ASSERT_EQ(dirty.size(), 1u) << "the clock's new time is left undrawn";
+    EXPECT_EQ(dirty[0], xuiRect(10, 20, 200, 30));
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ void qelShell::tick() {
     }
     m_frameTime = qelFrameTime(m_lastTicks, now);
     m_lastTicks = now;
+    putPictureBack();
     updateCursor();
     updateFrame();
     xuiUpdateTraversal(m_frameTime).apply(&m_rootDocument);
@@ -118,6 +119,9 @@ void qelShell::tick() {
         int64_t drawn = 0;
         if (normal && m_rootDocument.isDirty()) {
             drawn = m_beneath.follow(m_rootDocument);
+            // A dialog fade the delay holds: the document draws over the screen, not its picture.
+            if (m_renderHook == &qelShell::renderDialogFade)
+                m_dialogFade.followDrawn(qelBeneathPicture::drawnNext(m_rootDocument));
             xuiRenderingTraversal(context).apply(&m_rootDocument);
             m_rootDocument.clearDirty();
         }

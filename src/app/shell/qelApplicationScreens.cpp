@@ -458,6 +458,8 @@ bool qelShell::closeInPlace(xuiDialog *dialog) {
 }
 
 void qelShell::startDialogFade(xuiDialog *dialog, float, qelFadeCallback) {
+    // The picture is taken again: what the last fade left to put back goes with it.
+    m_pictureBack = false;
     // The delay holds the fade, and the dialog with it: its layer is drawn in a frame the delay
     // holds after this one, which draws the screen. In a hook's own frame, which shows what the
     // hook drew, the layer is drawn in the fade's first frame, the first to show it: this frame
@@ -587,8 +589,12 @@ void qelShell::finishDialogFade() {
     // The fade's last frame, drawn in this hook, shows the kept picture with the dialog's layer at
     // its end over it, and a plain fade no fill: the rest of the screen shows the document as it
     // was drawn into the picture.
-    const bool screenShowsPicture = m_hookDrawing && m_dialogFade.finished() && m_dialogFade.pictureKept() &&
-                                    m_dialogFade.layerA() && kind == qelDialogFadeKind::kPlain && !drawsVersion();
+    const bool endsInHook = m_hookDrawing && m_dialogFade.finished() && m_dialogFade.layerA() && !drawsVersion();
+    const bool screenShowsPicture = endsInHook && m_dialogFade.pictureKept() && kind == qelDialogFadeKind::kPlain;
+    // A fill over the picture (a dimming fade without a backdrop of its own) leaves the document
+    // as the picture holds it but for what it drew since: the picture goes back on the screen.
+    m_pictureBack = endsInHook && !screenShowsPicture && !m_dialogFade.backdrop() && m_dialogFade.layerB() &&
+                    qelBeneathPicture::area(m_dialogFade.drawnSince()) <= kMostBeneathPixels;
     if (xuiFrame *backdrop = m_dialogFade.backdrop()) {
         const int32_t alpha = qelFadeDialogEvent::backdropEndAlpha(kind, m_dialogFade.to());
         if (alpha >= 0) {
@@ -601,18 +607,36 @@ void qelShell::finishDialogFade() {
     m_inputBlocked = false;
     m_renderHook = nullptr;
     m_renderData = nullptr;
-    if (screenShowsPicture) {
+    if (screenShowsPicture || m_pictureBack) {
         // The dialog's drawing in the document may differ from its layer's over the picture.
-        if (m_dialogFade.direction() != qelFadeEvent::kFadeIn || !keepPictureUnderDialog(dialog)) {
+        // The whole picture put back draws the dialog's area again whole; a plain fade in leaves
+        // the picture on the screen but for the dialog's area.
+        if (m_pictureBack || m_dialogFade.direction() != qelFadeEvent::kFadeIn || !keepPictureUnderDialog(dialog)) {
             m_rootDocument.invalidate(m_dialogFade.captured());
             invalidateControl(dialog);
         }
+        for (const xuiRect &r : m_dialogFade.drawnSince()) m_rootDocument.invalidate(r);
     } else {
         m_rootDocument.invalidateAll();
     }
     m_screenShowsDocument = screenShowsPicture;
     m_dialogTransition = m_dialogFade.direction() == qelFadeEvent::kFadeIn ? 2 : 0;
     if (const qelFadeCallback callback = m_dialogFade.callback()) (this->*callback)();
+    // A fade the callback started draws the screen its own way.
+    if (m_pictureBack && m_renderHook) {
+        m_pictureBack = false;
+        m_rootDocument.invalidateAll();
+    }
+}
+
+void qelShell::putPictureBack() {
+    if (!std::exchange(m_pictureBack, false)) return;
+    if (m_renderHook || !m_screenTexture || !m_dialogFade.layerB()) {
+        m_rootDocument.invalidateAll();
+        return;
+    }
+    putPictureOnScreen(kScreenRect);
+    m_screenShowsDocument = true;
 }
 
 bool qelShell::keepPictureUnderDialog(xuiNode *dialog) {

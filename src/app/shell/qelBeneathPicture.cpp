@@ -14,13 +14,13 @@ namespace {
 
 int64_t pixelsOf(const xuiRect &r) { return int64_t(r.w) * r.h; }
 
-int64_t area(const xuiRectList &list) {
+}  // namespace
+
+int64_t qelBeneathPicture::area(const xuiRectList &list) {
     int64_t pixels = 0;
     for (const xuiRect &r : list) pixels += pixelsOf(r);
     return pixels;
 }
-
-}  // namespace
 
 void qelBeneathPicture::keep(const xuiNode *dialog, const xuiNode *shade, const xuiNode *panel, xuiControl *pointer,
                              xuiTexture *picture) {

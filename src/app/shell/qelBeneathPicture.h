@@ -43,6 +43,8 @@ public:
     // What the document's next drawing draws: the whole screen when it is laid over, else its
     // dirty area with the areas it draws only from a control on.
     static xuiRectList drawnNext(const xuiDocument &document);
+    // The pixels of the rectangles of a list (disjoint ones once each).
+    static int64_t area(const xuiRectList &list);
     // What the document's next drawing draws is to be drawn again; answers how many pixels that
     // is (0 while nothing is kept).
     int64_t follow(const xuiDocument &document);

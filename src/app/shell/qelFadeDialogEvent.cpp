@@ -64,6 +64,13 @@ int32_t qelFadeDialogEvent::backdropEndAlpha(qelDialogFadeKind kind, float to) {
     }
 }
 
+void qelFadeDialogEvent::setPictureKept(bool kept) {
+    m_pictureKept = kept;
+    if (kept) m_drawnSince.clear();
+}
+
+void qelFadeDialogEvent::followDrawn(const xuiRectList &drawn) { m_drawnSince.addAll(drawn); }
+
 void qelFadeDialogEvent::capture(xuiNode *node) {
     hold(node);
     drawHeld();

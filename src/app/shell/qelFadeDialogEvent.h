@@ -6,6 +6,7 @@
 
 #include "qelDialogFadeKind.h"
 #include "qelFadeEvent.h"
+#include "xuiRectList.h"
 
 class xuiFrame;
 
@@ -51,7 +52,12 @@ public:
     // document's changes since are all in its dirty region, so that at the fade's end the screen
     // differs from the document only there and where the dialog is.
     bool pictureKept() const { return m_pictureKept; }
-    void setPictureKept(bool kept) { m_pictureKept = kept; }
+    // A picture just taken (kept) has nothing drawn since.
+    void setPictureKept(bool kept);
+    // The areas the document drew on the screen since the picture was taken, in frames the delay
+    // held: beyond them the picture shows the document as it stood then.
+    void followDrawn(const xuiRectList &drawn);
+    const xuiRectList &drawnSince() const { return m_drawnSince; }
     // Whether the screen shows neither the document nor the picture (what a hook drew): the
     // document's first frame there, while the delay holds the fade, draws it whole.
     bool takeScreenElsewhere() { return std::exchange(m_screenElsewhere, false); }
@@ -62,6 +68,7 @@ private:
     xuiFrame *m_backdrop = nullptr;
     bool m_screenShowsPicture = false;
     bool m_pictureKept = false;
+    xuiRectList m_drawnSince;
     bool m_screenElsewhere = false;
     bool m_held = false;
     bool m_opening = false;

@@ -699,6 +699,9 @@ protected:
     // ran to its end in this hook's frame over the picture it kept leaves the screen showing the
     // document but for its changes since and the dialog's area, which the next frame draws.
     void finishDialogFade();
+    // The picture a dimming fade ended over, put back on the screen at the next frame's start
+    // before anything draws there; with a hook running instead, the document is drawn whole.
+    void putPictureBack();
     // At the end of a dialog's fade in that left its picture on the screen, but for the dialog's
     // layer over it: the dialog's area is drawn again from the dialog on, over the picture, which
     // the next drawing of the document on the screen puts back there (putPictureUnderDialog).
@@ -925,6 +928,8 @@ protected:
     // While the end of a screen fade in its hook's frame runs, its node when the fade drew it into
     // the dialog fade's picture.
     xuiNode *m_nodeInPicture = nullptr;
+    // Whether the next frame puts the dialog fade's picture back on the screen (putPictureBack).
+    bool m_pictureBack = false;
     // What changed before the kept dialog began to close, in the update that closes it.
     xuiRectList m_changedBeforeClosing;
     // The tick count of the last frame (0 before the first).
