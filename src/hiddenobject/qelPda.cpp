@@ -97,8 +97,8 @@ void qelPda::setButtonEnabled(int32_t position, bool enabled) {
     if (!button) return;
     m_wasEnabled[position] = button->state() != xuiButton::kDisabled;
     const xuiButton::State state = enabled ? xuiButton::kNormal : xuiButton::kDisabled;
-    // A button left in its state looks as it did: nothing to draw again.
-    if (button->state() == state) return;
+    // A button left as its state shows it looks as it did: nothing to draw again.
+    if (button->showsState(state)) return;
     button->setState(state);
     button->invalidate();
 }

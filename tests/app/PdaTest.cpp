@@ -179,6 +179,12 @@ TEST_F(PdaTest, OnlyAButtonOrClockThatLooksOtherwiseIsDrawnAgain) {
     const Case cases[] = {
         {"a disabled button disabled again", map(false), map(false), false},
         {"a disabled button enabled", map(false), map(true), true},
+        {"an enabled button whose caption a fade dimmed, enabled again",
+         [&] {
+             map(true)();
+             button(qelPdaInterface::kMapButton)->applyParentAlpha(0.25f);
+         },
+         map(true), true},
         {"a hovered button enabled", [this] { button(qelPdaInterface::kMapButton)->setState(xuiButton::kHover); },
          map(true), true},
         {"a shown clock resumed", pauseClock, resumeClock, false},

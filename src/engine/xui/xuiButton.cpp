@@ -22,7 +22,7 @@ bool validSlot(int index) { return index >= 0 && index < xuiButton::kSlotCount; 
 
 void xuiButton::setState(State state) {
     m_state = state;
-    m_captionAlpha = state == kDisabled ? 0.6f : 1.0f;
+    m_captionAlpha = captionAlphaOf(state);
     invalidate();
 }
 

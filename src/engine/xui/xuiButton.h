@@ -20,6 +20,8 @@ public:
     static constexpr int kMaskSlot = 5;  // texture slot of the hit mask
     static constexpr int kSlotCount = 6;
     static constexpr int slotOf(State state) { return int(state); }
+    // The caption alpha a state gives its button (disabled ones show theirs dimmed).
+    static constexpr float captionAlphaOf(State state) { return state == kDisabled ? 0.6f : 1.0f; }
     static constexpr int32_t kKind = kKindButton;
 
     xuiButton() : xuiButton(kKindButton) {}
@@ -52,6 +54,9 @@ public:
     xuiPoint captionOffset() const { return m_captionOffset; }
     void setCaptionAlpha(float alpha);
     float captionAlpha() const { return m_captionAlpha; }
+    // In the state and with the caption alpha that setting the state gives: setting it again
+    // changes nothing.
+    bool showsState(State state) const { return m_state == state && m_captionAlpha == captionAlphaOf(state); }
     // Texture alpha: the alpha byte of the state textures (not the mask).
     void setAlpha(float alpha);
     float alpha() const { return m_textureAlpha; }
