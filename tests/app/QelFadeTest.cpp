@@ -518,6 +518,24 @@ xuiContainer *screenWithMover(xuiTexture &backTexture, const xuiRect &at, xuiFra
     return screen;
 }
 
+// A shell of the given kind on the recording platform, its fade layers and screen made, and a
+// texture over the whole screen for its document's back.
+template <class Shell>
+struct ShellOnScreen {
+    ShellOnScreen() {
+        platform.texturesHaveImages = true;
+        platform.screen.w = DialogScene::kScreen.w;
+        platform.screen.h = DialogScene::kScreen.h;
+        backTexture.create(DialogScene::kScreen.w, DialogScene::kScreen.h);
+        app.screenFade().createLayers();
+        app.dialogFade().createLayers(&app.screenFade());
+        app.takeScreenTexture();
+    }
+    RecordingPlatform platform;
+    xuiTexture backTexture;
+    Shell app;
+};
+
 // The frame after a cross-fade that left its node on the screen, with the whole document to draw
 // again, draws the node only where a control of the document drawn after it lies and where the
 // node changed under the fade (a control moved), whether that control is drawn over the node or
@@ -602,16 +620,10 @@ TEST(QelFade, ADialogClosingInPlaceShowsThePictureKeptBeneathIt) {
     };
     const xuiRect screenRect = DialogScene::kScreen;
     for (const Row &row : rows) {
-        RecordingPlatform platform;
-        platform.texturesHaveImages = true;
-        platform.screen.w = screenRect.w;
-        platform.screen.h = screenRect.h;
-        xuiTexture backTexture;
-        backTexture.create(screenRect.w, screenRect.h);
-        InPlaceShell app;
-        app.screenFade().createLayers();
-        app.dialogFade().createLayers(&app.screenFade());
-        app.takeScreenTexture();
+        ShellOnScreen<InPlaceShell> scene;
+        RecordingPlatform &platform = scene.platform;
+        xuiTexture &backTexture = scene.backTexture;
+        InPlaceShell &app = scene.app;
         auto *back = new xuiImage;
         back->setTexture(&backTexture);
         back->setRect(screenRect.x, screenRect.y, screenRect.w, screenRect.h, false);
@@ -1012,16 +1024,10 @@ TEST(QelFade, TheNodesChangesUnderAToldCrossFadeAreDrawnAfterIt) {
     };
     const xuiRect screenRect = DialogScene::kScreen, moverFrom(600, 500, 20, 20), moverTo(640, 520, 20, 20);
     for (const Row &row : rows) {
-        RecordingPlatform platform;
-        platform.texturesHaveImages = true;
-        platform.screen.w = screenRect.w;
-        platform.screen.h = screenRect.h;
-        xuiTexture backTexture;
-        backTexture.create(screenRect.w, screenRect.h);
-        ToldCrossFadeShell app;
-        app.screenFade().createLayers();
-        app.dialogFade().createLayers(&app.screenFade());
-        app.takeScreenTexture();
+        ShellOnScreen<ToldCrossFadeShell> scene;
+        RecordingPlatform &platform = scene.platform;
+        xuiTexture &backTexture = scene.backTexture;
+        ToldCrossFadeShell &app = scene.app;
         xuiFrame *mover = nullptr;
         xuiContainer *screen = screenWithMover(backTexture, moverFrom, mover);
         screen->setFlags(xuiNode::kNodeFlagsAll);
